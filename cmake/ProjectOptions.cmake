@@ -1,0 +1,49 @@
+# Shared build settings for every target of the project.
+
+# Warnings for our own code. Third-party headers come in as system includes.
+function(vt_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  if(VT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+option(VT_WERROR "Treat warnings as errors" OFF)
+option(VT_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+if(VT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Adds each listed directory that exists and has a CMakeLists.txt, in order.
+macro(vt_add_present_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endmacro()
+
+# vt_add_library(name SOURCES ... DEPENDS ...): a static library of the
+# project whose public include root is src/.
+function(vt_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  vt_warnings(${name})
+endfunction()
+
+# vt_add_test(name SOURCES ... DEPENDS ...): one GoogleTest executable
+# registered with CTest. Tests run from their build folder; GUI tests use
+# Qt's offscreen platform.
+function(vt_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE VT_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  vt_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_SAMPLE_DIR=${PROJECT_BINARY_DIR}/sample-small")
+endfunction()
