@@ -1,0 +1,215 @@
+#include "platform/core/IniDocument.h"
+
+#include "platform/core/CodePage.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n\v\f";
+constexpr size_t npos = std::string_view::npos;
+
+std::string_view Trim(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string_view Name(const char* name)
+{
+    return Trim(name ? std::string_view(name) : std::string_view());
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return codepage::ToLower(static_cast<unsigned char>(x)) == codepage::ToLower(static_cast<unsigned char>(y));
+           });
+}
+
+// The name of a "[name]" line, or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line)
+{
+    line = Trim(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const size_t close = line.rfind(']');
+    if (close == npos)
+        return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The key and value of a "key=value" line; nothing for comments, headers and
+// lines without '='.
+std::optional<KeyLine> ParseKeyLine(std::string_view line)
+{
+    line = Trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '[')
+        return std::nullopt;
+    const size_t equals = line.find('=');
+    if (equals == npos)
+        return std::nullopt;
+    const std::string_view key = Trim(line.substr(0, equals));
+    if (key.empty())
+        return std::nullopt;
+    return KeyLine{key, Trim(line.substr(equals + 1))};
+}
+
+void AddUnique(std::vector<CString>& names, std::string_view name)
+{
+    const bool known = std::any_of(names.begin(), names.end(), [&](const CString& n) { return SameName(n.view(), name); });
+    if (!known)
+        names.emplace_back(name);
+}
+
+} // namespace
+
+CIniDocument::CIniDocument(std::string_view content)
+{
+    const size_t firstNewline = content.find('\n');
+    if (firstNewline != npos && (firstNewline == 0 || content[firstNewline - 1] != '\r'))
+        m_lineEnd = "\n";
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == npos)
+            end = content.size();
+        std::string_view line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        m_lines.emplace_back(line);
+        start = end + 1;
+    }
+}
+
+std::vector<CIniDocument::Range> CIniDocument::FindSections(std::string_view name) const
+{
+    std::vector<Range> ranges;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const auto header = SectionName(m_lines[i]);
+        if (!header)
+            continue;
+        if (!ranges.empty() && ranges.back().end == npos)
+            ranges.back().end = i;
+        if (SameName(*header, name))
+            ranges.push_back({i, npos});
+    }
+    if (!ranges.empty() && ranges.back().end == npos)
+        ranges.back().end = m_lines.size();
+    return ranges;
+}
+
+size_t CIniDocument::FindKey(const Range& section, std::string_view key) const
+{
+    for (size_t i = section.header + 1; i < section.end; ++i) {
+        const auto line = ParseKeyLine(m_lines[i]);
+        if (line && SameName(line->key, key))
+            return i;
+    }
+    return npos;
+}
+
+std::optional<CString> CIniDocument::GetValue(const char* section, const char* key) const
+{
+    const std::vector<Range> sections = FindSections(Name(section));
+    if (sections.empty())
+        return std::nullopt;
+    const size_t index = FindKey(sections.front(), Name(key));
+    if (index == npos)
+        return std::nullopt;
+    return CString(ParseKeyLine(m_lines[index])->value);
+}
+
+std::vector<CString> CIniDocument::GetSectionNames() const
+{
+    std::vector<CString> names;
+    for (const std::string& line : m_lines)
+        if (const auto name = SectionName(line))
+            AddUnique(names, *name);
+    return names;
+}
+
+std::vector<CString> CIniDocument::GetKeyNames(const char* section) const
+{
+    std::vector<CString> names;
+    const std::vector<Range> sections = FindSections(Name(section));
+    if (sections.empty())
+        return names;
+    for (size_t i = sections.front().header + 1; i < sections.front().end; ++i)
+        if (const auto line = ParseKeyLine(m_lines[i]))
+            AddUnique(names, line->key);
+    return names;
+}
+
+bool CIniDocument::SetValue(const char* section, const char* key, const char* value)
+{
+    const std::string_view sectionName = Name(section);
+    const std::string_view keyName = Name(key);
+    const std::string_view text = value ? value : "";
+    const std::vector<Range> sections = FindSections(sectionName);
+    if (sections.empty()) {
+        if (!m_lines.empty() && !Trim(m_lines.back()).empty())
+            m_lines.emplace_back();
+        m_lines.push_back("[" + std::string(sectionName) + "]");
+        m_lines.push_back(std::string(keyName) + "=" + std::string(text));
+        return true;
+    }
+    const Range& range = sections.front();
+    const size_t index = FindKey(range, keyName);
+    if (index != npos) {
+        const KeyLine line = *ParseKeyLine(m_lines[index]);
+        if (line.value == text)
+            return false;
+        m_lines[index] = std::string(line.key) + "=" + std::string(text);
+        return true;
+    }
+    size_t insertAt = range.header + 1;
+    for (size_t i = range.header + 1; i < range.end; ++i)
+        if (ParseKeyLine(m_lines[i]))
+            insertAt = i + 1;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::string(keyName) + "=" + std::string(text));
+    return true;
+}
+
+bool CIniDocument::DeleteKey(const char* section, const char* key)
+{
+    const std::vector<Range> sections = FindSections(Name(section));
+    if (sections.empty())
+        return false;
+    const std::string_view keyName = Name(key);
+    bool changed = false;
+    for (size_t i = sections.front().end; i-- > sections.front().header + 1;) {
+        const auto line = ParseKeyLine(m_lines[i]);
+        if (line && SameName(line->key, keyName)) {
+            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(i));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool CIniDocument::DeleteSection(const char* section)
+{
+    const std::vector<Range> sections = FindSections(Name(section));
+    for (auto range = sections.rbegin(); range != sections.rend(); ++range)
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
+                      m_lines.begin() + static_cast<std::ptrdiff_t>(range->end));
+    return !sections.empty();
+}
+
+std::string CIniDocument::Serialize() const
+{
+    std::string content;
+    for (const std::string& line : m_lines) {
+        content += line;
+        content += m_lineEnd;
+    }
+    return content;
+}

@@ -1,0 +1,147 @@
+#include "platform/core/PathResolver.h"
+
+#include "platform/core/CodePage.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+bool StartsWithDriveLetter(std::string_view path)
+{
+    return path.size() >= 2 && path[1] == ':' &&
+           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+// The components of a path, without the empty and "." ones.
+std::vector<std::string_view> Components(std::string_view path)
+{
+    std::vector<std::string_view> parts;
+    size_t i = 0;
+    while (i < path.size()) {
+        while (i < path.size() && IsSeparator(path[i]))
+            ++i;
+        const size_t start = i;
+        while (i < path.size() && !IsSeparator(path[i]))
+            ++i;
+        const std::string_view part = path.substr(start, i - start);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+    }
+    return parts;
+}
+
+// A name read from the file system, in the code page. UTF-8 names are
+// converted; a name that does not survive the round trip (not UTF-8, as on a
+// disc mounted without character-set conversion) is taken byte for byte.
+std::string DiskNameToCodePage(const std::string& name)
+{
+    std::string converted = codepage::FromUtf8(name);
+    return codepage::ToUtf8(converted) == name ? converted : name;
+}
+
+bool Exists(const std::string& native)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(native, ec));
+}
+
+void Append(std::string& path, std::string_view name)
+{
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += name;
+}
+
+// The entry of directory dir whose name equals wanted without regard to
+// case, or an empty string when there is none. Among several candidates the
+// smallest by bytes wins.
+std::string FindIgnoringCase(const std::string& dir, std::string_view wanted)
+{
+    const CString wantedText(wanted);
+    std::string best;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (wantedText.CompareNoCase(DiskNameToCodePage(name).c_str()) == 0 && (best.empty() || name < best))
+            best = std::move(name);
+    }
+    return best;
+}
+
+} // namespace
+
+ResolvedPath ResolvePath(const char* path)
+{
+    const std::string_view text = path ? path : "";
+    if (text.empty() || StartsWithDriveLetter(text))
+        return {};
+
+    ResolvedPath result;
+    if (IsSeparator(text.front())) {
+        result.native.assign(1, '/');
+    } else {
+        std::error_code ec;
+        result.native = fs::current_path(ec).string();
+        if (ec)
+            return {};
+    }
+    std::string display = DiskNameToCodePage(result.native);
+    const std::vector<std::string_view> parts = Components(text);
+
+    // Most paths name an existing file exactly as written.
+    std::string direct = result.native;
+    for (std::string_view part : parts)
+        Append(direct, codepage::ToUtf8(part));
+    if (Exists(direct)) {
+        result.native = std::move(direct);
+        for (std::string_view part : parts)
+            Append(display, part);
+    } else {
+        bool missing = false;
+        for (std::string_view part : parts) {
+            std::string name = codepage::ToUtf8(part);
+            std::string shown(part);
+            if (!missing) {
+                std::string exact = result.native;
+                Append(exact, name);
+                if (!Exists(exact)) {
+                    std::string match = FindIgnoringCase(result.native, part);
+                    missing = match.empty();
+                    if (!missing) {
+                        shown = DiskNameToCodePage(match);
+                        name = std::move(match);
+                    }
+                }
+            }
+            Append(result.native, name);
+            Append(display, shown);
+        }
+    }
+    result.path = CString(std::move(display));
+    result.valid = true;
+    return result;
+}
+
+ResolvedPath ResolveDataPath(const char* base, const char* relative)
+{
+    const std::string_view name = relative ? relative : "";
+    if (name.empty() || IsSeparator(name.front()) || name.find(':') != std::string_view::npos)
+        return {};
+    for (std::string_view part : Components(name))
+        if (part == "..")
+            return {};
+    std::string joined = base && *base ? base : ".";
+    joined += '/';
+    joined += name;
+    return ResolvePath(joined.c_str());
+}

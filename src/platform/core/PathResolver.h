@@ -1,0 +1,39 @@
+#pragma once
+// The one path resolver that every file operation goes through. The system's
+// paths are Windows-style and its disc names were written on a file system
+// that ignores case, while Linux file systems (and disc images mounted with
+// upper- or lower-case names) are case-sensitive:
+// - `\` and `/` both separate components; repeated separators and "."
+//   components count as one separator;
+// - each component that does not exist under its exact name is matched
+//   without regard to case (Windows-1252 letters); when several names differ
+//   only in case the smallest by bytes is taken, so the choice is stable;
+// - the first component that matches nothing, and everything after it, are
+//   kept as given, so a file about to be created keeps the name asked for;
+// - relative paths resolve against the current directory;
+// - drive-letter forms ("C:", "C:\x", "c:x") and empty paths are refused.
+
+#include "platform/core/CString.h"
+
+#include <string>
+
+struct ResolvedPath {
+    // False when the path was refused; the paths are empty then.
+    bool valid = false;
+    // The absolute path in the code page, for messages and GetFilePath.
+    CString path;
+    // The same path in the file system's encoding (UTF-8), for the system calls.
+    std::string native;
+
+    explicit operator bool() const { return valid; }
+};
+
+ResolvedPath ResolvePath(const char* path);
+
+// Joins a relative name read from data (an index entry, a link, a profile
+// value naming a file inside a folder) to a trusted base folder and resolves
+// the result. Besides the refusals of ResolvePath, refuses absolute names,
+// any ':' (drive letters, alternate streams) and ".." components, so that
+// data never names a file outside base. An empty base stands for the
+// current directory.
+ResolvedPath ResolveDataPath(const char* base, const char* relative);

@@ -1,0 +1,316 @@
+#include "platform/core/Profile.h"
+
+#include "platform/core/CFile.h"
+#include "platform/core/IniDocument.h"
+#include "platform/core/PathResolver.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Larger files are not taken for profiles (and never replaced by a write).
+constexpr size_t kMaxProfileSize = 16u << 20;
+
+// Owns a file descriptor.
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd) : m_fd(fd) {}
+    ~UniqueFd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    UniqueFd(const UniqueFd&) = delete;
+    UniqueFd& operator=(const UniqueFd&) = delete;
+
+    int get() const { return m_fd; }
+    // Closes now; false when closing reported an error.
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 || errno == EINTR;
+    }
+
+private:
+    int m_fd;
+};
+
+struct ProfileText {
+    // False when the file exists but could not be read whole.
+    bool readable = true;
+    std::string content;
+};
+
+ProfileText ReadProfile(const ResolvedPath& path)
+{
+    ProfileText text;
+    if (!path)
+        return text;
+    UniqueFd fd(::open(path.native.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        text.readable = errno == ENOENT || errno == ENOTDIR;
+        return text;
+    }
+    char block[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            text.readable = n == 0;
+            break;
+        }
+        text.content.append(block, static_cast<size_t>(n));
+        if (text.content.size() > kMaxProfileSize) {
+            text.readable = false;
+            break;
+        }
+    }
+    if (!text.readable)
+        text.content.clear();
+    return text;
+}
+
+bool WriteAll(int fd, const std::string& content)
+{
+    size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Creates a new temporary file next to target; returns its descriptor (or -1)
+// and its name.
+int CreateTemporary(const std::string& target, mode_t mode, std::string& name)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Replaces the file at native with content: a temporary file in the same
+// folder is written, flushed and renamed over it.
+bool ReplaceFile(std::string native, const std::string& content)
+{
+    std::error_code ec;
+    // Through a symbolic link the file it names is replaced, not the link.
+    if (fs::is_symlink(native, ec)) {
+        native = fs::canonical(native, ec).string();
+        if (ec)
+            return false;
+    }
+    struct stat existing {};
+    const bool exists = ::stat(native.c_str(), &existing) == 0;
+
+    std::string temporary;
+    UniqueFd fd(CreateTemporary(native, 0666, temporary));
+    if (fd.get() < 0)
+        return false;
+    const bool written = (!exists || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) && WriteAll(fd.get(), content) &&
+                         ::fsync(fd.get()) == 0 && fd.Close() && ::rename(temporary.c_str(), native.c_str()) == 0;
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Make the rename itself durable; the new file is in place either way.
+    UniqueFd folder(::open(fs::path(native).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+    return true;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t\v\f");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\v\f") - first + 1);
+}
+
+bool IsValidSection(std::string_view section)
+{
+    return section.find_first_of("]\r\n") == std::string_view::npos;
+}
+
+bool IsValidKey(std::string_view key)
+{
+    const std::string_view name = Trimmed(key);
+    return !name.empty() && name.front() != '[' && name.front() != ';' &&
+           key.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+CString StripQuotes(const CString& value)
+{
+    const int n = value.GetLength();
+    if (n >= 2 && (value[0] == '"' || value[0] == '\'') && value[n - 1] == value[0])
+        return value.Mid(1, n - 2);
+    return value;
+}
+
+// The value of the key as the profile functions return it, or nothing when absent.
+std::optional<CString> LookUp(LPCSTR section, LPCSTR key, LPCSTR fileName)
+{
+    if (!section || !key)
+        return std::nullopt;
+    const CIniDocument document(ReadProfile(ResolvePath(fileName)).content);
+    const std::optional<CString> value = document.GetValue(section, key);
+    if (!value)
+        return std::nullopt;
+    return StripQuotes(*value);
+}
+
+CString DefaultText(LPCSTR defaultValue)
+{
+    CString text(defaultValue);
+    text.TrimRight();
+    return text;
+}
+
+UINT ParseProfileInt(const CString& value)
+{
+    const char* p = value.GetString();
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    UINT result = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        result = result * 10u + static_cast<UINT>(*p - '0');
+    return negative ? 0u - result : result;
+}
+
+DWORD CopyString(const CString& text, LPSTR buffer, DWORD size)
+{
+    const DWORD n = std::min<DWORD>(static_cast<DWORD>(text.GetLength()), size - 1);
+    std::memcpy(buffer, text.GetString(), n);
+    buffer[n] = '\0';
+    return n;
+}
+
+// Names ended by '\0' each, the list by another '\0'.
+DWORD CopyList(const std::vector<CString>& names, LPSTR buffer, DWORD size)
+{
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    DWORD used = 0;
+    for (const CString& name : names) {
+        const auto length = static_cast<DWORD>(name.GetLength());
+        if (used + length + 2 > size) {
+            std::memcpy(buffer + used, name.GetString(), size - 2 - used);
+            buffer[size - 2] = '\0';
+            buffer[size - 1] = '\0';
+            return size - 2;
+        }
+        std::memcpy(buffer + used, name.GetString(), length);
+        used += length;
+        buffer[used++] = '\0';
+    }
+    buffer[used] = '\0';
+    return used;
+}
+
+} // namespace
+
+DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
+                              LPCSTR fileName)
+{
+    if (!buffer || size == 0)
+        return 0;
+    if (!section || !key) {
+        const CIniDocument document(ReadProfile(ResolvePath(fileName)).content);
+        return CopyList(section ? document.GetKeyNames(section) : document.GetSectionNames(), buffer, size);
+    }
+    const std::optional<CString> value = LookUp(section, key, fileName);
+    return CopyString(value ? *value : DefaultText(defaultValue), buffer, size);
+}
+
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName)
+{
+    const std::optional<CString> value = LookUp(section, key, fileName);
+    return value ? ParseProfileInt(*value) : static_cast<UINT>(defaultValue);
+}
+
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName)
+{
+    // All three null asks to flush a cache; there is none.
+    if (!section)
+        return !key && !value ? TRUE : FALSE;
+    if (!IsValidSection(section) || (key && !IsValidKey(key)))
+        return FALSE;
+    const ResolvedPath path = ResolvePath(fileName);
+    if (!path)
+        return FALSE;
+    const ProfileText text = ReadProfile(path);
+    if (!text.readable)
+        return FALSE;
+    // A read-only profile stays as it is, even where its folder would allow
+    // replacing it.
+    CFileStatus status;
+    if (CFile::GetStatus(path.path, status) && (status.m_attribute & CFile::readOnly))
+        return FALSE;
+
+    CIniDocument document(text.content);
+    bool changed;
+    if (!key) {
+        changed = document.DeleteSection(section);
+    } else if (!value) {
+        changed = document.DeleteKey(section, key);
+    } else {
+        const std::string_view line(value);
+        changed = document.SetValue(section, key, std::string(line.substr(0, line.find_first_of("\r\n"))).c_str());
+    }
+    return !changed || ReplaceFile(path.native, document.Serialize()) ? TRUE : FALSE;
+}
+
+CString CProfile::GetProfileString(const char* section, const char* key, const char* defaultValue) const
+{
+    const std::optional<CString> value = LookUp(section, key, m_path);
+    return value ? *value : DefaultText(defaultValue);
+}
+
+UINT CProfile::GetProfileInt(const char* section, const char* key, int defaultValue) const
+{
+    return GetPrivateProfileInt(section, key, defaultValue, m_path);
+}
+
+BOOL CProfile::WriteProfileString(const char* section, const char* key, const char* value) const
+{
+    return WritePrivateProfileString(section, key, value, m_path);
+}
+
+BOOL CProfile::WriteProfileInt(const char* section, const char* key, int value) const
+{
+    CString text;
+    text.Format("%d", value);
+    return WritePrivateProfileString(section, key, text, m_path);
+}
+
+CProfile& AfxGetAppProfile()
+{
+    static CProfile profile;
+    return profile;
+}

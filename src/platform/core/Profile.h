@@ -1,0 +1,59 @@
+#pragma once
+// Profile files: the private-profile functions with the semantics of the
+// system the code was written for, over INI files (see IniDocument.h), and
+// CProfile, the application-profile calls bound to one file.
+//
+// - Section and key names compare without regard to case; blanks around
+//   names and values are ignored, and a value enclosed in matching single
+//   or double quotes comes back without them.
+// - The default is used only when the key is absent; a missing or
+//   unreadable file reads as empty.
+// - Integers: an optional sign and the leading decimal digits ("12 pages"
+//   is 12, "abc" and an empty value are 0), wrapping modulo 2^32.
+// - Writing a null value deletes the key, a null key the whole section.
+//   The file is created when missing, but not its folder: the write fails.
+//   Every change rewrites the file through a temporary file in the same
+//   folder, flushed to the disc and renamed over it, so a crash leaves the
+//   old or the new file, never half of one. A read-only file is not
+//   replaced. Names that would break the file's structure (a section with
+//   ']' or a line break, a key with '=' or a line break, or starting with
+//   '[' or ';', an empty key) are refused; a value ends at its first line
+//   break.
+// - Windows-1252 bytes pass through unchanged.
+// Paths go through the path resolver like every other file.
+
+#include "platform/core/CString.h"
+
+// Copies the value of key (or the default) into buffer and returns the
+// number of characters copied, cut to size - 1. With a null key, the names
+// of the section's keys, and with a null section the names of all sections,
+// each ended by '\0' and the list by a second '\0'; a list cut short returns
+// size - 2.
+DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
+                              LPCSTR fileName);
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
+// FALSE when the file could not be written or a name was refused.
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+
+// The application-profile calls over one profile file. The application
+// object points the program's profile (AfxGetAppProfile) at its file at
+// start-up and forwards its own profile members here.
+class CProfile {
+public:
+    CProfile() = default;
+    explicit CProfile(const char* path) : m_path(path) {}
+
+    void SetPath(const char* path) { m_path = path; }
+    const CString& GetPath() const { return m_path; }
+
+    CString GetProfileString(const char* section, const char* key, const char* defaultValue = nullptr) const;
+    UINT GetProfileInt(const char* section, const char* key, int defaultValue) const;
+    BOOL WriteProfileString(const char* section, const char* key, const char* value) const;
+    BOOL WriteProfileInt(const char* section, const char* key, int value) const;
+
+private:
+    CString m_path;
+};
+
+// The program's own profile.
+CProfile& AfxGetAppProfile();

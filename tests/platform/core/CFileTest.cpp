@@ -1,0 +1,259 @@
+#include "platform/core/CFile.h"
+#include "platform/core/CMemFile.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs action and returns the cause of the CFileException it throws, or -1.
+int CauseOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (CFileException* e) {
+        const int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return -1;
+}
+
+class CFileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+};
+
+TEST_F(CFileTest, OpenFailuresCarryTheFrameworksCauses)
+{
+    dir.Write("data/VT.DAT", "x");
+    std::filesystem::create_directories(dir.Path("folder"));
+    const struct {
+        std::string path;
+        UINT flags;
+        int cause;
+    } cases[] = {
+        {dir.Path("data/missing.dat"), CFile::modeRead, CFileException::fileNotFound},
+        {dir.Path("nowhere/sticky.nte"), CFile::modeRead, CFileException::badPath},
+        {dir.Path("nowhere/sticky.nte"), CFile::modeCreate | CFile::modeWrite, CFileException::badPath},
+        {dir.Path("data/VT.DAT/x"), CFile::modeRead, CFileException::badPath},
+        {dir.Path("folder"), CFile::modeRead, CFileException::accessDenied},
+        {"D:\\notes\\sticky.nte", CFile::modeRead, CFileException::badPath},
+    };
+    for (const auto& c : cases) {
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(c.path.c_str(), c.flags, &error)) << c.path;
+        EXPECT_EQ(error.m_cause, c.cause) << c.path;
+        EXPECT_EQ(error.m_strFileName, c.path.c_str());
+        EXPECT_FALSE(file.IsOpen());
+    }
+    EXPECT_EQ(CauseOf([&] { CFile file(dir.Path("data/missing.dat").c_str(), CFile::modeRead); }),
+              CFileException::fileNotFound);
+}
+
+TEST_F(CFileTest, ReadOnlyFilesAreMarkedAndRefuseWriting)
+{
+    const std::string path = dir.Write("locked.dat", "x");
+    ::chmod(path.c_str(), 0444);
+    CFileStatus status;
+    ASSERT_TRUE(CFile::GetStatus(path.c_str(), status));
+    EXPECT_EQ(status.m_attribute & CFile::readOnly, CFile::readOnly);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(path.c_str(), CFile::modeReadWrite, &error));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+}
+
+TEST_F(CFileTest, CreateTruncatesUnlessToldNotTo)
+{
+    const std::string path = dir.Write("notes.dat", "0123456789");
+    {
+        CFile keep(path.c_str(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
+        EXPECT_EQ(keep.GetLength(), 10u);
+        keep.Seek(0, CFile::end);
+        keep.Write("AB", 2);
+    }
+    EXPECT_EQ(dir.Read("notes.dat"), "0123456789AB");
+    {
+        CFile fresh(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
+        EXPECT_EQ(fresh.GetLength(), 0u);
+        fresh.Write("new", 3);
+        fresh.Close();
+        fresh.Close(); // closing twice does nothing
+    }
+    EXPECT_EQ(dir.Read("notes.dat"), "new");
+}
+
+TEST_F(CFileTest, ReadsWritesAndSeeksByExactOffsets)
+{
+    const std::string path = dir.Write("block.dat", "");
+    CFile file(path.c_str(), CFile::modeReadWrite);
+    file.Write("Veltrane\r\n", 10);
+    EXPECT_EQ(file.GetPosition(), 10u);
+    EXPECT_EQ(file.Seek(-4, CFile::current), 6u);
+    char buffer[16] = {};
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 4u) << "a read past the end is short, not an error";
+    EXPECT_EQ(std::string(buffer, 4), "ne\r\n");
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+
+    EXPECT_EQ(file.Seek(20, CFile::begin), 20u) << "seeking beyond the end is allowed";
+    EXPECT_EQ(file.GetLength(), 10u);
+    EXPECT_EQ(CauseOf([&] { file.Seek(-1, CFile::begin); }), CFileException::badSeek);
+
+    file.SetLength(4);
+    EXPECT_EQ(file.GetLength(), 4u);
+    EXPECT_EQ(file.GetPosition(), 4u);
+    file.SetLength(6);
+    file.SeekToBegin();
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 6u);
+    EXPECT_EQ(std::string(buffer, 6), std::string("Velt\0\0", 6));
+    file.Flush();
+}
+
+TEST_F(CFileTest, ClosedFilesThrowInvalidFile)
+{
+    CFile file;
+    char byte;
+    EXPECT_EQ(CauseOf([&] { file.Read(&byte, 1); }), CFileException::invalidFile);
+    EXPECT_EQ(CauseOf([&] { file.Write("x", 1); }), CFileException::invalidFile);
+    EXPECT_EQ(CauseOf([&] { file.GetLength(); }), CFileException::invalidFile);
+    EXPECT_EQ(CauseOf([&] { file.Seek(0, CFile::begin); }), CFileException::invalidFile);
+    CFileStatus status;
+    EXPECT_FALSE(file.GetStatus(status));
+}
+
+TEST_F(CFileTest, ReadOnlyOpenCannotWriteOrCut)
+{
+    const std::string path = dir.Write("VT.DAT", "data");
+    CFile file(path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
+    EXPECT_NE(CauseOf([&] { file.Write("x", 1); }), -1);
+    EXPECT_EQ(CauseOf([&] { file.SetLength(0); }), CFileException::accessDenied);
+    EXPECT_EQ(dir.Read("VT.DAT"), "data");
+}
+
+TEST_F(CFileTest, StatusAndNamesComeFromTheResolvedPath)
+{
+    const std::string path = dir.Write("Info_Dat/ROM_LINK.DAT", "123456");
+    const std::string asked = dir.Root() + "\\INFO_DAT\\rom_link.dat";
+    CFile file(asked.c_str(), CFile::modeRead);
+    EXPECT_EQ(file.GetFilePath(), path.c_str());
+    EXPECT_EQ(file.GetFileName(), "ROM_LINK.DAT");
+    EXPECT_EQ(file.GetFileTitle(), "ROM_LINK");
+
+    CFileStatus status;
+    ASSERT_TRUE(file.GetStatus(status));
+    EXPECT_EQ(status.m_size, 6u);
+    EXPECT_STREQ(status.m_szFullName, path.c_str());
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(status.m_mtime.GetTime(), st.st_mtime);
+    EXPECT_EQ(status.m_attribute & (CFile::directory | CFile::readOnly), 0);
+
+    ASSERT_TRUE(CFile::GetStatus((dir.Root() + "/info_dat").c_str(), status));
+    EXPECT_EQ(status.m_attribute & CFile::directory, CFile::directory);
+    EXPECT_FALSE(CFile::GetStatus(dir.Path("none").c_str(), status));
+}
+
+TEST_F(CFileTest, RemoveAndRenameReportFailures)
+{
+    dir.Write("old.dat", "old");
+    dir.Write("taken.dat", "taken");
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.Path("OLD.DAT").c_str(), dir.Path("taken.dat").c_str()); }),
+              CFileException::accessDenied)
+        << "an existing file is not replaced";
+    EXPECT_EQ(dir.Read("taken.dat"), "taken");
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.Path("old.dat").c_str(), dir.Path("new.dat").c_str()); }), -1);
+    EXPECT_EQ(dir.Read("new.dat"), "old");
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.Path("new.dat").c_str(), dir.Path("none/x.dat").c_str()); }),
+              CFileException::badPath);
+
+    EXPECT_EQ(CauseOf([&] { CFile::Remove(dir.Path("NEW.DAT").c_str()); }), -1);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("new.dat")));
+    EXPECT_EQ(CauseOf([&] { CFile::Remove(dir.Path("new.dat").c_str()); }), CFileException::fileNotFound);
+    EXPECT_EQ(CauseOf([&] { CFile::Remove("C:\\TEMP\\VM0001"); }), CFileException::badPath);
+}
+
+TEST(CMemFile, GrowsSeeksBeyondTheEndAndFillsGapsWithZeros)
+{
+    CMemFile file(16);
+    std::string text(100, 'a');
+    file.Write(text.data(), 100);
+    EXPECT_EQ(file.GetLength(), 100u);
+    EXPECT_EQ(file.Seek(10, CFile::end), 110u);
+    EXPECT_EQ(file.GetLength(), 100u) << "a seek alone does not grow the file";
+    file.Write("z", 1);
+    EXPECT_EQ(file.GetLength(), 111u);
+
+    file.SeekToBegin();
+    std::string back(200, '?');
+    EXPECT_EQ(file.Read(back.data(), 200), 111u);
+    EXPECT_EQ(back.substr(98, 13), std::string("aa\0\0\0\0\0\0\0\0\0\0z", 13));
+    EXPECT_EQ(file.Read(back.data(), 1), 0u);
+    EXPECT_EQ(CauseOf([&] { file.Seek(-200, CFile::current); }), CFileException::badSeek);
+
+    file.SetLength(50);
+    EXPECT_EQ(file.GetPosition(), 50u) << "the position follows a shorter end";
+    file.SetLength(60);
+    file.Seek(55, CFile::begin);
+    char byte = 'x';
+    file.Read(&byte, 1);
+    EXPECT_EQ(byte, '\0');
+}
+
+TEST(CMemFile, AttachedBuffersStayTheirOwners)
+{
+    BYTE fixed[4] = {'d', 'a', 't', 'a'};
+    {
+        CMemFile file(fixed, sizeof fixed);
+        EXPECT_EQ(file.GetLength(), 4u) << "without grow bytes the buffer is the contents";
+        char text[4];
+        EXPECT_EQ(file.Read(text, 4), 4u);
+        file.SeekToBegin();
+        file.Write("DA", 2);
+        file.Seek(0, CFile::end);
+        try {
+            file.Write("!", 1);
+            ADD_FAILURE() << "a fixed buffer cannot grow";
+        } catch (CMemoryException* e) {
+            e->Delete();
+        }
+        EXPECT_EQ(file.Detach(), fixed);
+        EXPECT_EQ(file.GetLength(), 0u);
+    }
+    EXPECT_EQ(std::memcmp(fixed, "DAta", 4), 0);
+
+    BYTE room[4] = {'o', 'l', 'd', '!'};
+    CMemFile growing;
+    growing.Attach(room, sizeof room, 8);
+    EXPECT_EQ(growing.GetLength(), 0u) << "with grow bytes the buffer is only room";
+    growing.Write("0123456789", 10);
+    EXPECT_EQ(std::memcmp(room, "old!", 4), 0) << "a block too small is left alone, not reallocated";
+    BYTE* moved = growing.Detach();
+    ASSERT_NE(moved, room) << "growing moved the contents to memory of the file's own";
+    EXPECT_EQ(std::memcmp(moved, "0123456789", 10), 0);
+    std::free(moved);
+}
+
+TEST(CMemFile, CannotBeOpenedByName)
+{
+    CMemFile file;
+    try {
+        file.Open("VT.DAT", CFile::modeRead);
+        ADD_FAILURE() << "no exception";
+    } catch (CNotSupportedException* e) {
+        e->Delete();
+    }
+}
+
+} // namespace

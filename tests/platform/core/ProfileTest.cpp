@@ -1,0 +1,187 @@
+#include "platform/core/Profile.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kPrefs = "Veltrane Multimedia Encyclopedia 1997";
+
+class ProfileTest : public ::testing::Test {
+protected:
+    std::string Get(const char* section, const char* key, const char* defaultValue = "(default)") const
+    {
+        char buffer[256];
+        const DWORD n = GetPrivateProfileString(section, key, defaultValue, buffer, sizeof buffer, ini.c_str());
+        EXPECT_EQ(n, std::strlen(buffer));
+        return buffer;
+    }
+    UINT GetInt(const char* section, const char* key, int defaultValue = -99) const
+    {
+        return GetPrivateProfileInt(section, key, defaultValue, ini.c_str());
+    }
+    BOOL Write(const char* section, const char* key, const char* value) const
+    {
+        return WritePrivateProfileString(section, key, value, ini.c_str());
+    }
+
+    TempDir dir;
+    std::string ini = dir.Path("VT.INI");
+};
+
+TEST_F(ProfileTest, SectionsAndKeysIgnoreCaseAndValuesAreTrimmed)
+{
+    dir.Write("VT.INI", "; set-up notes\r\n"
+                        "[Screen]\r\n"
+                        "max=0\r\n"
+                        "  [ veltrane multimedia encyclopedia 1997 ]  \r\n"
+                        "  SNL =  C:\\notes\\  \r\n"
+                        "TFL=\r\n"
+                        "Quoted=\"  spaced  \"\r\n"
+                        "Half=\"open\r\n"
+                        "caf\xE9=\xC9t\xE9\r\n"
+                        "[Veltrane Multimedia Encyclopedia 1997]\r\n"
+                        "CD1=ignored: only the first section of a name counts\r\n");
+    EXPECT_EQ(Get(kPrefs, "snl"), "C:\\notes\\");
+    EXPECT_EQ(Get("SCREEN", "MAX"), "0");
+    EXPECT_EQ(Get(kPrefs, "TFL"), "") << "an empty value is present: no default";
+    EXPECT_EQ(Get(kPrefs, "quoted"), "  spaced  ");
+    EXPECT_EQ(Get(kPrefs, "Half"), "\"open");
+    EXPECT_EQ(Get(kPrefs, "CAF\xC9"), "\xC9t\xE9") << "Windows-1252 bytes pass through";
+    EXPECT_EQ(Get(kPrefs, "CD1"), "(default)");
+    EXPECT_EQ(Get(kPrefs, "CD1", "Any CD-ROM drive   "), "Any CD-ROM drive") << "the default loses trailing blanks";
+    EXPECT_EQ(Get(kPrefs, "CD1", nullptr), "");
+    EXPECT_EQ(Get("Online", "Download"), "(default)");
+    EXPECT_EQ(Get("Screen", "set-up notes"), "(default)") << "comments are not keys";
+}
+
+TEST_F(ProfileTest, IntegersTakeASignAndLeadingDigits)
+{
+    dir.Write("VT.INI", "[Print]\nMP=12 pages\nneg=-4\nplus=+7\nword=abc\nempty=\nspaced=  42  \nbig=4294967297\n");
+    const struct {
+        const char* key;
+        UINT expected;
+    } cases[] = {
+        {"MP", 12},  {"neg", static_cast<UINT>(-4)}, {"plus", 7}, {"word", 0},
+        {"empty", 0}, {"spaced", 42},                 {"big", 1},  {"missing", static_cast<UINT>(-99)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetInt("print", c.key), c.expected) << c.key;
+    EXPECT_EQ(GetPrivateProfileInt("Print", "MP", 5, dir.Path("absent.ini").c_str()), 5u) << "a missing file reads as empty";
+}
+
+TEST_F(ProfileTest, WritesChangeOnlyTheirLinesAndKeepTheRest)
+{
+    dir.Write("VT.INI", "; keep me\n[Screen]\nmax=1\n  odd line without equals\nleft=10\n\n[Files]\nDataDir=/srv/vt\n");
+    EXPECT_TRUE(Write("SCREEN", "Max", "0"));
+    EXPECT_TRUE(Write("screen", "top", "20"));
+    EXPECT_TRUE(Write("Online", "Download", "/home/u/download/"));
+    EXPECT_EQ(dir.Read("VT.INI"), "; keep me\n[Screen]\nmax=0\n  odd line without equals\nleft=10\ntop=20\n\n"
+                                  "[Files]\nDataDir=/srv/vt\n\n[Online]\nDownload=/home/u/download/\n")
+        << "LF files stay LF; stored key spellings stay";
+    EXPECT_EQ(Get("Screen", "MAX"), "0");
+
+    EXPECT_TRUE(Write("Screen", "LEFT", nullptr));
+    EXPECT_TRUE(Write("files", nullptr, nullptr));
+    EXPECT_TRUE(Write("Screen", "missing", nullptr)) << "deleting an absent key succeeds";
+    EXPECT_EQ(dir.Read("VT.INI"), "; keep me\n[Screen]\nmax=0\n  odd line without equals\ntop=20\n\n"
+                                  "[Online]\nDownload=/home/u/download/\n");
+    EXPECT_EQ(Get("Screen", "left"), "(default)");
+    EXPECT_EQ(GetInt("Files", "DataDir"), static_cast<UINT>(-99));
+}
+
+TEST_F(ProfileTest, NewFilesUseCrLfAndRefuseNamesThatBreakTheFile)
+{
+    EXPECT_TRUE(Write("CLEAN UP", "NormalExit", "Y"));
+    EXPECT_TRUE(Write(kPrefs, "SNL", "/notes\r\n[Evil]\r\nx=1"));
+    EXPECT_EQ(dir.Read("VT.INI"), "[CLEAN UP]\r\nNormalExit=Y\r\n\r\n[Veltrane Multimedia Encyclopedia 1997]\r\nSNL=/notes\r\n");
+    for (const auto& [section, key] : {std::pair<const char*, const char*>{"a]b", "k"}, {"a\nb", "k"}, {"s", "k=v"},
+                                       {"s", "[k]"}, {"s", ";k"}, {"s", "  "}, {"s", "k\n"}})
+        EXPECT_FALSE(Write(section, key, "v")) << section << " / " << key;
+    EXPECT_FALSE(Write(nullptr, "k", "v"));
+    EXPECT_TRUE(Write(nullptr, nullptr, nullptr));
+}
+
+TEST_F(ProfileTest, RewritesAreAtomicAndKeepPermissions)
+{
+    dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
+    ::chmod(ini.c_str(), 0640);
+    struct stat before {};
+    ::stat(ini.c_str(), &before);
+    // A reader that has the old file open keeps seeing the old file whole.
+    std::filesystem::create_hard_link(ini, dir.Path("old-view"));
+
+    EXPECT_TRUE(Write("Screen", "max", "0"));
+    struct stat after {};
+    ::stat(ini.c_str(), &after);
+    EXPECT_NE(after.st_ino, before.st_ino) << "the new contents arrive by rename";
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(dir.Read("old-view"), "[Screen]\r\nmax=1\r\n");
+    EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=0\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), std::filesystem::directory_iterator()), 2)
+        << "no temporary file is left behind";
+
+    EXPECT_TRUE(Write("Screen", "max", "0"));
+    struct stat unchanged {};
+    ::stat(ini.c_str(), &unchanged);
+    EXPECT_EQ(unchanged.st_ino, after.st_ino) << "writing the same value leaves the file alone";
+}
+
+TEST_F(ProfileTest, WritesFailCleanlyWhereTheFileCannotBeReplaced)
+{
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir.Path("missing/VT.INI").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("missing")));
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", "C:\\WINDOWS\\WIN.INI"));
+
+    dir.Write("locked.ini", "[S]\nk=old\n");
+    ::chmod(dir.Path("locked.ini").c_str(), 0444);
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", dir.Path("locked.ini").c_str()));
+    EXPECT_EQ(dir.Read("locked.ini"), "[S]\nk=old\n");
+}
+
+TEST_F(ProfileTest, NullNamesListSectionsAndKeys)
+{
+    dir.Write("VT.INI", "[Screen]\nmax=1\nleft=2\nMAX=3\n[Files]\nCD2=x\n[screen]\nright=4\n");
+    char buffer[64];
+    DWORD n = GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, ini.c_str());
+    EXPECT_EQ(std::string(buffer, n + 1), std::string("Screen\0Files\0", 14));
+    n = GetPrivateProfileString("SCREEN", nullptr, "", buffer, sizeof buffer, ini.c_str());
+    EXPECT_EQ(std::string(buffer, n + 1), std::string("max\0left\0", 10));
+
+    n = GetPrivateProfileString(nullptr, nullptr, "", buffer, 10, ini.c_str());
+    EXPECT_EQ(n, 8u) << "a list cut short returns size - 2";
+    EXPECT_EQ(std::string(buffer, 10), std::string("Screen\0F\0\0", 10));
+    n = GetPrivateProfileString("Screen", "max", "", buffer, 1, ini.c_str());
+    EXPECT_EQ(n, 0u);
+    n = GetPrivateProfileString("Files", "CD2", "", buffer, 2, ini.c_str());
+    EXPECT_EQ(n, 1u);
+    EXPECT_STREQ(buffer, "x");
+}
+
+TEST_F(ProfileTest, TheApplicationProfileIsBoundToOneFile)
+{
+    CProfile& profile = AfxGetAppProfile();
+    const CString previous = profile.GetPath();
+    profile.SetPath((dir.Root() + "\\vt.ini").c_str());
+    EXPECT_EQ(profile.GetProfileInt("Screen", "max", 1), 1u);
+    EXPECT_TRUE(profile.WriteProfileInt("Screen", "max", -1));
+    EXPECT_TRUE(profile.WriteProfileString("Online", "Download", "/tmp/dl/"));
+    EXPECT_EQ(profile.GetProfileInt("screen", "MAX", 1), static_cast<UINT>(-1));
+    EXPECT_EQ(profile.GetProfileString("online", "download"), "/tmp/dl/");
+    EXPECT_EQ(profile.GetProfileString("Online", "Host", "default "), "default");
+    EXPECT_EQ(profile.GetProfileString("Online", "Host"), "");
+    EXPECT_EQ(dir.Read("vt.ini"), "[Screen]\r\nmax=-1\r\n\r\n[Online]\r\nDownload=/tmp/dl/\r\n");
+    profile.SetPath(previous);
+
+    const CProfile unbound;
+    EXPECT_FALSE(unbound.WriteProfileString("S", "k", "v")) << "no file, no write";
+    EXPECT_EQ(unbound.GetProfileInt("S", "k", 3), 3u);
+}
+
+} // namespace
