@@ -45,5 +45,6 @@ function(vt_add_test name)
   vt_warnings(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VT_SAMPLE_DIR=${PROJECT_BINARY_DIR}/sample-small")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "VT_SAMPLE_DIR=set:${PROJECT_BINARY_DIR}/sample-small")
 endfunction()

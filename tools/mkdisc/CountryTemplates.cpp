@@ -1,0 +1,387 @@
+#include "mkdisc/ArticleComposer.h"
+#include "mkdisc/CodePage.h"
+#include "mkdisc/Colours.h"
+#include "mkdisc/GifEncoder.h"
+#include "mkdisc/MapPainter.h"
+#include "mkdisc/SamplePictures.h"
+#include "mkdisc/SampleTemplates.h"
+#include "mkdisc/SampleText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace mkdisc {
+namespace {
+
+constexpr int kMapWidth = 480;
+constexpr int kMapHeight = 360;
+
+std::string Coordinate(double value, char positive, char negative)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f\xC2\xB0%c", std::fabs(value), value >= 0 ? positive : negative);
+    return text;
+}
+
+std::string Capital(const Country& country)
+{
+    return country.capitals.empty() ? std::string("no capital") : JoinList(country.capitals);
+}
+
+std::vector<const Country*> Neighbours(const SampleIndex& index, const Country& country)
+{
+    std::vector<const Country*> out;
+    for (const std::string& code : country.borders)
+        if (const Country* other = index.FindCountry(code))
+            out.push_back(other);
+    return out;
+}
+
+std::vector<const Country*> SameSubregion(const SampleIndex& index, const Country& country, std::size_t count)
+{
+    std::vector<const Country*> out;
+    for (const Country& other : index.Countries())
+        if (out.size() < count && other.code != country.code && other.subregion == country.subregion
+            && std::find(country.borders.begin(), country.borders.end(), other.code) == country.borders.end())
+            out.push_back(&other);
+    return out;
+}
+
+int AreaRank(const SampleIndex& index, const Country& country)
+{
+    int rank = 1;
+    for (const Country& other : index.Countries())
+        if (other.area > country.area)
+            ++rank;
+    return rank;
+}
+
+std::string Ordinal(int n)
+{
+    const int tens = n % 100;
+    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+        : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    return std::to_string(n) + suffix;
+}
+
+Bytes WorldLocator(const SampleIndex& index, const Country& country, int width, int height)
+{
+    MapStyle style;
+    style.highlight = country.code;
+    style.coarse = true;
+    const MapProjection projection({-180, -60, 180, 85}, width, height, 0);
+    IndexedImage image = PaintMap(index.AllCountries(), projection, style, nullptr);
+    const Point centre = projection.ToPixel({country.longitude, country.latitude});
+    image.FillCircle(static_cast<int>(centre.x), static_cast<int>(centre.y), 3, colour::kRed);
+    return EncodeGif(image);
+}
+
+Table QuickFacts(const SampleIndex& index, const Country& country)
+{
+    Table table;
+    table.title = ToCp1252(country.name + ": Quick Facts");
+    table.columnWidths = {18, 34, 14};
+    table.footnotes = {ToCp1252("Area in square kilometres, inland water included."),
+                       ToCp1252("Countries that share a land border with " + country.name + ".")};
+    table.upperBand = {SpanningRow("Official name: " + country.officialName, CellFont::Italic),
+                       SpanningRow("Region: " + country.region + " (" + country.subregion + ")")};
+    table.headings = {CellsRow({Cell("Fact", CellFont::Bold), Cell("Value", CellFont::Bold),
+                                Cell("Rank", CellFont::Bold)})};
+    table.body = {
+        CellsRow({Cell("Capital", CellFont::Bold), Cell(Capital(country))}),
+        CellsRow({Cell("Area", CellFont::Bold, 0), Cell(FormatNumber(country.area)),
+                  Cell(Ordinal(AreaRank(index, country)))}),
+        CellsRow({Cell("Latitude", CellFont::Bold), Cell(Coordinate(country.latitude, 'N', 'S'))}),
+        CellsRow({Cell("Longitude", CellFont::Bold), Cell(Coordinate(country.longitude, 'E', 'W'))}),
+        CellsRow({Cell("Landlocked", CellFont::Bold), Cell(country.landlocked ? "yes" : "no")}),
+        RuleRow(),
+    };
+    for (const std::string& language : country.languages)
+        table.body.push_back(CellsRow({Cell("Language", CellFont::Bold), Cell(language)}));
+    for (const std::string& currency : country.currencies)
+        table.body.push_back(CellsRow({Cell("Currency", CellFont::Bold), Cell(currency)}));
+    table.body.push_back(CellsRow({Cell("Calling code", CellFont::Bold), Cell(country.callingCode)}));
+    table.body.push_back(CellsRow({Cell("Internet", CellFont::Bold), Cell(JoinList(country.domains, ", "))}));
+    const auto neighbours = Neighbours(index, country);
+    if (!neighbours.empty()) {
+        table.body.push_back(SpanningRow("Neighbours", CellFont::Bold));
+        for (const Country* other : neighbours)
+            table.body.push_back(CellsRow({Cell("", CellFont::Regular, 1),
+                                           Cell(other->name, CellFont::Italic, -1,
+                                                ArticleUrl(index.CountryRin(*other)))}));
+    }
+    return table;
+}
+
+void WriteCountryArticle(const SampleIndex& index, const Country& country, SampleSink& sink)
+{
+    const std::uint32_t rin = index.CountryRin(country);
+    const std::uint32_t mapRin = index.CountryMapRin(country);
+    const auto neighbours = Neighbours(index, country);
+    ArticleComposer a(rin, country.name);
+
+    a.BeginSection(country.name);
+    a.Picture(WorldLocator(index, country, 240, 100), mapRin);
+    a.BeginElement();
+    a.Text(country.name, kBold);
+    a.Text(" (officially " + country.officialName + ") is ");
+    a.Text(country.independent ? "a country" : "a territory");
+    a.Text(" of " + (country.subregion.empty() ? country.region : country.subregion) + ", in "
+           + country.region + ". Its capital is " + Capital(country) + ".");
+    if (!neighbours.empty()) {
+        a.Text(" It borders ");
+        for (std::size_t i = 0; i < neighbours.size(); ++i) {
+            if (i > 0)
+                a.Text(i + 1 == neighbours.size() ? " and " : ", ");
+            a.Link(neighbours[i]->name, ArticleUrl(index.CountryRin(*neighbours[i])));
+        }
+        a.Text(".");
+    } else if (!country.landlocked) {
+        a.Text(" It shares no land border with another country.");
+    }
+    a.BeginElement();
+    a.Text("The main figures are gathered in the ");
+    a.Link("Quick Facts table", ArticlePartUrl(rin, 200));
+    a.Text("; the ");
+    a.Link("Quick Facts tab", ArticleTableUrl(rin, "facts"));
+    a.Text(" lists every table of this article. The ");
+    a.Link("geography", ArticlePartUrl(rin, 1));
+    a.Text(" section shows the map.");
+
+    a.BeginSection("Geography", 1);
+    a.MediaElement({mapRin, 'M', 0, "Map of " + country.name}, rin % 2 == 1);
+    a.Text("The map shows " + country.name + " with its neighbours. " + country.name + " covers "
+           + FormatNumber(country.area) + " km");
+    a.Text("2", kRaised);
+    a.Text(", which makes it the " + Ordinal(AreaRank(index, country)) + " largest of the "
+           + std::to_string(index.Countries().size()) + " countries and territories in this edition.");
+    a.BeginElement();
+    a.Text("Its centre lies near " + Coordinate(country.latitude, 'N', 'S') + " "
+           + Coordinate(country.longitude, 'E', 'W') + ".");
+    if (country.landlocked)
+        a.Text(" It has no coast: it is ");
+    if (country.landlocked)
+        a.Text("landlocked.", kItalic);
+    a.AddTable(QuickFacts(index, country));
+
+    a.BeginSection("People and languages", 1);
+    a.BeginElement();
+    if (!country.demonym.empty())
+        a.Text("The people of " + country.name + " are called " + country.demonym + ". ");
+    if (!country.languages.empty())
+        a.Text(std::string(country.languages.size() == 1 ? "The language in official use is "
+                                                         : "Languages in official use are ")
+               + JoinList(country.languages) + ".");
+
+    a.BeginSection("Money and codes", 2);
+    a.BeginElement();
+    a.Text(country.currencies.empty() ? "No currency of its own is listed."
+                                      : "Money: " + JoinList(country.currencies) + ".");
+    a.BeginElement(kPreformatted | kNoBlankLine);
+    a.Text("ISO 3166 code   " + country.code);
+    a.BeginElement(kPreformatted);
+    a.Text("Calling code    " + country.callingCode);
+    a.BeginElement();
+    a.Text("Internet addresses end in " + JoinList(country.domains, ", ") + ".");
+    a.Indent(4, 8);
+    a.BeginElement(kHidden);
+    a.Text("Keywords: " + country.code + " " + country.region + " " + country.subregion);
+
+    if (!neighbours.empty()) {
+        a.AddRelatedHeading("Neighbouring countries");
+        for (const Country* other : neighbours)
+            a.AddRelated(other->name, ArticleUrl(index.CountryRin(*other)), true);
+    }
+    for (const Country* other : SameSubregion(index, country, 3))
+        a.AddRelated(other->name, ArticleUrl(index.CountryRin(*other)));
+    a.AddRelatedHeading("Using this encyclopedia");
+    a.AddRelated("Welcome", ArticleUrl(rin::kWelcome));
+    sink.AddArticle(a.Finish(), category::kGeography);
+}
+
+void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSink& sink)
+{
+    const auto neighbours = Neighbours(index, country);
+    MapStyle style;
+    style.highlight = country.code;
+    for (const std::string& code : country.borders)
+        style.neighbours.insert(code);
+    GeoBox box = BoundsOf(country.outline, true);
+    if (box.Empty())
+        box = {country.longitude - 2, country.latitude - 2, country.longitude + 2, country.latitude + 2};
+    const MapProjection projection(box, kMapWidth, kMapHeight, 0.25);
+    std::map<std::string, PixelBox> boxes;
+    IndexedImage image = PaintMap(index.AllCountries(), projection, style, &boxes);
+
+    ContainerItem item = DiscOneItem(index.CountryMapRin(country), ItemType::Map, category::kGeography);
+    PictureContainer& c = item.container;
+    c.mediaNumber = item.record.rin;
+    c.linkedArticle = index.CountryRin(country);
+    c.title = ToCp1252("Map of " + country.name);
+    c.mapName = ToCp1252(country.name);
+    c.caption = "\x82" + ToCp1252(country.name) + "\x80\r"
+        + ToCp1252("The map shows " + country.name
+                   + " and its neighbours. Click a neighbour to open its map, or the country to read about it.");
+    c.namedStrings = {ToCp1252(country.name)};
+
+    const Point centre = projection.ToPixel({country.longitude, country.latitude});
+    const auto cx = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.x), 8, kMapWidth - 8));
+    const auto cy = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.y), 8, kMapHeight - 8));
+    image.FillCircle(cx, cy, 3, colour::kRed);
+    c.hotSpots.push_back({static_cast<std::int16_t>(cy - 8), static_cast<std::int16_t>(cx - 8),
+                          static_cast<std::int16_t>(cy + 8), static_cast<std::int16_t>(cx + 8), 0, HotSpotKind::Label});
+    c.labels.push_back(ToCp1252(country.name + ", capital " + Capital(country)));
+    // A speaker in the corner says the country's name.
+    image.FillRect(kMapWidth - 28, kMapHeight - 28, kMapWidth - 8, kMapHeight - 8, colour::kNavy);
+    c.hotSpots.push_back({kMapHeight - 28, kMapWidth - 28, kMapHeight - 8, kMapWidth - 8,
+                          item.record.rin % 1000000, HotSpotKind::Sound});
+    for (const Country* other : neighbours) {
+        const auto it = boxes.find(other->code);
+        if (it == boxes.end() || it->second.Area() < 64)
+            continue;
+        const PixelBox& b = it->second;
+        c.hotSpots.push_back({static_cast<std::int16_t>(b.top), static_cast<std::int16_t>(b.left),
+                              static_cast<std::int16_t>(b.bottom), static_cast<std::int16_t>(b.right),
+                              index.CountryMapRin(*other), HotSpotKind::Link});
+    }
+    if (const auto it = boxes.find(country.code); it != boxes.end()) {
+        const PixelBox& b = it->second;
+        c.hotSpots.push_back({static_cast<std::int16_t>(b.top), static_cast<std::int16_t>(b.left),
+                              static_cast<std::int16_t>(b.bottom), static_cast<std::int16_t>(b.right),
+                              index.CountryRin(country), HotSpotKind::Link});
+    }
+    c.layers = {{"LEGEND", 0, EncodeGif(MapLegend())},
+                {"ZOOM_OUT", index.RegionMapRin(country.region), {}},
+                {"MAP_OLAY", 0, {}}};
+    c.itemLists = {{{ToCp1252(country.region), index.RegionMapRin(country.region)},
+                    {"World", rin::kWorldMap}}};
+    c.firstPrintText = "Outlines: world-countries, ODbL 1.0";
+    c.secondPrintText = "Drawn for the Veltrane sample edition";
+    c.locator = WorldLocator(index, country, 120, 60);
+    c.preview = EncodeGif(Shrink(image, 120, 90));
+    c.picture = EncodeGif(image);
+    sink.AddContainer(item);
+}
+
+void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleSink& sink)
+{
+    GeoBox box;
+    for (const Country& country : index.Countries())
+        if (country.region == region && country.code != "ATA") {
+            const GeoBox main = BoundsOf(country.coarseOutline, true);
+            if (!main.Empty()) {
+                box.Add({main.west, main.south});
+                box.Add({main.east, main.north});
+            }
+        }
+    MapStyle style;
+    style.coarse = true;
+    const MapProjection projection(box, 640, 400, 0.05);
+    std::map<std::string, PixelBox> boxes;
+    IndexedImage image = PaintMap(index.AllCountries(), projection, style, &boxes);
+
+    ContainerItem item = DiscOneItem(index.RegionMapRin(region), ItemType::Map, category::kGeography);
+    PictureContainer& c = item.container;
+    c.mediaNumber = item.record.rin;
+    c.title = ToCp1252("Map of " + region);
+    c.mapName = ToCp1252(region);
+    c.caption = ToCp1252("The countries of " + region + ". Click a country to open its map.");
+    // Smaller countries first, so that they win over the larger boxes around them.
+    std::vector<std::pair<int, const Country*>> order;
+    for (const Country& country : index.Countries())
+        if (country.region == region)
+            if (const auto it = boxes.find(country.code); it != boxes.end() && it->second.Area() >= 16)
+                order.emplace_back(it->second.Area(), &country);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [area, country] : order) {
+        const PixelBox& b = boxes.at(country->code);
+        c.hotSpots.push_back({static_cast<std::int16_t>(b.top), static_cast<std::int16_t>(b.left),
+                              static_cast<std::int16_t>(b.bottom), static_cast<std::int16_t>(b.right),
+                              index.CountryMapRin(*country), HotSpotKind::Link});
+    }
+    c.layers = {{"ZOOM_OUT", rin::kWorldMap, {}}};
+    c.firstPrintText = "Outlines: world-countries, ODbL 1.0";
+    c.preview = EncodeGif(Shrink(image, 128, 80));
+    c.picture = EncodeGif(image);
+    sink.AddContainer(item);
+}
+
+void WriteWorldMap(const SampleIndex& index, SampleSink& sink)
+{
+    MapStyle style;
+    style.coarse = true;
+    const MapProjection projection({-180, -60, 180, 85}, 640, 300, 0);
+    IndexedImage image = PaintMap(index.AllCountries(), projection, style, nullptr);
+
+    ContainerItem item = DiscOneItem(rin::kWorldMap, ItemType::Map, category::kGeography);
+    PictureContainer& c = item.container;
+    c.mediaNumber = rin::kWorldMap;
+    c.linkedArticle = rin::kWelcome;
+    c.title = "The World";
+    c.mapName = "World";
+    c.caption = "The world's regions. Click a region to open its map; the oceans carry their names.";
+    c.namedStrings = {"World map", "Regions"};
+    const struct {
+        const char* name;
+        double lon, lat;
+    } oceans[] = {{"Atlantic Ocean", -35, 15}, {"Pacific Ocean", -150, 0}, {"Indian Ocean", 75, -20}};
+    for (const auto& ocean : oceans) {
+        const Point p = projection.ToPixel({ocean.lon, ocean.lat});
+        const auto x = static_cast<std::int16_t>(p.x);
+        const auto y = static_cast<std::int16_t>(p.y);
+        c.hotSpots.push_back({static_cast<std::int16_t>(y - 10), static_cast<std::int16_t>(x - 30),
+                              static_cast<std::int16_t>(y + 10), static_cast<std::int16_t>(x + 30), 0,
+                              HotSpotKind::Label});
+        c.labels.push_back(ocean.name);
+    }
+    for (const std::string& region : index.Regions()) {
+        GeoBox box;
+        for (const Country& country : index.Countries())
+            if (country.region == region && country.code != "ATA") {
+                const GeoBox main = BoundsOf(country.coarseOutline, true);
+                if (!main.Empty()) {
+                    box.Add({main.west, main.south});
+                    box.Add({main.east, main.north});
+                }
+            }
+        if (box.Empty())
+            continue;
+        const Point a = projection.ToPixel({box.west, box.north});
+        const Point b = projection.ToPixel({box.east, box.south});
+        c.hotSpots.push_back({static_cast<std::int16_t>(a.y), static_cast<std::int16_t>(a.x),
+                              static_cast<std::int16_t>(b.y), static_cast<std::int16_t>(b.x),
+                              index.RegionMapRin(region), HotSpotKind::Link});
+    }
+    c.layers = {{"LEGEND", 0, EncodeGif(MapLegend())}};
+    c.firstPrintText = "Outlines: world-countries, ODbL 1.0";
+    c.preview = EncodeGif(Shrink(image, 128, 60));
+    c.picture = EncodeGif(image);
+    sink.AddContainer(item);
+}
+
+}  // namespace
+
+ContainerItem DiscOneItem(std::uint32_t rin, ItemType type, std::uint8_t categoryDigit)
+{
+    ContainerItem item;
+    item.record.rin = rin;
+    item.record.type = type;
+    item.record.category = categoryDigit;
+    item.record.disc = 1;
+    return item;
+}
+
+void WriteCountries(const SampleIndex& index, SampleSink& sink)
+{
+    for (const Country& country : index.Countries())
+        WriteCountryArticle(index, country, sink);
+    for (const Country& country : index.Countries())
+        WriteCountryMap(index, country, sink);
+    for (const std::string& region : index.Regions())
+        WriteRegionMap(index, region, sink);
+    WriteWorldMap(index, sink);
+}
+
+}  // namespace mkdisc

@@ -1,0 +1,198 @@
+#include "mkdisc/ArticleComposer.h"
+#include "mkdisc/CodePage.h"
+#include "mkdisc/GifEncoder.h"
+#include "mkdisc/SamplePictures.h"
+#include "mkdisc/SampleTemplates.h"
+#include "mkdisc/SampleText.h"
+
+#include <cctype>
+
+namespace mkdisc {
+namespace {
+
+std::uint32_t ElementRin(const ChemicalElement& e) { return rin::kFirstElement + static_cast<std::uint32_t>(e.number); }
+std::uint32_t TileRin(const ChemicalElement& e) { return rin::kFirstElementPicture + static_cast<std::uint32_t>(e.number); }
+
+std::string Kelvin(double value)
+{
+    return FormatNumber(value) + " K (" + FormatNumber(value - 273.15, 1) + " \xC2\xB0" "C)";
+}
+
+// "1s2 2s2 2p1": the electron counts are raised.
+void Configuration(ArticleComposer& a, const std::string& text)
+{
+    std::string pending;
+    auto flush = [&](int style) {
+        if (!pending.empty())
+            a.Text(pending, style);
+        pending.clear();
+    };
+    bool inOrbital = false;
+    for (char c : text) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (digit && inOrbital) {
+            flush(kUnstyled);
+            pending.push_back(c);
+            flush(kRaised);
+            continue;
+        }
+        inOrbital = c == 's' || c == 'p' || c == 'd' || c == 'f';
+        pending.push_back(c);
+    }
+    flush(kUnstyled);
+}
+
+Table Facts(const ChemicalElement& e)
+{
+    Table table;
+    table.title = ToCp1252(e.name + ": Quick Facts");
+    table.columnWidths = {22, 30};
+    table.footnotes = {"Temperatures in kelvin, at normal pressure."};
+    table.headings = {CellsRow({Cell("Property", CellFont::Bold), Cell("Value", CellFont::Bold)})};
+    table.body = {CellsRow({Cell("Symbol", CellFont::Bold), Cell(e.symbol)}),
+                  CellsRow({Cell("Atomic number", CellFont::Bold), Cell(std::to_string(e.number))}),
+                  CellsRow({Cell("Atomic mass", CellFont::Bold), Cell(e.mass)}),
+                  CellsRow({Cell("Group block", CellFont::Bold), Cell(e.block)}),
+                  CellsRow({Cell("Standard state", CellFont::Bold), Cell(e.state.empty() ? "unknown" : e.state)}),
+                  RuleRow()};
+    if (e.meltingPoint > 0)
+        table.body.push_back(CellsRow({Cell("Melting point", CellFont::Bold, 0), Cell(FormatNumber(e.meltingPoint))}));
+    if (e.boilingPoint > 0)
+        table.body.push_back(CellsRow({Cell("Boiling point", CellFont::Bold, 0), Cell(FormatNumber(e.boilingPoint))}));
+    if (e.density > 0)
+        table.body.push_back(CellsRow({Cell("Density", CellFont::Bold), Cell(FormatNumber(e.density, 4), CellFont::Italic)}));
+    if (e.yearDiscovered > 0)
+        table.body.push_back(CellsRow({Cell("Discovered", CellFont::Bold), Cell(std::to_string(e.yearDiscovered))}));
+    return table;
+}
+
+void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, SampleSink& sink)
+{
+    const std::uint32_t rin = ElementRin(e);
+    ArticleComposer a(rin, e.name);
+    a.BeginSection(e.name);
+    a.Picture(EncodeGif(ElementTile(e, 96)), TileRin(e));
+    a.BeginElement();
+    a.Text(e.name, kBold);
+    a.Text(" (symbol ");
+    a.Text(e.symbol, kBold);
+    a.Text(") is the chemical element with atomic number " + std::to_string(e.number) + ".");
+    if (!e.state.empty())
+        a.Text(" In its standard state it is a " + e.state + ".");
+    if (!e.block.empty())
+        a.Text(" It belongs to the " + e.block + " group.");
+    const ChemicalElement* before = index.FindElement(e.number - 1);
+    const ChemicalElement* after = index.FindElement(e.number + 1);
+    if (before != nullptr || after != nullptr) {
+        a.Text(" In the periodic table it ");
+        if (before != nullptr) {
+            a.Text("follows ");
+            a.Link(before->name, ArticleUrl(ElementRin(*before)));
+        }
+        if (before != nullptr && after != nullptr)
+            a.Text(" and ");
+        if (after != nullptr) {
+            a.Text("comes before ");
+            a.Link(after->name, ArticleUrl(ElementRin(*after)));
+        }
+        a.Text(".");
+    }
+    if (e.bonding == "diatomic") {
+        a.Text(" Its atoms pair up into molecules of ");
+        a.Text(e.symbol);
+        a.Text("2", kLowered);
+        a.Text(".");
+    }
+
+    a.BeginSection("Properties", 1);
+    a.MediaElement({TileRin(e), 'P', 0, e.name + " tile"}, true);
+    if (e.meltingPoint > 0)
+        a.Text("It melts at " + Kelvin(e.meltingPoint));
+    else
+        a.Text("Its melting point is not known");
+    if (e.boilingPoint > 0)
+        a.Text(" and boils at " + Kelvin(e.boilingPoint));
+    a.Text(".");
+    if (e.density > 0) {
+        a.Text(" Its density ");
+        a.Text("r", kSymbol);
+        a.Text(" is " + FormatNumber(e.density, 4) + " g/cm");
+        a.Text("3", kRaised);
+        a.Text(".");
+    }
+    if (e.electronegativity > 0) {
+        a.Text(" Its electronegativity ");
+        a.Text("c", kSymbol);
+        a.Text(" is " + FormatNumber(e.electronegativity, 2) + " on the Pauling scale.");
+    }
+    a.AddTable(Facts(e));
+
+    a.BeginSection("Atomic structure", 1);
+    a.BeginElement();
+    a.Text("Electron configuration: ");
+    Configuration(a, e.configuration);
+    a.BeginElement(kPreformatted);
+    a.Text(e.symbol + "  Z=" + std::to_string(e.number) + "  A=" + e.mass);
+
+    a.BeginSection("History", 2);
+    a.BeginElement();
+    if (e.yearDiscovered > 0) {
+        const std::string year = std::to_string(e.yearDiscovered);
+        a.Text("It was first described in ");
+        a.Link(year, "tf://A" + year + "D");
+        a.Text(", in the ");
+        a.Link(year.substr(0, year.size() - 1) + "0's", "tf://A" + year.substr(0, year.size() - 1) + "#D");
+        a.Text(".");
+    } else {
+        a.Text("It has been known since ");
+        a.Text("antiquity", kItalic);
+        a.Text(".");
+    }
+
+    if (before != nullptr || after != nullptr) {
+        a.AddRelatedHeading("Neighbours in the periodic table");
+        if (before != nullptr)
+            a.AddRelated(before->name, ArticleUrl(ElementRin(*before)), true);
+        if (after != nullptr)
+            a.AddRelated(after->name, ArticleUrl(ElementRin(*after)), true);
+    }
+    std::size_t same = 0;
+    for (const ChemicalElement& other : index.Elements())
+        if (same < 4 && other.number != e.number && other.block == e.block && !e.block.empty()) {
+            a.AddRelated(other.name, ArticleUrl(ElementRin(other)));
+            ++same;
+        }
+    sink.AddArticle(a.Finish(), category::kPhysicalScience);
+}
+
+void WriteElementTile(const ChemicalElement& e, SampleSink& sink)
+{
+    ContainerItem item = DiscOneItem(TileRin(e), ItemType::Picture, category::kPhysicalScience);
+    PictureContainer& c = item.container;
+    const IndexedImage tile = ElementTile(e, 240);
+    c.mediaNumber = item.record.rin;
+    c.linkedArticle = ElementRin(e);
+    c.title = ToCp1252(e.name);
+    c.caption = "\x81";  // the name in italics
+    c.caption += ToCp1252(e.name);
+    c.caption += "\x80";
+    c.caption += ToCp1252(", element " + std::to_string(e.number) + ", in the colour chemists give its atoms.");
+    c.hotSpots = {{80, 60, 170, 180, 0, HotSpotKind::Label}, {10, 10, 60, 70, ElementRin(e), HotSpotKind::Link}};
+    c.labels = {ToCp1252(e.symbol + " stands for " + e.name)};
+    c.firstPrintText = "Element data: periodic-table package, ISC licence";
+    c.preview = EncodeGif(Shrink(tile, 60, 60));
+    c.picture = EncodeGif(tile);
+    sink.AddContainer(item);
+}
+
+}  // namespace
+
+void WriteElements(const SampleIndex& index, SampleSink& sink)
+{
+    for (const ChemicalElement& e : index.Elements())
+        WriteElementArticle(index, e, sink);
+    for (const ChemicalElement& e : index.Elements())
+        WriteElementTile(e, sink);
+}
+
+}  // namespace mkdisc

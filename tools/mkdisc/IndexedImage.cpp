@@ -1,0 +1,224 @@
+#include "mkdisc/IndexedImage.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+namespace mkdisc {
+namespace {
+
+struct Glyph {
+    char letter;
+    std::array<std::uint8_t, 7> rows;  // five columns, bit 4 leftmost
+};
+
+// A 5 x 7 capital font; lower-case letters are drawn as capitals.
+constexpr Glyph kGlyphs[] = {
+    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
+    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}},
+    {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
+    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
+    {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
+    {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}},
+    {'H', {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C}},
+    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}},
+    {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
+    {'M', {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}},
+    {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
+    {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {'Q', {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}},
+    {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
+    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}},
+    {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}},
+    {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
+    {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}},
+    {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+    {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {'3', {0x1E, 0x01, 0x01, 0x0E, 0x01, 0x01, 0x1E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
+    {',', {0x00, 0x00, 0x00, 0x00, 0x0C, 0x04, 0x08}},
+    {'-', {0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00}},
+    {':', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x0C, 0x00}},
+    {'\'', {0x04, 0x04, 0x08, 0x00, 0x00, 0x00, 0x00}},
+    {'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}},
+    {')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}},
+    {'/', {0x01, 0x02, 0x02, 0x04, 0x08, 0x08, 0x10}},
+    {'&', {0x0C, 0x12, 0x14, 0x08, 0x15, 0x12, 0x0D}},
+    {'!', {0x04, 0x04, 0x04, 0x04, 0x04, 0x00, 0x04}},
+    {'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}},
+};
+
+constexpr int kGlyphAdvance = 6;
+
+const Glyph* FindGlyph(char letter)
+{
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (const Glyph& glyph : kGlyphs)
+        if (glyph.letter == upper)
+            return &glyph;
+    return nullptr;
+}
+
+}  // namespace
+
+IndexedImage::IndexedImage(int width, int height, std::vector<Rgb> colours, std::uint8_t background)
+    : m_width(width), m_height(height), m_colours(std::move(colours))
+{
+    if (width < 1 || height < 1 || width > 2048 || height > 2048)
+        throw std::invalid_argument("picture size out of range");
+    if (m_colours.empty() || m_colours.size() > 256 || background >= m_colours.size())
+        throw std::invalid_argument("bad colour table");
+    m_pixels.assign(static_cast<std::size_t>(width) * height, background);
+}
+
+std::uint8_t IndexedImage::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        throw std::out_of_range("pixel outside the picture");
+    return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+}
+
+void IndexedImage::Set(int x, int y, std::uint8_t colour)
+{
+    if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+        m_pixels[static_cast<std::size_t>(y) * m_width + x] = colour;
+}
+
+void IndexedImage::FillRect(int left, int top, int right, int bottom, std::uint8_t colour)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_width);
+    bottom = std::min(bottom, m_height);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            m_pixels[static_cast<std::size_t>(y) * m_width + x] = colour;
+}
+
+void IndexedImage::FrameRect(int left, int top, int right, int bottom, std::uint8_t colour)
+{
+    Line(left, top, right - 1, top, colour);
+    Line(left, bottom - 1, right - 1, bottom - 1, colour);
+    Line(left, top, left, bottom - 1, colour);
+    Line(right - 1, top, right - 1, bottom - 1, colour);
+}
+
+void IndexedImage::Line(int x0, int y0, int x1, int y1, std::uint8_t colour)
+{
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        Set(x0, y0, colour);
+        if (x0 == x1 && y0 == y1)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) { error += dy; x0 += sx; }
+        if (twice <= dx) { error += dx; y0 += sy; }
+    }
+}
+
+void IndexedImage::FillCircle(int cx, int cy, int radius, std::uint8_t colour)
+{
+    for (int y = -radius; y <= radius; ++y)
+        for (int x = -radius; x <= radius; ++x)
+            if (x * x + y * y <= radius * radius)
+                Set(cx + x, cy + y, colour);
+}
+
+void IndexedImage::FillPolygon(const std::vector<std::vector<Point>>& rings, std::uint8_t colour)
+{
+    // Crossings of every edge with the rows it spans, then even-odd spans per row.
+    std::vector<std::vector<double>> rows(static_cast<std::size_t>(m_height));
+    for (const auto& ring : rings) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Point& a = ring[i];
+            const Point& b = ring[(i + 1) % ring.size()];
+            if (a.y == b.y)
+                continue;
+            const double low = std::min(a.y, b.y);
+            const double high = std::max(a.y, b.y);
+            const int first = std::max(0, static_cast<int>(std::ceil(low - 0.5)));
+            const int last = std::min(m_height - 1, static_cast<int>(std::ceil(high - 0.5)) - 1);
+            for (int y = first; y <= last; ++y) {
+                const double scan = y + 0.5;
+                rows[static_cast<std::size_t>(y)].push_back(a.x + (scan - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+        }
+    }
+    for (int y = 0; y < m_height; ++y) {
+        auto& crossings = rows[static_cast<std::size_t>(y)];
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const int from = static_cast<int>(std::ceil(crossings[i] - 0.5));
+            const int to = static_cast<int>(std::floor(crossings[i + 1] - 0.5));
+            for (int x = std::max(from, 0); x <= std::min(to, m_width - 1); ++x)
+                m_pixels[static_cast<std::size_t>(y) * m_width + x] = colour;
+        }
+    }
+}
+
+void IndexedImage::StrokePolygon(const std::vector<Point>& ring, std::uint8_t colour)
+{
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Point& a = ring[i];
+        const Point& b = ring[(i + 1) % ring.size()];
+        Line(static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+             static_cast<int>(std::lround(b.x)), static_cast<int>(std::lround(b.y)), colour);
+    }
+}
+
+void IndexedImage::VerticalRamp(std::uint8_t first, std::uint8_t last)
+{
+    const int steps = std::abs(last - first) + 1;
+    const int direction = last >= first ? 1 : -1;
+    for (int y = 0; y < m_height; ++y) {
+        const int step = std::min(steps - 1, y * steps / m_height);
+        FillRect(0, y, m_width, y + 1, static_cast<std::uint8_t>(first + direction * step));
+    }
+}
+
+int IndexedImage::Text(int x, int y, const char* text, std::uint8_t colour, int scale)
+{
+    const int start = x;
+    for (const char* c = text; *c != '\0'; ++c, x += kGlyphAdvance * scale) {
+        const Glyph* glyph = FindGlyph(*c);
+        if (glyph == nullptr)
+            continue;
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 5; ++column)
+                if (glyph->rows[row] & (0x10 >> column))
+                    FillRect(x + column * scale, y + row * scale, x + (column + 1) * scale,
+                             y + (row + 1) * scale, colour);
+    }
+    return x - start;
+}
+
+int IndexedImage::TextWidth(const char* text, int scale)
+{
+    int count = 0;
+    for (const char* c = text; *c != '\0'; ++c)
+        ++count;
+    return count * kGlyphAdvance * scale;
+}
+
+}  // namespace mkdisc

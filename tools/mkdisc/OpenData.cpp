@@ -1,0 +1,241 @@
+#include "mkdisc/OpenData.h"
+
+#include "mkdisc/Json.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace mkdisc {
+namespace {
+
+constexpr const char* kInstallHint = " (run tools/setup.sh to install the sample's open data)";
+
+std::string ReadWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("open data missing: " + path.string() + kInstallHint);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Strings(const JsonValue& array)
+{
+    std::vector<std::string> out;
+    for (const JsonValue& item : array.Items())
+        if (!item.String().empty())
+            out.push_back(item.String());
+    return out;
+}
+
+std::vector<Point> Ring(const JsonValue& coordinates)
+{
+    std::vector<Point> ring;
+    for (const JsonValue& pair : coordinates.Items())
+        if (pair.Items().size() >= 2)
+            ring.push_back({pair.Items()[0].Number(), pair.Items()[1].Number()});
+    return ring;
+}
+
+Polygon PolygonOf(const JsonValue& rings)
+{
+    Polygon polygon;
+    for (const JsonValue& ring : rings.Items())
+        polygon.push_back(Ring(ring));
+    return polygon;
+}
+
+// GeoJSON of one country: a feature collection of polygons and multipolygons.
+std::vector<Polygon> ReadOutline(const std::filesystem::path& path)
+{
+    std::vector<Polygon> outline;
+    std::ifstream probe(path);
+    if (!probe)
+        return outline;
+    const JsonValue document = JsonValue::Parse(ReadWhole(path));
+    for (const JsonValue& feature : document["features"].Items()) {
+        const JsonValue& geometry = feature["geometry"];
+        const std::string& type = geometry["type"].String();
+        if (type == "Polygon")
+            outline.push_back(PolygonOf(geometry["coordinates"]));
+        else if (type == "MultiPolygon")
+            for (const JsonValue& polygon : geometry["coordinates"].Items())
+                outline.push_back(PolygonOf(polygon));
+    }
+    return outline;
+}
+
+// Drops points closer than tolerance degrees to the last point kept.
+std::vector<Polygon> Simplify(const std::vector<Polygon>& outline, double tolerance)
+{
+    std::vector<Polygon> out;
+    for (const Polygon& polygon : outline) {
+        Polygon simple;
+        for (const auto& ring : polygon) {
+            std::vector<Point> kept;
+            for (const Point& p : ring)
+                if (kept.empty() || std::abs(p.x - kept.back().x) + std::abs(p.y - kept.back().y) >= tolerance)
+                    kept.push_back(p);
+            if (kept.size() >= 3)
+                simple.push_back(std::move(kept));
+        }
+        if (!simple.empty())
+            out.push_back(std::move(simple));
+    }
+    return out;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::uint32_t ParseOffset(const std::string& text)
+{
+    return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+}
+
+}  // namespace
+
+std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
+{
+    const JsonValue document = JsonValue::Parse(ReadWhole(packageDir / "countries.json"));
+    std::vector<Country> countries;
+    for (const JsonValue& entry : document.Items()) {
+        Country c;
+        c.code = entry["cca3"].String();
+        c.name = entry["name"]["common"].String();
+        c.officialName = entry["name"]["official"].String();
+        c.capitals = Strings(entry["capital"]);
+        c.region = entry["region"].String();
+        c.subregion = entry["subregion"].String();
+        c.area = entry["area"].Number();
+        const auto& latlng = entry["latlng"].Items();
+        if (latlng.size() >= 2) {
+            c.latitude = latlng[0].Number();
+            c.longitude = latlng[1].Number();
+        }
+        c.landlocked = entry["landlocked"].Bool();
+        c.independent = entry["independent"].Bool();
+        c.borders = Strings(entry["borders"]);
+        for (const auto& [key, value] : entry["languages"].Members())
+            c.languages.push_back(value.String());
+        for (const auto& [key, value] : entry["currencies"].Members())
+            c.currencies.push_back(value["name"].String());
+        c.domains = Strings(entry["tld"]);
+        c.demonym = entry["demonyms"]["eng"]["m"].String();
+        const auto& suffixes = entry["idd"]["suffixes"].Items();
+        c.callingCode = entry["idd"]["root"].String()
+            + (suffixes.size() == 1 ? suffixes[0].String() : std::string());
+        const std::vector<Polygon> outline = ReadOutline(packageDir / "data" / (Lower(c.code) + ".geo.json"));
+        c.outline = Simplify(outline, 0.01);
+        c.coarseOutline = Simplify(outline, 0.3);
+        if (!c.code.empty() && !c.name.empty())
+            countries.push_back(std::move(c));
+    }
+    if (countries.empty())
+        throw std::runtime_error("no countries in " + (packageDir / "countries.json").string());
+    return countries;
+}
+
+std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir)
+{
+    const JsonValue document = JsonValue::Parse(ReadWhole(packageDir / "data.json"));
+    std::vector<ChemicalElement> elements;
+    for (const JsonValue& entry : document.Items()) {
+        ChemicalElement e;
+        e.number = static_cast<int>(entry["atomicNumber"].Number());
+        e.symbol = entry["symbol"].String();
+        e.name = entry["name"].String();
+        e.mass = entry["atomicMass"].GetKind() == JsonValue::Kind::Number
+            ? std::to_string(entry["atomicMass"].Number()) : entry["atomicMass"].String();
+        e.configuration = entry["electronicConfiguration"].String();
+        e.state = entry["standardState"].String();
+        e.block = entry["groupBlock"].String();
+        e.bonding = entry["bondingType"].String();
+        e.electronegativity = entry["electronegativity"].Number();
+        e.meltingPoint = entry["meltingPoint"].Number();
+        e.boilingPoint = entry["boilingPoint"].Number();
+        e.density = entry["density"].Number();
+        const JsonValue& year = entry["yearDiscovered"];
+        e.yearDiscovered = year.GetKind() == JsonValue::Kind::Number ? static_cast<int>(year.Number()) : 0;
+        const std::string hex = entry["cpkHexColor"].String();
+        if (hex.size() == 6) {
+            const unsigned long value = std::strtoul(hex.c_str(), nullptr, 16);
+            e.colour = {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                        static_cast<std::uint8_t>(value)};
+        } else {
+            e.colour = {200, 200, 200};
+        }
+        if (e.number > 0 && !e.name.empty())
+            elements.push_back(std::move(e));
+    }
+    if (elements.empty())
+        throw std::runtime_error("no elements in " + (packageDir / "data.json").string());
+    return elements;
+}
+
+std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
+{
+    const std::string text = ReadWhole(wordnetDir / "data.noun");
+    std::vector<Synset> synsets;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == ' ')
+            continue;  // the licence block at the top
+        const std::size_t bar = line.find(" | ");
+        std::istringstream fields(line.substr(0, bar));
+        Synset s;
+        std::string offset, lexFile, type, wordCount;
+        fields >> offset >> lexFile >> type >> wordCount;
+        s.offset = ParseOffset(offset);
+        s.lexFile = std::atoi(lexFile.c_str());
+        const int words = static_cast<int>(std::strtol(wordCount.c_str(), nullptr, 16));
+        for (int i = 0; i < words; ++i) {
+            std::string word, lexId;
+            fields >> word >> lexId;
+            for (char& c : word)
+                if (c == '_')
+                    c = ' ';
+            const std::size_t marker = word.find('(');  // adjective markers such as (p)
+            s.words.push_back(marker == std::string::npos ? word : word.substr(0, marker));
+        }
+        int pointers = 0;
+        fields >> pointers;
+        for (int i = 0; i < pointers; ++i) {
+            std::string symbol, target, pos, sourceTarget;
+            fields >> symbol >> target >> pos >> sourceTarget;
+            if (pos != "n")
+                continue;
+            const std::uint32_t to = ParseOffset(target);
+            if (symbol == "@" || symbol == "@i")
+                s.hypernyms.push_back(to);
+            else if (symbol == "~" || symbol == "~i")
+                s.hyponyms.push_back(to);
+            else if (symbol == "#p")
+                s.partOf.push_back(to);
+            else if (symbol == "%p")
+                s.parts.push_back(to);
+        }
+        if (bar != std::string::npos) {
+            s.gloss = line.substr(bar + 3);
+            while (!s.gloss.empty() && (s.gloss.back() == ' ' || s.gloss.back() == '\r'))
+                s.gloss.pop_back();
+        }
+        if (!fields.fail() && !s.words.empty())
+            synsets.push_back(std::move(s));
+    }
+    if (synsets.empty())
+        throw std::runtime_error("no nouns in " + (wordnetDir / "data.noun").string() + kInstallHint);
+    return synsets;
+}
+
+}  // namespace mkdisc

@@ -1,0 +1,73 @@
+// Readers of the open data the sample encyclopedia is made from: world
+// country facts with outlines, the periodic table, and the noun database of
+// the WordNet lexicon. Text stays UTF-8 here.
+#pragma once
+
+#include "mkdisc/IndexedImage.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mkdisc {
+
+// One polygon of an outline: its rings in longitude and latitude.
+using Polygon = std::vector<std::vector<Point>>;
+
+struct Country {
+    std::string code;  // ISO 3166 alpha-3
+    std::string name;
+    std::string officialName;
+    std::vector<std::string> capitals;
+    std::string region;
+    std::string subregion;
+    double area = 0;  // square kilometres
+    double latitude = 0;
+    double longitude = 0;
+    bool landlocked = false;
+    bool independent = false;
+    std::vector<std::string> borders;  // alpha-3 codes
+    std::vector<std::string> languages;
+    std::vector<std::string> currencies;
+    std::vector<std::string> domains;
+    std::string demonym;
+    std::string callingCode;
+    std::vector<Polygon> outline;        // detailed, for maps of the country itself
+    std::vector<Polygon> coarseOutline;  // for maps of a region or the world
+};
+
+struct ChemicalElement {
+    int number = 0;
+    std::string symbol;
+    std::string name;
+    std::string mass;
+    std::string configuration;
+    std::string state;
+    std::string block;
+    std::string bonding;
+    double electronegativity = 0;  // 0: not known
+    double meltingPoint = 0;       // kelvin; 0: not known
+    double boilingPoint = 0;
+    double density = 0;
+    int yearDiscovered = 0;        // 0: known since antiquity or not known
+    Rgb colour;
+};
+
+struct Synset {
+    std::uint32_t offset = 0;
+    int lexFile = 0;
+    std::vector<std::string> words;  // underscores turned into spaces
+    std::vector<std::uint32_t> hypernyms;
+    std::vector<std::uint32_t> hyponyms;
+    std::vector<std::uint32_t> partOf;   // part holonyms
+    std::vector<std::uint32_t> parts;    // part meronyms
+    std::string gloss;
+};
+
+// Each reader throws std::runtime_error naming the missing file and how to
+// install it.
+std::vector<Country> ReadCountries(const std::filesystem::path& packageDir);
+std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir);
+std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir);
+
+}  // namespace mkdisc

@@ -1,0 +1,177 @@
+#include "mkdisc/SampleIndex.h"
+
+#include "mkdisc/SampleText.h"
+
+#include <algorithm>
+#include <set>
+
+namespace mkdisc {
+namespace {
+
+// Countries of the small edition: neighbours of one another.
+const std::set<std::string> kSmallCountries = {
+    "AND", "AUT", "BEL", "CHE", "CZE", "DEU", "DNK", "ESP",
+    "FRA", "ITA", "LIE", "LUX", "MCO", "NLD", "POL", "PRT",
+};
+
+std::size_t WordCount(Edition edition)
+{
+    switch (edition) {
+    case Edition::Small: return 90;
+    case Edition::Default: return 2700;
+    case Edition::Large: return 59600;
+    }
+    return 0;
+}
+
+}  // namespace
+
+const char* CategoryName(std::uint8_t digit)
+{
+    static const char* const names[] = {
+        "Article", "Geography", "History", "Humanities", "Industry and Technology",
+        "Life Science", "Physical Science and Math", "Recreation", "Social Science"};
+    return digit <= 8 ? names[digit] : names[0];
+}
+
+std::uint8_t WordCategory(int lexFile)
+{
+    using namespace category;
+    switch (lexFile) {
+    case 5: case 8: case 13: case 20: return kLifeScience;      // animal, body, food, plant
+    case 6: return kTechnology;                                 // artifact
+    case 7: case 17: case 19: case 22: case 23: case 25: case 27:
+        return kPhysicalScience;  // attribute, object, phenomenon, process, quantity, shape, substance
+    case 9: case 10: case 3: return kHumanities;                // cognition, communication, tops
+    case 11: case 18: case 28: return kHistory;                 // event, person, time
+    case 4: case 12: return kRecreation;                        // act, feeling
+    case 15: return kGeography;                                 // location
+    default: return kSocialScience;                             // group, motive, possession, relation, state
+    }
+}
+
+SampleIndex::SampleIndex(Edition edition, const DataPaths& paths) : m_edition(edition)
+{
+    m_allCountries = ReadCountries(paths.nodeModules / "world-countries");
+    std::sort(m_allCountries.begin(), m_allCountries.end(),
+              [](const Country& a, const Country& b) { return a.code < b.code; });
+    for (const Country& country : m_allCountries)
+        if (edition != Edition::Small || kSmallCountries.count(country.code) != 0)
+            m_countries.push_back(country);
+    std::set<std::string> regions;
+    for (std::size_t i = 0; i < m_countries.size(); ++i) {
+        m_countryIndex[m_countries[i].code] = i;
+        if (!m_countries[i].region.empty())
+            regions.insert(m_countries[i].region);
+    }
+    m_regions.assign(regions.begin(), regions.end());
+
+    m_elements = ReadElements(paths.nodeModules / "periodic-table");
+    std::sort(m_elements.begin(), m_elements.end(),
+              [](const ChemicalElement& a, const ChemicalElement& b) { return a.number < b.number; });
+    if (edition == Edition::Small)
+        m_elements.resize(std::min<std::size_t>(m_elements.size(), 20));
+
+    m_synsets = ReadNouns(paths.wordnet);
+    for (std::size_t i = 0; i < m_synsets.size(); ++i)
+        m_synsetIndex[m_synsets[i].offset] = i;
+    ChooseWords(WordCount(edition));
+}
+
+void SampleIndex::ChooseWords(std::size_t count)
+{
+    // The best-connected nouns first; the offset breaks ties.
+    std::vector<const Synset*> ranked;
+    for (const Synset& synset : m_synsets)
+        if (!synset.words.empty() && synset.words[0].size() >= 3 && !synset.gloss.empty())
+            ranked.push_back(&synset);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Synset* a, const Synset* b) {
+        const std::size_t wa = a->hyponyms.size() + a->parts.size();
+        const std::size_t wb = b->hyponyms.size() + b->parts.size();
+        return wa != wb ? wa > wb : a->offset < b->offset;
+    });
+    ranked.resize(std::min(count, ranked.size()));
+    std::sort(ranked.begin(), ranked.end(), [](const Synset* a, const Synset* b) { return a->offset < b->offset; });
+
+    std::map<std::string, int> seen;
+    for (const Synset* synset : ranked)
+        ++seen[Capitalise(synset->words[0])];
+    std::map<std::string, int> used;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        const Synset* synset = ranked[i];
+        std::string title = Capitalise(synset->words[0]);
+        if (seen[title] > 1) {
+            const Synset* broader = synset->hypernyms.empty() ? nullptr : FindSynset(synset->hypernyms[0]);
+            title += " (";
+            title += broader != nullptr ? broader->words[0] : std::string("sense");
+            title += ")";
+            if (++used[title] > 1)
+                title += " " + std::to_string(used[title]);
+        }
+        m_wordIndex[synset->offset] = m_words.size();
+        m_words.push_back({synset, static_cast<std::uint32_t>(rin::kFirstWord + i), title,
+                           WordCategory(synset->lexFile)});
+    }
+}
+
+const Country* SampleIndex::FindCountry(const std::string& code) const
+{
+    const auto it = m_countryIndex.find(code);
+    return it == m_countryIndex.end() ? nullptr : &m_countries[it->second];
+}
+
+std::uint32_t SampleIndex::CountryRin(const Country& country) const
+{
+    return rin::kFirstCountry + static_cast<std::uint32_t>(m_countryIndex.at(country.code));
+}
+
+std::uint32_t SampleIndex::CountryMapRin(const Country& country) const
+{
+    return rin::kFirstCountryMap + static_cast<std::uint32_t>(m_countryIndex.at(country.code));
+}
+
+std::uint32_t SampleIndex::RegionMapRin(const std::string& region) const
+{
+    const auto it = std::find(m_regions.begin(), m_regions.end(), region);
+    return it == m_regions.end() ? rin::kWorldMap
+                                 : rin::kFirstRegionMap + static_cast<std::uint32_t>(it - m_regions.begin());
+}
+
+const ChemicalElement* SampleIndex::FindElement(int number) const
+{
+    for (const ChemicalElement& element : m_elements)
+        if (element.number == number)
+            return &element;
+    return nullptr;
+}
+
+const WordEntry* SampleIndex::FindWord(std::uint32_t offset) const
+{
+    const auto it = m_wordIndex.find(offset);
+    return it == m_wordIndex.end() ? nullptr : &m_words[it->second];
+}
+
+const Synset* SampleIndex::FindSynset(std::uint32_t offset) const
+{
+    const auto it = m_synsetIndex.find(offset);
+    return it == m_synsetIndex.end() ? nullptr : &m_synsets[it->second];
+}
+
+std::vector<std::pair<std::uint32_t, std::string>> SampleIndex::Examples(std::uint8_t digit, std::size_t count) const
+{
+    std::vector<std::pair<std::uint32_t, std::string>> out;
+    if (digit == category::kGeography)
+        for (const Country& country : m_countries)
+            if (out.size() < count)
+                out.emplace_back(CountryRin(country), country.name);
+    if (digit == category::kPhysicalScience)
+        for (const ChemicalElement& element : m_elements)
+            if (out.size() < count)
+                out.emplace_back(rin::kFirstElement + element.number, element.name);
+    for (const WordEntry& word : m_words)
+        if (out.size() < count && word.category == digit)
+            out.emplace_back(word.rin, word.title);
+    return out;
+}
+
+}  // namespace mkdisc

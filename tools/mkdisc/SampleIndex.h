@@ -1,0 +1,60 @@
+// The items chosen for an edition and their content numbers, known before
+// any article is written so that articles can link to one another.
+#pragma once
+
+#include "mkdisc/Sample.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace mkdisc {
+
+struct WordEntry {
+    const Synset* synset = nullptr;
+    std::uint32_t rin = 0;
+    std::string title;  // UTF-8
+    std::uint8_t category = 0;
+};
+
+class SampleIndex {
+public:
+    SampleIndex(Edition edition, const DataPaths& paths);
+
+    Edition GetEdition() const { return m_edition; }
+    const std::vector<Country>& AllCountries() const { return m_allCountries; }
+    const std::vector<Country>& Countries() const { return m_countries; }
+    const Country* FindCountry(const std::string& code) const;
+    std::uint32_t CountryRin(const Country& country) const;
+    std::uint32_t CountryMapRin(const Country& country) const;
+    const std::vector<std::string>& Regions() const { return m_regions; }
+    std::uint32_t RegionMapRin(const std::string& region) const;
+
+    const std::vector<ChemicalElement>& Elements() const { return m_elements; }
+    const ChemicalElement* FindElement(int number) const;
+
+    const std::vector<WordEntry>& Words() const { return m_words; }
+    const WordEntry* FindWord(std::uint32_t offset) const;
+    const Synset* FindSynset(std::uint32_t offset) const;
+
+    // A few articles of each category, for guides and picture hot spots.
+    std::vector<std::pair<std::uint32_t, std::string>> Examples(std::uint8_t category, std::size_t count) const;
+
+private:
+    void ChooseWords(std::size_t count);
+
+    Edition m_edition;
+    std::vector<Country> m_allCountries;
+    std::vector<Country> m_countries;
+    std::map<std::string, std::size_t> m_countryIndex;
+    std::vector<std::string> m_regions;
+    std::vector<ChemicalElement> m_elements;
+    std::vector<Synset> m_synsets;
+    std::map<std::uint32_t, std::size_t> m_synsetIndex;
+    std::vector<WordEntry> m_words;
+    std::map<std::uint32_t, std::size_t> m_wordIndex;
+};
+
+std::uint8_t WordCategory(int lexFile);
+
+}  // namespace mkdisc

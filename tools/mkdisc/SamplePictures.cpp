@@ -1,0 +1,180 @@
+#include "mkdisc/SamplePictures.h"
+
+#include "mkdisc/Colours.h"
+
+#include <cmath>
+#include <string>
+
+namespace mkdisc {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+void CentredText(IndexedImage& image, int y, const std::string& text, std::uint8_t colour, int scale)
+{
+    const int width = IndexedImage::TextWidth(text.c_str(), scale);
+    image.Text((image.Width() - width) / 2, y, text.c_str(), colour, scale);
+}
+
+void Globe(IndexedImage& image, int cx, int cy, int radius)
+{
+    image.FillCircle(cx, cy, radius, colour::kSeaFirst + 8);
+    for (int i = -2; i <= 2; ++i) {
+        const int ry = radius * i / 3;
+        const int half = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - ry * ry)));
+        image.Line(cx - half, cy + ry, cx + half, cy + ry, colour::kSeaLast);
+    }
+    for (int k = 0; k < 6; ++k) {
+        const double squeeze = std::cos(k * kPi / 6);
+        for (int a = 0; a < 360; ++a) {
+            const double t = a * kPi / 180;
+            image.Set(cx + static_cast<int>(radius * squeeze * std::sin(t)),
+                      cy + static_cast<int>(radius * std::cos(t)), colour::kSeaLast);
+        }
+    }
+    // Two continents in broad strokes.
+    image.FillPolygon({{{cx - radius * 0.6, cy - radius * 0.4}, {cx - radius * 0.1, cy - radius * 0.6},
+                        {cx + radius * 0.05, cy - radius * 0.1}, {cx - radius * 0.3, cy + radius * 0.5},
+                        {cx - radius * 0.55, cy + radius * 0.1}}},
+                      colour::kLandFirst + 10);
+    image.FillPolygon({{{cx + radius * 0.2, cy - radius * 0.3}, {cx + radius * 0.7, cy - radius * 0.2},
+                        {cx + radius * 0.6, cy + radius * 0.45}, {cx + radius * 0.3, cy + radius * 0.3}}},
+                      colour::kLandFirst + 16);
+}
+
+}  // namespace
+
+IndexedImage ElementTile(const ChemicalElement& element, int size)
+{
+    IndexedImage image(size, size, ProjectColours(), colour::kPage);
+    const std::uint8_t fill = NearestHue(element.colour);
+    image.FillRect(size / 16, size / 16, size - size / 16, size - size / 16, fill);
+    image.FrameRect(size / 16, size / 16, size - size / 16, size - size / 16, colour::kSlate);
+    const int big = std::max(1, size / 30);
+    const int small = std::max(1, size / 100);
+    image.Text(size / 10, size / 10, std::to_string(element.number).c_str(), colour::kSlate, small + 1);
+    CentredText(image, size / 2 - 4 * big, element.symbol, colour::kBlack, big);
+    CentredText(image, size - size / 4, element.name, colour::kSlate, small);
+    return image;
+}
+
+IndexedImage SubjectPlate(std::uint8_t category, int width, int height)
+{
+    IndexedImage image(width, height, ProjectColours(), colour::kPage);
+    image.VerticalRamp(colour::kSkyFirst + category * 2, colour::kSkyLast);
+    static const char* const titles[] = {"", "GEOGRAPHY", "HISTORY", "HUMANITIES", "INDUSTRY AND TECHNOLOGY",
+                                         "LIFE SCIENCE", "PHYSICAL SCIENCE AND MATH", "RECREATION",
+                                         "SOCIAL SCIENCE"};
+    CentredText(image, 14, category <= 8 ? titles[category] : "", colour::kPureWhite, 2);
+    // Four panels that the container's hot spots point at.
+    for (int i = 0; i < 4; ++i) {
+        const int left = 16 + i * (width - 32) / 4;
+        const int right = left + (width - 32) / 4 - 12;
+        image.FillRect(left, 50, right, height - 20, static_cast<std::uint8_t>(colour::kWarmFirst + 4 + i * 5));
+        image.FrameRect(left, 50, right, height - 20, colour::kSlate);
+        image.Text(left + 6, 56, std::to_string(i + 1).c_str(), colour::kPureWhite, 2);
+    }
+    return image;
+}
+
+IndexedImage SubjectEmblem(std::uint8_t category, int size)
+{
+    IndexedImage image(size, size, ProjectColours(), colour::kPage);
+    image.FillCircle(size / 2, size / 2, size / 2 - 2, static_cast<std::uint8_t>(colour::kHueFirst + category * 5));
+    const std::string letter(1, "AGHHILPRS"[category <= 8 ? category : 0]);
+    CentredText(image, size / 2 - 7, letter, colour::kPureWhite, 2);
+    return image;
+}
+
+IndexedImage StartScreen()
+{
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 480;
+    IndexedImage image(kWidth, kHeight, ProjectColours(), colour::kSkyFirst);
+    image.VerticalRamp(colour::kSkyFirst, colour::kSkyLast);
+    Globe(image, kWidth / 2, 250, 120);
+    CentredText(image, 40, "THE VELTRANE", colour::kCream, 5);
+    CentredText(image, 90, "MULTIMEDIA ENCYCLOPEDIA", colour::kCream, 3);
+    CentredText(image, 400, "SAMPLE EDITION", colour::kPureWhite, 3);
+    CentredText(image, 440, "MADE FROM OPEN DATA", colour::kSlate, 2);
+    return image;
+}
+
+IndexedImage Poster(PosterKind kind, const std::string& caption, int width, int height)
+{
+    IndexedImage image(width, height, ProjectColours(), colour::kSlate);
+    switch (kind) {
+    case PosterKind::Animation:
+        image.VerticalRamp(colour::kSkyFirst, colour::kSkyFirst + 10);
+        Globe(image, width / 2, height / 2, height / 3);
+        break;
+    case PosterKind::Video:
+        image.VerticalRamp(colour::kSeaFirst, colour::kSeaLast);
+        for (int y = height / 2; y < height; y += 12)
+            for (int x = 0; x < width; ++x)
+                image.Set(x, y + static_cast<int>(4 * std::sin(x / 9.0 + y)), colour::kPureWhite);
+        break;
+    case PosterKind::Simulation:
+        image.FillRect(0, 0, width, height, colour::kSlate);
+        image.FillCircle(width / 2, height / 2, 18, colour::kYellow);
+        for (int r = 40; r < height / 2; r += 28)
+            for (int a = 0; a < 360; a += 2) {
+                const double t = a * kPi / 180;
+                image.Set(width / 2 + static_cast<int>(r * 1.4 * std::cos(t)),
+                          height / 2 + static_cast<int>(r * std::sin(t)), colour::kSilver);
+            }
+        break;
+    case PosterKind::Panorama:
+        image.VerticalRamp(colour::kSeaLast - 8, colour::kSeaLast);
+        for (int x = 0; x < width; ++x) {
+            const int peak = static_cast<int>(height * (0.55 - 0.2 * std::abs(std::sin(x / 37.0))
+                                                        - 0.08 * std::sin(x / 11.0)));
+            image.FillRect(x, peak, x + 1, height, static_cast<std::uint8_t>(colour::kLandFirst + 4));
+            image.FillRect(x, peak, x + 1, peak + 6, colour::kPureWhite);
+        }
+        break;
+    case PosterKind::Edition:
+    case PosterKind::Tour:
+        image.VerticalRamp(colour::kWarmFirst + 6, colour::kWarmLast);
+        Globe(image, width / 4, height / 2, height / 4);
+        image.FillRect(width / 2, height / 4, width - 20, height / 2, colour::kPage);
+        image.FrameRect(width / 2, height / 4, width - 20, height / 2, colour::kBrown);
+        image.FillCircle(width - 40, height - 40, 14, colour::kNavy);  // the sound corner
+        break;
+    }
+    image.FillRect(0, height - 22, width, height, colour::kSlate);
+    image.Text(8, height - 16, caption.c_str(), colour::kCream, 1);
+    return image;
+}
+
+IndexedImage MapLegend()
+{
+    IndexedImage image(180, 110, ProjectColours(), colour::kPage);
+    image.FrameRect(0, 0, 180, 110, colour::kSlate);
+    const struct {
+        std::uint8_t fill;
+        const char* text;
+    } rows[] = {{static_cast<std::uint8_t>(colour::kWarmFirst + 18), "THIS COUNTRY"},
+                {static_cast<std::uint8_t>(colour::kLandLast - 2), "NEIGHBOUR"},
+                {static_cast<std::uint8_t>(colour::kLandFirst + 16), "OTHER LAND"},
+                {colour::kSeaLast, "SEA"}};
+    int y = 10;
+    for (const auto& row : rows) {
+        image.FillRect(10, y, 34, y + 16, row.fill);
+        image.FrameRect(10, y, 34, y + 16, colour::kSlate);
+        image.Text(42, y + 5, row.text, colour::kSlate, 1);
+        y += 24;
+    }
+    return image;
+}
+
+IndexedImage Shrink(const IndexedImage& image, int width, int height)
+{
+    IndexedImage small(width, height, image.Colours());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            small.Set(x, y, image.At(x * image.Width() / width, y * image.Height() / height));
+    return small;
+}
+
+}  // namespace mkdisc
