@@ -318,6 +318,27 @@ void CFile::Rename(const char* oldName, const char* newName)
     }
 }
 
+void CFile::Replace(const char* oldName, const char* newName)
+{
+    const ResolvedPath from = ResolvePath(oldName);
+    const ResolvedPath to = ResolvePath(newName);
+    if (!from || !to)
+        AfxThrowFileException(CFileException::badPath, EINVAL, from ? newName : oldName);
+    if (::rename(from.native.c_str(), to.native.c_str()) != 0) {
+        const int osError = errno;
+        const int cause = osError == ENOENT && PathExists(from.native) ? CFileException::badPath
+                                                                       : OpenFailureCause(osError, from.native);
+        AfxThrowFileException(cause, osError, oldName);
+    }
+    // The rename is durable once its folder is.
+    const std::string parent = std::filesystem::path(to.native).parent_path().string();
+    const int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
 void CFile::ThrowOsError(int error) const
 {
     ThrowCause(CFileException::ErrnoToCause(error), error);

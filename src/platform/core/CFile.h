@@ -94,6 +94,11 @@ public:
     // existing file (accessDenied), as on the system the code was made for.
     static void Remove(const char* fileName);
     static void Rename(const char* oldName, const char* newName);
+    // Moves oldName over newName in one step, replacing newName when it
+    // exists, and makes the change durable: whoever opens newName finds the
+    // old file or the new one, never neither nor half of one. Throws
+    // CFileException on failure (newName is then unchanged).
+    static void Replace(const char* oldName, const char* newName);
 
 protected:
     // Throws the CFileException for an errno value, naming this file.

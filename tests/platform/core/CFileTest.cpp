@@ -184,6 +184,23 @@ TEST_F(CFileTest, RemoveAndRenameReportFailures)
     EXPECT_EQ(CauseOf([&] { CFile::Remove("C:\\TEMP\\VM0001"); }), CFileException::badPath);
 }
 
+TEST_F(CFileTest, ReplaceMovesAFileOverAnotherOrReportsAndLeavesItAlone)
+{
+    dir.Write("new.tmp", "new");
+    dir.Write("data.dat", "old");
+    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.Path("NEW.TMP").c_str(), dir.Path("data.dat").c_str()); }), -1);
+    EXPECT_EQ(dir.Read("data.dat"), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("new.tmp")));
+
+    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.Path("new.tmp").c_str(), dir.Path("data.dat").c_str()); }),
+              CFileException::fileNotFound);
+    EXPECT_EQ(dir.Read("data.dat"), "new");
+    dir.Write("other.tmp", "other");
+    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.Path("other.tmp").c_str(), dir.Path("none/x.dat").c_str()); }),
+              CFileException::badPath);
+    EXPECT_EQ(dir.Read("other.tmp"), "other");
+}
+
 TEST(CMemFile, GrowsSeeksBeyondTheEndAndFillsGapsWithZeros)
 {
     CMemFile file(16);
