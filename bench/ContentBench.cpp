@@ -1,0 +1,98 @@
+// How fast the content readers open the link table and load articles and
+// picture containers of a built sample. The discs come from VT_BENCH_SAMPLE
+// (a folder holding VTDS400/ and VTD2400/), else from the run command's
+// build/discs. Build the large edition for the figures that matter:
+//   build/release/bin/mkdisc --sample sample --out /tmp/large --program-dir /tmp/large-prog --edition large
+
+#include "content/ContentServices.h"
+#include "content/cartdoc.h"
+#include "content/cgrfdoc.h"
+#include "content/clinkmgr.h"
+#include "content/creffact.h"
+#include "content/mediakind.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string DiscsFolder()
+{
+    const char* folder = std::getenv("VT_BENCH_SAMPLE");
+    return folder ? folder : VT_DEFAULT_BENCH_DISCS;
+}
+
+struct Sample {
+    CContentServices services;
+    CLinkManager links;
+    CReferenceFactory factory;
+    std::vector<DWORD> articles;
+    std::vector<DWORD> containers;
+
+    Sample()
+    {
+        RegisterContentServices(&services);
+        services.SetCDPath(1, (DiscsFolder() + "/VTDS400/info_dat/").c_str());
+        services.SetCDPath(2, (DiscsFolder() + "/VTD2400/info_dat/").c_str());
+        services.SetLinkManager(&links);
+        services.SetReferenceFactory(&factory);
+        if (!links.Open())
+            return;
+        for (const LinkRecord& record : *links.GetTableHandle())
+            (record.GetMediaType() == MEDIA_ARTICLE ? articles : containers).push_back(record.rin);
+    }
+};
+
+Sample& TheSample()
+{
+    static Sample sample;
+    return sample;
+}
+
+void OpenLinkTable(benchmark::State& state)
+{
+    TheSample();
+    for (auto _ : state) {
+        CLinkManager links;
+        benchmark::DoNotOptimize(links.Open());
+    }
+}
+BENCHMARK(OpenLinkTable)->Unit(benchmark::kMillisecond);
+
+void LoadArticle(benchmark::State& state)
+{
+    Sample& sample = TheSample();
+    if (sample.articles.empty()) {
+        state.SkipWithError("no sample discs: build them with tools/run.sh or set VT_BENCH_SAMPLE");
+        return;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        CArticleDocument document;
+        benchmark::DoNotOptimize(document.LoadArticle(sample.factory.CreateReference(sample.articles[next])));
+        next = (next + 7919) % sample.articles.size();
+    }
+}
+BENCHMARK(LoadArticle)->Unit(benchmark::kMicrosecond);
+
+void LoadPictureContainer(benchmark::State& state)
+{
+    Sample& sample = TheSample();
+    if (sample.containers.empty()) {
+        state.SkipWithError("no sample discs: build them with tools/run.sh or set VT_BENCH_SAMPLE");
+        return;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        CGrfDocument document;
+        auto reference = sample.factory.CreateReference(sample.containers[next]);
+        benchmark::DoNotOptimize(document.Load(*reference, TRUE));
+        next = (next + 104729) % sample.containers.size();
+    }
+}
+BENCHMARK(LoadPictureContainer)->Unit(benchmark::kMicrosecond);
+
+} // namespace
