@@ -1,0 +1,229 @@
+#include "platform/ui/ButtonArt.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Application palette entries the renderer draws with.
+constexpr int kInk = 11;       // (40, 44, 56)
+constexpr int kShadow = 13;    // (116, 120, 124)
+constexpr int kGrey = 14;      // (152, 156, 160)
+constexpr int kLight = 46;     // (254, 254, 254)
+constexpr int kCream = 47;     // (255, 249, 224)
+constexpr int kChecked = 10;   // (255, 238, 166)
+constexpr int kGlow = 59;      // (224, 218, 35)
+constexpr int kAccent = 22;    // (96, 56, 83)
+
+QColor Entry(const std::vector<QRgb>& palette, int index)
+{
+    return index >= 0 && index < static_cast<int>(palette.size()) ? QColor::fromRgb(palette[index]) : QColor(Qt::gray);
+}
+
+QPainterPath Outline(const QRectF& box, ButtonShape shape)
+{
+    QPainterPath path;
+    if (shape == ButtonShape::Round)
+        path.addRoundedRect(box, std::min(box.width(), box.height()) / 5, std::min(box.width(), box.height()) / 5);
+    else
+        path.addRect(box);
+    return path;
+}
+
+void DrawGlyph(QPainter& p, const QString& glyph, const QRectF& box, const QColor& ink, const QColor& paper)
+{
+    const qreal s = std::min(box.width(), box.height());
+    const QPointF c = box.center();
+    p.save();
+    p.setPen(QPen(ink, std::max<qreal>(1.5, s / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(paper);
+    auto arrow = [&](qreal angle) {
+        p.save();
+        p.translate(c);
+        p.rotate(angle);
+        const QPolygonF head{QPointF(-s * 0.4, 0), QPointF(0, -s * 0.35), QPointF(0, s * 0.35)};
+        p.setBrush(ink);
+        p.drawPolygon(head);
+        p.drawLine(QPointF(0, 0), QPointF(s * 0.4, 0));
+        p.restore();
+    };
+    if (glyph == "back" || glyph == "left")
+        arrow(0);
+    else if (glyph == "right")
+        arrow(180);
+    else if (glyph == "up")
+        arrow(90);
+    else if (glyph == "down")
+        arrow(270);
+    else if (glyph == "book") {
+        const QRectF page(c.x() - s * 0.4, c.y() - s * 0.3, s * 0.4, s * 0.6);
+        p.drawRect(page);
+        p.drawRect(page.translated(s * 0.4, 0));
+        for (int i = 1; i <= 3; ++i) {
+            const qreal y = page.top() + page.height() * i / 4;
+            p.drawLine(QPointF(page.left() + s * 0.08, y), QPointF(page.right() - s * 0.08, y));
+            p.drawLine(QPointF(page.right() + s * 0.08, y), QPointF(page.right() + s * 0.32, y));
+        }
+    } else if (glyph == "globe") {
+        const QRectF ball(c.x() - s * 0.4, c.y() - s * 0.4, s * 0.8, s * 0.8);
+        p.drawEllipse(ball);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ball.adjusted(s * 0.2, 0, -s * 0.2, 0));
+        p.drawLine(QPointF(ball.left(), c.y()), QPointF(ball.right(), c.y()));
+        p.drawLine(QPointF(c.x(), ball.top()), QPointF(c.x(), ball.bottom()));
+    } else if (glyph == "clock") {
+        p.drawEllipse(QRectF(c.x() - s * 0.4, c.y() - s * 0.4, s * 0.8, s * 0.8));
+        p.drawLine(c, QPointF(c.x(), c.y() - s * 0.28));
+        p.drawLine(c, QPointF(c.x() + s * 0.2, c.y()));
+    } else if (glyph == "plus") {
+        p.drawLine(QPointF(c.x() - s * 0.35, c.y()), QPointF(c.x() + s * 0.35, c.y()));
+        p.drawLine(QPointF(c.x(), c.y() - s * 0.35), QPointF(c.x(), c.y() + s * 0.35));
+    } else if (glyph == "search") {
+        p.drawEllipse(QRectF(c.x() - s * 0.35, c.y() - s * 0.35, s * 0.5, s * 0.5));
+        p.drawLine(QPointF(c.x() + s * 0.1, c.y() + s * 0.1), QPointF(c.x() + s * 0.38, c.y() + s * 0.38));
+    } else if (glyph == "letters") {
+        QFont font("Liberation Serif");
+        font.setPixelSize(std::max(6, static_cast<int>(s * 0.6)));
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(ink);
+        p.drawText(box, Qt::AlignCenter, QStringLiteral("Aa"));
+    }
+    p.restore();
+}
+
+} // namespace
+
+bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QString& error)
+{
+    static const std::map<QByteArray, ButtonState> states{
+        {"normal", ButtonState::Normal},     {"pressed", ButtonState::Pressed},
+        {"checked", ButtonState::Checked},   {"checkedpressed", ButtonState::CheckedPressed},
+        {"disabled", ButtonState::Disabled}, {"rollover", ButtonState::Rollover},
+        {"focused", ButtonState::Focused}};
+    static const std::map<QByteArray, ButtonShape> shapes{
+        {"rect", ButtonShape::Rect}, {"round", ButtonShape::Round}, {"flat", ButtonShape::Flat}};
+    static const QStringList glyphs{"none", "back", "book",    "globe", "clock", "plus",
+                                    "search", "letters", "up", "down",  "left",  "right"};
+    int number = 0;
+    for (const QByteArray& raw : text.split('\n')) {
+        ++number;
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const qsizetype open = line.indexOf('"'), close = line.lastIndexOf('"');
+        const QList<QByteArray> head = line.left(open).simplified().split(' ');
+        const QList<QByteArray> tail = line.mid(close + 1).simplified().split(' ');
+        ButtonArtRow row;
+        bool ok = open > 0 && close > open && head.size() == 6 && tail.size() == 1;
+        if (ok) {
+            bool okId = false, okW = false, okH = false, okFace = false;
+            row.id = head[0].toUInt(&okId);
+            row.width = head[2].toInt(&okW);
+            row.height = head[3].toInt(&okH);
+            row.face = head[5].toInt(&okFace);
+            ok = okId && okW && okH && okFace && states.count(head[1]) && shapes.count(head[4]) &&
+                 row.width > 0 && row.height > 0 && row.width <= 1024 && row.height <= 1024 && row.face >= 0 &&
+                 row.face < 256 && glyphs.contains(QString::fromLatin1(tail[0]));
+        }
+        if (!ok) {
+            error = QStringLiteral("line %1: expected id state width height shape face \"label\" glyph").arg(number);
+            return false;
+        }
+        row.state = states.at(head[1]);
+        row.shape = shapes.at(head[4]);
+        row.label = QString::fromUtf8(line.mid(open + 1, close - open - 1));
+        row.glyph = QString::fromLatin1(tail[0]);
+        rows.push_back(row);
+    }
+    return true;
+}
+
+QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette)
+{
+    QImage image(row.width, row.height, QImage::Format_RGB32);
+    image.fill(Entry(palette, row.face));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool pressed = row.state == ButtonState::Pressed || row.state == ButtonState::CheckedPressed;
+    const bool checked = row.state == ButtonState::Checked || row.state == ButtonState::CheckedPressed;
+    const bool disabled = row.state == ButtonState::Disabled;
+    const QColor face = Entry(palette, row.face);
+    QColor base = checked ? Entry(palette, kChecked) : disabled ? face.lighter(112) : face;
+    if (pressed)
+        base = base.darker(118);
+
+    // The body: a face lit from the top left, the light turned over when
+    // pressed; plain colours, so that the palette holds them exactly.
+    const QRectF box = QRectF(image.rect()).adjusted(1.5, 1.5, -2.5, -2.5);
+    const QPainterPath outline = Outline(box, row.shape);
+    if (row.shape != ButtonShape::Flat) {
+        const QColor lit = Entry(palette, kLight), dark = Entry(palette, kShadow);
+        p.fillPath(Outline(box.translated(-1, -1), row.shape), pressed ? dark : lit);
+        p.fillPath(Outline(box.translated(1, 1), row.shape), pressed ? lit : dark);
+    }
+    p.fillPath(outline, base);
+    const QColor rim = row.state == ButtonState::Rollover ? Entry(palette, kGlow)
+                       : checked                          ? Entry(palette, kAccent)
+                                                          : Entry(palette, kInk);
+    p.setPen(QPen(disabled ? Entry(palette, kGrey) : rim, row.state == ButtonState::Rollover || checked ? 2.5 : 1.2));
+    p.drawPath(outline);
+
+    // Glyph above the label when there is room, else beside it.
+    const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
+    const QColor ink = disabled ? Entry(palette, kGrey) : Entry(palette, kInk);
+    QFont font("Liberation Sans");
+    font.setBold(true);
+    font.setPixelSize(std::clamp(row.height / 4, 8, 13));
+    const bool hasGlyph = row.glyph != "none";
+    const bool hasLabel = !row.label.isEmpty();
+    const QRectF content = box.adjusted(4, 3, -4, -3).translated(shift);
+    QRectF glyphBox = content, labelBox = content;
+    const bool stacked = row.height >= 36;
+    if (hasGlyph && hasLabel && !stacked) {
+        glyphBox.setWidth(content.height() * 0.8);
+        labelBox.setLeft(glyphBox.right() + 1);
+    }
+    // The largest label size that fits, on two lines at most.
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    for (int size = font.pixelSize(); hasLabel && size > 7; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        const qreal room = hasGlyph && stacked ? content.height() / 2 : labelBox.height();
+        const QRect needed = metrics.boundingRect(labelBox.toRect(), flags, row.label);
+        if (needed.width() <= labelBox.width() && needed.height() <= room && needed.height() <= 2 * metrics.height())
+            break;
+    }
+    if (hasGlyph && hasLabel && stacked) {
+        const QFontMetrics metrics(font);
+        const int lines = metrics.horizontalAdvance(row.label) > labelBox.width() ? 2 : 1;
+        glyphBox.setBottom(content.bottom() - lines * metrics.height());
+        labelBox.setTop(glyphBox.bottom());
+    }
+    if (hasGlyph) {
+        if (disabled)
+            DrawGlyph(p, row.glyph, glyphBox.translated(1, 1), Entry(palette, kLight), base);
+        DrawGlyph(p, row.glyph, glyphBox, ink, checked ? Entry(palette, kCream) : base.lighter(115));
+    }
+    if (hasLabel) {
+        p.setFont(font);
+        if (disabled) {
+            p.setPen(Entry(palette, kLight));
+            p.drawText(labelBox.translated(1, 1), flags, row.label);
+        }
+        p.setPen(ink);
+        p.drawText(labelBox, flags, row.label);
+    }
+    if (row.state == ButtonState::Focused) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(ink, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(box.adjusted(3, 3, -4, -4)));
+    }
+    return image;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Platform-only: the table-driven renderer of the program's button and
+// picture bitmaps. A table file (res/art/*.art) has one row per bitmap:
+//
+//   id  state  width  height  shape  face  "label"  glyph
+//
+// state: normal, pressed, checked, checkedpressed, disabled, rollover or
+// focused; shape: rect, round or flat; face: the application palette entry
+// of the button face; label: the caption ("" for none); glyph: none or
+// one of the drawn symbols (back, book, globe, clock, plus, search,
+// letters, up, down, left, right). Every state draws visibly different.
+
+#include "platform/ui/GdiTypes.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+enum class ButtonState { Normal, Pressed, Checked, CheckedPressed, Disabled, Rollover, Focused };
+enum class ButtonShape { Rect, Round, Flat };
+
+struct ButtonArtRow {
+    UINT id = 0;
+    ButtonState state = ButtonState::Normal;
+    int width = 0;
+    int height = 0;
+    ButtonShape shape = ButtonShape::Round;
+    int face = 38;
+    QString label;
+    QString glyph;
+};
+
+bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QString& error);
+// The bitmap of a row, drawn in the colours of `palette` (the application
+// palette's entries as RGB values).
+QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette);

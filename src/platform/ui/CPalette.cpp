@@ -1,0 +1,115 @@
+#include "platform/ui/CPalette.h"
+
+#include "platform/ui/GdiObjectData.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+IMPLEMENT_DYNAMIC(CPalette, CGdiObject)
+
+namespace {
+
+PaletteData* Data(HGDIOBJ handle) { return gdi::As<PaletteData>(handle); }
+
+// The static colours a display reserves at both ends of its palette.
+constexpr std::array<PALETTEENTRY, 20> kStaticColours{{
+    {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},   {0, 0, 128, 0},
+    {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0}, {192, 220, 192, 0}, {166, 202, 240, 0},
+    {255, 251, 240, 0}, {160, 160, 164, 0}, {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},
+    {255, 255, 0, 0},   {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
+}};
+
+} // namespace
+
+CPalette* CPalette::FromHandle(HPALETTE handle) { return static_cast<CPalette*>(CGdiObject::FromHandle(handle)); }
+
+BOOL CPalette::CreatePalette(const LOGPALETTE* logPalette) { return AttachNew(::CreatePalette(logPalette)); }
+
+int CPalette::GetEntryCount() const
+{
+    const PaletteData* data = Data(m_hObject);
+    return data ? static_cast<int>(data->entries.size()) : 0;
+}
+
+UINT CPalette::GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const
+{
+    const PaletteData* data = Data(m_hObject);
+    if (!data || start >= data->entries.size())
+        return 0;
+    const UINT n = std::min<UINT>(count, static_cast<UINT>(data->entries.size()) - start);
+    if (entries)
+        std::copy_n(data->entries.begin() + start, n, entries);
+    return n;
+}
+
+UINT CPalette::SetPaletteEntries(UINT start, UINT count, const PALETTEENTRY* entries)
+{
+    PaletteData* data = Data(m_hObject);
+    if (!data || !entries || start >= data->entries.size())
+        return 0;
+    const UINT n = std::min<UINT>(count, static_cast<UINT>(data->entries.size()) - start);
+    std::copy_n(entries, n, data->entries.begin() + start);
+    return n;
+}
+
+void CPalette::AnimatePalette(UINT start, UINT count, const PALETTEENTRY* entries)
+{
+    SetPaletteEntries(start, count, entries);
+}
+
+UINT CPalette::GetNearestPaletteIndex(COLORREF colour) const
+{
+    const PaletteData* data = Data(m_hObject);
+    if (!data || data->entries.empty())
+        return 0;
+    UINT best = 0;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (UINT i = 0; i < data->entries.size(); ++i) {
+        const PALETTEENTRY& e = data->entries[i];
+        const int dr = e.peRed - GetRValue(colour), dg = e.peGreen - GetGValue(colour),
+                  db = e.peBlue - GetBValue(colour);
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
+BOOL CPalette::ResizePalette(UINT entries)
+{
+    PaletteData* data = Data(m_hObject);
+    if (!data || entries == 0 || entries > 1024)
+        return FALSE;
+    data->entries.resize(entries);
+    return TRUE;
+}
+
+HPALETTE CreatePalette(const LOGPALETTE* logPalette)
+{
+    if (!logPalette || logPalette->palNumEntries == 0 || logPalette->palVersion != 0x300)
+        return nullptr;
+    auto* palette = new PaletteData;
+    const PALETTEENTRY* first = logPalette->palPalEntry;
+    palette->entries.assign(first, first + logPalette->palNumEntries);
+    return palette;
+}
+
+UINT GetSystemPaletteEntries(HDC, UINT start, UINT count, PALETTEENTRY* entries)
+{
+    if (!entries || start >= 256)
+        return 0;
+    const UINT n = std::min<UINT>(count, 256 - start);
+    for (UINT i = 0; i < n; ++i) {
+        const UINT index = start + i;
+        if (index < 10)
+            entries[i] = kStaticColours[index];
+        else if (index >= 246)
+            entries[i] = kStaticColours[index - 236];
+        else
+            entries[i] = PALETTEENTRY{};
+    }
+    return n;
+}

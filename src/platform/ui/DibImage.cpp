@@ -1,0 +1,111 @@
+#include "platform/ui/DibImage.h"
+
+#include "platform/ui/GdiObjectData.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+QImage DibToImage(const BITMAPINFO* info, const void* bits, const PaletteData* palette, UINT usage)
+{
+    if (!info || !bits || !IsReadableDibHeader(info->bmiHeader))
+        return {};
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    const int width = h.biWidth;
+    const bool bottomUp = h.biHeight > 0;
+    const int height = bottomUp ? h.biHeight : -h.biHeight;
+    const int bitCount = h.biBitCount;
+
+    // The colour table as RGB values.
+    std::vector<QRgb> colours;
+    const int count = DibColourCount(h);
+    const auto* table = reinterpret_cast<const BYTE*>(info) + h.biSize;
+    for (int i = 0; i < count && bitCount <= 8; ++i) {
+        if (usage == DIB_PAL_COLORS) {
+            const WORD index = ReadLE16(table + 2 * i);
+            const PALETTEENTRY e = palette && index < palette->entries.size() ? palette->entries[index]
+                                                                              : PALETTEENTRY{};
+            colours.push_back(qRgb(e.peRed, e.peGreen, e.peBlue));
+        } else {
+            const BYTE* q = table + 4 * i;
+            colours.push_back(qRgb(q[2], q[1], q[0]));
+        }
+    }
+    auto colourAt = [&colours](unsigned index) { return index < colours.size() ? colours[index] : qRgb(0, 0, 0); };
+
+    QImage image(width, height, QImage::Format_RGB32);
+    const std::size_t rowBytes = DibRowBytes(width, bitCount);
+    const auto* rows = static_cast<const BYTE*>(bits);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* row = rows + rowBytes * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            switch (bitCount) {
+            case 1:
+                out[x] = colourAt((row[x / 8] >> (7 - x % 8)) & 1);
+                break;
+            case 4:
+                out[x] = colourAt((row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F);
+                break;
+            case 8:
+                out[x] = colourAt(row[x]);
+                break;
+            case 16: {
+                const WORD v = ReadLE16(row + 2 * x);
+                out[x] = qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31);
+                break;
+            }
+            case 24:
+                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+                break;
+            default:
+                out[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+                break;
+            }
+        }
+    }
+    return image;
+}
+
+std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& colourTable)
+{
+    const int width = image.width(), height = image.height();
+    const std::size_t colours = std::min<std::size_t>(std::max<std::size_t>(colourTable.size(), 1), 256);
+    const std::size_t rowBytes = DibRowBytes(width, 8);
+    std::vector<BYTE> block(40 + 4 * colours + rowBytes * static_cast<std::size_t>(height), 0);
+    BYTE* p = block.data();
+    WriteLE32(p, 40);
+    WriteLE32(p + 4, static_cast<DWORD>(width));
+    WriteLE32(p + 8, static_cast<DWORD>(height));
+    WriteLE16(p + 12, 1);
+    WriteLE16(p + 14, 8);
+    WriteLE32(p + 16, BI_RGB);
+    WriteLE32(p + 20, static_cast<DWORD>(rowBytes * static_cast<std::size_t>(height)));
+    WriteLE32(p + 32, static_cast<DWORD>(colours));
+    WriteLE32(p + 36, static_cast<DWORD>(colours));
+    for (std::size_t i = 0; i < colours && i < colourTable.size(); ++i) {
+        BYTE* q = p + 40 + 4 * i;
+        q[0] = static_cast<BYTE>(qBlue(colourTable[i]));
+        q[1] = static_cast<BYTE>(qGreen(colourTable[i]));
+        q[2] = static_cast<BYTE>(qRed(colourTable[i]));
+    }
+    BYTE* bits = p + 40 + 4 * colours;
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = bits + rowBytes * static_cast<std::size_t>(height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            int best = 0, bestDistance = 1 << 30;
+            for (std::size_t i = 0; i < colours && i < colourTable.size(); ++i) {
+                const int dr = qRed(pixel) - qRed(colourTable[i]), dg = qGreen(pixel) - qGreen(colourTable[i]),
+                          db = qBlue(pixel) - qBlue(colourTable[i]);
+                const int distance = dr * dr + dg * dg + db * db;
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = static_cast<int>(i);
+                }
+            }
+            row[x] = static_cast<BYTE>(best);
+        }
+    }
+    return block;
+}

@@ -1,0 +1,223 @@
+#include "platform/ui/FontRealizer.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QList>
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Big-endian fields of the face's tables, read only inside the table.
+int TableU16(const QByteArray& table, int offset)
+{
+    if (offset < 0 || offset + 2 > table.size())
+        return 0;
+    return (static_cast<unsigned char>(table[offset]) << 8) | static_cast<unsigned char>(table[offset + 1]);
+}
+int TableS16(const QByteArray& table, int offset) { return static_cast<std::int16_t>(TableU16(table, offset)); }
+
+// The face's own metrics in font units.
+struct FaceUnits {
+    int unitsPerEm = 2048;
+    int winAscent = 1854;
+    int winDescent = 434;
+    int hheaAscender = 1854;
+    int hheaDescender = -434;
+    int hheaLineGap = 67;
+    int avgCharWidth = 904;
+    int maxAdvance = 2048;
+};
+
+// The average character width as the older fonts define it: the widths
+// of the lower-case letters and the space weighted by how often they occur
+// in text, in font units. (Newer fonts average all their glyphs, which
+// makes text look wider than the layouts assume.)
+int WeightedAverageWidth(const QRawFont& probe, int unitsPerEm)
+{
+    static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                         56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
+    const QList<quint32> glyphs = probe.glyphIndexesForString(letters);
+    const QList<QPointF> advances = probe.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    if (advances.size() != letters.size() || probe.pixelSize() <= 0)
+        return 0;
+    double total = 0;
+    for (qsizetype i = 0; i < advances.size(); ++i)
+        total += advances[i].x() * kWeights[i];
+    return static_cast<int>(std::lround(total / 1000.0 * unitsPerEm / probe.pixelSize()));
+}
+
+FaceUnits ReadFaceUnits(const QRawFont& font)
+{
+    FaceUnits units;
+    const QByteArray head = font.fontTable("head");
+    const QByteArray hhea = font.fontTable("hhea");
+    const QByteArray os2 = font.fontTable("OS/2");
+    if (head.size() >= 54 && TableU16(head, 18) > 0)
+        units.unitsPerEm = TableU16(head, 18);
+    if (hhea.size() >= 36) {
+        units.hheaAscender = TableS16(hhea, 4);
+        units.hheaDescender = TableS16(hhea, 6);
+        units.hheaLineGap = TableS16(hhea, 8);
+        units.maxAdvance = TableU16(hhea, 10);
+    }
+    if (const int weighted = WeightedAverageWidth(font, units.unitsPerEm); weighted > 0)
+        units.avgCharWidth = weighted;
+    if (os2.size() >= 78) {
+        units.winAscent = TableU16(os2, 74);
+        units.winDescent = TableU16(os2, 76);
+    } else {
+        units.winAscent = units.hheaAscender;
+        units.winDescent = -units.hheaDescender;
+    }
+    if (units.winAscent + units.winDescent <= 0) {
+        units.winAscent = units.unitsPerEm * 9 / 10;
+        units.winDescent = units.unitsPerEm / 5;
+    }
+    return units;
+}
+
+int Scale(int value, int pixelSize, int unitsPerEm)
+{
+    return static_cast<int>(std::lround(static_cast<double>(value) * pixelSize / unitsPerEm));
+}
+
+const RasterSize& NearestRasterSize(const FaceChoice& face, const LOGFONT& log)
+{
+    // A character height is matched against the em (cell less internal
+    // leading), a cell height against the cell; ties go to the smaller size.
+    const int wanted = log.lfHeight < 0 ? -log.lfHeight : log.lfHeight;
+    const RasterSize* best = &face.rasterSizes[0];
+    int bestDistance = 1 << 30;
+    for (int i = 0; i < face.rasterSizeCount; ++i) {
+        const RasterSize& size = face.rasterSizes[i];
+        const int measure = log.lfHeight < 0 ? size.height - size.internalLeading : size.height;
+        const int distance = std::abs(measure - wanted);
+        if (log.lfHeight != 0 && distance < bestDistance) {
+            bestDistance = distance;
+            best = &size;
+        }
+    }
+    return *best;
+}
+
+QRawFont MakeRawFont(const QString& family, int pixelSize, int weight, bool italic, bool antialiased)
+{
+    QFont font(family);
+    font.setPixelSize(std::max(pixelSize, 1));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    font.setItalic(italic);
+    font.setKerning(false);
+    font.setStyleStrategy(antialiased ? QFont::PreferDefault : QFont::NoAntialias);
+    QRawFont raw = QRawFont::fromFont(font);
+    raw.setPixelSize(std::max(pixelSize, 1));
+    return raw;
+}
+
+quint32 GlyphOf(const QRawFont& font, char32_t code)
+{
+    if (!font.isValid() || code == 0 || !font.supportsCharacter(static_cast<uint>(code)))
+        return 0;
+    const char32_t text[1] = {code};
+    const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(text, 1));
+    return glyphs.isEmpty() ? 0 : glyphs.first();
+}
+
+int AdvanceOf(const QRawFont& font, quint32 glyph)
+{
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(QList<quint32>{glyph});
+    return advances.isEmpty() ? 0 : static_cast<int>(std::lround(advances.first().x()));
+}
+
+} // namespace
+
+RealizedFont RealizeFont(const LOGFONT& log)
+{
+    const FaceChoice face = MapFace(log);
+    RealizedFont result;
+    result.faceName = QString::fromLatin1(log.lfFaceName);
+    result.antialiased = log.lfQuality != NONANTIALIASED_QUALITY;
+    result.underline = log.lfUnderline != 0;
+    result.strikeOut = log.lfStrikeOut != 0;
+
+    // The pixel size: the em of the matching original size for a bitmap
+    // face, else from the LOGFONT height and the face's own proportions.
+    QRawFont probe = MakeRawFont(face.family, 256, face.weight, face.italic, result.antialiased);
+    const FaceUnits units = ReadFaceUnits(probe);
+    const int cellUnits = units.winAscent + units.winDescent;
+    TEXTMETRIC& tm = result.metrics;
+    int pixelSize;
+    if (face.rasterSizes) {
+        const RasterSize& size = NearestRasterSize(face, log);
+        pixelSize = size.height - size.internalLeading;
+        tm.tmHeight = size.height;
+        tm.tmAscent = size.ascent;
+        tm.tmDescent = size.descent;
+        tm.tmInternalLeading = size.internalLeading;
+        tm.tmAveCharWidth = size.aveCharWidth;
+        tm.tmMaxCharWidth = size.maxCharWidth;
+    } else {
+        if (log.lfHeight < 0)
+            pixelSize = -log.lfHeight;
+        else if (log.lfHeight > 0)
+            pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<double>(log.lfHeight) *
+                                                                  units.unitsPerEm / cellUnits)));
+        else
+            pixelSize = 12;
+        tm.tmAscent = Scale(units.winAscent, pixelSize, units.unitsPerEm);
+        tm.tmDescent = Scale(units.winDescent, pixelSize, units.unitsPerEm);
+        tm.tmHeight = tm.tmAscent + tm.tmDescent;
+        tm.tmInternalLeading = std::max(0, tm.tmHeight - pixelSize);
+        // The line gap less what the Windows ascent and descent already hold.
+        const int gapUnits = units.hheaLineGap - (cellUnits - (units.hheaAscender - units.hheaDescender));
+        tm.tmExternalLeading = std::max(0, Scale(gapUnits, pixelSize, units.unitsPerEm));
+        tm.tmAveCharWidth = std::max(1, Scale(units.avgCharWidth, pixelSize, units.unitsPerEm));
+        tm.tmMaxCharWidth = std::max(1, Scale(units.maxAdvance, pixelSize, units.unitsPerEm));
+    }
+    result.pixelSize = pixelSize;
+    tm.tmWeight = face.weight;
+    tm.tmItalic = face.italic ? 255 : 0;
+    tm.tmUnderlined = result.underline ? 255 : 0;
+    tm.tmStruckOut = result.strikeOut ? 255 : 0;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFF;
+    tm.tmDefaultChar = 0x1F;
+    tm.tmBreakChar = 0x20;
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+    tm.tmCharSet = face.encoding == FaceEncoding::Text ? ANSI_CHARSET : SYMBOL_CHARSET;
+    tm.tmPitchAndFamily = static_cast<BYTE>(face.familyBits | (face.fixedPitch ? 0 : TMPF_FIXED_PITCH) |
+                                            (face.rasterSizes ? 0 : TMPF_TRUETYPE | TMPF_VECTOR));
+
+    result.primary = MakeRawFont(face.family, pixelSize, face.weight, face.italic, result.antialiased);
+    result.fallback = MakeRawFont(face.fallbackFamily, pixelSize, face.weight, face.italic, result.antialiased);
+    const int notdefWidth = std::max(1, AdvanceOf(result.primary, 0));
+    for (int code = 0; code < 256; ++code) {
+        const char32_t unicode = FaceCodeToUnicode(face.encoding, static_cast<unsigned char>(code));
+        quint32 glyph = GlyphOf(result.primary, unicode);
+        BYTE from = 0;
+        if (glyph == 0 && unicode != 0) {
+            if (quint32 other = GlyphOf(result.fallback, unicode)) {
+                glyph = other;
+                from = 1;
+            }
+        }
+        result.glyphs[code] = glyph;
+        result.glyphFace[code] = from;
+        result.widths[code] = glyph ? AdvanceOf(from ? result.fallback : result.primary, glyph) : notdefWidth;
+    }
+    if (face.fixedPitch) {
+        // One advance for every code, as a fixed-pitch face has.
+        const int cell = result.widths['M'];
+        result.widths.fill(cell);
+        tm.tmAveCharWidth = tm.tmMaxCharWidth = cell;
+    }
+    result.lineThickness = std::max(1, static_cast<int>(std::lround(result.primary.lineThickness())));
+    result.underlineOffset = std::max(1, static_cast<int>(std::lround(result.primary.underlinePosition())));
+    result.strikeOutOffset = std::max(1, tm.tmAscent - tm.tmInternalLeading) / 3;
+    return result;
+}

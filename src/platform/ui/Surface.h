@@ -1,0 +1,38 @@
+#pragma once
+// CSurface: a 32-bit image that a window (or a bitmap) draws into. Device
+// contexts draw on it; the window's host widget only shows it.
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Types.h"
+
+#include <memory>
+
+class QImage;
+
+class CSurface {
+public:
+    CSurface();
+    CSurface(int width, int height, COLORREF fill = RGB(255, 255, 255));
+    ~CSurface();
+    CSurface(const CSurface& other);
+    CSurface& operator=(const CSurface& other);
+
+    int Width() const;
+    int Height() const;
+    CSize GetSize() const { return {Width(), Height()}; }
+    bool IsEmpty() const { return Width() <= 0 || Height() <= 0; }
+
+    // New size; the old content stays at the top left, new area gets `fill`.
+    void Resize(int width, int height, COLORREF fill = RGB(255, 255, 255));
+    void Fill(COLORREF colour);
+    // Plain RGB of one pixel (0 outside the image).
+    COLORREF GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, COLORREF colour);
+
+    // Platform code only: the image itself (QImage::Format_RGB32).
+    QImage& Image();
+    const QImage& Image() const;
+
+private:
+    std::unique_ptr<QImage> m_image;
+};

@@ -1,0 +1,237 @@
+#include "DrawingTestSupport.h"
+
+#include "platform/ui/CFont.h"
+#include "platform/ui/FontRealizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using drawing_test::EnsureApplication;
+using drawing_test::PrinterLikeDC;
+using drawing_test::SurfaceDC;
+
+namespace {
+
+class FontMetricsTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureApplication(); }
+
+    TEXTMETRIC MetricsOf(CDC& on, CFont& font)
+    {
+        CFont* old = on.SelectObject(&font);
+        TEXTMETRIC tm;
+        on.GetTextMetrics(&tm);
+        on.SelectObject(old);
+        return tm;
+    }
+
+    CSurface surface{50, 50};
+    SurfaceDC dc{surface};
+};
+
+// The fonts the article layout computes with: the em height is the point
+// size at 96 dpi, the cell a little taller, and the line height (height
+// plus external leading) what the layout steps by.
+TEST_F(FontMetricsTest, MappedFacesHaveTheirScreenSizes)
+{
+    struct Case {
+        const char* face;
+        int tenths;
+        int em;
+        int minHeight, maxHeight;
+        bool fixedPitch;
+    };
+    const Case cases[] = {
+        {"Arial", 90, 12, 14, 15, false},           {"Arial Bold", 90, 12, 14, 15, false},
+        {"Arial Italic", 90, 12, 14, 15, false},    {"Arial", 70, 9, 10, 11, false},
+        {"Courier New", 90, 12, 14, 15, true},      {"Times New Roman", 120, 16, 17, 19, false},
+        {"Times Roman", 100, 13, 14, 16, false},    {"Symbol", 90, 12, 13, 15, false},
+        {"KelvaMath", 90, 12, 13, 15, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(c.tenths, c.face, &dc));
+        LOGFONT log;
+        font.GetLogFont(&log);
+        EXPECT_EQ(log.lfHeight, -c.em);
+        const TEXTMETRIC tm = MetricsOf(dc, font);
+        EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, c.em);
+        EXPECT_GE(tm.tmHeight, c.minHeight);
+        EXPECT_LE(tm.tmHeight, c.maxHeight);
+        EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight);
+        EXPECT_GE(tm.tmExternalLeading, 0);
+        EXPECT_GT(tm.tmAveCharWidth, 0);
+        EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, c.fixedPitch);
+    }
+}
+
+TEST_F(FontMetricsTest, Arial9PointMatchesTheDesignPlatform)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, "Arial", &dc));
+    const TEXTMETRIC tm = MetricsOf(dc, font);
+    EXPECT_EQ(tm.tmHeight, 14);
+    EXPECT_EQ(tm.tmAscent, 11);
+    EXPECT_EQ(tm.tmDescent, 3);
+    EXPECT_EQ(tm.tmExternalLeading, 0);
+    EXPECT_EQ(tm.tmAveCharWidth, 5);
+}
+
+TEST_F(FontMetricsTest, BitmapSansFaceKeepsItsOriginalPixelSizes)
+{
+    struct Case {
+        int height;
+        int cell;
+    };
+    // Character heights snap to the nearest original size; cell heights too.
+    for (const Case c : {Case{-11, 13}, Case{-10, 13}, Case{-13, 16}, Case{-16, 20}, Case{13, 13}, Case{15, 16},
+                         Case{-29, 37}}) {
+        SCOPED_TRACE(c.height);
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(c.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0,
+                                    "MS Sans Serif"));
+        EXPECT_EQ(MetricsOf(dc, font).tmHeight, c.cell);
+    }
+}
+
+TEST_F(FontMetricsTest, PositiveHeightIsTheCellHeight)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial"));
+    const TEXTMETRIC tm = MetricsOf(dc, font);
+    EXPECT_NEAR(tm.tmHeight, 20, 1);
+    EXPECT_GT(tm.tmInternalLeading, 0);
+}
+
+TEST_F(FontMetricsTest, ExtentsAddUpAndFollowTheCharacterWidths)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, "Arial", &dc));
+    dc.SelectObject(&font);
+    const char* text = "Encyclopedia of the world, 1997";
+    const int length = static_cast<int>(std::strlen(text));
+    int sum = 0;
+    for (int i = 0; i < length; ++i)
+        sum += dc.GetTextExtent(text + i, 1).cx;
+    EXPECT_EQ(dc.GetTextExtent(text, length).cx, sum);
+    EXPECT_EQ(dc.GetTextExtent(text, 10).cx + dc.GetTextExtent(text + 10, length - 10).cx, sum);
+    EXPECT_EQ(dc.GetTextExtent(text, length).cy, 14);
+    int widths[3];
+    ASSERT_TRUE(dc.GetCharWidth('a', 'c', widths));
+    EXPECT_EQ(widths[0] + widths[1] + widths[2], dc.GetTextExtent("abc", 3).cx);
+    // Bold text is wider; a fixed-pitch face gives every code one width.
+    CFont bold, mono;
+    bold.CreatePointFont(90, "Arial Bold", &dc);
+    mono.CreatePointFont(90, "Courier New", &dc);
+    dc.SelectObject(&bold);
+    EXPECT_GT(dc.GetTextExtent(text, length).cx, sum);
+    dc.SelectObject(&mono);
+    EXPECT_EQ(dc.GetTextExtent("iiii", 4).cx, dc.GetTextExtent("MMMM", 4).cx);
+    dc.SelectStockObject(SYSTEM_FONT);
+}
+
+TEST_F(FontMetricsTest, PointSizesFollowTheDeviceResolution)
+{
+    PrinterLikeDC printer(800, 600, 600);
+    EXPECT_EQ(printer.GetDeviceCaps(LOGPIXELSY), 600);
+    EXPECT_EQ(printer.GetDeviceCaps(HORZRES), 800);
+    EXPECT_TRUE(printer.IsPrinting());
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(90, "Arial", &printer));
+    LOGFONT log;
+    font.GetLogFont(&log);
+    EXPECT_EQ(log.lfHeight, -75);
+    EXPECT_EQ(MetricsOf(printer, font).tmHeight - MetricsOf(printer, font).tmInternalLeading, 75);
+    // Without a DC the screen's 96 dpi apply.
+    CFont screen;
+    screen.CreatePointFont(70, "Arial");
+    screen.GetLogFont(&log);
+    EXPECT_EQ(log.lfHeight, -9);
+}
+
+// The toolbar fits its caption by cap height (height less internal leading
+// less descent) for character heights from 40 down.
+TEST_F(FontMetricsTest, CapHeightShrinksWithTheCharacterHeight)
+{
+    int previous = 1 << 30;
+    bool someFit = false;
+    for (int height = -40; height <= -1; ++height) {
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(height, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_TT_ALWAYS,
+                                    DEFAULT_QUALITY, 0x16, "Times New Roman"));
+        const TEXTMETRIC tm = MetricsOf(dc, font);
+        const int cap = tm.tmHeight - tm.tmInternalLeading - tm.tmDescent;
+        EXPECT_LE(cap, previous);
+        previous = cap;
+        someFit = someFit || cap <= 26;
+    }
+    EXPECT_TRUE(someFit);
+}
+
+TEST_F(FontMetricsTest, SymbolCodesDrawGreekAndMathematics)
+{
+    LOGFONT log;
+    std::strcpy(log.lfFaceName, "Symbol");
+    log.lfHeight = -12;
+    const RealizedFont symbol = RealizeFont(log);
+    EXPECT_EQ(symbol.metrics.tmCharSet, SYMBOL_CHARSET);
+    for (int code : {int('a'), int('p'), int('W'), 0xA5, 0xB1, 0xD6, 0xF2}) {
+        SCOPED_TRACE(code);
+        EXPECT_NE(symbol.glyphs[code], 0u);
+        EXPECT_GT(symbol.widths[code], 0);
+    }
+    // 'a' is alpha, not the Latin letter of a text face.
+    std::strcpy(log.lfFaceName, "Arial");
+    const RealizedFont text = RealizeFont(log);
+    const QRawFont& face = symbol.glyphFace['a'] ? symbol.fallback : symbol.primary;
+    EXPECT_EQ(face.glyphIndexesForString(QString(QChar(0x03B1))).value(0), symbol.glyphs['a']);
+    EXPECT_EQ(text.metrics.tmCharSet, ANSI_CHARSET);
+    std::strcpy(log.lfFaceName, "KelvaMath");
+    const RealizedFont maths = RealizeFont(log);
+    EXPECT_NE(maths.glyphs[0xF2], 0u); // integral sign
+    EXPECT_EQ(maths.metrics.tmHeight, symbol.metrics.tmHeight);
+}
+
+TEST_F(FontMetricsTest, StyleWordsInFaceNamesChooseTheStyle)
+{
+    struct Case {
+        const char* face;
+        int weight;
+        bool italic;
+        bool fixedPitch;
+    };
+    for (const Case c : {Case{"Arial Bold", FW_BOLD, false, false}, Case{"Arial Italic", FW_NORMAL, true, false},
+                         Case{"Arial Bold Italic", FW_BOLD, true, false}, Case{"Courier New Bold", FW_BOLD, false, true},
+                         Case{"Courier New Italic", FW_NORMAL, true, true},
+                         Case{"Times New Roman", FW_NORMAL, false, false}, Case{"Unknown Face", FW_NORMAL, false, false}}) {
+        SCOPED_TRACE(c.face);
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(90, c.face, &dc));
+        const TEXTMETRIC tm = MetricsOf(dc, font);
+        EXPECT_EQ(tm.tmWeight, c.weight);
+        EXPECT_EQ(tm.tmItalic != 0, c.italic);
+        EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, c.fixedPitch);
+    }
+    // An unknown face with the modern family bits is drawn fixed-pitch.
+    CFont modern;
+    modern.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN, "Nowhere");
+    EXPECT_EQ(MetricsOf(dc, modern).tmPitchAndFamily & TMPF_FIXED_PITCH, 0);
+}
+
+TEST_F(FontMetricsTest, TextFaceReportsTheRequestedName)
+{
+    CFont font;
+    font.CreatePointFont(90, "Times New Roman", &dc);
+    dc.SelectObject(&font);
+    CString face;
+    dc.GetTextFace(face);
+    EXPECT_EQ(face, "Times New Roman");
+    char small[6];
+    EXPECT_EQ(dc.GetTextFace(sizeof small, small), 5);
+    EXPECT_STREQ(small, "Times");
+    dc.SelectStockObject(SYSTEM_FONT);
+}
+
+} // namespace

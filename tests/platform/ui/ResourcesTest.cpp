@@ -1,0 +1,281 @@
+#include "DrawingTestSupport.h"
+
+#include "platform/ui/ButtonArt.h"
+#include "platform/ui/DibImage.h"
+#include "platform/ui/IconData.h"
+#include "platform/ui/ResourceFormats.h"
+#include "platform/ui/Resources.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using drawing_test::EnsureApplication;
+using drawing_test::SurfaceDC;
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureApplication(); }
+};
+
+// Every resource the index lists loads and has the size the index says.
+TEST_F(ResourcesTest, EveryIndexedResourceLoads)
+{
+    QFile file(":/res/resources.idx");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<ResourceIndexEntry> entries;
+    QString error;
+    ASSERT_TRUE(ParseResourceIndex(file.readAll(), entries, error)) << error.toStdString();
+    ASSERT_FALSE(entries.empty());
+    for (const ResourceIndexEntry& entry : entries) {
+        SCOPED_TRACE(entry.id);
+        switch (entry.kind) {
+        case ResourceKind::Bitmap: {
+            const ResourceData data = FindResourceData(entry.id, ResourceKind::Bitmap);
+            ASSERT_TRUE(IsValidPackedDib(data.data, data.size));
+            const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(data.data);
+            EXPECT_EQ(header->biWidth, entry.width);
+            EXPECT_EQ(header->biHeight, entry.height);
+            EXPECT_EQ(header->biBitCount, 8);
+            break;
+        }
+        case ResourceKind::Cursor:
+        case ResourceKind::Icon: {
+            HICON icon = entry.kind == ResourceKind::Cursor ? LoadCursorResource(entry.id) : LoadIconResource(entry.id);
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon->image.width(), entry.width);
+            EXPECT_EQ(icon->image.height(), entry.height);
+            break;
+        }
+        case ResourceKind::String:
+            EXPECT_FALSE(LoadStringResource(entry.id).IsEmpty());
+            break;
+        case ResourceKind::Menu: {
+            MenuTemplate menu;
+            EXPECT_TRUE(LoadMenuResource(entry.id, menu));
+            break;
+        }
+        case ResourceKind::RawData:
+            EXPECT_EQ(FindResourceData(entry.id, ResourceKind::RawData).size, static_cast<std::size_t>(entry.bytes));
+            break;
+        }
+    }
+}
+
+// The drawn scroll bars replace key colours in their bitmaps: the arrows'
+// cream background and the thumb's one colour.
+TEST_F(ResourcesTest, ScrollBarBitmapsCarryTheirKeyColours)
+{
+    struct Case {
+        UINT id;
+        RGBQUAD key;
+        bool only;
+    };
+    for (const Case c : {Case{7395, {224, 249, 255, 0}, false}, Case{7392, {224, 249, 255, 0}, false},
+                         Case{7393, {224, 249, 255, 0}, false}, Case{7394, {224, 249, 255, 0}, false},
+                         Case{7391, {108, 176, 195, 0}, true}}) {
+        SCOPED_TRACE(c.id);
+        HRSRC found = FindResource(AfxGetResourceHandle(), MAKEINTRESOURCE(c.id), RT_BITMAP);
+        ASSERT_NE(found, nullptr);
+        const auto* info = static_cast<const BITMAPINFO*>(LockResource(LoadResource(AfxGetResourceHandle(), found)));
+        const int colours = DibColourCount(info->bmiHeader);
+        bool hasKey = false;
+        for (int i = 0; i < colours; ++i) {
+            const RGBQUAD& q = info->bmiColors[i];
+            hasKey = hasKey || (q.rgbRed == c.key.rgbRed && q.rgbGreen == c.key.rgbGreen && q.rgbBlue == c.key.rgbBlue);
+        }
+        EXPECT_TRUE(hasKey);
+        if (c.only) {
+            EXPECT_EQ(colours, 1);
+        }
+    }
+    // Corner of the up arrow: the key colour, drawn as it is.
+    CSurface surface(20, 20);
+    SurfaceDC dc(surface);
+    const ResourceData arrow = FindResourceData(7395, ResourceKind::Bitmap);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(arrow.data);
+    dc.StretchDIBits(0, 0, 13, 17, 0, 0, 13, 17, PackedDibBits(info), info, DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(surface.GetPixel(0, 0), RGB(255, 249, 224));
+    EXPECT_EQ(surface.GetPixel(6, 2), RGB(40, 44, 56));
+    CBitmap bitmap;
+    EXPECT_TRUE(bitmap.LoadBitmap(7391));
+    BITMAP size;
+    bitmap.GetBitmap(&size);
+    EXPECT_EQ(size.bmWidth, 13);
+    EXPECT_EQ(size.bmHeight, 11);
+    EXPECT_FALSE(bitmap.LoadBitmap(4242));
+}
+
+TEST_F(ResourcesTest, CursorsStringsAndMissingResources)
+{
+    HCURSOR hand = LoadCursorResource(106);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(LoadCursorResource(106), hand);
+    EXPECT_EQ(hand->hotSpot, QPoint(6, 0));
+    EXPECT_EQ(qAlpha(hand->image.pixel(31, 31)), 0);
+    EXPECT_EQ(hand->image.pixel(6, 0), qRgb(0, 0, 0));
+    EXPECT_NE(LoadCursorResource(176), nullptr);
+    // Drawn, the transparent parts leave the picture below alone.
+    CSurface surface(40, 40, RGB(0, 0, 255));
+    SurfaceDC dc(surface);
+    EXPECT_TRUE(dc.DrawIcon(0, 0, hand));
+    EXPECT_EQ(surface.GetPixel(6, 0), RGB(0, 0, 0));
+    EXPECT_EQ(surface.GetPixel(31, 31), RGB(0, 0, 255));
+    EXPECT_TRUE(DrawIconEx(dc.GetSafeHdc(), 0, 0, hand, 16, 16, 0, nullptr, DI_NORMAL));
+    EXPECT_EQ(surface.GetPixel(20, 20), RGB(0, 0, 255));
+    EXPECT_EQ(LoadCursorResource(999), nullptr);
+    EXPECT_EQ(LoadIconResource(106), nullptr);
+
+    EXPECT_EQ(LoadStringResource(3), "Bad Pallette Load Failed.");
+    EXPECT_EQ(LoadStringResource(1), "Search Engine Initialization Failure.");
+    EXPECT_TRUE(LoadStringResource(2).IsEmpty());
+    char buffer[7];
+    EXPECT_EQ(LoadString(AfxGetResourceHandle(), 3, buffer, sizeof buffer), 6);
+    EXPECT_STREQ(buffer, "Bad Pa");
+    EXPECT_EQ(FindResource(AfxGetResourceHandle(), MAKEINTRESOURCE(7391), RT_RCDATA), nullptr);
+    EXPECT_EQ(FindResource(AfxGetResourceHandle(), "NAMED", RT_BITMAP), nullptr);
+    EXPECT_EQ(FindResourceData(12345, ResourceKind::RawData).data, nullptr);
+}
+
+TEST_F(ResourcesTest, DamagedDescriptionsAreRefusedWithAReason)
+{
+    struct Case {
+        const char* text;
+        bool (*parse)(const QByteArray&, QString&);
+    };
+    auto index = +[](const QByteArray& t, QString& e) {
+        std::vector<ResourceIndexEntry> entries;
+        return ParseResourceIndex(t, entries, e);
+    };
+    auto pixels = +[](const QByteArray& t, QString& e) {
+        PixelMap map;
+        return ParsePixelMap(t, map, e);
+    };
+    auto words = +[](const QByteArray& t, QString& e) {
+        std::vector<BYTE> bytes;
+        return ParseWords(t, bytes, e);
+    };
+    auto strings = +[](const QByteArray& t, QString& e) {
+        std::map<UINT, CString> table;
+        return ParseStringTable(t, table, e);
+    };
+    auto menu = +[](const QByteArray& t, QString& e) {
+        MenuTemplate m;
+        return ParseMenuDescription(t, m, e);
+    };
+    const Case damaged[] = {
+        {"7391 bitmap 13x11", index},
+        {"7391 picture 13x11 a.pxm", index},
+        {"7391 bitmap 13by11 a.pxm", index},
+        {"7391 bitmap 13x11 ../a.pxm", index},
+        {"1 rcdata 4 a.bin\n1 rcdata 4 b.bin", index},
+        {"size 2 1\ncolour a 1 2 3\npixels\nab", pixels},
+        {"size 2 2\ncolour a 1 2 3\npixels\naa", pixels},
+        {"size 2 1\ncolour a 300 2 3\npixels\naa", pixels},
+        {"size 2 1\nhotspot 5 0\ncolour a 1 2 3\npixels\naa", pixels},
+        {"colour a 1 2 3\npixels\naa", pixels},
+        {"1 2 seven", words},
+        {"70000", words},
+        {"1 \"unterminated", strings},
+        {"1 \"a\"\n1 \"b\"", strings},
+        {"POPUP \"&File\"\nMENUITEM \"E&xit\", 57665", menu},
+        {"END", menu},
+        {"MENUITEM \"Open\", 0", menu},
+        {"MENUITEM \"Open\", 5, BLINKING", menu},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.text);
+        QString error;
+        EXPECT_FALSE(c.parse(c.text, error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST_F(ResourcesTest, MenuDescriptionsNestPopups)
+{
+    const char* text = "# the frame's menu\n"
+                       "POPUP \"&File\"\n"
+                       "    MENUITEM \"&Print...\\tCtrl+P\", 9001\n"
+                       "    MENUITEM SEPARATOR\n"
+                       "    POPUP \"Recent\"\n"
+                       "        MENUITEM \"One\", 9002, GRAYED, CHECKED\n"
+                       "    END\n"
+                       "    MENUITEM \"E&xit\", 57665\n"
+                       "END\n"
+                       "POPUP \"&Help\"\n"
+                       "END\n";
+    MenuTemplate menu;
+    QString error;
+    ASSERT_TRUE(ParseMenuDescription(text, menu, error)) << error.toStdString();
+    ASSERT_EQ(menu.items.size(), 2u);
+    const MenuTemplateItem& file = menu.items[0];
+    EXPECT_TRUE(file.IsPopup());
+    EXPECT_EQ(file.text, "&File");
+    ASSERT_EQ(file.items.size(), 4u);
+    EXPECT_EQ(file.items[0].text, "&Print...\tCtrl+P");
+    EXPECT_EQ(file.items[0].id, 9001u);
+    EXPECT_TRUE(file.items[1].separator);
+    ASSERT_EQ(file.items[2].items.size(), 1u);
+    EXPECT_TRUE(file.items[2].items[0].grayed);
+    EXPECT_TRUE(file.items[2].items[0].checked);
+    EXPECT_EQ(file.items[3].id, 57665u);
+    EXPECT_TRUE(menu.items[1].items.empty());
+}
+
+TEST_F(ResourcesTest, PixelMapsAndWordsDecode)
+{
+    PixelMap map;
+    QString error;
+    ASSERT_TRUE(ParsePixelMap("# arrow\nsize 3 2\nhotspot 1 1\ncolour . none\ncolour x 10 20 30\npixels\n.x.\r\nxxx\n",
+                              map, error));
+    EXPECT_EQ(map.image.size(), QSize(3, 2));
+    EXPECT_EQ(map.hotSpot, QPoint(1, 1));
+    EXPECT_EQ(qAlpha(map.image.pixel(0, 0)), 0);
+    EXPECT_EQ(map.image.pixel(1, 0), qRgb(10, 20, 30));
+    ASSERT_EQ(map.colours.size(), 1u);
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(ParseWords("2 # count\n-246 0 65535", bytes, error));
+    ASSERT_EQ(bytes.size(), 8u);
+    EXPECT_EQ(ReadLE16(bytes.data()), 2);
+    EXPECT_EQ(static_cast<SHORT>(ReadLE16(bytes.data() + 2)), -246);
+    EXPECT_EQ(ReadLE16(bytes.data() + 6), 0xFFFF);
+}
+
+TEST_F(ResourcesTest, DrawnButtonsShowEveryStateDistinctly)
+{
+    std::vector<ButtonArtRow> rows;
+    QString error;
+    ASSERT_TRUE(ParseButtonArt("1 normal 52 52 round 41 \"Go Back\" back\n"
+                               "2 pressed 52 52 round 41 \"Go Back\" back\n"
+                               "3 checked 52 52 round 41 \"Go Back\" back\n"
+                               "4 checkedpressed 52 52 round 41 \"Go Back\" back\n"
+                               "5 disabled 52 52 round 41 \"Go Back\" back\n"
+                               "6 rollover 52 52 round 41 \"Go Back\" back\n"
+                               "7 focused 52 52 round 41 \"Go Back\" back\n",
+                               rows, error))
+        << error.toStdString();
+    std::vector<QRgb> palette(74, qRgb(128, 128, 128));
+    for (int i = 0; i < 74; ++i)
+        palette[i] = qRgb(i * 3, 255 - i * 3, (i * 37) % 256);
+    std::vector<QImage> images;
+    for (const ButtonArtRow& row : rows) {
+        images.push_back(RenderButtonArt(row, palette));
+        EXPECT_EQ(images.back().size(), QSize(52, 52));
+    }
+    for (std::size_t a = 0; a < images.size(); ++a)
+        for (std::size_t b = a + 1; b < images.size(); ++b)
+            EXPECT_NE(images[a], images[b]) << a << " " << b;
+    // The toolbar's drawn bitmaps use only the application palette's colours.
+    const ResourceData search = FindResourceData(7476, ResourceKind::Bitmap);
+    ASSERT_TRUE(IsValidPackedDib(search.data, search.size));
+    EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(search.data)->biClrUsed, 74u);
+    for (const char* bad : {"1 sleepy 52 52 round 41 \"x\" back", "1 normal 52 52 round 41 \"x\" dragon",
+                            "1 normal 0 52 round 41 \"x\" back", "1 normal 52 52 round 41 x back"}) {
+        std::vector<ButtonArtRow> none;
+        EXPECT_FALSE(ParseButtonArt(bad, none, error)) << bad;
+    }
+}
+
+} // namespace

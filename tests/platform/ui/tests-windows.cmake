@@ -1,0 +1,1 @@
+# list(APPEND ...) the files of this part
