@@ -173,9 +173,9 @@ void WriteElementTile(const ChemicalElement& e, SampleSink& sink)
     c.mediaNumber = item.record.rin;
     c.linkedArticle = ElementRin(e);
     c.title = ToCp1252(e.name);
-    c.caption = "\x81";  // the name in italics
-    c.caption += ToCp1252(e.name);
-    c.caption += "\x80";
+    c.caption = ToCp1252(e.name);  // the name in italics
+    c.caption.insert(c.caption.begin(), '\x81');
+    c.caption.push_back('\x80');
     c.caption += ToCp1252(", element " + std::to_string(e.number) + ", in the colour chemists give its atoms.");
     c.hotSpots = {{80, 60, 170, 180, 0, HotSpotKind::Label}, {10, 10, 60, 70, ElementRin(e), HotSpotKind::Link}};
     c.labels = {ToCp1252(e.symbol + " stands for " + e.name)};

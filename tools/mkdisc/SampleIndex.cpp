@@ -102,11 +102,9 @@ void SampleIndex::ChooseWords(std::size_t count)
         std::string title = Capitalise(synset->words[0]);
         if (seen[title] > 1) {
             const Synset* broader = synset->hypernyms.empty() ? nullptr : FindSynset(synset->hypernyms[0]);
-            title += " (";
-            title += broader != nullptr ? broader->words[0] : std::string("sense");
-            title += ")";
+            title.append(" (").append(broader != nullptr ? broader->words[0] : std::string("sense")).push_back(')');
             if (++used[title] > 1)
-                title += " " + std::to_string(used[title]);
+                title.append(1, ' ').append(std::to_string(used[title]));
         }
         m_wordIndex[synset->offset] = m_words.size();
         m_words.push_back({synset, static_cast<std::uint32_t>(rin::kFirstWord + i), title,

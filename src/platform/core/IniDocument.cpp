@@ -157,7 +157,9 @@ bool CIniDocument::SetValue(const char* section, const char* key, const char* va
     if (sections.empty()) {
         if (!m_lines.empty() && !Trim(m_lines.back()).empty())
             m_lines.emplace_back();
-        m_lines.push_back("[" + std::string(sectionName) + "]");
+        std::string header(1, '[');
+        header.append(sectionName).push_back(']');
+        m_lines.push_back(std::move(header));
         m_lines.push_back(std::string(keyName) + "=" + std::string(text));
         return true;
     }

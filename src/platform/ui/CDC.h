@@ -25,6 +25,7 @@ class CSurface;
 class QPainter;
 class QRegion;
 struct DcState;
+struct DOCINFO;
 class DcTarget;
 
 class CDC : public CObject {
@@ -50,6 +51,27 @@ public:
     // 1 x 1 monochrome one. The other DC only lends its resolution.
     BOOL CreateCompatibleDC(CDC* dc);
     BOOL DeleteDC();
+
+    // Printing (CDCPrint.cpp). A printer DC comes from the print dialog
+    // (CPrintDialog::GetPrinterDC, then Attach) or from CreateDC, and prints
+    // one document at a time, page by page; drawing counts only between
+    // StartPage and EndPage, and a document without pages writes nothing.
+    // The job calls answer a positive number, or SP_ERROR when they fail.
+    // Deleting an attached DC (DeleteDC, or destroying it) deletes the
+    // printer handle too; Detach gives the handle back for ::DeleteDC.
+    // A null or empty device is the application's current printer; an
+    // output file makes the DC print to that PDF file.
+    BOOL CreateDC(LPCTSTR driverName, LPCTSTR deviceName, LPCTSTR output, const void* initData);
+    // FALSE for a handle that is not a printer's, or when the DC has one.
+    BOOL Attach(HDC handle);
+    HDC Detach();
+    int StartDoc(LPCTSTR docName);
+    int StartDoc(DOCINFO* docInfo);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    // Ends the document unprinted (a PDF file begun is removed).
+    int AbortDoc();
 
     // State.
     int SaveDC();

@@ -1,1 +1,39 @@
-# list(APPEND ...) the files of this part
+# Windows, messages, the message loop, dialogs and menus.
+list(APPEND VT_UI_SOURCES
+  Accelerators.cpp
+  CCmdTarget.cpp
+  CCmdUI.cpp
+  CCommandLineInfo.cpp
+  CDialog.cpp
+  CFrameWnd.cpp
+  CMenu.cpp
+  CScrollBar.cpp
+  CWinApp.cpp
+  CWndCreate.cpp
+  CWndDialogHelpers.cpp
+  CWndDispatch.cpp
+  CWndGeometry.cpp
+  CWndPaint.cpp
+  CWndRelations.cpp
+  CWndScrollState.cpp
+  CWndState.cpp
+  Cursors.cpp
+  DefWindowProc.cpp
+  DialogTemplate.cpp
+  InputRouting.cpp
+  KeyMapping.cpp
+  KeyState.cpp
+  MenuBar.cpp
+  MessageBox.cpp
+  MessageMap.cpp
+  MessagePump.cpp
+  Messages.cpp
+  NonClient.cpp
+  SystemMetrics.cpp
+  TestSeam.cpp
+  Timers.cpp
+  WindowClass.cpp
+  WindowDC.cpp
+  WindowManager.cpp
+  WndHost.cpp
+)

@@ -1,1 +1,14 @@
-# list(APPEND ...) the files of this part
+# Tests of the window half: messages, the loop and idle, timers, windows,
+# painting, the non-client area, input, dialogs and menus.
+list(APPEND VT_UI_TEST_SOURCES
+  ApplicationTest.cpp
+  MessageLoopTest.cpp
+  IdleTest.cpp
+  TimerTest.cpp
+  WindowTest.cpp
+  PaintTest.cpp
+  NonClientTest.cpp
+  InputTest.cpp
+  DialogTest.cpp
+  MenuTest.cpp
+)

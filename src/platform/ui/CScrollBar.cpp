@@ -1,0 +1,3 @@
+#include "platform/ui/CScrollBar.h"
+
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)

@@ -1,0 +1,222 @@
+#include "platform/ui/CWinApp.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CCommandLineInfo.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageDispatch.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/Resources.h"
+
+#include <QApplication>
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+CString BaseName(const char* path)
+{
+    CString name(path ? path : "");
+    const int slash = name.ReverseFind('/');
+    if (slash >= 0)
+        name = name.Mid(slash + 1);
+    const int dot = name.ReverseFind('.');
+    if (dot > 0)
+        name = name.Left(dot);
+    return name;
+}
+
+CProfile ProfileOf(const CWinApp& app)
+{
+    return app.m_pszProfileName ? CProfile(app.m_pszProfileName) : AfxGetAppProfile();
+}
+
+} // namespace
+
+CWinApp::CWinApp(LPCTSTR appName) : m_appName(appName ? appName : "")
+{
+    g_app = this;
+    m_pszAppName = m_appName.IsEmpty() ? nullptr : m_appName.GetString();
+    InstallExceptionReporter();
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+void CWinApp::SetCommandLine(int argc, char** argv)
+{
+    m_args.clear();
+    m_exeName = BaseName(argc > 0 ? argv[0] : "");
+    m_pszExeName = m_exeName.GetString();
+    if (m_appName.IsEmpty()) {
+        m_appName = m_exeName;
+        m_pszAppName = m_appName.GetString();
+    }
+    m_commandLine.Empty();
+    for (int i = 1; i < argc; ++i) {
+        m_args.emplace_back(argv[i]);
+        if (i > 1)
+            m_commandLine += ' ';
+        m_commandLine += argv[i];
+    }
+    m_lpCmdLine = const_cast<LPTSTR>(m_commandLine.GetString());
+    m_hInstance = AfxGetResourceHandle();
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info)
+{
+    for (size_t i = 0; i < m_args.size(); ++i) {
+        const char* param = m_args[i].GetString();
+        const bool flag = param[0] == '-' || param[0] == '/';
+        info.ParseParam(flag ? param + 1 : param, flag, i + 1 == m_args.size());
+    }
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::Run()
+{
+    m_msgCur = MSG{};
+    m_msgCur.message = WM_QUIT;
+    m_msgCur.wParam = static_cast<WPARAM>(MessagePump::Instance().RunMainLoop());
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    return static_cast<int>(m_msgCur.wParam);
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* msg)
+{
+    return CWnd::WalkPreTranslateTree(nullptr, msg);
+}
+
+BOOL CWinApp::OnIdle(LONG count)
+{
+    if (count <= 0) {
+        if (CWnd* main = GetMainWnd(); main && main->m_hWnd && main->IsWindowVisible()) {
+            main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+            main->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CWinApp::IsIdleMessage(MSG* msg)
+{
+    if (msg->message == WM_MOUSEMOVE || msg->message == WM_NCMOUSEMOVE) {
+        const bool same = msg->message == m_lastMoveMessage && msg->pt.x == m_lastMovePos.x &&
+                          msg->pt.y == m_lastMovePos.y;
+        m_lastMoveMessage = msg->message;
+        m_lastMovePos = msg->pt;
+        return same ? FALSE : TRUE;
+    }
+    return msg->message != WM_PAINT ? TRUE : FALSE;
+}
+
+LRESULT CWinApp::ProcessWndProcException(CException* e, const MSG* msg)
+{
+    if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
+        e->ReportError(MB_ICONEXCLAMATION | MB_SYSTEMMODAL, "An unexpected error occurred.");
+    if (!msg)
+        return 0;
+    if (msg->message == WM_PAINT)
+        if (CWnd* wnd = CWnd::FromHandle(msg->hwnd))
+            wnd->ValidateRect(nullptr);
+    return msg->message == WM_CREATE ? -1 : 0;
+}
+
+BOOL CWinApp::OnCmdMsg(UINT id, int code, void* extra)
+{
+    return CCmdTarget::OnCmdMsg(id, code, extra);
+}
+
+HCURSOR CWinApp::LoadCursor(UINT id) const
+{
+    return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
+}
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR name) const
+{
+    return ::LoadCursor(nullptr, name);
+}
+
+HICON CWinApp::LoadIcon(UINT id) const
+{
+    return LoadIconResource(id);
+}
+
+CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue)
+{
+    return ProfileOf(*this).GetProfileString(section, key, defaultValue);
+}
+
+UINT CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR key, int defaultValue)
+{
+    return ProfileOf(*this).GetProfileInt(section, key, defaultValue);
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value)
+{
+    return ProfileOf(*this).WriteProfileString(section, key, value);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR key, int value)
+{
+    return ProfileOf(*this).WriteProfileInt(section, key, value);
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_app;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_app ? g_app->GetMainWnd() : nullptr;
+}
+
+LPCTSTR AfxGetAppName()
+{
+    return g_app && g_app->m_pszAppName ? g_app->m_pszAppName : "";
+}
+
+HINSTANCE AfxGetInstanceHandle()
+{
+    return AfxGetResourceHandle();
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    static int qtArgc = argc;
+    std::unique_ptr<QApplication> qtApp;
+    if (!QCoreApplication::instance())
+        qtApp = std::make_unique<QApplication>(qtArgc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return -1;
+    app->SetCommandLine(argc, argv);
+    const BOOL started = RunGuarded([&] { return app->InitInstance(); }, FALSE);
+    if (!started) {
+        if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd)
+            app->m_pMainWnd->DestroyWindow();
+        return RunGuarded([&] { return app->ExitInstance(); }, -1);
+    }
+    return RunGuarded([&] { return app->Run(); }, -1);
+}

@@ -1,0 +1,171 @@
+// The Qt side of menus: a window's menu bar and popup menus.
+
+#include "platform/core/QtText.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/MenuData.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/NonClient.h"
+#include "platform/ui/ScriptHooks.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WndHost.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const char* const CommandProperty = "vtCommand";
+
+void Fill(QMenu* menu, HMENU source, HWND owner, bool postCommands);
+
+// Asks the owner for the popup's state, then shows its current items.
+void Prepare(QMenu* menu, HMENU popup, HWND owner, int index, bool fromBar)
+{
+    if (fromBar)
+        if (WindowState* s = StateOf(owner))
+            SendMessage(owner, WM_INITMENU, reinterpret_cast<WPARAM>(s->menu), 0);
+    SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(static_cast<WORD>(index), FALSE));
+    Fill(menu, popup, owner, true);
+}
+
+QAction* AddCommand(QWidget* container, const HMENU__::Item& item, HWND owner, bool postCommands)
+{
+    auto* action = new QAction(ToQString(item.text), container);
+    action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+    action->setCheckable((item.flags & MF_CHECKED) != 0);
+    action->setChecked((item.flags & MF_CHECKED) != 0);
+    action->setProperty(CommandProperty, item.id);
+    if (postCommands) {
+        const UINT id = item.id;
+        QObject::connect(action, &QAction::triggered, [owner, id] { PostMessage(owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); });
+    }
+    container->addAction(action);
+    return action;
+}
+
+void Fill(QMenu* menu, HMENU source, HWND owner, bool postCommands)
+{
+    for (QMenu* sub : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        delete sub;
+    menu->clear();
+    if (!source)
+        return;
+    for (size_t i = 0; i < source->items.size(); ++i) {
+        const HMENU__::Item& item = source->items[i];
+        if (item.flags & MF_SEPARATOR) {
+            menu->addSeparator();
+        } else if (item.popup) {
+            QMenu* sub = menu->addMenu(ToQString(item.text));
+            sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+            const HMENU popup = item.popup;
+            const int index = static_cast<int>(i);
+            if (postCommands)
+                QObject::connect(sub, &QMenu::aboutToShow, [sub, popup, owner, index] { Prepare(sub, popup, owner, index, false); });
+            else
+                Fill(sub, popup, owner, false);
+        } else {
+            AddCommand(menu, item, owner, postCommands);
+        }
+    }
+}
+
+void Rebuild(HWND window)
+{
+    WindowState* s = StateOf(window);
+    if (!s || !s->host)
+        return;
+    if (!s->menu) {
+        if (s->menuBar)
+            s->menuBar->deleteLater();
+        s->menuBar = nullptr;
+        return;
+    }
+    if (!s->menuBar) {
+        s->menuBar = new QMenuBar(s->host);
+        s->menuBar->setNativeMenuBar(false);
+        s->menuBar->show();
+    }
+    QMenuBar* bar = s->menuBar;
+    for (QMenu* sub : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        delete sub;
+    bar->clear();
+    for (size_t i = 0; i < s->menu->items.size(); ++i) {
+        const HMENU__::Item& item = s->menu->items[i];
+        if (item.flags & MF_SEPARATOR)
+            continue;
+        if (item.popup) {
+            QMenu* menu = bar->addMenu(ToQString(item.text));
+            menu->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+            const HMENU popup = item.popup;
+            const int index = static_cast<int>(i);
+            QObject::connect(menu, &QMenu::aboutToShow, [menu, popup, window, index] { Prepare(menu, popup, window, index, true); });
+        } else {
+            AddCommand(bar, item, window, true);
+        }
+    }
+    s->host->SyncGeometry();
+}
+
+} // namespace
+
+std::function<UINT(HMENU, HWND)>& PopupMenuHook()
+{
+    static std::function<UINT(HMENU, HWND)> hook;
+    return hook;
+}
+
+void RefreshMenuBar(HWND window)
+{
+    WindowState* s = StateOf(window);
+    if (!s)
+        return;
+    // A bar whose popup is open is rebuilt once the popup has closed.
+    if (s->menuBar && s->menuBar->activeAction() && s->menuBar->activeAction()->menu() &&
+        s->menuBar->activeAction()->menu()->isVisible()) {
+        QTimer::singleShot(0, s->menuBar, [window] { RefreshMenuBar(window); });
+        return;
+    }
+    Rebuild(window);
+}
+
+void PlaceMenuBar(WindowState& s)
+{
+    if (!s.menuBar)
+        return;
+    const CRect insets = NonClientInsets(s);
+    const int height = MenuBarHeight(s);
+    // The frame is as wide on the right as on the left.
+    s.menuBar->setGeometry(insets.left, insets.top - height, std::max(0, s.rect.Width() - 2 * insets.left), height);
+}
+
+BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
+{
+    if (!m_hMenu || !owner || !owner->m_hWnd)
+        return FALSE;
+    const HWND ownerHandle = owner->m_hWnd;
+    UINT chosen = 0;
+    if (PopupMenuHook()) {
+        SendMessage(ownerHandle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_hMenu), 0);
+        chosen = PopupMenuHook()(m_hMenu, ownerHandle);
+    } else {
+        SendMessage(ownerHandle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_hMenu), 0);
+        QMenu menu;
+        Fill(&menu, m_hMenu, ownerHandle, false);
+        MessagePump::Instance().EnterForeignModal();
+        QAction* action = menu.exec(QPoint(x, y));
+        MessagePump::Instance().LeaveForeignModal();
+        chosen = action ? action->property(CommandProperty).toUInt() : 0;
+    }
+    if (!chosen || !IsWindow(ownerHandle))
+        return 0;
+    if (flags & TPM_RETURNCMD)
+        return static_cast<BOOL>(chosen);
+    PostMessage(ownerHandle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), 0), 0);
+    return TRUE;
+}

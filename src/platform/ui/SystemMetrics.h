@@ -1,0 +1,15 @@
+#pragma once
+// System metrics of the desktop scheme the program was designed on, and
+// the window-rectangle arithmetic that follows from them.
+
+#include "platform/ui/WinStyles.h"
+#include "platform/ui/WinTypes.h"
+
+// Sizes in pixels (SM_CXVSCROLL is 17, SM_CYCAPTION 18 ...); the screen
+// sizes are those of the primary screen.
+int GetSystemMetrics(int index);
+// Grows a client rectangle to the window rectangle a window of that style
+// would have. Top-level windows with a caption or a sizing frame have the
+// window system's frame, which lies outside their window rectangle.
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
+BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);

@@ -1,0 +1,96 @@
+#pragma once
+// The test seam of the window layer: tests answer message boxes, run modal
+// dialogs and popup menus, read any window's backing image and send real
+// input (Qt events delivered to the windows' widgets, which the layer turns
+// into messages as it does for the user's input). Production code never
+// uses it.
+
+#include "platform/core/CString.h"
+#include "platform/ui/WinTypes.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class CDialog;
+
+namespace uitest {
+
+// Dispatches everything pending: posted messages, paints, timers that have
+// fired and Qt's own events.
+void ProcessMessages();
+// Runs the event loop (timers fire) until `done` answers true or the time
+// is up; answers whether `done` came true. Without `done` it runs the
+// whole time.
+bool RunFor(int milliseconds, const std::function<bool()>& done = {});
+// Forgets posted messages and a pending WM_QUIT (between tests).
+void DiscardPendingMessages();
+
+// A pixel of a window's backing image (window coordinates).
+COLORREF WindowPixel(HWND window, int x, int y);
+// The same at client coordinates.
+COLORREF ClientPixel(HWND window, int x, int y);
+
+// Message boxes: the responder answers instead of the user.
+struct MessageBoxCall {
+    CString text;
+    CString caption;
+    UINT type = 0;
+    HWND owner = nullptr;
+};
+void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder);
+
+// Answers message boxes from a list (IDOK when the list runs out) and
+// records them, while it lives.
+class MessageBoxScript {
+public:
+    explicit MessageBoxScript(std::deque<int> answers = {});
+    ~MessageBoxScript();
+    MessageBoxScript(const MessageBoxScript&) = delete;
+    MessageBoxScript& operator=(const MessageBoxScript&) = delete;
+    const std::vector<MessageBoxCall>& Calls() const { return m_calls; }
+
+private:
+    std::deque<int> m_answers;
+    std::vector<MessageBoxCall> m_calls;
+};
+
+// Modal dialogs: the handler runs inside the dialog's modal loop once the
+// dialog is up; a dialog still open when it returns is cancelled.
+void SetModalDialogHandler(std::function<void(CDialog&)> handler);
+// Popup menus (TrackPopupMenu): the chooser returns the command, 0 for none.
+void SetPopupMenuChooser(std::function<UINT(HMENU, HWND owner)> chooser);
+
+// A window's menu bar: opening a popup asks the command update of its
+// items as the user's opening does.
+bool OpenMenuBarPopup(HWND frame, int index);
+struct MenuItemView {
+    bool found = false;
+    bool enabled = false;
+    bool checked = false;
+    CString text;
+};
+MenuItemView MenuBarItem(HWND frame, UINT id);
+// Chooses an item of the menu bar as the user would (nothing when grayed).
+bool ChooseMenuBarItem(HWND frame, UINT id);
+
+// Input. Points are screen coordinates; `keys` are MK_SHIFT and
+// MK_CONTROL, and for keys also ALT_KEY.
+inline constexpr UINT ALT_KEY = 0x1000;
+enum class Button { Left, Right, Middle };
+POINT ToScreen(HWND window, POINT client);
+void MouseMove(POINT screen, UINT keys = 0);
+void MouseDown(POINT screen, Button button = Button::Left, UINT keys = 0);
+void MouseUp(POINT screen, Button button = Button::Left, UINT keys = 0);
+void Click(POINT screen, Button button = Button::Left, UINT keys = 0);
+// Press, release, second press (a double click), release.
+void DoubleClick(POINT screen, Button button = Button::Left, UINT keys = 0);
+void Wheel(POINT screen, int delta, UINT keys = 0);
+// Keys go to the focus window (else the active window).
+void KeyDown(UINT virtualKey, UINT keys = 0, bool autoRepeat = false);
+void KeyUp(UINT virtualKey, UINT keys = 0);
+void PressKey(UINT virtualKey, UINT keys = 0);
+// Types Windows-1252 text, one key press per character.
+void TypeText(const char* text);
+
+} // namespace uitest

@@ -1,0 +1,75 @@
+#pragma once
+// Platform code only: the state of one window behind its CWnd, with the Qt
+// widget that shows it.
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/WindowClass.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+
+#include <optional>
+#include <vector>
+
+class QMenuBar;
+class WndHost;
+
+struct WindowState {
+    CWnd* wnd = nullptr;
+    HWND handle = nullptr;
+    WindowClassInfo windowClass;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT id = 0;
+    CString text;
+    HFONT font = nullptr;
+    LONG_PTR userData = 0;
+
+    // Parent of a child window; owner of a top-level one. Children are kept
+    // in z-order, top first; owned windows in creation order.
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    std::vector<HWND> children;
+    HWND lastActivePopup = nullptr;
+
+    // Window rectangle (parent's client coordinates for a child, screen
+    // coordinates for a top-level window) and client rectangle (window
+    // coordinates).
+    CRect rect;
+    CRect client;
+    CRect normalRect;
+    bool maximized = false;
+    bool minimized = false;
+
+    // Painting: the update region (client coordinates), whether it needs
+    // erasing, whether the frame needs WM_NCPAINT, and redrawing switched off.
+    QRegion update;
+    bool erase = false;
+    bool frameDirty = false;
+    bool internalPaint = false;
+    bool redrawOff = false;
+    std::optional<QRegion> region; // window region, window coordinates
+    CSurface surface;
+    QPointer<WndHost> host;
+
+    SCROLLINFO bars[2]{};
+    bool barShown[2]{true, true};
+
+    HMENU menu = nullptr;
+    QPointer<QMenuBar> menuBar;
+    bool destroying = false;
+    bool trackLeave = false;
+
+    bool IsChild() const { return (style & WS_CHILD) != 0; }
+    bool IsVisible() const { return (style & WS_VISIBLE) != 0; }
+    bool IsEnabled() const { return (style & WS_DISABLED) == 0; }
+    QRect ClientRectQ() const { return {client.left, client.top, client.Width(), client.Height()}; }
+    // Client coordinates to window coordinates.
+    QPoint ClientOrigin() const { return {client.left, client.top}; }
+};
+
+// The state of a live window (null for null, stale or half-destroyed ones).
+WindowState* StateOf(HWND handle);
+inline WindowState* StateOf(const CWnd* wnd) { return wnd ? wnd->State() : nullptr; }

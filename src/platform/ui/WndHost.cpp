@@ -1,0 +1,193 @@
+#include "platform/ui/WndHost.h"
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/InputRouting.h"
+#include "platform/ui/MenuData.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowManager.h"
+#include "platform/ui/WindowState.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The client area: transparent, so the host's image shows through, and
+// passing mouse input it gets on to the host.
+class ClientAreaWidget : public QWidget {
+public:
+    explicit ClientAreaWidget(QWidget* host) : QWidget(host)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+};
+
+} // namespace
+
+WndHost::WndHost(HWND window, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_window(window), m_clientArea(new ClientAreaWidget(this))
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    m_clientArea->show();
+}
+
+void WndHost::SyncGeometry()
+{
+    WindowState* s = StateOf(m_window);
+    if (!s)
+        return;
+    m_applyingGeometry = true;
+    const QRect wanted(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
+    if (isWindow()) {
+        m_requested.push_back(wanted);
+        if (m_requested.size() > 4)
+            m_requested.pop_front();
+    }
+    setGeometry(wanted);
+    m_clientArea->setGeometry(s->ClientRectQ());
+    if (s->region)
+        setMask(*s->region);
+    else
+        clearMask();
+    PlaceMenuBar(*s);
+    m_applyingGeometry = false;
+}
+
+void WndHost::paintEvent(QPaintEvent* event)
+{
+    WindowState* s = StateOf(m_window);
+    if (!s || s->surface.IsEmpty())
+        return;
+    QPainter painter(this);
+    const QImage& image = s->surface.Image();
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), image, r);
+}
+
+void WndHost::OnSystemGeometryChange()
+{
+    WindowState* s = StateOf(m_window);
+    if (!s || m_applyingGeometry || !isWindow())
+        return;
+    const QRect g = geometry();
+    if (std::find(m_requested.begin(), m_requested.end(), g) != m_requested.end())
+        return;
+    // The window system moved or sized the window (the user, maximising):
+    // the window follows as if SetWindowPos had been called.
+    s->wnd->SetWindowPos(nullptr, g.x(), g.y(), g.width(), g.height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WndHost::RequestActivation()
+{
+    m_activationRequested = true;
+    raise();
+    activateWindow();
+}
+
+void WndHost::OnSystemActivation()
+{
+    if (m_activationRequested) {
+        m_activationRequested = false;
+        return;
+    }
+    CWnd* wnd = WindowManager::Lookup(m_window);
+    // A disabled window (the owner of a modal dialog) hands the activation
+    // to its popup.
+    if (!wnd->IsWindowEnabled()) {
+        CWnd* popup = wnd->GetLastActivePopup();
+        if (popup && popup != wnd && popup->IsWindowEnabled())
+            popup->SetActiveWindow();
+        return;
+    }
+    WindowManager::Activate(m_window, false);
+}
+
+void WndHost::OnSystemStateChange()
+{
+    WindowState* s = StateOf(m_window);
+    if (!s || !isWindow())
+        return;
+    s->minimized = isMinimized();
+    s->maximized = isMaximized();
+}
+
+bool WndHost::event(QEvent* event)
+{
+    if (!m_window || !WindowManager::Lookup(m_window)) {
+        // Late events of a window that is gone.
+        if (event->type() == QEvent::Paint || event->type() == QEvent::DeferredDelete ||
+            event->type() == QEvent::ChildRemoved || event->type() == QEvent::ChildAdded)
+            return QWidget::event(event);
+        event->ignore();
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        RouteMouseEvent(this, static_cast<QMouseEvent*>(event));
+        event->accept();
+        return true;
+    case QEvent::Wheel:
+        RouteWheelEvent(this, static_cast<QWheelEvent*>(event));
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        RouteKeyEvent(this, static_cast<QKeyEvent*>(event));
+        event->accept();
+        return true;
+    case QEvent::ShortcutOverride:
+        // Keys are the windows' business, not Qt's shortcuts.
+        event->accept();
+        return true;
+    case QEvent::ContextMenu:
+        event->accept();
+        return true;
+    case QEvent::Leave:
+        if (isWindow())
+            RouteMouseLeave(this);
+        return QWidget::event(event);
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        if (isWindow()) {
+            if (event->type() == QEvent::WindowActivate) {
+                OnSystemActivation();
+            } else if (WindowManager::active == m_window) {
+                // Another program's window became active.
+                WindowManager::active = nullptr;
+                ::SendMessage(m_window, WM_NCACTIVATE, FALSE, 0);
+                ::SendMessage(m_window, WM_ACTIVATE, WA_INACTIVE, 0);
+            }
+        }
+        return QWidget::event(event);
+    case QEvent::Close:
+        event->ignore();
+        if (isWindow())
+            ::SendMessage(m_window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    case QEvent::Move:
+    case QEvent::Resize:
+        QWidget::event(event);
+        OnSystemGeometryChange();
+        return true;
+    case QEvent::WindowStateChange:
+        QWidget::event(event);
+        OnSystemStateChange();
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}

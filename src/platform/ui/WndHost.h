@@ -1,0 +1,45 @@
+#pragma once
+// Platform code only: the Qt widget that shows one window. It covers the
+// whole window rectangle and shows the window's backing image; a client
+// area widget inside it, at the client rectangle, holds the child windows'
+// hosts, so that children are clipped to the client area as on Windows.
+// Input and window-system events become window messages (InputRouting.h);
+// once the window is gone the host drops whatever still arrives.
+
+#include "platform/ui/WinTypes.h"
+
+#include <QWidget>
+
+#include <deque>
+
+class WndHost : public QWidget {
+public:
+    WndHost(HWND window, QWidget* parent, Qt::WindowFlags flags);
+
+    HWND Handle() const { return m_window; }
+    QWidget* ClientArea() const { return m_clientArea; }
+    // Places the widget and its client area as the window's state says.
+    void SyncGeometry();
+    // Stops turning events into messages (the window is being destroyed).
+    void Detach() { m_window = nullptr; }
+    // Asks the window system to activate the window; its answer is then no
+    // activation of the system's own.
+    void RequestActivation();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OnSystemGeometryChange();
+    void OnSystemStateChange();
+    void OnSystemActivation();
+
+    HWND m_window;
+    QWidget* m_clientArea;
+    bool m_applyingGeometry = false;
+    bool m_activationRequested = false;
+    // Geometries we gave a top-level window lately: the window system's
+    // late reports of them are no changes of its own.
+    std::deque<QRect> m_requested;
+};

@@ -1,0 +1,89 @@
+// The application object's start and end, and the command line.
+
+#include "WindowTestSupport.h"
+
+#include "platform/ui/CCommandLineInfo.h"
+#include "platform/ui/CWinApp.h"
+
+using namespace window_test;
+
+namespace {
+
+using ApplicationTest = WindowTest;
+
+class MainWnd : public RecorderWnd {
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
+class StartApp : public CWinApp {
+public:
+    BOOL InitInstance() override
+    {
+        steps.push_back("init");
+        if (!start)
+            return FALSE;
+        auto* main = new MainWnd;
+        main->CreateTop(CRect(0, 0, 50, 50));
+        m_pMainWnd = main;
+        main->PostMessage(WM_CLOSE); // the end of the main window ends the loop
+        return TRUE;
+    }
+    int Run() override
+    {
+        steps.push_back("run");
+        return CWinApp::Run();
+    }
+    int ExitInstance() override
+    {
+        steps.push_back("exit");
+        return start ? 7 : 9;
+    }
+    bool start = true;
+    std::vector<std::string> steps;
+};
+
+TEST_F(ApplicationTest, WinMainRunsTheLoopOnlyAfterASuccessfulStart)
+{
+    char name[] = "vtreader";
+    char* argv[] = {name, nullptr};
+    for (bool start : {true, false}) {
+        StartApp app;
+        app.start = start;
+        EXPECT_EQ(AfxWinMain(1, argv), start ? 7 : 9);
+        EXPECT_EQ(app.steps, start ? (std::vector<std::string>{"init", "run", "exit"})
+                                   : (std::vector<std::string>{"init", "exit"}));
+        EXPECT_STREQ(AfxGetAppName(), "vtreader");
+    }
+}
+
+TEST_F(ApplicationTest, CommandLineFlagsAndFileNames)
+{
+    struct Case {
+        std::vector<const char*> args;
+        BOOL splash;
+        int command;
+        const char* file;
+    };
+    const Case cases[] = {
+        {{}, TRUE, CCommandLineInfo::FileNew, ""},
+        {{"/nologo"}, FALSE, CCommandLineInfo::FileNew, ""},
+        {{"-Embedding"}, FALSE, CCommandLineInfo::FileNew, ""},
+        {{"notes.txt"}, TRUE, CCommandLineInfo::FileOpen, "notes.txt"},
+        {{"/p", "page.txt"}, TRUE, CCommandLineInfo::FilePrint, "page.txt"},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv{const_cast<char*>("vtreader")};
+        for (const char* a : c.args)
+            argv.push_back(const_cast<char*>(a));
+        CWinApp app;
+        app.SetCommandLine(static_cast<int>(argv.size()), argv.data());
+        CCommandLineInfo info;
+        app.ParseCommandLine(info);
+        EXPECT_EQ(info.m_bShowSplash, c.splash);
+        EXPECT_EQ(info.m_nShellCommand, c.command);
+        EXPECT_EQ(info.m_strFileName, c.file);
+    }
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// Modal and modeless dialogs, dialog units, keyboard navigation and
+// message boxes, all driven through the test seam.
+
+#include "WindowTestSupport.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowClass.h"
+
+using namespace window_test;
+
+namespace {
+
+using DialogTest = WindowTest;
+
+LPCTSTR FieldClass()
+{
+    static const bool registered = [] {
+        WNDCLASS wc;
+        wc.lpszClassName = "TestField";
+        wc.style = CS_DBLCLKS;
+        return AfxRegisterClass(&wc) != FALSE;
+    }();
+    (void)registered;
+    return "TestField";
+}
+
+DialogTemplate FieldsDialog()
+{
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_BORDER | DS_SETFONT;
+    t.cx = 160;
+    t.cy = 80;
+    t.caption = "Fields";
+    const auto field = [](UINT id, DWORD extra, int x) {
+        DialogItemTemplate item;
+        item.className = FieldClass();
+        item.id = id;
+        item.style = WS_CHILD | WS_VISIBLE | extra;
+        item.x = x;
+        item.y = 10;
+        item.cx = 30;
+        item.cy = 12;
+        return item;
+    };
+    t.items = {field(10, WS_TABSTOP, 5), field(11, 0, 40), field(12, WS_TABSTOP, 75), field(13, WS_TABSTOP | WS_DISABLED, 110)};
+    return t;
+}
+
+class RecordingDialog : public CDialog {
+public:
+    BOOL OnInitDialog() override
+    {
+        ++inits;
+        return CDialog::OnInitDialog();
+    }
+    void OnOK() override
+    {
+        ++oks;
+        CDialog::OnOK();
+    }
+    int inits = 0;
+    int oks = 0;
+};
+
+TEST_F(DialogTest, DoModalRunsItsOwnLoopWithTheOwnerDisabled)
+{
+    RecorderWnd owner;
+    ASSERT_TRUE(owner.CreateTop(CRect(0, 0, 300, 300)));
+    RegisterDialogTemplate(5001, FieldsDialog());
+    RecordingDialog dialog;
+    dialog.m_pParentWnd = &owner;
+    CDialog byId(5001, &owner);
+    bool ran = false;
+    uitest::SetModalDialogHandler([&](CDialog& d) {
+        ran = true;
+        EXPECT_EQ(&d, &byId);
+        EXPECT_FALSE(owner.IsWindowEnabled());
+        EXPECT_TRUE(d.IsWindowVisible());
+        EXPECT_NE(d.GetDlgItem(12), nullptr);
+        d.EndDialog(42);
+    });
+    EXPECT_EQ(byId.DoModal(), 42);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(byId.m_hWnd, nullptr);
+    EXPECT_EQ(CDialog(9999).DoModal(), -1) << "no such template";
+}
+
+TEST_F(DialogTest, EnterEscapeAndCloseEndTheDialog)
+{
+    const DialogTemplate t = FieldsDialog();
+    struct Case {
+        std::function<void(CDialog&)> act;
+        INT_PTR result;
+        int oks;
+    };
+    const Case cases[] = {
+        {[](CDialog&) { uitest::PressKey(VK_RETURN); }, IDOK, 1},
+        {[](CDialog&) { uitest::PressKey(VK_ESCAPE); }, IDCANCEL, 0},
+        {[](CDialog& d) { d.PostMessage(WM_CLOSE); uitest::ProcessMessages(); }, IDCANCEL, 0},
+        {[](CDialog&) {}, IDCANCEL, 0}, // left open: the seam cancels it
+    };
+    for (const Case& c : cases) {
+        RecordingDialog dialog;
+        dialog.InitModalIndirect(t);
+        uitest::SetModalDialogHandler(c.act);
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_EQ(dialog.oks, c.oks);
+        EXPECT_EQ(dialog.inits, 1);
+    }
+}
+
+TEST_F(DialogTest, TabMovesThroughEnabledTabStopsInTemplateOrder)
+{
+    const DialogTemplate t = FieldsDialog();
+    CDialog dialog;
+    dialog.InitModalIndirect(t);
+    std::vector<int> focus;
+    uitest::SetModalDialogHandler([&](CDialog& d) {
+        const auto current = [] { return CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0; };
+        focus.push_back(current());
+        uitest::PressKey(VK_TAB);
+        focus.push_back(current());
+        uitest::PressKey(VK_TAB);
+        focus.push_back(current());
+        uitest::PressKey(VK_TAB, MK_SHIFT);
+        focus.push_back(current());
+        d.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(focus, (std::vector<int>{10, 12, 10, 12}));
+}
+
+TEST_F(DialogTest, DialogUnitsComeFromTheDialogFont)
+{
+    DialogTemplate t = FieldsDialog();
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(t));
+    const CSize units = dialog.GetDialogBaseUnits();
+    EXPECT_GE(units.cx, 5);
+    EXPECT_LE(units.cx, 8);
+    EXPECT_GE(units.cy, 12);
+    EXPECT_LE(units.cy, 16);
+    CRect client;
+    dialog.GetClientRect(client);
+    EXPECT_EQ(client.Width(), MulDiv(160, units.cx, 4));
+    EXPECT_EQ(client.Height(), MulDiv(80, units.cy, 8));
+    CRect item;
+    dialog.GetDlgItem(12)->GetWindowRect(item);
+    dialog.ScreenToClient(item);
+    EXPECT_EQ(item, CRect(MulDiv(75, units.cx, 4), MulDiv(10, units.cy, 8), MulDiv(105, units.cx, 4), MulDiv(22, units.cy, 8)));
+    CRect mapped(0, 0, 4, 8);
+    dialog.MapDialogRect(mapped);
+    EXPECT_EQ(mapped, CRect(0, 0, units.cx, units.cy));
+}
+
+TEST_F(DialogTest, ModelessDialogsStayUntilDestroyed)
+{
+    DialogTemplate t = FieldsDialog();
+    t.style |= WS_VISIBLE;
+    RecordingDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(t));
+    EXPECT_EQ(dialog.inits, 1);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(10));
+    dialog.EndDialog(IDOK);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_NE(dialog.m_hWnd, nullptr);
+    EXPECT_TRUE(dialog.DestroyWindow());
+}
+
+TEST_F(DialogTest, MessageBoxesAnswerWithTheirButtonsAndDisableTheirOwner)
+{
+    struct App : CWinApp {
+        App() : CWinApp("Veltrane") {}
+    } app;
+    RecorderWnd owner;
+    ASSERT_TRUE(owner.CreateTop(CRect(0, 0, 100, 100)));
+    bool ownerDisabled = false;
+    uitest::SetMessageBoxResponder([&](const uitest::MessageBoxCall& call) {
+        ownerDisabled = !owner.IsWindowEnabled();
+        return (call.type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDRETRY;
+    });
+    EXPECT_EQ(owner.MessageBox("Save the note?", nullptr, MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_EQ(MessageBox(nullptr, "Insert the disc", "Disc", MB_RETRYCANCEL), IDRETRY);
+
+    uitest::MessageBoxScript script({IDCANCEL});
+    EXPECT_EQ(AfxMessageBox("The Veltrane CD #1 could not be located.", MB_OKCANCEL | MB_ICONEXCLAMATION), IDCANCEL);
+    EXPECT_EQ(AfxMessageBox("Search Engine Initialization Failure."), IDOK);
+    ASSERT_EQ(script.Calls().size(), 2u);
+    EXPECT_EQ(script.Calls()[0].caption, "Veltrane") << "the application's name";
+    EXPECT_EQ(script.Calls()[0].type, MB_OKCANCEL | MB_ICONEXCLAMATION);
+    EXPECT_EQ(script.Calls()[1].text, "Search Engine Initialization Failure.");
+}
+
+TEST_F(DialogTest, ExceptionsReportErrorThroughAMessageBox)
+{
+    struct App : CWinApp {
+    } app;
+    uitest::MessageBoxScript script;
+    CFileException e(CFileException::accessDenied, -1, "sticky.nte");
+    e.ReportError(MB_ICONEXCLAMATION);
+    ASSERT_EQ(script.Calls().size(), 1u);
+    EXPECT_EQ(script.Calls()[0].text, "Access to sticky.nte was denied.");
+    EXPECT_EQ(script.Calls()[0].type, MB_ICONEXCLAMATION);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// Menu bars with command update, popup menus, accelerators.
+
+#include "WindowTestSupport.h"
+
+#include "platform/ui/Accelerators.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/VirtualKeys.h"
+
+using namespace window_test;
+
+namespace {
+
+using MenuTest = WindowTest;
+
+constexpr UINT ID_OPEN = 9001;
+constexpr UINT ID_SAVE = 9002;
+constexpr UINT ID_ORPHAN = 9003;
+
+class Frame : public CFrameWnd {
+public:
+    void OnOpen() { ++opens; }
+    void OnSave() { ++saves; }
+    void OnUpdateOpen(CCmdUI* ui)
+    {
+        ++updates;
+        ui->Enable(openEnabled);
+        ui->SetCheck(1);
+        ui->SetText("&Open Article\tCtrl+O");
+    }
+    int opens = 0;
+    int saves = 0;
+    int updates = 0;
+    BOOL openEnabled = FALSE;
+
+protected:
+    const CMessageMap* GetMessageMap() const override
+    {
+        using M = CMessageMap;
+        static const CMessageMap map(CFrameWnd::GetMessageMap(), {
+            M::Command(ID_OPEN, &Frame::OnOpen),
+            M::Command(ID_SAVE, &Frame::OnSave),
+            M::UpdateCommand(ID_OPEN, &Frame::OnUpdateOpen),
+        });
+        return &map;
+    }
+};
+
+// A menu bar with a File popup: Open, a separator, Save, and an item
+// nobody carries out.
+HMENU MakeMenuBar()
+{
+    CMenu file;
+    file.CreatePopupMenu();
+    file.AppendMenu(MF_STRING, ID_OPEN, "&Open");
+    file.AppendMenu(MF_SEPARATOR);
+    file.AppendMenu(MF_STRING, ID_SAVE, "&Save");
+    file.AppendMenu(MF_STRING, ID_ORPHAN, "&Orphan");
+    CMenu bar;
+    bar.CreateMenu();
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.Detach()), "&File");
+    return bar.Detach();
+}
+
+Frame* MakeFrame()
+{
+    auto* frame = new Frame;
+    EXPECT_TRUE(frame->CreateEx(0, nullptr, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 350), nullptr, 0));
+    CMenu bar;
+    bar.Attach(MakeMenuBar());
+    frame->SetMenu(&bar);
+    return frame;
+}
+
+TEST_F(MenuTest, OpeningAPopupAsksCommandUpdateForEachItem)
+{
+    Frame* frame = MakeFrame();
+    CRect client;
+    frame->GetClientRect(client);
+    EXPECT_LT(client.Height(), 300) << "the menu bar takes room above the client area";
+    ASSERT_TRUE(uitest::OpenMenuBarPopup(*frame, 0));
+    EXPECT_EQ(frame->updates, 1);
+    const uitest::MenuItemView open = uitest::MenuBarItem(*frame, ID_OPEN);
+    ASSERT_TRUE(open.found);
+    EXPECT_FALSE(open.enabled);
+    EXPECT_TRUE(open.checked);
+    EXPECT_EQ(open.text, "&Open Article\tCtrl+O");
+    EXPECT_TRUE(uitest::MenuBarItem(*frame, ID_SAVE).enabled);
+    EXPECT_FALSE(uitest::MenuBarItem(*frame, ID_ORPHAN).enabled) << "nobody carries it out";
+    EXPECT_EQ(frame->GetMenu()->GetMenuState(ID_OPEN, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED), MF_GRAYED | MF_CHECKED);
+
+    EXPECT_FALSE(uitest::ChooseMenuBarItem(*frame, ID_OPEN));
+    EXPECT_TRUE(uitest::ChooseMenuBarItem(*frame, ID_SAVE));
+    EXPECT_EQ(frame->saves, 1);
+    frame->openEnabled = TRUE;
+    uitest::OpenMenuBarPopup(*frame, 0);
+    EXPECT_TRUE(uitest::ChooseMenuBarItem(*frame, ID_OPEN));
+    EXPECT_EQ(frame->opens, 1);
+    frame->DestroyWindow(); // deletes the frame
+}
+
+TEST_F(MenuTest, AcceleratorsBecomeCommandsBeforeDispatch)
+{
+    Frame* frame = MakeFrame();
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'S', ID_SAVE}, {FVIRTKEY, VK_F5, ID_OPEN}};
+    frame->SetAccelTable(CreateAcceleratorTable(keys, 2));
+    frame->SetFocus();
+    uitest::PressKey('S', MK_CONTROL);
+    EXPECT_EQ(frame->saves, 1);
+    uitest::PressKey('S');
+    EXPECT_EQ(frame->saves, 1) << "without Ctrl it is a plain key";
+    uitest::PressKey(VK_F5);
+    EXPECT_EQ(frame->opens, 0) << "a command its update disables is not carried out";
+    frame->DestroyWindow();
+}
+
+TEST_F(MenuTest, PopupMenusReturnOrPostTheChosenCommand)
+{
+    Frame* frame = MakeFrame();
+    CMenu* file = frame->GetMenu()->GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetMenuItemCount(), 4);
+    EXPECT_EQ(file->GetMenuItemID(1), 0u);
+    EXPECT_EQ(frame->GetMenu()->GetMenuItemID(0), static_cast<UINT>(-1));
+    uitest::SetPopupMenuChooser([](HMENU, HWND) { return ID_SAVE; });
+    EXPECT_EQ(file->TrackPopupMenu(TPM_RETURNCMD, 100, 100, frame), static_cast<BOOL>(ID_SAVE));
+    EXPECT_EQ(frame->saves, 0);
+    EXPECT_TRUE(file->TrackPopupMenu(0, 100, 100, frame));
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame->saves, 1);
+    EXPECT_EQ(frame->updates, 2) << "each popup asks for command update";
+    frame->DestroyWindow();
+}
+
+} // namespace
