@@ -59,7 +59,8 @@ public:
     // The job calls answer a positive number, or SP_ERROR when they fail.
     // Deleting an attached DC (DeleteDC, or destroying it) deletes the
     // printer handle too; Detach gives the handle back for ::DeleteDC.
-    // A null or empty device is the application's current printer; an
+    // CreateDC makes printer DCs only (the driver name is not read): a
+    // null or empty device is the application's current printer, and an
     // output file makes the DC print to that PDF file.
     BOOL CreateDC(LPCTSTR driverName, LPCTSTR deviceName, LPCTSTR output, const void* initData);
     // FALSE for a handle that is not a printer's, or when the DC has one.

@@ -1,0 +1,102 @@
+#include "platform/ui/PrintDialogWindow.h"
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/MessagePump.h"
+#include "platform/ui/PrinterChoice.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WndHost.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The top-level window the dialog belongs to: the owner's, else the
+// active window's.
+CWnd* OwnerWindow(HWND owner)
+{
+    CWnd* wnd = CWnd::FromHandle(owner);
+    if (!wnd)
+        wnd = CWnd::GetActiveWindow();
+    return wnd ? wnd->GetTopLevelParent() : nullptr;
+}
+
+QWidget* HostOf(CWnd* wnd)
+{
+    WindowState* state = StateOf(wnd);
+    return state && state->host ? static_cast<QWidget*>(state->host.data()) : nullptr;
+}
+
+void SetUp(QPrintDialog& dialog, QPrinter& printer, const PrintDialogRequest& request, const PRINTDLG& pd)
+{
+    const DWORD flags = request.flags;
+    const bool ranges = !request.setupOnly;
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, ranges && !(flags & PD_NOSELECTION));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, ranges && !(flags & PD_NOPAGENUMS));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, !(flags & (PD_HIDEPRINTTOFILE | PD_DISABLEPRINTTOFILE)));
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (pd.nMaxPage > 0)
+        dialog.setMinMax(pd.nMinPage, pd.nMaxPage);
+    if (flags & PD_SELECTION) {
+        printer.setPrintRange(QPrinter::Selection);
+    } else if (flags & PD_PAGENUMS) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(pd.nFromPage, pd.nToPage);
+    }
+    if (request.setupOnly)
+        dialog.setWindowTitle(QStringLiteral("Print Setup"));
+}
+
+PrintDialogAnswer AnswerOf(const QPrinter& printer)
+{
+    PrintDialogAnswer answer;
+    answer.result = IDOK;
+    switch (printer.printRange()) {
+    case QPrinter::Selection:
+        answer.range = PD_SELECTION;
+        break;
+    case QPrinter::PageRange:
+        answer.range = PD_PAGENUMS;
+        answer.fromPage = static_cast<WORD>(printer.fromPage());
+        answer.toPage = static_cast<WORD>(printer.toPage());
+        break;
+    default:
+        answer.range = PD_ALLPAGES;
+        break;
+    }
+    answer.copies = static_cast<WORD>(printer.copyCount());
+    return answer;
+}
+
+} // namespace
+
+PrintDialogAnswer RunPrintDialogWindow(const PrintDialogRequest& request, const PRINTDLG& pd, PrinterChoice& choice)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return {};
+    QPrinter printer(QPrinter::HighResolution);
+    choice.ApplyTo(printer);
+    CWnd* owner = OwnerWindow(request.owner);
+    QPrintDialog dialog(&printer, HostOf(owner));
+    SetUp(dialog, printer, request, pd);
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    // The owner takes no input while the dialog is up; idle processing stops.
+    const bool disableOwner = owner && owner->IsWindowEnabled();
+    const HWND ownerHandle = owner ? owner->m_hWnd : nullptr;
+    if (disableOwner)
+        owner->EnableWindow(FALSE);
+    MessagePump& pump = MessagePump::Instance();
+    pump.EnterForeignModal();
+    const int code = dialog.exec();
+    pump.LeaveForeignModal();
+    if (disableOwner && IsWindow(ownerHandle))
+        CWnd::FromHandle(ownerHandle)->EnableWindow(TRUE);
+
+    if (code != QDialog::Accepted)
+        return {};
+    choice = PrinterChoice::From(printer);
+    return AnswerOf(printer);
+}

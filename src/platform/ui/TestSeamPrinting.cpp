@@ -1,0 +1,95 @@
+#include "platform/ui/TestSeamPrinting.h"
+
+#include "platform/core/QtText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+// A poppler tool's output for a file, run by absolute path without a shell.
+QString RunPdfTool(const QString& tool, QStringList arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QImage ClipboardImage()
+{
+    const QClipboard* clipboard = QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+}
+
+} // namespace
+
+namespace uitest {
+
+void SetPrintDialogResponder(std::function<PrintDialogAnswer(const PrintDialogRequest&)> responder)
+{
+    PrintDialogHook() = std::move(responder);
+}
+
+PrintToFileScript::PrintToFileScript(CString pdfPath)
+{
+    SetPrintDialogResponder([this, pdfPath](const PrintDialogRequest& request) {
+        m_calls.push_back(request);
+        PrintDialogAnswer answer;
+        answer.result = IDOK;
+        answer.outputFile = pdfPath;
+        return answer;
+    });
+}
+
+PrintToFileScript::~PrintToFileScript() { SetPrintDialogResponder(nullptr); }
+
+CString PdfPageText(const CString& pdfPath, int page)
+{
+    const QString number = QString::number(page);
+    const QString text = RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                                                   number, ToQString(pdfPath), QStringLiteral("-")});
+    return FromQString(text);
+}
+
+int PdfPageCount(const CString& pdfPath)
+{
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {ToQString(pdfPath)});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+CString ClipboardText()
+{
+    const QClipboard* clipboard = QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
+    return clipboard ? FromQString(clipboard->text()) : CString();
+}
+
+SIZE ClipboardImageSize()
+{
+    const QImage image = ClipboardImage();
+    return {image.width(), image.height()};
+}
+
+COLORREF ClipboardPixel(int x, int y)
+{
+    const QImage image = ClipboardImage();
+    if (!image.valid(x, y))
+        return 0xFFFFFFFFu; // no such pixel
+    const QRgb pixel = image.pixel(x, y);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+} // namespace uitest

@@ -1,0 +1,6 @@
+# Tests of printing and the clipboard.
+list(APPEND VT_UI_TEST_SOURCES
+  PrintJobTest.cpp
+  PrintDialogTest.cpp
+  ClipboardTest.cpp
+)
