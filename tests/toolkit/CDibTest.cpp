@@ -54,9 +54,10 @@ Bytes BmpFile(int declaredWidth = 3, std::size_t cutTo = 0)
     std::copy(std::begin(colours), std::end(colours), dib.begin() + 40);
     const BYTE rows[8] = {2, 2, 2, 0, 0, 1, 2, 0}; // bottom row, then top row
     std::copy(std::begin(rows), std::end(rows), dib.begin() + 56);
-    Bytes file = {'B', 'M'};
-    file.resize(14, 0);
-    file.insert(file.end(), dib.begin(), dib.end());
+    Bytes file(14 + dib.size(), 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    std::copy(dib.begin(), dib.end(), file.begin() + 14);
     if (cutTo)
         file.resize(cutTo);
     return file;

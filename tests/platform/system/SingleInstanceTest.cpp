@@ -46,7 +46,9 @@ TEST_F(SingleInstanceTest, TheNameIsPerUserAndFitsASocket)
     EXPECT_EQ(server.Find("a/b"), -1) << "the program name cannot reach another folder";
     EXPECT_LT(server.GetLength(), 100);
     const bool inRuntimeFolder = server.Find(".instance") > 0 && getenv("XDG_RUNTIME_DIR") != nullptr;
-    const bool withUserId = server.Find(("-" + std::to_string(::getuid()) + ".instance").c_str()) > 0;
+    CString userSuffix;
+    userSuffix.Format("-%u.instance", static_cast<unsigned>(::getuid()));
+    const bool withUserId = server.Find(userSuffix) > 0;
     EXPECT_TRUE(inRuntimeFolder || withUserId) << server.GetString();
 }
 

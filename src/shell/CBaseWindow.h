@@ -1,0 +1,148 @@
+#pragma once
+// CBaseWindow: the program's one top-level window. It holds the toolbar at
+// the top, the status line at the bottom and, between them, exactly one
+// visible feature main window (the current window). It creates the feature
+// windows on first use and keeps them until it closes, moves the search and
+// dictionary tabs into whichever window is current, routes the navigation
+// messages (NavigationRouter.h), keeps the Go Back list and the disc in the
+// drive (DiscSwapper.h), and saves its placement in the profile.
+
+#include "platform/ui/CFrameWnd.h"
+#include "shell/DiscSwapper.h"
+#include "shell/NavigationRouter.h"
+#include "shell/cstatwin.h"
+#include "shell/cvttlbr.h"
+#include "shell/cwayback.h"
+
+#include <map>
+#include <memory>
+
+class CDictionaryTabWinBase;
+class CSearchTabWinBase;
+class CTabPanelWnd;
+class CVTMainWin;
+class HelpViewer;
+
+class CBaseWindow : public CFrameWnd, private CNavigationHost, private CDiscSwapHost {
+    DECLARE_DYNAMIC(CBaseWindow)
+public:
+    static constexpr const char* kTitle = "1997 Veltrane Encyclopedia";
+
+    explicit CBaseWindow(CDiscLocator& locator);
+    ~CBaseWindow() override;
+
+    // Creates the frame at its saved placement (or the centred default) with
+    // the title and the menu "VtMenu".
+    BOOL CreateFrame();
+
+    // Makes the window current (creating it when needed); TRUE when the
+    // current window changed. With `noRestore` 0, coming back to the article
+    // window re-opens the tabs that were open over it.
+    BOOL ActivateMainWindow(int id, BOOL noRestore);
+    // The window of an id, newly created (disc 1 first, but for 8005); null
+    // when it cannot be made.
+    CVTMainWin* CreateMainWindow(int id);
+    CTabPanelWnd* CreateTabWindow(int id);
+    // The area between toolbar and status line (moves the toolbar to full width).
+    void GetMainWindowRect(LPRECT rect);
+    // Moves and sizes a tab inside a host that takes tabs.
+    void PlaceTabWindow(CWnd* host, CWnd* tab);
+
+    int EnsureDisc(int disc) override;
+    BOOL IsDiscAvailable(int disc) const;
+    BOOL EnsureDiscForWindow(int id, const CReference* reference);
+    int GetDiscInDrive() const { return m_swapper.GetDiscInDrive(); }
+
+    void ShowSearchTab();
+    void ShowDictionaryTab();
+    void OnGoBack();
+
+    CVTMainWin* GetCurrentMainWindow() const { return m_current; }
+    CVTMainWin* GetMainWindow(int id) const;
+    CVTMainWin* GetArticleWindow() const;
+    CVTMainWin* GetTableWindow() const;
+    CVTMainWin* GetMediaWindow() const;
+    CVTMainWin* GetZozuZavadavWindow() const;
+    CVTMainWin* GetAtlasWindow() const;
+    CVTMainWin* GetTimeFrameWindow() const;
+    CVTMainWin* GetPlusWindow() const;
+    CSearchTabWinBase* GetSearchTab() const { return m_searchTab.get(); }
+    CDictionaryTabWinBase* GetDictionaryTab() const { return m_dictionaryTab.get(); }
+    CVTToolbar* GetToolbar() { return &m_toolbar; }
+    CStatusWin* GetStatusWin() { return &m_status; }
+    CHistoryList* GetHistoryList() { return &m_history; }
+    int GetToolbarCaptionWidth() const { return m_toolbar.GetCaptionWidth(); }
+    int GetToolbarButtonsLeft() const { return m_toolbar.GetButtonsLeft(); }
+
+    // Set to 1 by the article text view while it has a selection.
+    void SetArticleCopy(int flag) { m_articleCopy = flag; }
+    int GetArticleCopy() const { return m_articleCopy; }
+
+protected:
+    const CMessageMap* GetMessageMap() const override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnDestroy() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnActivate(UINT state, CWnd* other, BOOL minimized) override;
+    BOOL OnQueryNewPalette() override;
+    void OnPaletteChanged(CWnd* focusWnd) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnClose() override;
+
+private:
+    // Navigation messages.
+    LRESULT OnShowReference(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowSearchHit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowMediaEntry(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowTimeFrame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGoToHistoryItem(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPushHistory(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStatusText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnToolbarCaption(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTabClosed(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSearchTabAgain(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPreferencesChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+    // Toolbar and menu commands.
+    void OnShowWindowCommand(UINT id);
+    void OnSearchCommand() { ShowSearchTab(); }
+    void OnDictionaryCommand() { ShowDictionaryTab(); }
+    void OnGoBackCommand() { OnGoBack(); }
+    void OnFileExit();
+    void OnHelpIndex();
+
+    void ShowTab(CTabPanelWnd* tab, CTabPanelWnd* other, LPARAM kind);
+    void PaintDesktopAndHide();
+    void SavePlacement();
+    static bool HasVisibleTab(CWnd* host, CWnd* tab);
+    void UpdateTabButtons(CWnd* window, CWnd* tab, LPARAM kind);
+
+    // CNavigationHost
+    bool HasMainWindow(int id) override;
+    bool ConstructMainWindow(int id) override;
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, LPARAM lParam) override;
+    // CDiscSwapHost
+    void WarnCurrentWindow() override;
+    void TellCurrentWindow(int discInDrive, LPARAM outcome) override;
+    int RunDiscPrompt(UINT pictureId) override;
+    std::optional<DiscDrive> WaitForReadableDrive(const DiscDrive& drive) override;
+    void SuspendDiscFiles() override;
+    void ResumeDiscFiles() override;
+
+    CDiscLocator& m_locator;
+    CDiscSwapper m_swapper;
+    CHistoryList m_history;
+    CNavigationRouter m_router;
+    int m_articleCopy = 0;
+    CVTToolbar m_toolbar;
+    CStatusWin m_status;
+    CVTMainWin* m_current = nullptr;
+    std::map<int, std::unique_ptr<CVTMainWin>> m_mainWindows;
+    std::unique_ptr<CSearchTabWinBase> m_searchTab;
+    std::unique_ptr<CDictionaryTabWinBase> m_dictionaryTab;
+    // Whether the tabs were open over the article window when it was left.
+    bool m_searchOpenOverArticle = false;
+    bool m_dictionaryOpenOverArticle = false;
+    std::unique_ptr<HelpViewer> m_help;
+};

@@ -1,0 +1,61 @@
+#include "shell/ShellRegistry.h"
+
+#include "shell/CloudBase.h"
+#include "shell/ServiceBases.h"
+#include "shell/StandInWindows.h"
+#include "shell/TabWindowBases.h"
+
+namespace {
+
+template <class T, class Stand>
+std::unique_ptr<T> MakeOr(const ShellRegistry::Maker<T>& maker)
+{
+    return maker ? maker() : std::make_unique<Stand>();
+}
+
+} // namespace
+
+ShellRegistry& TheShellRegistry()
+{
+    static ShellRegistry registry;
+    return registry;
+}
+
+std::unique_ptr<CVTMainWin> MakeMainWindow(int id)
+{
+    const auto& makers = TheShellRegistry().mainWindows;
+    if (const auto found = makers.find(id); found != makers.end() && found->second)
+        return found->second();
+    return MakeStandInMainWindow(id);
+}
+
+std::unique_ptr<CSearchTabWinBase> MakeSearchTab()
+{
+    return MakeOr<CSearchTabWinBase, CSearchTabWinBase>(TheShellRegistry().searchTab);
+}
+
+std::unique_ptr<CDictionaryTabWinBase> MakeDictionaryTab()
+{
+    return MakeOr<CDictionaryTabWinBase, CDictionaryTabWinBase>(TheShellRegistry().dictionaryTab);
+}
+
+std::unique_ptr<CThumbnailFactoryBase> MakeThumbnailFactory()
+{
+    return MakeOr<CThumbnailFactoryBase, CThumbnailFactoryBase>(TheShellRegistry().thumbnailFactory);
+}
+
+std::unique_ptr<CDictionarySearchEngineBase> MakeDictionaryEngine()
+{
+    return MakeOr<CDictionarySearchEngineBase, CDictionarySearchEngineBase>(TheShellRegistry().dictionaryEngine);
+}
+
+std::unique_ptr<CCloudBase> MakeCloud()
+{
+    return MakeOr<CCloudBase, CCloudBase>(TheShellRegistry().cloud);
+}
+
+CWnd*& HotSpotSoundWindow()
+{
+    static CWnd* window = nullptr;
+    return window;
+}

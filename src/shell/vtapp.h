@@ -1,0 +1,129 @@
+#pragma once
+// CVTApp: the one application object. It makes sure only one copy runs,
+// points the profile functions at the program's profile, removes leftover
+// swap files, builds the two palettes, has the discs located, creates and
+// owns the process-wide services and the main frame, drives idle work and
+// pre-filters messages (splash, F1), and at the end deletes its services
+// and writes its shut-down mark. Every part finds the shared services and
+// paths through it.
+
+#include "platform/ui/CPalette.h"
+#include "platform/ui/CWinApp.h"
+#include "shell/AppServiceAdapters.h"
+#include "shell/AppServices.h"
+#include "shell/DiscLocator.h"
+#include "shell/IdleRule.h"
+#include "shell/StartupSequence.h"
+
+#include <memory>
+
+class CBaseWindow;
+class SingleInstance;
+
+class CVTApp : public CWinApp, private CStartupSteps, private CIdleWork, private CDiscPrompts {
+    DECLARE_DYNAMIC(CVTApp)
+public:
+    CVTApp();
+    ~CVTApp() override;
+
+    BOOL InitInstance() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnIdle(LONG count) override;
+    int ExitInstance() override;
+
+    // The application object (null when none is a CVTApp).
+    static CVTApp* Get();
+
+    CBaseWindow* GetBaseWindow() const;
+    CLinkManager* GetLinkManager() const { return m_services.linkManager.get(); }
+    CReferenceFactory* GetReferenceFactory() const { return m_services.referenceFactory.get(); }
+    CThumbnailFactoryBase* GetThumbnailFactory() const { return m_services.thumbnailFactory.get(); }
+    CDictionarySearchEngineBase* GetDictionaryEngine() const { return m_services.dictionaryEngine.get(); }
+    CStickyRecordSet* GetStickyRecordSet() const { return m_services.stickyNotes.get(); }
+    CCloudBase* GetCloud() const { return m_services.cloud.get(); }
+    CPalette* GetAppPalette() { return &m_appPalette; }
+    CPalette* GetSecondPalette() { return &m_secondPalette; }
+
+    // The program's folder, ending in a separator.
+    CString GetAppDir() const;
+    // The folder of the user's files that the profile does not place: the
+    // program folder when it is writable, else the program's folder in the
+    // user's configuration folder.
+    CString GetUserFileDir() const;
+    // The data path of disc 1 or 2; another number raises the framework's
+    // not-supported exception.
+    CString GetCDPath(int disc) const;
+    // Profile "Online"/"Download" with a final separator; when empty, the
+    // user-file folder followed by "download/". Not created here.
+    CString GetDownloadDir() const;
+    void SetDownloadDir(const CString& folder);
+    // The program never runs on that old system.
+    BOOL IsWin32s() const { return FALSE; }
+
+    CString GetCDLabel(int disc) const;
+    CString FindCDDriveByLabel(int disc);
+    BOOL IsCDInDrive(int disc, const CString& drive);
+    BOOL LocateCD(int disc, const CString& drive);
+    BOOL LocateDataAndCDs();
+
+    // The program file the folders are taken from; the running program
+    // unless set (before InitInstance).
+    void SetProgramPath(const CString& path) { m_programPath = path; }
+    const CString& GetProgramPath() const { return m_programPath; }
+    // The drives the disc search looks at (the system's unless set).
+    void SetDiscVolumes(std::unique_ptr<CDiscVolumes> volumes);
+    CDiscLocator& GetDiscLocator() { return m_locator; }
+    const CIdleRule& GetIdleRule() const { return m_idle; }
+
+private:
+    // CStartupSteps
+    BOOL ClaimSingleInstance() override;
+    void InstallProfile() override;
+    void CleanUpVMFiles() override;
+    BOOL LoadPalettes() override;
+    void ParseCommandLine() override;
+    void CreateThumbnailFactory() override;
+    BOOL CreateLinkManager() override;
+    void CreateReferenceFactory() override;
+    void CreateDictionaryEngine() override;
+    void CreateStickyNotes() override;
+    void StartUpQuickTime() override;
+    void CreateCloud() override;
+    BOOL CreateFrame() override;
+    void ShowFrame() override;
+    void ShowMessage(const CString& text, UINT iconFlags) override;
+    // CIdleWork
+    void CloseSplash() override;
+    BOOL CloudIdle(LONG frameworkCount) override;
+    bool HasFrame() override;
+    std::optional<BOOL> MainWindowIdle(int windowId, LONG counter) override;
+    // CDiscPrompts
+    int AskForDisc(const CString& text) override;
+    int RunPreferences() override;
+
+    void RaiseFrame();
+    void RegisterServices(bool on);
+
+    CString m_programPath;
+    CString m_profileName;
+    CString m_previousProfilePath;
+    LPCTSTR m_previousProfileName = nullptr;
+    bool m_profileInstalled = false;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<CDiscVolumes> m_volumes;
+    CDiscLocator m_locator;
+    CPalette m_appPalette;
+    CPalette m_secondPalette;
+    CAppServices m_services;
+    CIdleRule m_idle;
+    CAppContentServices m_contentServices{*this};
+    CAppToolkitServices m_toolkitServices{*this};
+    CAppAnnotationServices m_annotationServices{*this};
+};
+
+// A message box with an OK button; the engines report their failures
+// through it (texts beginning ">>> ").
+void ShowErrorMessage(const char* text);
+// The same with one integer put into the format's placeholder; the text is
+// cut to 255 characters.
+void ShowErrorMessageInt(const char* format, int value);

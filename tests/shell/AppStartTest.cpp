@@ -1,0 +1,112 @@
+#include "platform/ui/TestSeam.h"
+#include "shell/CBaseWindow.h"
+#include "shell/CPalMnWn.h"
+#include "shell/ProfileKeys.h"
+#include "shell/ShellIds.h"
+#include "shell/csplash.h"
+#include "shell/vtapp.h"
+
+#include "ShellTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::string SampleDir()
+{
+    const char* dir = std::getenv("VT_SAMPLE_DIR");
+    return dir ? dir : "";
+}
+
+// The program folder of a test run: the program's profile names the sample
+// discs, as the disc builder writes it.
+class AppStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (SampleDir().empty() || !std::filesystem::exists(SampleDir() + "/discs/VTDS400/info_dat/VT.DAT"))
+            GTEST_SKIP() << "the small sample is not built";
+        folder.Write(ProfileName(), "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" +
+                                        SampleDir() + "/discs/VTD2400/info_dat\n");
+        app.SetProgramPath(folder.File(ProgramName()).c_str());
+    }
+    void TearDown() override
+    {
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+
+    // Test processes run side by side: each program gets a name, and so a
+    // single-instance socket, of its own.
+    static std::string ProgramName() { return "vt97start" + std::to_string(::getpid()); }
+    static std::string ProfileName() { return ProgramName() + ".ini"; }
+
+    std::string Profile(const char* section, const char* key)
+    {
+        char value[256];
+        GetPrivateProfileString(section, key, "", value, sizeof value, folder.File(ProfileName()).c_str());
+        return value;
+    }
+
+    TempFolder folder;
+    MessageRecorder messages;
+    CVTApp app;
+};
+
+} // namespace
+
+TEST_F(AppStartTest, StartsOnTheSampleShowsTheFrameAndEndsCleanly)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(app.GetCDPath(2), CString((SampleDir() + "/discs/VTD2400/info_dat/").c_str()));
+    ASSERT_NE(app.GetLinkManager(), nullptr);
+    EXPECT_TRUE(app.GetLinkManager()->IsOpen());
+    EXPECT_NE(app.GetStickyRecordSet(), nullptr);
+    ASSERT_NE(app.GetCloud(), nullptr);
+    EXPECT_FALSE(app.GetCloud()->IsActive());
+    EXPECT_EQ(app.GetAppPalette()->GetEntryCount(), 74);
+
+    CBaseWindow* frame = app.GetBaseWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_TRUE(frame->IsZoomed()); // "Screen"/"max" missing: maximised
+    CVTMainWin* article = frame->GetArticleWindow();
+    ASSERT_NE(article, nullptr);
+    EXPECT_EQ(frame->GetCurrentMainWindow(), article);
+    EXPECT_TRUE(article->IsWindowVisible());
+    CString name;
+    article->GetWindowText(name);
+    EXPECT_EQ(name, "Main Article Window");
+    EXPECT_NE(CSplashWin::Current(), nullptr);
+
+    // The first idle call closes the splash; the windows' counter starts later.
+    EXPECT_TRUE(app.OnIdle(0));
+    EXPECT_EQ(CSplashWin::Current(), nullptr);
+    EXPECT_EQ(app.GetIdleRule().GetCounter(), 0u);
+    app.OnIdle(0);
+    EXPECT_EQ(app.GetIdleRule().GetCounter(), 1u);
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.GetBaseWindow(), nullptr);
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(Profile(kCleanUpSection, kNormalExitKey), "Y");
+    EXPECT_EQ(Profile(kScreenSection, kMaxKey), "1");
+    for (const char* key : {kLeftKey, kTopKey, kRightKey, kBottomKey})
+        EXPECT_FALSE(Profile(kScreenSection, key).empty()) << key;
+    EXPECT_TRUE(std::filesystem::exists(folder.File("sticky.nte")));
+    EXPECT_EQ(app.GetLinkManager(), nullptr);
+}
+
+TEST_F(AppStartTest, NoDiscEndsStartupWithItsMessage)
+{
+    folder.Write(ProfileName(), "[Files]\nCD1Label=NOSUCHDISC\n");
+    EXPECT_FALSE(app.InitInstance());
+    ASSERT_FALSE(messages.texts.empty());
+    EXPECT_EQ(messages.texts.front(), "Please insert the Veltrane CD #1");
+    EXPECT_EQ(messages.texts.back(), "The Veltrane CD #1 could not be located.");
+    EXPECT_EQ(app.GetBaseWindow(), nullptr);
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
