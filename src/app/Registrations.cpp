@@ -1,9 +1,11 @@
 #include "app/Registrations.h"
 
+#include "article/ArticleRegistration.h"
 #include "shell/ShellRegistry.h"
 
 void RegisterFeatureSubsystems()
 {
     // Each feature subsystem adds its makers to TheShellRegistry() here as
     // it joins the program; the shell's own stand-ins serve the others.
+    RegisterArticleViewer(TheShellRegistry());
 }

@@ -1,0 +1,248 @@
+// The article main window: showing articles, Go Back entries, tables and tabs.
+
+#include "article/cartmnwn.h"
+
+#include "article/CArticlePositionEntry.h"
+#include "content/CHITLST.h"
+#include "content/cartdoc.h"
+#include "content/creflst.h"
+#include "platform/core/CStringArray.h"
+#include "platform/ui/Cursors.h"
+#include "shell/CBaseWindow.h"
+#include "shell/ShellIds.h"
+#include "shell/TabWindowBases.h"
+
+namespace {
+
+constexpr UINT kFirstTabCommand = 20001;
+constexpr UINT kLastTabCommand = 20004;
+constexpr UINT kPrintCommand = 20006;
+constexpr UINT kFirstTablePart = 200;
+constexpr DWORD kFirstOnlineNumber = 10'000'000;
+constexpr int kTitleLength = 63;
+
+bool IsTableLink(const CReference& reference)
+{
+    return reference.GetUrl().Right(3).CompareNoCase("(T)") == 0;
+}
+
+// The first hit of the document names a table.
+bool FirstHitNamesTable(const CArticleDocument& document)
+{
+    const CHitList* hits = document.GetHitList();
+    const CHit* first = hits ? hits->GetAt(0) : nullptr;
+    return first && first->GetPart() >= kFirstTablePart;
+}
+
+} // namespace
+
+const CMessageMap* CArticleMainWin::GetMessageMap() const
+{
+    using M = CMessageMap;
+    static const CMessageMap map(CVTMainWin::GetMessageMap(), {
+        M::Message(VTM_SHOWITEM, &CArticleMainWin::OnShowArticle),
+        M::Message(VTM_SHOWSEARCHHIT, &CArticleMainWin::OnShowSearchHit),
+        M::Message(VTM_SHOWHISTORY, &CArticleMainWin::OnGoToHistoryEntry),
+        M::Message(VTM_TABOPENED, &CArticleMainWin::OnTabOpenedOver),
+        M::Message(VTM_FINDNEXT, &CArticleMainWin::OnFindNext),
+        M::Message(CArticleTextWin::kScrollToElement, &CArticleMainWin::OnScrollToElement),
+        M::Message(kShowTable, &CArticleMainWin::OnShowTable),
+        M::CommandRange(kFirstTabCommand, kLastTabCommand, &CArticleMainWin::OnTabCommand),
+        M::Command(kPrintCommand, &CArticleMainWin::OnPrintCommand),
+    });
+    return &map;
+}
+
+LRESULT CArticleMainWin::OnShowArticle(WPARAM, LPARAM lParam)
+{
+    ShowArticle(std::unique_ptr<CReference>(reinterpret_cast<CReference*>(lParam)), ShowKind::Link);
+    return 0;
+}
+
+LRESULT CArticleMainWin::OnShowSearchHit(WPARAM, LPARAM lParam)
+{
+    ShowArticle(std::unique_ptr<CReference>(reinterpret_cast<CReference*>(lParam)), ShowKind::SearchHit);
+    return 0;
+}
+
+LRESULT CArticleMainWin::OnGoToHistoryEntry(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CHistoryItem> entry(reinterpret_cast<CHistoryItem*>(lParam));
+    const auto* article = dynamic_cast<const CArticlePositionEntry*>(entry.get());
+    if (!article || !article->GetReference())
+        return 0;
+    std::unique_ptr<CReference> copy = article->GetReference()->Clone();
+    // The entry goes back onto the Go Back list.
+    if (CWnd* frame = GetParent(); frame && frame->PostMessage(VTM_PUSHHISTORY, 0, reinterpret_cast<LPARAM>(entry.get())))
+        entry.release();
+    ShowArticle(std::move(copy), ShowKind::History);
+    return 0;
+}
+
+void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKind kind)
+{
+    if (IsRefusedArticle(reference.get(), *m_loader)) {
+        m_textView.ClearBusy();
+        return;
+    }
+    m_textView.ResetArticle();
+    ArticleLoad load;
+    {
+        CWaitCursor wait;
+        load = LoadArticleWithFallback(std::move(reference), *m_loader);
+    }
+    m_document = load.document;
+    m_textView.ResetArticle();
+
+    const CReference* shown = m_document->GetReference();
+    std::unique_ptr<CReference> copy = shown && kind != ShowKind::History ? shown->Clone() : nullptr;
+    const BOOL own = shown && shown->GetRin() < kFirstOnlineNumber;
+    if (m_markingButton.GetSafeHwnd())
+        m_markingButton.EnableWindow(own);
+    if (m_noteButton.GetSafeHwnd())
+        m_noteButton.EnableWindow(own);
+    Invalidate();
+    m_textView.Invalidate();
+    RefillTabs();
+    PostCategoryCaption();
+
+    const bool tableLink = shown && IsTableLink(*shown);
+    if (kind == ShowKind::Link) {
+        if (tableLink && m_currentTab != QuickFactsTab)
+            ToggleTab(QuickFactsTab);
+        else if (!tableLink && m_currentTab != OutlineTab)
+            ToggleTab(OutlineTab);
+    } else if (kind == ShowKind::SearchHit) {
+        if (tableLink && m_currentTab != QuickFactsTab)
+            ToggleTab(QuickFactsTab);
+        else if (!tableLink && GetParent())
+            GetParent()->PostMessage(VTM_SEARCHTABAGAIN, 0, 0);
+    } else {
+        const int counts[kTabCount] = {m_document->GetSectionCount(), m_document->GetRelatedArticleCount(),
+                                       m_document->GetTableCount(), m_extrasListed};
+        if (m_currentTab > OutlineTab && counts[m_currentTab] == 0) {
+            const int emptied = m_currentTab;
+            ToggleTab(emptied);
+            m_tabButtons[static_cast<std::size_t>(emptied)].EnableWindow(FALSE);
+        }
+    }
+
+    if (FirstHitNamesTable(*m_document)) {
+        const CHit* first = m_document->GetHitList()->GetAt(0);
+        OnShowTable(kind == ShowKind::History ? 1 : 0, static_cast<LPARAM>(first->GetPart() - kFirstTablePart));
+        return;
+    }
+    if (copy)
+        PushGoBackEntry(std::move(copy));
+    if (CBaseWindow* frame = GetFrame())
+        frame->ActivateMainWindow(IDW_ARTICLE, FALSE);
+}
+
+void CArticleMainWin::RefillTabs()
+{
+    const CArticleDocument& document = *m_document;
+    const int counts[3] = {m_outlineTab.Fill(document), m_relatedTab.Fill(document), m_quickFactsTab.Fill(document)};
+    for (int t = OutlineTab; t <= QuickFactsTab; ++t) {
+        if (GetTab(t).GetSafeHwnd())
+            GetTab(t).Invalidate();
+        CArticleButton& button = m_tabButtons[static_cast<std::size_t>(t)];
+        if (button.GetSafeHwnd())
+            button.EnableWindow(counts[t] > 0);
+    }
+    m_onlineExtras->DeleteAll();
+    const CReference* shown = document.GetReference();
+    m_extrasListed = m_onlineExtrasTab.SetArticle(shown ? shown->GetRin() : 0, m_onlineExtras.get());
+    if (m_tabButtons[OnlineExtrasTab].GetSafeHwnd())
+        m_tabButtons[OnlineExtrasTab].EnableWindow(m_extrasListed > 0);
+}
+
+void CArticleMainWin::OnTabCommand(UINT id)
+{
+    ToggleTab(static_cast<int>(id - kFirstTabCommand));
+}
+
+void CArticleMainWin::ToggleTab(int tab)
+{
+    if (tab < 0 || tab >= kTabCount)
+        return;
+    CBaseWindow* frame = GetFrame();
+    if (frame) {
+        if (CWnd* search = frame->GetSearchTab(); search && search->GetSafeHwnd())
+            search->ShowWindow(SW_HIDE);
+        if (CWnd* dictionary = frame->GetDictionaryTab(); dictionary && dictionary->GetSafeHwnd())
+            dictionary->ShowWindow(SW_HIDE);
+        frame->SendMessage(VTM_TABCLOSED, 0, 3);
+    }
+    m_currentTab = m_currentTab == tab ? NoTab : tab;
+    for (int t = 0; t < kTabCount; ++t) {
+        const bool open = t == m_currentTab;
+        if (GetTab(t).GetSafeHwnd())
+            GetTab(t).ShowWindow(open ? SW_SHOW : SW_HIDE);
+        m_tabButtons[static_cast<std::size_t>(t)].SetCheck(open);
+    }
+    CRect client;
+    GetClientRect(&client);
+    const CRect left(0, 0, GetButtonsLeft() - 1, client.bottom);
+    InvalidateRect(&left, TRUE);
+}
+
+LRESULT CArticleMainWin::OnTabOpenedOver(WPARAM, LPARAM)
+{
+    m_currentTab = NoTab;
+    for (int t = 0; t < kTabCount; ++t) {
+        if (GetTab(t).GetSafeHwnd())
+            GetTab(t).ShowWindow(SW_HIDE);
+        m_tabButtons[static_cast<std::size_t>(t)].SetCheck(FALSE);
+    }
+    Invalidate();
+    return 0;
+}
+
+LRESULT CArticleMainWin::OnFindNext(WPARAM, LPARAM)
+{
+    m_textView.NextSearchHit();
+    return 0;
+}
+
+LRESULT CArticleMainWin::OnScrollToElement(WPARAM wParam, LPARAM lParam)
+{
+    m_textView.ScrollToElement(static_cast<int>(wParam), static_cast<int>(lParam));
+    return 0;
+}
+
+LRESULT CArticleMainWin::OnShowTable(WPARAM wParam, LPARAM lParam)
+{
+    const int table = static_cast<SHORT>(static_cast<WORD>(lParam));
+    if (!m_document || table < 0 || table >= m_document->GetTableCount())
+        return 0;
+    m_document->GetTableEntry(table);
+    if (wParam == 0 && m_document->GetReference()) {
+        std::unique_ptr<CReference> copy = m_document->GetReference()->Clone();
+        auto hits = std::make_unique<CHitList>();
+        hits->Add(CHit(kFirstTablePart + static_cast<UINT>(table), 0, 0));
+        copy->SetHitList(std::move(hits));
+        const std::unique_ptr<CStringArray> titles = m_document->GetTableTitles();
+        const CString title = titles && table < titles->GetSize() ? titles->GetAt(table) : CString("Table");
+        copy->SetTitle(title.Left(kTitleLength));
+        PushGoBackEntry(std::move(copy));
+    }
+    ShareWithTableWindow();
+    if (CWnd* frame = GetParent())
+        frame->PostMessage(VTM_SHOWITEM, IDW_TABLE, reinterpret_cast<LPARAM>(m_document.get()));
+    return 0;
+}
+
+LRESULT CArticleMainWin::ShowMainWindow(WPARAM, LPARAM)
+{
+    if (!m_document)
+        return 0;
+    if (const CReference* reference = m_document->GetReference()) {
+        std::unique_ptr<CReference> copy = reference->Clone();
+        if (FirstHitNamesTable(*m_document))
+            copy->SetHitList(nullptr);
+        PushGoBackEntry(std::move(copy));
+    }
+    if (CBaseWindow* frame = GetFrame())
+        frame->ActivateMainWindow(IDW_ARTICLE, FALSE);
+    return 0;
+}

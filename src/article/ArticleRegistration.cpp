@@ -1,0 +1,10 @@
+#include "article/ArticleRegistration.h"
+
+#include "article/cartmnwn.h"
+#include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+
+void RegisterArticleViewer(ShellRegistry& registry)
+{
+    registry.mainWindows[IDW_ARTICLE] = [] { return std::make_unique<CArticleMainWin>(); };
+}

@@ -1,0 +1,385 @@
+// The article text view: links, word selection, dragging words to the
+// look-up tabs, keys, Find Next and the items of the thumbnails.
+
+#include "article/cartxtwn.h"
+
+#include "article/ArticleDcDrawing.h"
+#include "article/ArticleNavigation.h"
+#include "article/ArticleTextOwner.h"
+#include "article/Cthmbn.h"
+#include "article/SelectedText.h"
+#include "content/ContentServices.h"
+#include "content/cartdoc.h"
+#include "content/cartsect.h"
+#include "content/creffact.h"
+#include "content/creflst.h"
+#include "content/mediakind.h"
+#include "platform/core/CStringArray.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/ShellIds.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT kPointingHandCursor = 106;
+constexpr UINT kTimeFrameCursor = 176;
+constexpr int kLookUpLength = 40;
+constexpr const char* kLinkRequestDone = "VTArticleLinkRequestDone";
+constexpr const char* kMalformedLink = "This link cannot be followed: ";
+
+bool IsTimeFrameLink(const CString& target)
+{
+    return target.Left(3).CompareNoCase("tf:") == 0;
+}
+
+bool StrictlyInside(const CRect& rect, CPoint point)
+{
+    return rect.left < point.x && point.x < rect.right && rect.top < point.y && point.y < rect.bottom;
+}
+
+bool IsMediaKind(int type)
+{
+    switch (type) {
+    case MEDIA_ANIMATION:
+    case MEDIA_VIDEO:
+    case MEDIA_PICTURE:
+    case MEDIA_PICTUREANDSOUND:
+    case MEDIA_SIMULATION:
+    case MEDIA_QTVR:
+    case MEDIA_SOUND:
+    case MEDIA_FURTHER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int CArticleTextWin::LineAtY(int y) const
+{
+    const int count = m_layout.GetLineCount();
+    if (count == 0)
+        return -1;
+    const int line = std::max(0, y) / m_layout.GetLineHeight() + m_topLine;
+    return std::min(line, count - 1);
+}
+
+DWORD CArticleTextWin::HitTest(int index, int x)
+{
+    const CArticleDocument* document = GetDocument();
+    if (!document || index < 0 || index >= m_layout.GetLineCount())
+        return 0;
+    const ArticleLine& line = m_layout.GetLine(index);
+    const std::unique_ptr<CArticleSection> section = document->GetSection(line.section);
+    const std::unique_ptr<ArticleElementCursor> element = section->CreateElementCursor(line.element);
+    CClientDC dc(this);
+    DcArticleMetrics metrics(dc, m_fonts.data());
+    return HitTestLine(m_layout.GetLines(), index, *section, element && element->IsPreformatted(), x, GetColouring(),
+                       m_layout.GetLineHeight(), metrics);
+}
+
+SelectionEnd CArticleTextWin::MakeSelectionEnd(int index, int x)
+{
+    const ArticleLine& line = m_layout.GetLine(index);
+    SelectionEnd end;
+    end.section = line.section;
+    end.position = HitTest(index, x);
+    if (const CArticleDocument* document = GetDocument()) {
+        const std::unique_ptr<CArticleSection> section = document->GetSection(line.section);
+        const std::unique_ptr<ArticleElementCursor> element = section->CreateElementCursor(line.element);
+        const DWORD elementStart = element ? static_cast<DWORD>(element->GetTextOffset()) : 0;
+        GetWordBounds(*section, end.position, elementStart, line.End(), end.wordStart, end.wordEnd);
+    }
+    return end;
+}
+
+bool CArticleTextWin::IsPointInSelection(CPoint point)
+{
+    const int index = LineAtY(point.y);
+    if (index < 0 || !m_selection.Exists() || m_layout.GetLine(index).IsPicture())
+        return false;
+    return m_selection.IsSelected(m_layout.GetLine(index).section, HitTest(index, point.x), 0);
+}
+
+void CArticleTextWin::StartSelection(CPoint point)
+{
+    const int index = LineAtY(point.y);
+    if (index < 0)
+        return;
+    if (m_layout.GetLine(index).IsPicture()) {
+        m_selection.Clear();
+        return;
+    }
+    const SelectionEnd end = MakeSelectionEnd(index, point.x);
+    if (m_selection.IsSelected(end.section, end.position, 0))
+        return;
+    m_selection.StartAt(end);
+    m_lastExtendedLine = index;
+    m_selecting = true;
+    if (ArticleTextOwner* owner = GetOwner())
+        owner->SetArticleCopy(1);
+    SetCapture();
+    Invalidate(FALSE);
+}
+
+void CArticleTextWin::ExtendSelection(CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (point.y < 0) {
+        DoVScroll(SB_LINEUP, 0, nullptr);
+        point = CPoint(0, 0);
+    } else if (point.y >= client.bottom) {
+        DoVScroll(SB_LINEDOWN, 0, nullptr);
+        point = CPoint(client.right - 1, client.bottom - 1);
+    }
+    int index = LineAtY(point.y);
+    if (index < 0)
+        return;
+    const ArticleLine& line = m_layout.GetLine(index);
+    m_selection.moving.section = line.section;
+    if (line.IsPicture())
+        return;
+    const SelectionEnd end = MakeSelectionEnd(index, point.x);
+    m_selection.moving = end;
+    const int lineHeight = m_layout.GetLineHeight();
+    const int first = std::min(m_lastExtendedLine, index) - m_topLine;
+    const int last = std::max(m_lastExtendedLine, index) - m_topLine;
+    const CRect changed(0, first * lineHeight, client.right, (last + 1) * lineHeight);
+    InvalidateRect(&changed, FALSE);
+    while (index > 0 && m_layout.GetLine(index).characters == 0)
+        --index;
+    m_lastExtendedLine = index;
+    UpdateWindow();
+}
+
+void CArticleTextWin::FollowLink(int link)
+{
+    const CArticleDocument* document = GetDocument();
+    const std::unique_ptr<CStringArray> targets = document ? document->GetLinkTargets() : nullptr;
+    CWnd* frame = GetTopLevelParent();
+    if (!targets || link < 0 || link >= targets->GetSize() || !frame) {
+        AfxMessageBox(CString(kMalformedLink) + "no target", MB_ICONSTOP);
+        return;
+    }
+    const CString target = targets->GetAt(link);
+    if (IsTimeFrameLink(target)) {
+        auto text = std::make_unique<CString>(target);
+        if (frame->PostMessage(VTM_SHOWTIMEFRAME, IDW_TIMEFRAME, reinterpret_cast<LPARAM>(text.get())))
+            text.release();
+        return;
+    }
+    std::unique_ptr<CReference> reference;
+    try {
+        if (CReferenceFactory* factory = ContentServices().GetReferenceFactory())
+            reference = factory->CreateFromUrl(target);
+    } catch (CException* error) {
+        error->Delete();
+    }
+    if (!reference) {
+        AfxMessageBox(CString(kMalformedLink) + target, MB_ICONSTOP);
+        return;
+    }
+    if (!frame->PostMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.get())))
+        return;
+    reference.release();
+    // Clicks wait for the new article; this note, handled after the frame
+    // has dealt with the request, lets them count again if none came.
+    m_busy = TRUE;
+    PostMessage(RegisterWindowMessage(kLinkRequestDone), m_articleGeneration, 0);
+}
+
+LRESULT CArticleTextWin::OnLinkRequestDone(WPARAM generation, LPARAM)
+{
+    if (generation == m_articleGeneration)
+        m_busy = FALSE;
+    return 0;
+}
+
+void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
+{
+    if (m_busy)
+        return;
+    m_dragging = false;
+    const int link = m_linkRects.FindLink(point);
+    if (link >= 0) {
+        FollowLink(link);
+        return;
+    }
+    StartSelection(point);
+    const CArticleDocument* document = GetDocument();
+    if (document && m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point)) {
+        auto reference = std::make_unique<CReference>(m_layout.GetOpeningPictureNumber(), CString());
+        OnActivateLink(0, reinterpret_cast<LPARAM>(reference.release()));
+    }
+    SetFocus();
+}
+
+void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
+{
+    if (m_busy)
+        return;
+    const bool buttonDown = (flags & MK_LBUTTON) != 0;
+    if (m_selecting && buttonDown) {
+        ExtendSelection(point);
+        return;
+    }
+    if (buttonDown) {
+        if (!m_dragging && IsPointInSelection(point)) {
+            SetCapture();
+            m_dragging = true;
+            SetCursor(LoadCursor(nullptr, IDC_UPARROW));
+        }
+        return;
+    }
+    const int link = m_linkRects.FindLink(point);
+    const bool onPicture = m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point);
+    if (link < 0 && !onPicture) {
+        if (GetCapture() == this)
+            ReleaseCapture();
+        return;
+    }
+    const CArticleDocument* document = GetDocument();
+    if (link >= 0 && (!document || link >= document->GetLinkCount())) {
+        if (GetCapture() == this)
+            ReleaseCapture();
+        return;
+    }
+    bool timeFrame = false;
+    if (link >= 0) {
+        const std::unique_ptr<CStringArray> targets = document->GetLinkTargets();
+        timeFrame = targets && link < targets->GetSize() && IsTimeFrameLink(targets->GetAt(link));
+    }
+    SetCapture();
+    SetCursor(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(timeFrame ? kTimeFrameCursor : kPointingHandCursor)));
+}
+
+void CArticleTextWin::OnLButtonUp(UINT, CPoint point)
+{
+    if (m_busy)
+        return;
+    if (!m_selecting && !m_dragging) {
+        if (IsPointInSelection(point)) {
+            m_selection.Clear();
+            StartSelection(point);
+        }
+    } else if (m_dragging) {
+        m_dragging = false;
+        DropSelection(point);
+    }
+    m_selecting = false;
+    if (GetCapture() == this)
+        ReleaseCapture();
+}
+
+void CArticleTextWin::DropSelection(CPoint point)
+{
+    ArticleTextOwner* owner = GetOwner();
+    if (!owner)
+        return;
+    ClientToScreen(&point);
+    CWnd* target = CWnd::WindowFromPoint(point);
+    const HWND window = target ? target->GetSafeHwnd() : nullptr;
+    int kind = owner->GetLookupButtonKind(window);
+    if (kind != 1 && kind != 2) {
+        if (owner->IsDictionaryWindow(window))
+            kind = 1;
+        else if (owner->IsSearchControl(window))
+            kind = 2;
+    }
+    if (kind != 1 && kind != 2)
+        return;
+    std::unique_ptr<CString> text = GetSelectedText(kLookUpLength);
+    if (!text || text->IsEmpty())
+        return;
+    if (kind == 1)
+        owner->LookUpWord(*text);
+    else
+        owner->SetSearchText(std::move(text));
+}
+
+void CArticleTextWin::OnLButtonDblClk(UINT, CPoint)
+{
+    if (m_busy)
+        return;
+    ArticleTextOwner* owner = GetOwner();
+    const std::unique_ptr<CString> text = GetSelectedText(kLookUpLength);
+    if (owner && text && !text->IsEmpty())
+        owner->LookUpWord(*text);
+}
+
+void CArticleTextWin::OnKeyDown(UINT key, UINT, UINT)
+{
+    const UINT end = static_cast<UINT>(m_layout.GetLineCount() * m_layout.GetLineHeight());
+    switch (key) {
+    case VK_PRIOR: DoVScroll(SB_PAGEUP, 0, nullptr); break;
+    case VK_NEXT: DoVScroll(SB_PAGEDOWN, 0, nullptr); break;
+    case VK_END: DoVScroll(SB_THUMBTRACK, end, nullptr); break;
+    case VK_HOME: DoVScroll(SB_THUMBTRACK, 0, nullptr); break;
+    case VK_UP: DoVScroll(SB_LINEUP, 0, nullptr); break;
+    case VK_DOWN: DoVScroll(SB_LINEDOWN, 0, nullptr); break;
+    default: break;
+    }
+}
+
+std::unique_ptr<CString> CArticleTextWin::GetSelectedText(int maximum) const
+{
+    const CArticleDocument* document = GetDocument();
+    return document ? GetSelectedArticleText(*document, m_selection, maximum) : nullptr;
+}
+
+void CArticleTextWin::NextSearchHit()
+{
+    const CArticleDocument* document = GetDocument();
+    if (!document)
+        return;
+    const int top = FindNextSearchHitTop(m_layout.GetLines(), document->GetHitList(), m_topLine, GetPageLines());
+    if (top >= 0)
+        DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * m_layout.GetLineHeight()), nullptr);
+}
+
+LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
+    CWnd* frame = GetTopLevelParent();
+    if (!reference || !frame)
+        return 1;
+    const int type = reference->GetType();
+    if (type == MEDIA_ARTICLE || type == MEDIA_TABLE || type == MEDIA_MAP) {
+        const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
+        if (frame->PostMessage(VTM_SHOWITEM, window, reinterpret_cast<LPARAM>(reference.get())))
+            reference.release();
+    } else if (IsMediaKind(type)) {
+        ShowMediaOfArticle(std::move(reference));
+    } else {
+        AfxMessageBox(CString("Bad Media Type in Topic ") + reference->GetUrl(), MB_ICONSTOP);
+    }
+    return 1;
+}
+
+void CArticleTextWin::ShowMediaOfArticle(std::unique_ptr<CReference> reference)
+{
+    ArticleTextOwner* owner = GetOwner();
+    const CArticleDocument* document = GetDocument();
+    if (!owner || !document)
+        return;
+    auto media = std::make_unique<CReferenceList>();
+    const std::unique_ptr<CStringArray> titles = document->GetMediaTitles();
+    for (int i = 0; i < m_layout.GetMediaCount() && i < kMaxMediaThumbnails; ++i) {
+        const auto& thumbnail = m_media[static_cast<std::size_t>(i)];
+        if (!thumbnail)
+            continue;
+        std::unique_ptr<CReference> copy = thumbnail->CloneReference();
+        if (titles && i < titles->GetSize())
+            copy->SetTitle(titles->GetAt(i));
+        media->Add(std::move(copy));
+    }
+    owner->ShowMedia(std::move(reference), std::move(media), 0);
+}

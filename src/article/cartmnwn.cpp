@@ -1,0 +1,454 @@
+// The article main window: creation, layout, painting and what it offers
+// the text view of the frame and the other subsystems.
+
+#include "article/cartmnwn.h"
+
+#include "article/ArticleColours.h"
+#include "article/ArticleTitleFit.h"
+#include "article/CArticlePositionEntry.h"
+#include "article/Cthmbn.h"
+#include "article/StartArticle.h"
+#include "content/ContentServices.h"
+#include "content/cartdoc.h"
+#include "content/creflst.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/CBaseWindow.h"
+#include "shell/ServiceBases.h"
+#include "shell/ShellIds.h"
+#include "shell/TabWindowBases.h"
+#include "shell/vtapp.h"
+#include "toolkit/cdib.h"
+#include "toolkit/palsel.h"
+
+#include <cstdlib>
+#include <ctime>
+
+IMPLEMENT_DYNAMIC(CArticleMainWin, CVTMainWin)
+
+namespace {
+
+constexpr UINT kOutlineCommand = 20001;
+constexpr UINT kPrintCommand = 20006;
+constexpr UINT kMarkingCommand = 20007;
+constexpr UINT kNoteCommand = 20008;
+constexpr UINT kLeftAreaTile = 7247;
+constexpr int kTallLayoutHeight = 420;
+constexpr int kTitleTop = 4;
+constexpr int kTitleBottom = 38;
+constexpr int kTitleRule = 40;
+constexpr int kTitleRightMargin = 12;
+constexpr COLORREF kConnectorColour = PALETTERGB(196, 177, 107);
+
+// The bitmaps of the tab buttons in command order, and of the action buttons.
+constexpr ArticleButtonBitmaps kTabBitmaps[CArticleMainWin::kTabCount] = {
+    {7226, 7224, 0, 7225, 0},    // Article Outline
+    {7245, 7243, 7246, 7244, 0}, // Related Articles
+    {7241, 7239, 7242, 7240, 0}, // Quick Facts
+    {7237, 7235, 7238, 7236, 0}, // Online Extras
+};
+constexpr ArticleButtonBitmaps kPrintBitmaps{7230, 7228, 0, 0, 7229};
+constexpr ArticleButtonBitmaps kMarkingBitmaps{7222, 7220, 7223, 0, 7221};
+constexpr ArticleButtonBitmaps kNoteBitmaps{7233, 7231, 7234, 0, 7232};
+
+// Rows of the buttons: tab buttons in command order, then print, marking,
+// sticky note; tall and compact layouts.
+struct ButtonRow {
+    int tall;
+    int compact;
+};
+constexpr ButtonRow kTabRows[CArticleMainWin::kTabCount] = {{120, 100}, {180, 140}, {240, 180}, {300, 220}};
+constexpr ButtonRow kPrintRow{50, 50};
+constexpr ButtonRow kMarkingRow{350, 270};
+constexpr ButtonRow kNoteRow{390, 310};
+
+const char* const kTabNames[CArticleMainWin::kTabCount] = {"Article Outline", "Related Articles", "Quick Facts",
+                                                          "Online Extras"};
+
+// The program's first paint of the window gives the outline button the focus.
+bool g_firstPaint = true;
+
+std::shared_ptr<CArticleDocument>& TableDocument()
+{
+    static std::shared_ptr<CArticleDocument> document;
+    return document;
+}
+
+int IconMargin()
+{
+    return GetSystemMetrics(SM_CXICON) + 2;
+}
+
+} // namespace
+
+CArticleMainWin::CArticleMainWin(std::unique_ptr<ArticleLoader> loader)
+    : m_loader(std::move(loader)), m_document(std::make_shared<CArticleDocument>()),
+      m_onlineExtras(std::make_unique<CReferenceList>())
+{
+}
+
+CArticleMainWin::~CArticleMainWin()
+{
+    DestroyWindow();
+}
+
+BOOL CArticleMainWin::CreateMainWin(const RECT& rect, CWnd* parent)
+{
+    return CVTMainWin::Create(nullptr, "Main Article Window", rect, parent, IDW_ARTICLE);
+}
+
+DWORD CArticleMainWin::PickStartArticle()
+{
+    const std::vector<DWORD> numbers = ReadStartArticles(AppendFileName(ContentServices().GetAppDir(), "TOP50.DAT"));
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    return ::PickStartArticle(numbers, [] { return std::rand(); });
+}
+
+std::shared_ptr<CArticleDocument> CArticleMainWin::ClaimTableDocument(const CArticleDocument* posted)
+{
+    const std::shared_ptr<CArticleDocument>& document = TableDocument();
+    return document.get() == posted ? document : nullptr;
+}
+
+void CArticleMainWin::ShareWithTableWindow()
+{
+    TableDocument() = m_document;
+}
+
+CArticleTabPanel& CArticleMainWin::GetTab(int tab)
+{
+    switch (tab) {
+    case RelatedTab: return m_relatedTab;
+    case QuickFactsTab: return m_quickFactsTab;
+    case OnlineExtrasTab: return m_onlineExtrasTab;
+    default: return m_outlineTab;
+    }
+}
+
+CBaseWindow* CArticleMainWin::GetFrame() const
+{
+    return dynamic_cast<CBaseWindow*>(GetParent());
+}
+
+int CArticleMainWin::GetCaptionWidth() const
+{
+    if (const CBaseWindow* frame = GetFrame())
+        return frame->GetToolbarCaptionWidth();
+    CRect client;
+    GetClientRect(&client);
+    return client.Width() / 3;
+}
+
+int CArticleMainWin::GetButtonsLeft() const
+{
+    if (const CBaseWindow* frame = GetFrame())
+        return frame->GetToolbarButtonsLeft();
+    return GetCaptionWidth() + 77;
+}
+
+int CArticleMainWin::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CVTMainWin::OnCreate(cs) == -1)
+        return -1;
+    CRect client;
+    GetClientRect(&client);
+    const int captionWidth = GetCaptionWidth();
+    const int buttonsLeft = GetButtonsLeft();
+
+    {
+        CWaitCursor wait;
+        m_document = LoadArticleWithFallback(m_loader->CreateReference(PickStartArticle()), *m_loader).document;
+    }
+    if (const CReference* start = m_document->GetReference())
+        PushGoBackEntry(start->Clone());
+
+    CreateTabButtons();
+
+    const CRect tabRect(10, 16, captionWidth - 58, client.Height() - 32);
+    m_outlineTab.Create(kTabNames[OutlineTab], tabRect, this);
+    m_quickFactsTab.Create(kTabNames[QuickFactsTab], tabRect, this);
+    m_relatedTab.Create(kTabNames[RelatedTab], tabRect, this);
+    m_onlineExtrasTab.Create(kTabNames[OnlineExtrasTab], tabRect, this);
+    RefillTabs();
+    m_outlineTab.ShowWindow(SW_SHOW);
+
+    const CRect viewRect(buttonsLeft - IconMargin(), 42, client.Width(), client.Height() - 42);
+    m_textView.Create(nullptr, "Article Text", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL,
+                      viewRect, this, 0);
+    m_textView.ShowWindow(SW_SHOW);
+    // The action buttons stand over the text view's note column.
+    for (CArticleButton* button : {&m_printButton, &m_markingButton, &m_noteButton}) {
+        if (button->GetSafeHwnd())
+            button->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    m_currentTab = NoTab;
+    ToggleTab(OutlineTab);
+    return 0;
+}
+
+BOOL CArticleMainWin::CreateTabButtons()
+{
+    CRect client;
+    GetClientRect(&client);
+    const int tabX = client.Width() / 3 - 36;
+    const int actionX = client.Width() / 3 + 24;
+    const auto row = [this](ButtonRow r) { return m_tall ? r.tall : r.compact; };
+    for (int t = 0; t < kTabCount; ++t) {
+        if (!m_tabButtons[static_cast<std::size_t>(t)].Create(kOutlineCommand + static_cast<UINT>(t),
+                                                              CPoint(tabX, row(kTabRows[t])), this, kTabBitmaps[t]))
+            return FALSE;
+    }
+    if (!m_printButton.Create(kPrintCommand, CPoint(actionX, row(kPrintRow)), this, kPrintBitmaps) ||
+        !m_markingButton.Create(kMarkingCommand, CPoint(actionX, row(kMarkingRow)), this, kMarkingBitmaps) ||
+        !m_noteButton.Create(kNoteCommand, CPoint(actionX, row(kNoteRow)), this, kNoteBitmaps))
+        return FALSE;
+    return TRUE;
+}
+
+void CArticleMainWin::OnDestroy()
+{
+    for (CWnd* tab : {static_cast<CWnd*>(&m_outlineTab), static_cast<CWnd*>(&m_quickFactsTab),
+                      static_cast<CWnd*>(&m_relatedTab), static_cast<CWnd*>(&m_onlineExtrasTab),
+                      static_cast<CWnd*>(&m_textView)})
+        tab->DestroyWindow();
+    m_onlineExtras->DeleteAll();
+    CVTMainWin::OnDestroy();
+}
+
+void CArticleMainWin::LayOutChildren(int cx, int cy)
+{
+    const int captionWidth = GetCaptionWidth();
+    const int viewLeft = GetButtonsLeft() - IconMargin();
+    for (int t = 0; t < kTabCount; ++t) {
+        CWnd& tab = GetTab(t);
+        if (tab.GetSafeHwnd())
+            tab.MoveWindow(10, 16, captionWidth - 58, cy - 32);
+    }
+    if (m_textView.GetSafeHwnd())
+        m_textView.MoveWindow(viewLeft, 42, cx - viewLeft, cy - 42);
+    const auto place = [this](CArticleButton& button, int x, ButtonRow row) {
+        if (button.GetSafeHwnd()) {
+            const CSize size = button.GetBitmapSize();
+            button.MoveWindow(x, m_tall ? row.tall : row.compact, size.cx, size.cy);
+        }
+    };
+    for (int t = 0; t < kTabCount; ++t)
+        place(m_tabButtons[static_cast<std::size_t>(t)], captionWidth - 36, kTabRows[t]);
+    place(m_printButton, captionWidth + 24, kPrintRow);
+    place(m_markingButton, captionWidth + 24, kMarkingRow);
+    place(m_noteButton, captionWidth + 24, kNoteRow);
+}
+
+void CArticleMainWin::OnSize(UINT type, int cx, int cy)
+{
+    CVTMainWin::OnSize(type, cx, cy);
+    m_tall = cy > kTallLayoutHeight;
+    LayOutChildren(cx, cy);
+}
+
+BOOL CArticleMainWin::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CArticleMainWin::OnPaint()
+{
+    CPaintDC dc(this);
+    CSecondPaletteDC palette(&dc);
+    CRect client;
+    GetClientRect(&client);
+    const int captionWidth = GetCaptionWidth();
+
+    try {
+        const CDib tile(kLeftAreaTile);
+        const int width = std::max(1, tile.GetWidth());
+        const int height = std::max(1, tile.GetHeight());
+        for (int x = captionWidth - width; x > -width; x -= width) {
+            for (int y = 0; y < client.Height(); y += height)
+                tile.Draw(&dc, x, y);
+        }
+    } catch (CException* error) {
+        error->Delete();
+        dc.FillSolidRect(0, 0, captionWidth, client.Height(), kConnectorColour);
+    }
+
+    if (m_currentTab != NoTab && m_outlineTab.GetSafeHwnd()) {
+        CRect tab;
+        m_outlineTab.GetWindowRect(&tab);
+        ScreenToClient(&tab);
+        const int y1 = m_tall ? tab.top + 88 + 60 * m_currentTab : tab.top + 78 + 40 * m_currentTab;
+        const int y2 = y1 + (m_tall ? 40 : 20);
+        CPen pen(PS_SOLID, 2, kConnectorColour);
+        CPen* previous = dc.SelectObject(&pen);
+        dc.MoveTo(tab.right, y1);
+        dc.LineTo(tab.right + 24, y1);
+        dc.LineTo(tab.right + 24, y2);
+        dc.SelectObject(previous);
+    } else {
+        for (CArticleButton& button : m_tabButtons)
+            button.SetCheck(FALSE);
+    }
+
+    const CRect band(captionWidth, 0, client.right, client.bottom);
+    dc.FillSolidRect(&band, kPageColourRgb);
+    PaintTitle(dc, client);
+
+    if (g_firstPaint) {
+        g_firstPaint = false;
+        if (m_tabButtons[OutlineTab].GetSafeHwnd())
+            m_tabButtons[OutlineTab].SetFocus();
+    }
+}
+
+void CArticleMainWin::PaintTitle(CDC& dc, const CRect& client)
+{
+    const int left = GetButtonsLeft();
+    const CRect band(left, kTitleTop, client.Width() - kTitleRightMargin, kTitleBottom);
+    const CString title = m_document->GetReference() ? m_document->GetTitle() : CString(kEmptyPageTitle);
+    const auto makeFont = [](CFont& font, int cellHeight) {
+        font.CreateFont(cellHeight, 0, 0, 0, 600, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Times Roman");
+    };
+    const ArticleTitleFit fit = FitArticleTitle(title, band, [&](int cellHeight, bool wordWrap) {
+        CFont font;
+        makeFont(font, cellHeight);
+        CFont* previous = dc.SelectObject(&font);
+        CRect measured = band;
+        dc.DrawText(title, &measured, DT_CALCRECT | DT_NOPREFIX | (wordWrap ? DT_WORDBREAK : DT_SINGLELINE));
+        dc.SelectObject(previous);
+        return measured.Size();
+    });
+    CFont font;
+    makeFont(font, fit.cellHeight);
+    CFont* previous = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kPlainText);
+    CRect text = fit.band;
+    dc.DrawText(title, &text, DT_WORDBREAK | DT_NOPREFIX);
+    dc.SelectObject(previous);
+    dc.MoveTo(left, kTitleRule);
+    dc.LineTo(client.Width() - kTitleRightMargin, kTitleRule);
+}
+
+void CArticleMainWin::Print() {}
+
+BOOL CArticleMainWin::CanPrint()
+{
+    return FALSE;
+}
+
+void CArticleMainWin::Activate(BOOL becomingCurrent)
+{
+    if (!m_document || !m_document->GetReference())
+        return;
+    CVTMainWin::Activate(becomingCurrent);
+    if (becomingCurrent)
+        PostCategoryCaption();
+}
+
+BOOL CArticleMainWin::OnIdle(LONG counter)
+{
+    return m_textView.GetSafeHwnd() ? m_textView.OnIdle(counter) : FALSE;
+}
+
+void CArticleMainWin::PostCategoryCaption()
+{
+    const CReference* reference = m_document ? m_document->GetReference() : nullptr;
+    CWnd* frame = GetParent();
+    if (!frame)
+        return;
+    const char* caption = "ARTICLE";
+    switch (reference ? reference->GetCategory() : 0) {
+    case 1: caption = "GEOGRAPHY"; break;
+    case 2: caption = "HISTORY"; break;
+    case 4: caption = "HUMANITIES"; break;
+    case 8: caption = "INDUSTRY AND TECHNOLOGY"; break;
+    case 16: caption = "LIFE SCIENCE"; break;
+    case 32: caption = "PHYSICAL SCIENCE AND MATH"; break;
+    case 64: caption = "RECREATION"; break;
+    case 128: caption = "SOCIAL SCIENCE"; break;
+    default: break;
+    }
+    auto text = std::make_unique<CString>(caption);
+    if (frame->PostMessage(VTM_SETCAPTION, 0, reinterpret_cast<LPARAM>(text.get())))
+        text.release();
+}
+
+void CArticleMainWin::PushGoBackEntry(std::unique_ptr<CReference> reference)
+{
+    if (CWnd* frame = GetParent()) {
+        auto entry = std::make_unique<CArticlePositionEntry>(std::move(reference));
+        frame->SendMessage(VTM_PUSHHISTORY, 0, reinterpret_cast<LPARAM>(entry.release()));
+    }
+}
+
+std::unique_ptr<CThumbnail> CArticleMainWin::CreateThumbnail(const CReference& reference)
+{
+    const CVTApp* app = CVTApp::Get();
+    CThumbnailFactoryBase* factory = app ? app->GetThumbnailFactory() : nullptr;
+    return std::unique_ptr<CThumbnail>(factory ? factory->CreateThumbnail(reference) : nullptr);
+}
+
+void CArticleMainWin::SetArticleCopy(int flag)
+{
+    if (CBaseWindow* frame = GetFrame())
+        frame->SetArticleCopy(flag);
+}
+
+int CArticleMainWin::GetLookupButtonKind(HWND window)
+{
+    CBaseWindow* frame = GetFrame();
+    return frame ? frame->GetToolbar()->GetLookupButtonKind(window) : -1;
+}
+
+namespace {
+
+bool IsWindowOf(const CWnd* tab, HWND window)
+{
+    if (!tab || !tab->GetSafeHwnd() || !window)
+        return false;
+    const CWnd* target = CWnd::FromHandle(window);
+    return target && (target == tab || tab->IsChild(target));
+}
+
+} // namespace
+
+bool CArticleMainWin::IsDictionaryWindow(HWND window)
+{
+    const CBaseWindow* frame = GetFrame();
+    return frame && IsWindowOf(frame->GetDictionaryTab(), window);
+}
+
+bool CArticleMainWin::IsSearchControl(HWND window)
+{
+    const CBaseWindow* frame = GetFrame();
+    return frame && IsWindowOf(frame->GetSearchTab(), window);
+}
+
+void CArticleMainWin::LookUpWord(const CString&)
+{
+    CBaseWindow* frame = GetFrame();
+    if (frame && frame->GetDictionaryTab())
+        frame->SendMessage(WM_COMMAND, ID_TB_DICTIONARY, 0);
+}
+
+void CArticleMainWin::SetSearchText(std::unique_ptr<CString>)
+{
+    CBaseWindow* frame = GetFrame();
+    if (frame && frame->GetSearchTab())
+        frame->SendMessage(WM_COMMAND, ID_TB_SEARCH, 0);
+}
+
+void CArticleMainWin::ShowMedia(std::unique_ptr<CReference> reference, std::unique_ptr<CReferenceList> media, int index)
+{
+    CWnd* frame = GetParent();
+    if (!frame || !reference || !media)
+        return;
+    auto entry = std::make_unique<MediaPositionEntry>(*reference, *media, index);
+    if (frame->PostMessage(VTM_SHOWMEDIA, IDW_MEDIA, reinterpret_cast<LPARAM>(entry.get())))
+        entry.release();
+}

@@ -1,0 +1,122 @@
+#pragma once
+// CArticleMainWin: the article main window (8001, "Main Article Window").
+// It shows one article at a time: the title band, the text view on the
+// right and, on the left, the tab area with the four tabs (Article Outline,
+// Related Articles, Quick Facts, Online Extras), their buttons and the
+// print, marking and sticky-note buttons. It loads the start article at
+// creation, shows the articles the frame hands it (falling back to article
+// 199999, then to an empty page), pushes their Go Back entries, posts the
+// category caption and hands tables to the table window.
+//
+// The window holds its document in shared ownership: the table window is
+// handed the same document and keeps it alive for as long as it shows it.
+
+#include "article/ArticleButton.h"
+#include "article/ArticleLoader.h"
+#include "article/ArticleTabs.h"
+#include "article/ArticleTextOwner.h"
+#include "article/cartxtwn.h"
+#include "shell/CPalMnWn.h"
+
+#include <array>
+#include <memory>
+
+class CBaseWindow;
+class CReferenceList;
+
+class CArticleMainWin : public CVTMainWin, public ArticleTextOwner {
+    DECLARE_DYNAMIC(CArticleMainWin)
+public:
+    // Tabs, in the order of their commands 20001 to 20004.
+    enum Tab { NoTab = -1, OutlineTab = 0, RelatedTab = 1, QuickFactsTab = 2, OnlineExtrasTab = 3 };
+    static constexpr int kTabCount = 4;
+    static constexpr UINT kShowTable = 20012;
+
+    // The loader is the real one unless a test gives its own.
+    explicit CArticleMainWin(std::unique_ptr<ArticleLoader> loader = std::make_unique<ArticleLoader>());
+    ~CArticleMainWin() override;
+
+    BOOL CreateMainWin(const RECT& rect, CWnd* parent) override;
+    void Print() override;
+    BOOL CanPrint() override;
+    void Activate(BOOL becomingCurrent) override;
+    BOOL OnIdle(LONG counter) override;
+    LRESULT ShowMainWindow(WPARAM wParam, LPARAM lParam) override;
+
+    // A random number of "TOP50.DAT" in the program folder; 199999 without one.
+    static DWORD PickStartArticle();
+    // The document the table window was last handed (0x401 to 8004), when
+    // `posted` is that document; the caller shares its ownership.
+    static std::shared_ptr<CArticleDocument> ClaimTableDocument(const CArticleDocument* posted);
+
+    const std::shared_ptr<CArticleDocument>& GetDocument() const { return m_document; }
+    CArticleTextWin& GetTextView() { return m_textView; }
+    int GetCurrentTab() const { return m_currentTab; }
+    CArticleButton& GetTabButton(int tab) { return m_tabButtons[static_cast<std::size_t>(tab)]; }
+    CArticleTabPanel& GetTab(int tab);
+
+    // ArticleTextOwner
+    CArticleDocument* GetArticleDocument() override { return m_document.get(); }
+    CReferenceList* GetOnlineExtras() override { return m_onlineExtras.get(); }
+    bool IsTallLayout() override { return m_tall; }
+    std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) override;
+    void SetArticleCopy(int flag) override;
+    int GetLookupButtonKind(HWND window) override;
+    bool IsDictionaryWindow(HWND window) override;
+    bool IsSearchControl(HWND window) override;
+    void LookUpWord(const CString& word) override;
+    void SetSearchText(std::unique_ptr<CString> text) override;
+    void ShowMedia(std::unique_ptr<CReference> reference, std::unique_ptr<CReferenceList> media,
+                   int index) override;
+
+protected:
+    const CMessageMap* GetMessageMap() const override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnDestroy() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+
+private:
+    enum class ShowKind { Link, SearchHit, History };
+
+    LRESULT OnShowArticle(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowSearchHit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGoToHistoryEntry(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTabOpenedOver(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFindNext(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScrollToElement(WPARAM wParam, LPARAM lParam);
+    LRESULT OnShowTable(WPARAM wParam, LPARAM lParam);
+    void OnTabCommand(UINT id);
+    void OnPrintCommand() { Print(); }
+
+    void ShowArticle(std::unique_ptr<CReference> reference, ShowKind kind);
+    void RefillTabs();
+    // The table window is handed this document next (ClaimTableDocument).
+    void ShareWithTableWindow();
+    void ToggleTab(int tab);
+    void PostCategoryCaption();
+    void PushGoBackEntry(std::unique_ptr<CReference> reference);
+    BOOL CreateTabButtons();
+    void LayOutChildren(int cx, int cy);
+    void PaintTitle(CDC& dc, const CRect& client);
+    CBaseWindow* GetFrame() const;
+    int GetCaptionWidth() const;
+    int GetButtonsLeft() const;
+
+    std::unique_ptr<ArticleLoader> m_loader;
+    std::shared_ptr<CArticleDocument> m_document;
+    std::unique_ptr<CReferenceList> m_onlineExtras;
+    int m_currentTab = NoTab;
+    bool m_tall = true;
+    int m_extrasListed = 0;
+    std::array<CArticleButton, kTabCount> m_tabButtons;
+    CArticleButton m_printButton;
+    CArticleButton m_markingButton;
+    CArticleButton m_noteButton;
+    CArticleTextWin m_textView;
+    CArticleOutlineWin m_outlineTab;
+    CRelatedArticlesWin m_relatedTab;
+    CQuickFactsWin m_quickFactsTab;
+    COnlineExtrasWin m_onlineExtrasTab;
+};

@@ -1,0 +1,361 @@
+// The article text view: creation, the article's lifecycle, layout passes,
+// idle growth, resizing and the thumbnails beside the text.
+
+#include "article/cartxtwn.h"
+
+#include "annotations/chilst.h"
+#include "annotations/chltrcst.h"
+#include "article/ArticleColours.h"
+#include "article/ArticleDcDrawing.h"
+#include "article/ArticleFonts.h"
+#include "article/ArticleNavigation.h"
+#include "article/ArticleTextOwner.h"
+#include "article/Cthmbn.h"
+#include "content/CHITLST.h"
+#include "content/ContentServices.h"
+#include "content/cartdoc.h"
+#include "content/creffact.h"
+#include "content/creflst.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/ShellIds.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CArticleTextWin, CVTScrollWnd)
+
+namespace {
+
+// Online extras beside paragraphs are this wide while the article window
+// is in its compact layout.
+constexpr int kNarrowExtraWidth = 161;
+constexpr const char* kLinkRequestDone = "VTArticleLinkRequestDone";
+
+} // namespace
+
+CArticleTextWin::CArticleTextWin() : m_layout(GetSystemMetrics(SM_CXICON)) {}
+
+CArticleTextWin::~CArticleTextWin()
+{
+    DestroyWindow();
+}
+
+const CMessageMap* CArticleTextWin::GetMessageMap() const
+{
+    using M = CMessageMap;
+    static const CMessageMap map(CVTScrollWnd::GetMessageMap(), {
+        M::Message(VTM_THUMBCLICK, &CArticleTextWin::OnActivateLink),
+        M::Registered(kLinkRequestDone, &CArticleTextWin::OnLinkRequestDone),
+    });
+    return &map;
+}
+
+COLORREF CArticleTextWin::GetBarBackgroundColor()
+{
+    return kPageColour;
+}
+
+ArticleTextOwner* CArticleTextWin::GetOwner() const
+{
+    return dynamic_cast<ArticleTextOwner*>(GetParent());
+}
+
+CArticleDocument* CArticleTextWin::GetDocument() const
+{
+    ArticleTextOwner* owner = GetOwner();
+    return owner ? owner->GetArticleDocument() : nullptr;
+}
+
+int CArticleTextWin::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CVTScrollWnd::OnCreate(cs) == -1)
+        return -1;
+    ResetArticle();
+    CClientDC dc(this);
+    for (int i = 0; i < kArticleFontCount; ++i) {
+        const ArticleFontSpec& spec = GetArticleFontSpec(i);
+        m_fonts[static_cast<std::size_t>(i)].CreatePointFont(spec.tenthsOfPoint, spec.face, &dc);
+    }
+    m_marks = std::make_unique<CHiliteRecordSet>();
+    return 0;
+}
+
+void CArticleTextWin::OnDestroy()
+{
+    // Deleting the mark store saves "hilite.dat".
+    m_marks.reset();
+    DestroyThumbnails();
+    CVTScrollWnd::OnDestroy();
+}
+
+BOOL CArticleTextWin::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CArticleTextWin::ResetArticle()
+{
+    m_documentRect.SetRectEmpty();
+    m_layout.Reset();
+    m_pictures.Clear();
+    m_savedSection = 0;
+    m_savedOffset = 0;
+    m_scrollOffset = 0;
+    m_appliedOffset = 0;
+    m_topLine = 0;
+    if (GetSafeHwnd())
+        SetScrollPos(SB_VERT, 0);
+    m_statusSuppressed = false;
+    DestroyThumbnails();
+    m_openingPicture.SetRectEmpty();
+    m_hitScrollPending = true;
+    m_clearOnNextDraw = true;
+    m_selection.Clear();
+    m_marking.Clear();
+    m_selecting = false;
+    m_dragging = false;
+    ArticleTextOwner* owner = GetOwner();
+    m_layout.SetNarrowExtras(!(owner && owner->IsTallLayout()));
+    ++m_articleGeneration;
+}
+
+void CArticleTextWin::DestroyThumbnails()
+{
+    for (auto& thumbnail : m_media)
+        thumbnail.reset();
+    for (auto& thumbnail : m_extras)
+        thumbnail.reset();
+}
+
+int CArticleTextWin::GetPageLines() const
+{
+    CRect client;
+    GetClientRect(&client);
+    return client.Height() / m_layout.GetLineHeight();
+}
+
+void CArticleTextWin::LayoutArticle(BOOL addSections, BOOL restorePosition, int target)
+{
+    CArticleDocument* document = GetDocument();
+    if (!document)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int width = CArticleLayout::GetTextWidth(client.right);
+    {
+        CClientDC dc(this);
+        DcArticleMetrics metrics(dc, m_fonts.data());
+        if (addSections) {
+            const int end = m_layout.GetEndSection(target, document->GetSectionCount());
+            if (m_layout.LayoutSections(*document, end, width - client.left, metrics, *this))
+                m_clearOnNextDraw = true;
+        } else {
+            m_layout.UpdateLineHeight(metrics);
+        }
+    }
+
+    const int lineHeight = m_layout.GetLineHeight();
+    const int lineCount = m_layout.GetLineCount();
+    m_documentRect = CRect(client.left, 0, width, lineCount * lineHeight);
+    const int pageLines = client.Height() / lineHeight;
+    const int pageHeight = pageLines * lineHeight;
+    const int total = lineCount * lineHeight;
+    const int rangeMax = total > pageHeight ? total - pageHeight : total;
+    SetScrollRange(SB_VERT, 0, rangeMax);
+
+    if (target == CArticleLayout::kOneMoreSection) {
+        PositionThumbnails(m_topLine);
+        m_documentRect.OffsetRect(0, -GetScrollPos(SB_VERT));
+    } else if (rangeMax > 0) {
+        int top = 0;
+        if (addSections && m_hitScrollPending) {
+            top = QuarterPageTop(m_layout.GetLines(), m_layout.GetFirstHitLine(), pageLines);
+            m_scrollOffset = m_appliedOffset = 0;
+        } else if (restorePosition) {
+            const int line = FindOffsetLine(m_layout.GetLines(), m_savedSection, m_savedOffset);
+            top = line < 0 ? 0 : ClampTopLine(line, lineCount, pageLines);
+            m_scrollOffset = m_appliedOffset = 0;
+        }
+        DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * lineHeight), nullptr);
+    }
+    m_busy = FALSE;
+}
+
+void CArticleTextWin::InitialLayout()
+{
+    const CArticleDocument* document = GetDocument();
+    if (!document)
+        return;
+    const CHitList* hits = document->GetHitList();
+    m_hitScrollPending = m_hitScrollPending && hits && hits->GetCount() > 0;
+    if (document->GetSectionCount() < 8 && !m_hitScrollPending && m_savedSection == 0)
+        LayoutArticle(TRUE, FALSE, 10000);
+    else if (!m_hitScrollPending)
+        LayoutArticle(TRUE, TRUE, m_savedSection + CArticleLayout::kInitialSections);
+    else
+        LayoutArticle(TRUE, FALSE, static_cast<int>(document->GetFirstHitPart()) + CArticleLayout::kInitialSections);
+}
+
+BOOL CArticleTextWin::OnIdle(LONG count)
+{
+    const CArticleDocument* document = GetDocument();
+    // Nothing grows before the first paint has laid the article out.
+    if (!document || m_documentRect.IsRectEmpty() ||
+        m_layout.GetSectionsLaidOut() >= document->GetSectionCount())
+        return FALSE;
+    if (CArticleLayout::IsIdleLayoutCall(count))
+        LayoutArticle(TRUE, FALSE, CArticleLayout::kOneMoreSection);
+    return TRUE;
+}
+
+void CArticleTextWin::OnSize(UINT type, int cx, int cy)
+{
+    CVTScrollWnd::OnSize(type, cx, cy);
+    if (m_topLine >= 0 && m_topLine < m_layout.GetLineCount()) {
+        m_savedSection = m_layout.GetLine(m_topLine).section;
+        m_savedOffset = m_layout.GetLine(m_topLine).offset;
+    }
+    if (cx == m_lastResizeWidth) {
+        if (!m_documentRect.IsRectEmpty())
+            LayoutArticle(FALSE, TRUE, m_savedSection);
+        return;
+    }
+    m_lastResizeWidth = cx;
+    ClearLayoutKeepingPosition();
+    Invalidate();
+    UpdateWindow();
+}
+
+void CArticleTextWin::ClearLayoutKeepingPosition()
+{
+    m_documentRect.SetRectEmpty();
+    m_layout.ClearLines();
+    m_topLine = 0;
+    m_statusSuppressed = false;
+    m_hitScrollPending = false;
+}
+
+void CArticleTextWin::ScrollToElement(int kind, int key)
+{
+    const CArticleDocument* document = GetDocument();
+    if (!document)
+        return;
+    const int pageLines = GetPageLines();
+    int target = FindElementLine(m_layout.GetLines(), kind, key);
+    const int section = target >= 0 ? m_layout.GetLine(target).section : 0;
+    target = std::max(target, 0);
+    const int end = std::min(section + 6, document->GetSectionCount());
+    if (m_layout.GetSectionsLaidOut() < end)
+        LayoutArticle(TRUE, FALSE, end);
+    const int top = QuarterPageTop(m_layout.GetLines(), target, pageLines);
+    m_statusSuppressed = true;
+    DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * m_layout.GetLineHeight()), nullptr);
+}
+
+CSize CArticleTextWin::GetPictureSize(const BYTE* data, DWORD length)
+{
+    const CArticleDocument* document = GetDocument();
+    const BYTE* base = document ? document->GetPictureDataBase() : nullptr;
+    if (!base || data < base)
+        return CSize(0, 0);
+    return m_pictures.GetSize(data, length, static_cast<DWORD>(data - base));
+}
+
+CSize CArticleTextWin::PlaceMediaThumbnail(int slot, DWORD rin, CPoint topLeft)
+{
+    auto& thumbnail = m_media[static_cast<std::size_t>(slot)];
+    if (!thumbnail) {
+        ArticleTextOwner* owner = GetOwner();
+        CReferenceFactory* factory = ContentServices().GetReferenceFactory();
+        if (!owner || !factory)
+            return CSize(0, 0);
+        std::unique_ptr<CReference> reference;
+        try {
+            reference = factory->CreateReference(rin);
+        } catch (CException* error) {
+            error->Delete();
+        }
+        if (!reference)
+            return CSize(0, 0);
+        thumbnail = owner->CreateThumbnail(*reference);
+        if (thumbnail && !thumbnail->Create(this, topLeft.x, topLeft.y))
+            thumbnail.reset();
+    }
+    return thumbnail ? CSize(thumbnail->GetWidth(), thumbnail->GetHeight()) : CSize(0, 0);
+}
+
+int CArticleTextWin::GetOnlineExtraCount()
+{
+    ArticleTextOwner* owner = GetOwner();
+    const CReferenceList* extras = owner ? owner->GetOnlineExtras() : nullptr;
+    return extras ? extras->GetCount() : 0;
+}
+
+CSize CArticleTextWin::PlaceOnlineExtra(int slot, CPoint topLeft, bool narrow)
+{
+    auto& thumbnail = m_extras[static_cast<std::size_t>(slot)];
+    if (!thumbnail) {
+        ArticleTextOwner* owner = GetOwner();
+        CReferenceList* extras = owner ? owner->GetOnlineExtras() : nullptr;
+        const CReference* reference = extras ? extras->GetAt(slot) : nullptr;
+        if (!reference)
+            return CSize(0, 0);
+        thumbnail = owner->CreateThumbnail(*reference);
+        if (thumbnail && !thumbnail->Create(this, topLeft.x, topLeft.y))
+            thumbnail.reset();
+        if (thumbnail && narrow)
+            thumbnail->MoveTo(CRect(topLeft.x, topLeft.y, topLeft.x + kNarrowExtraWidth,
+                                    topLeft.y + thumbnail->GetHeight()));
+    }
+    return thumbnail ? CSize(thumbnail->GetWidth(), thumbnail->GetHeight()) : CSize(0, 0);
+}
+
+void CArticleTextWin::InvalidateThumbnail(bool media, int slot)
+{
+    const auto& thumbnail = media ? m_media[static_cast<std::size_t>(slot)] : m_extras[static_cast<std::size_t>(slot)];
+    if (thumbnail && thumbnail->GetSafeHwnd())
+        thumbnail->Invalidate();
+}
+
+void CArticleTextWin::PositionThumbnails(int top)
+{
+    CRect client;
+    GetClientRect(&client);
+    const int lineHeight = m_layout.GetLineHeight();
+    for (int i = 0; i < m_layout.GetLineCount(); ++i) {
+        const ArticleLine& line = m_layout.GetLine(i);
+        if (line.lineInElement != 0 || !(line.IsMediaThumbnail() || line.IsExtraThumbnail()))
+            continue;
+        const auto& thumbnail = line.IsMediaThumbnail() ? m_media[static_cast<std::size_t>(line.thumbnail)]
+                                                        : m_extras[static_cast<std::size_t>(line.thumbnail)];
+        if (!thumbnail || !thumbnail->GetSafeHwnd())
+            continue;
+        const int y = (i - top) * lineHeight + m_documentRect.top;
+        const int x = line.IsThumbnailAtRight() ? std::max<int>(client.Width(), 268) - thumbnail->GetWidth() - 7
+                                                : m_layout.GetIconMargin();
+        thumbnail->MoveTo(CRect(x, y, x + thumbnail->GetWidth(), y + thumbnail->GetHeight()));
+        thumbnail->ShowWindow(y + 200 > 0 && y < client.Height() ? SW_SHOW : SW_HIDE);
+    }
+}
+
+bool CArticleTextWin::FindHighlight(int section, DWORD offset, DWORD count, DWORD& start, DWORD& length)
+{
+    start = length = 0;
+    const CArticleDocument* document = GetDocument();
+    if (!m_marks || !document || !document->GetReference())
+        return false;
+    CHiliteList* marks = m_marks->GetArticleMarks(document->GetReference()->GetRin());
+    for (int i = 0; marks && i < marks->GetCount(); ++i) {
+        const CStoredHilite* mark = marks->GetAt(i);
+        if (mark->GetElement() != section || mark->GetStart() < 0 || mark->GetLength() < 0)
+            continue;
+        const DWORD markStart = static_cast<DWORD>(mark->GetStart());
+        const DWORD markLength = static_cast<DWORD>(mark->GetLength());
+        if (markStart <= offset + count && markStart + markLength >= offset) {
+            start = markStart;
+            length = markLength;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,151 @@
+#pragma once
+// CArticleTextWin: the view of the article text inside the article main
+// window ("Article Text"). It lays the document out incrementally (the
+// first sections at the first paint, one more section in idle time), paints
+// whole lines in ten fonts with pictures, thumbnails, links, search hits,
+// highlighter marks and the selection, scrolls line by line, follows links,
+// selects whole words, copies, and hands words to the dictionary and search
+// tabs. It reaches the document and the frame through its owner, the parent
+// window (ArticleTextOwner.h), and never owns the document.
+
+#include "article/ArticleLayout.h"
+#include "article/ArticleLayoutHost.h"
+#include "article/ArticleLineWalker.h"
+#include "article/ArticleLinkRects.h"
+#include "article/ArticlePaintPass.h"
+#include "article/ArticlePictures.h"
+#include "article/ArticleScroll.h"
+#include "article/ArticleSelection.h"
+#include "platform/ui/CFont.h"
+#include "toolkit/Cscrlwn.h"
+
+#include <array>
+#include <memory>
+
+class ArticleTextOwner;
+class CArticleDocument;
+class CHiliteRecordSet;
+class CReference;
+class CString;
+class CThumbnail;
+
+class CArticleTextWin : public CVTScrollWnd,
+                        private ArticleLayoutHost,
+                        private ArticleThumbnailSink,
+                        private ArticleHighlights {
+    DECLARE_DYNAMIC(CArticleTextWin)
+public:
+    // Private messages of the view and its parent.
+    static constexpr UINT kScrollToElement = 20010; // (kind, key) to the article window
+    static constexpr UINT kSectionShown = 20011;    // (0, section) to the parent after a scroll
+
+    CArticleTextWin();
+    ~CArticleTextWin() override;
+
+    // Forgets the laid-out article; the next paint lays out the new one.
+    void ResetArticle();
+    // One layout pass (add sections, restore the saved position, target:
+    // CArticleLayout::kFirstSections, kOneMoreSection or a section count).
+    void LayoutArticle(BOOL addSections, BOOL restorePosition, int target);
+    // Idle time: one more section on every tenth call; TRUE while sections
+    // remain to be laid out.
+    BOOL OnIdle(LONG count);
+    // Scrolls the element a quarter page below the top: kind 0 section
+    // `key`, 1 media thumbnail `key`, 2 online-extra thumbnail `key`.
+    void ScrollToElement(int kind, int key);
+    // Edit Find Next.
+    void NextSearchHit();
+    // The selected text, cut to `maximum` characters (-1: all); none
+    // without a selection.
+    std::unique_ptr<CString> GetSelectedText(int maximum) const;
+    // The section text offset of the character under x on line `index`.
+    DWORD HitTest(int index, int x);
+    // The article window refused or could not show the article of a link:
+    // mouse input counts again.
+    void ClearBusy() { m_busy = false; }
+
+    void DoVScroll(UINT code, UINT position, CScrollBar* scrollBar) override;
+    COLORREF GetBarBackgroundColor() override;
+
+    // For inspection.
+    const CArticleLayout& GetLayout() const { return m_layout; }
+    const ArticleSelection& GetSelection() const { return m_selection; }
+    const ArticleLinkRects& GetLinkRects() const { return m_linkRects; }
+    int GetTopLine() const { return m_topLine; }
+    BOOL IsBusy() const { return m_busy; }
+
+protected:
+    const CMessageMap* GetMessageMap() const override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnDestroy() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+
+private:
+    // Messages.
+    LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLinkRequestDone(WPARAM wParam, LPARAM lParam);
+
+    // ArticleLayoutHost
+    CSize GetPictureSize(const BYTE* data, DWORD length) override;
+    CSize PlaceMediaThumbnail(int slot, DWORD rin, CPoint topLeft) override;
+    int GetOnlineExtraCount() override;
+    CSize PlaceOnlineExtra(int slot, CPoint topLeft, bool narrow) override;
+    // ArticleThumbnailSink
+    void InvalidateThumbnail(bool media, int slot) override;
+    // ArticleHighlights
+    bool FindHighlight(int section, DWORD offset, DWORD count, DWORD& start, DWORD& length) override;
+
+    ArticleTextOwner* GetOwner() const;
+    CArticleDocument* GetDocument() const;
+    int GetPageLines() const;
+    LineColouring GetColouring();
+    void InitialLayout();
+    void ClearLayoutKeepingPosition();
+    void DestroyThumbnails();
+    void PositionThumbnails(int top);
+    // The line under client y; -1 when nothing is laid out.
+    int LineAtY(int y) const;
+    bool IsPointInSelection(CPoint point);
+    void StartSelection(CPoint point);
+    void ExtendSelection(CPoint point);
+    void DropSelection(CPoint point);
+    void FollowLink(int link);
+    void ShowMediaOfArticle(std::unique_ptr<CReference> reference);
+    SelectionEnd MakeSelectionEnd(int index, int x);
+
+    CArticleLayout m_layout;
+    std::array<CFont, 10> m_fonts;
+    CArticlePictures m_pictures;
+    std::array<std::unique_ptr<CThumbnail>, kMaxMediaThumbnails> m_media;
+    std::array<std::unique_ptr<CThumbnail>, kMaxOnlineExtras> m_extras;
+    std::unique_ptr<CHiliteRecordSet> m_marks;
+    ArticleSelection m_selection;
+    ArticleSelection m_marking;
+    ArticleLinkRects m_linkRects;
+    CRect m_documentRect;
+    CRect m_openingPicture;
+    int m_scrollOffset = 0;
+    int m_appliedOffset = 0;
+    int m_topLine = 0;
+    int m_savedSection = 0;
+    DWORD m_savedOffset = 0;
+    int m_lastResizeWidth = 0;
+    int m_lastExtendedLine = 0;
+    // Counts the articles shown, so that a link press can tell whether its
+    // request led to a new article.
+    unsigned m_articleGeneration = 0;
+    BOOL m_busy = TRUE;
+    bool m_statusSuppressed = false;
+    bool m_hitScrollPending = true;
+    bool m_clearOnNextDraw = true;
+    bool m_selecting = false;
+    bool m_dragging = false;
+    bool m_inPaint = false;
+};

@@ -1,0 +1,215 @@
+// The program on the small sample: it opens its start article laid out
+// with text and a picture, follows a link to the linked article, and Go
+// Back returns to the start article.
+
+#include "article/ArticleRegistration.h"
+#include "article/cartmnwn.h"
+#include "content/ContentServices.h"
+#include "content/cartdoc.h"
+#include "content/cartsect.h"
+#include "content/clinkmgr.h"
+#include "content/creffact.h"
+#include "content/mediakind.h"
+#include "platform/core/CStringArray.h"
+#include "platform/ui/TestSeam.h"
+#include "platform/ui/TestSeamQt.h"
+#include "shell/CBaseWindow.h"
+#include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+#include "shell/vtapp.h"
+
+#include "../shell/ShellTestSupport.h"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+std::string SampleDir()
+{
+    const char* dir = std::getenv("VT_SAMPLE_DIR");
+    return dir ? dir : "";
+}
+
+struct StartChoice {
+    DWORD article = 0;
+    DWORD linked = 0;
+};
+
+bool HasPictureInFirstSection(const CArticleDocument& document)
+{
+    const auto section = document.GetSection(0);
+    for (int e = 0; section && e < section->GetElementCount(); ++e) {
+        const auto element = section->CreateElementCursor(e);
+        if (element && element->IsInlinePicture())
+            return true;
+    }
+    return false;
+}
+
+// An article of the sample whose first section holds a picture and whose
+// link list starts with an article link anchored in that section.
+std::optional<StartChoice> ChooseStartArticle()
+{
+    CContentServices services;
+    RegisterContentServices(&services);
+    services.SetCDPath(1, (SampleDir() + "/discs/VTDS400/info_dat/").c_str());
+    services.SetCDPath(2, (SampleDir() + "/discs/VTD2400/info_dat/").c_str());
+    CLinkManager links;
+    CReferenceFactory factory;
+    services.SetLinkManager(&links);
+    services.SetReferenceFactory(&factory);
+    std::optional<StartChoice> choice;
+    const LinkRecordTable* table = links.Open() ? links.GetTableHandle() : nullptr;
+    for (std::size_t i = 0; table && i < table->size() && !choice; ++i) {
+        const LinkRecord& record = (*table)[i];
+        if (record.GetMediaType() != MEDIA_ARTICLE)
+            continue;
+        CArticleDocument document;
+        if (!document.LoadArticle(factory.CreateReference(record.rin)) || !HasPictureInFirstSection(document))
+            continue;
+        const auto targets = document.GetLinkTargets();
+        const BYTE* entry = document.GetLinkEntry(0);
+        const BYTE* anchor = entry ? document.GetLinkAnchor(ReadLE16(entry + 4)) : nullptr;
+        if (!targets || targets->GetSize() == 0 || !anchor || CHit(ReadLE32(anchor)).GetPart() != 0)
+            continue;
+        const CString target = targets->GetAt(ReadLE16(entry));
+        if (target.Left(5).CompareNoCase("vt://") != 0 || target.Right(3).CompareNoCase("(T)") == 0)
+            continue;
+        try {
+            choice = StartChoice{record.rin, factory.CreateFromUrl(target)->GetRin()};
+        } catch (CException* error) {
+            error->Delete();
+        }
+    }
+    RegisterContentServices(nullptr);
+    return choice;
+}
+
+class ArticleAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (SampleDir().empty() || !std::filesystem::exists(SampleDir() + "/discs/VTDS400/info_dat/VT.DAT"))
+            GTEST_SKIP() << "the small sample is not built";
+        choice = ChooseStartArticle();
+        ASSERT_TRUE(choice) << "the sample has an article with a picture and a link";
+        folder.Write("vt97article.ini", "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" +
+                                            SampleDir() + "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\n"
+                                            "top=0\nright=1000\nbottom=700\n");
+        folder.Write("TOP50.DAT", std::to_string(100000000 + choice->article).substr(3) + "|Start article\r\n");
+        app.SetProgramPath(folder.File("vt97article").c_str());
+        RegisterArticleViewer(TheShellRegistry());
+    }
+    void TearDown() override
+    {
+        TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+
+    CArticleMainWin* ArticleWindow() const
+    {
+        CBaseWindow* frame = app.GetBaseWindow();
+        return frame ? dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow()) : nullptr;
+    }
+    DWORD ShownArticle() const
+    {
+        const CReference* reference = ArticleWindow()->GetDocument()->GetReference();
+        return reference ? reference->GetRin() : 0;
+    }
+
+    std::optional<StartChoice> choice;
+    TempFolder folder;
+    MessageRecorder messages;
+    CVTApp app;
+};
+
+// Pixels of the view's client area that are neither the page colour nor white.
+int InkPixels(const QImage& image, const CRect& area, bool dark)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom && y < image.height(); ++y) {
+        for (int x = area.left; x < area.right && x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+            if (dark ? r + g + b < 150 : (r != 255 || g != 249 || b != 224) && r + g + b >= 150)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0); // closes the splash
+    uitest::ProcessMessages();
+    CArticleMainWin* window = ArticleWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ShownArticle(), choice->article);
+
+    CArticleTextWin& view = window->GetTextView();
+    view.UpdateWindow();
+    const CArticleLayout& layout = view.GetLayout();
+    ASSERT_GT(layout.GetLineCount(), 0);
+    EXPECT_FALSE(view.IsBusy());
+    bool picture = false;
+    for (const ArticleLine& line : layout.GetLines())
+        picture = picture || line.IsPicture();
+    EXPECT_TRUE(picture);
+
+    // The screen shows dark text in the view and the colours of the first
+    // picture on its lines.
+    const QImage image = uitest::ComposedImage(window->GetParent()->m_hWnd);
+    CRect area;
+    view.GetWindowRect(&area);
+    window->GetParent()->ScreenToClient(&area);
+    EXPECT_GT(InkPixels(image, area, true), 500);
+    int first = 0;
+    while (!layout.GetLine(first).IsPicture())
+        ++first;
+    const ArticleLine& pictureLine = layout.GetLine(first);
+    const int lineHeight = layout.GetLineHeight();
+    CRect pictureArea(area.left + pictureLine.x, area.top + (first - view.GetTopLine()) * lineHeight, 0, 0);
+    pictureArea.right = pictureArea.left + 60;
+    pictureArea.bottom = pictureArea.top + std::min(pictureLine.elementLines, 4) * lineHeight;
+    EXPECT_GT(InkPixels(image, pictureArea, false) + InkPixels(image, pictureArea, true), 60 * lineHeight);
+    if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
+        image.save(QString::fromUtf8(shots) + "/article-start.png");
+
+    // The first link of the first section leads to the linked article.
+    const auto& rects = view.GetLinkRects().GetRects();
+    ASSERT_FALSE(rects.empty());
+    const auto targets = window->GetDocument()->GetLinkTargets();
+    const LinkRectangle* link = nullptr;
+    for (const LinkRectangle& r : rects) {
+        if (!link && r.link < targets->GetSize() && targets->GetAt(r.link).Left(5).CompareNoCase("vt://") == 0 &&
+            targets->GetAt(r.link).Right(3).CompareNoCase("(T)") != 0)
+            link = &r;
+    }
+    ASSERT_NE(link, nullptr);
+    const DWORD expected = ContentServices().GetReferenceFactory()->CreateFromUrl(targets->GetAt(link->link))->GetRin();
+    uitest::Click(uitest::ToScreen(view.m_hWnd, link->rect.CenterPoint()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(ShownArticle(), expected);
+    view.UpdateWindow();
+    EXPECT_GT(view.GetLayout().GetLineCount(), 0);
+    EXPECT_FALSE(view.IsBusy());
+    if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
+        uitest::ComposedImage(window->GetParent()->m_hWnd).save(QString::fromUtf8(shots) + "/article-linked.png");
+
+    app.GetBaseWindow()->OnGoBack();
+    uitest::ProcessMessages();
+    EXPECT_EQ(ShownArticle(), choice->article);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    app.GetBaseWindow()->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+} // namespace

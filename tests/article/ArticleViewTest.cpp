@@ -1,0 +1,310 @@
+// The article text view in a window of its own on the offscreen platform,
+// hosted by a fake article window: laying out at the first paint, word
+// selection and copying, links, keys and the look-ups.
+
+#include "ArticleTestSupport.h"
+
+#include "annotations/AnnotationServices.h"
+#include "article/ArticleNavigation.h"
+#include "article/ArticleTextOwner.h"
+#include "article/Cthmbn.h"
+#include "article/cartxtwn.h"
+#include "content/creffact.h"
+#include "content/creflst.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TestSeam.h"
+#include "platform/ui/VirtualKeys.h"
+#include "shell/ShellIds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TempAnnotations : public CAnnotationServices {
+public:
+    explicit TempAnnotations(const std::string& folder) : m_folder((folder + "/").c_str())
+    {
+        RegisterAnnotationServices(this);
+    }
+    ~TempAnnotations() override { RegisterAnnotationServices(nullptr); }
+    TempAnnotations(const TempAnnotations&) = delete;
+    TempAnnotations& operator=(const TempAnnotations&) = delete;
+    CString GetAppDir() override { return m_folder; }
+
+private:
+    CString m_folder;
+};
+
+// A top-level window standing for the article window and the frame: it
+// holds the document, takes the navigation messages the view posts and
+// records what the view asks of it.
+class FakeArticleWindow : public CWnd, public ArticleTextOwner {
+public:
+    ~FakeArticleWindow() override { DestroyWindow(); }
+
+    CArticleDocument* GetArticleDocument() override { return document.get(); }
+    CReferenceList* GetOnlineExtras() override { return nullptr; }
+    bool IsTallLayout() override { return true; }
+    std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) override
+    {
+        return std::make_unique<CThumbnail>(reference);
+    }
+    void SetArticleCopy(int flag) override { articleCopy = flag; }
+    int GetLookupButtonKind(HWND) override { return -1; }
+    bool IsDictionaryWindow(HWND) override { return false; }
+    bool IsSearchControl(HWND) override { return false; }
+    void LookUpWord(const CString& word) override { words.push_back(word.str()); }
+    void SetSearchText(std::unique_ptr<CString> text) override { words.push_back("search:" + text->str()); }
+    void ShowMedia(std::unique_ptr<CReference>, std::unique_ptr<CReferenceList> media, int) override
+    {
+        mediaShown.push_back(media->GetCount());
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VTM_SHOWITEM) {
+            std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
+            shown.push_back({static_cast<int>(wParam), reference->GetUrl().str()});
+            if (onShow)
+                onShow();
+            return 0;
+        }
+        if (message == VTM_SHOWTIMEFRAME) {
+            std::unique_ptr<CString> text(reinterpret_cast<CString*>(lParam));
+            timeFrames.push_back(text->str());
+            return 0;
+        }
+        if (message == CArticleTextWin::kSectionShown)
+            sections.push_back(static_cast<int>(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    std::unique_ptr<CArticleDocument> document;
+    CArticleTextWin view;
+    int articleCopy = 0;
+    std::vector<std::string> words;
+    std::vector<std::pair<int, std::string>> shown;
+    std::vector<std::string> timeFrames;
+    std::vector<int> sections;
+    std::vector<int> mediaShown;
+    std::function<void()> onShow;
+};
+
+class ArticleViewTest : public ArticleFixture {
+protected:
+    void SetUp() override
+    {
+        ArticleFixture::SetUp();
+        services.SetReferenceFactory(&factory);
+        ArticleSpec spec;
+        std::string words;
+        for (int i = 0; i < 120; ++i)
+            words += "filler words for a long paragraph that scrolls ";
+        spec.sections = {TextSection({{0x01, "Heading"}, {0, "Links: alpha beta gamma TF:1492 broken."}}),
+                         TextSection({{0, words}, {0x40, "Beside the thumbnail."}})};
+        spec.mediaRins = {1'001'234, 0};
+        spec.mediaTitles = {"Crater"};
+        // "alpha" an article link, "TF:1492" a time-frame link, "broken." a
+        // bad one (section offsets: "Heading" comes first).
+        spec.links = {{0, 1, 0, "vt://000124"}, {1, 1, 1, "TF:1492"}, {2, 1, 2, "vt://12"}};
+        spec.anchors = {CHit(0, 14, 5).GetValue(), CHit(0, 31, 7).GetValue(), CHit(0, 39, 7).GetValue()};
+        window.document = Load(spec);
+        ASSERT_TRUE(window.CreateEx(0, nullptr, "article", WS_POPUP | WS_VISIBLE, CRect(100, 100, 600, 400), nullptr, 0));
+        ASSERT_TRUE(window.view.Create(nullptr, "Article Text", WS_CHILD | WS_VISIBLE | WS_VSCROLL,
+                                       CRect(0, 0, 500, 300), &window, 0));
+        window.view.UpdateWindow();
+        uitest::ProcessMessages();
+    }
+    void TearDown() override
+    {
+        uitest::SetMessageBoxResponder(nullptr);
+        window.DestroyWindow();
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+        ArticleFixture::TearDown();
+    }
+
+    // The client point of character `k` of line `index`.
+    CPoint At(int index, int k)
+    {
+        const ArticleLine& line = window.view.GetLayout().GetLine(index);
+        CClientDC dc(&window.view);
+        const auto section = window.document->GetSection(line.section);
+        CFont font;
+        font.CreatePointFont(90, "Arial", &dc);
+        CFont* previous = dc.SelectObject(&font);
+        const int x = line.x + dc.GetTextExtent(section->GetText() + line.offset, k).cx;
+        dc.SelectObject(previous);
+        const int height = window.view.GetLayout().GetLineHeight();
+        return CPoint(x + 2, (index - window.view.GetTopLine()) * height + height / 2);
+    }
+    POINT Screen(CPoint client) { return uitest::ToScreen(window.view.m_hWnd, client); }
+    std::string Selected(int maximum = -1)
+    {
+        const auto text = window.view.GetSelectedText(maximum);
+        return text ? text->str() : "<none>";
+    }
+
+    CReferenceFactory factory;
+    TempAnnotations annotations{dir.Root()};
+    FakeArticleWindow window;
+};
+
+TEST_F(ArticleViewTest, TheFirstPaintLaysTheArticleOutAndEndsTheBusyState)
+{
+    const CArticleLayout& layout = window.view.GetLayout();
+    EXPECT_EQ(layout.GetSectionsLaidOut(), 2);
+    EXPECT_GT(layout.GetLineCount(), 10);
+    EXPECT_FALSE(window.view.IsBusy());
+    EXPECT_EQ(layout.GetLinks().GetCount(), 3);
+    EXPECT_FALSE(window.view.GetLinkRects().GetRects().empty());
+}
+
+TEST_F(ArticleViewTest, APressAndReleaseSelectsTheWordAndAPressOnASpaceTheWordBefore)
+{
+    // Line 0 "Heading", 1 blank, 2 "Links: alpha ...".
+    uitest::Click(Screen(At(2, 2)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(Selected(), "Links:");
+    EXPECT_EQ(window.articleCopy, 1);
+    uitest::Click(Screen(At(2, 6)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(Selected(), "Links:");
+
+    // A drag from "Heading" into the second section copies across them.
+    uitest::MouseDown(Screen(At(0, 1)));
+    uitest::MouseMove(Screen(At(4, 8)), MK_LBUTTON);
+    uitest::MouseUp(Screen(At(4, 8)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(Selected(), std::string(20, ' ') + "Heading\r\n\r\nLinks: alpha beta gamma TF:1492 broken.\r\n\r\nfiller words");
+    EXPECT_EQ(Selected(10), std::string(10, ' '));
+}
+
+TEST_F(ArticleViewTest, ADoubleClickLooksTheWordUp)
+{
+    uitest::DoubleClick(Screen(At(2, 14)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(window.words, std::vector<std::string>{"beta"});
+}
+
+TEST_F(ArticleViewTest, AnArticleLinkPostsItsReferenceAndARefusedRequestEndsTheBusyState)
+{
+    const CRect alpha = window.view.GetLinkRects().GetRects()[0].rect;
+    uitest::Click(Screen(alpha.CenterPoint()));
+    uitest::ProcessMessages();
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown[0], (std::pair<int, std::string>{IDW_ARTICLE, "vt://000124"}));
+    // No new article came: clicks count again.
+    EXPECT_FALSE(window.view.IsBusy());
+
+    // An accepted request resets the view; it stays busy until it is laid out.
+    window.onShow = [this] { window.view.ResetArticle(); };
+    uitest::Click(Screen(alpha.CenterPoint()));
+    uitest::ProcessMessages();
+    EXPECT_TRUE(window.view.IsBusy());
+    window.view.Invalidate();
+    window.view.UpdateWindow();
+    EXPECT_FALSE(window.view.IsBusy());
+}
+
+TEST_F(ArticleViewTest, TimeFrameAndMalformedLinks)
+{
+    std::vector<std::string> boxes;
+    uitest::SetMessageBoxResponder([&](const uitest::MessageBoxCall& call) {
+        boxes.push_back(call.text.str());
+        return IDOK;
+    });
+    const auto& rects = window.view.GetLinkRects().GetRects();
+    ASSERT_EQ(rects.size(), 3u);
+    uitest::Click(Screen(rects[1].rect.CenterPoint()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(window.timeFrames, std::vector<std::string>{"TF:1492"});
+    uitest::Click(Screen(rects[2].rect.CenterPoint()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(boxes, std::vector<std::string>{"This link cannot be followed: vt://12"});
+    EXPECT_FALSE(window.view.IsBusy());
+    EXPECT_TRUE(window.shown.empty());
+}
+
+TEST_F(ArticleViewTest, KeysScrollByLinesPagesAndToTheEnds)
+{
+    CArticleTextWin& view = window.view;
+    const int lineCount = view.GetLayout().GetLineCount();
+    CRect client;
+    view.GetClientRect(&client);
+    const int page = client.Height() / view.GetLayout().GetLineHeight();
+    ASSERT_GT(lineCount, 3 * page);
+    view.SetFocus();
+    window.sections.clear();
+    const auto press = [&](UINT key) {
+        uitest::PressKey(key);
+        uitest::ProcessMessages();
+        return view.GetTopLine();
+    };
+    EXPECT_EQ(press(VK_DOWN), 1);
+    EXPECT_EQ(press(VK_NEXT), 1 + page);
+    EXPECT_EQ(press(VK_LEFT), 1 + page);
+    EXPECT_EQ(press(VK_RIGHT), 1 + page);
+    EXPECT_EQ(press(VK_UP), page);
+    EXPECT_EQ(press(VK_END), lineCount - page);
+    EXPECT_EQ(press(VK_HOME), 0);
+    // Each scroll reports the section a quarter page below the top.
+    ASSERT_EQ(window.sections.size(), 5u);
+    EXPECT_EQ(window.sections.back(), view.GetLayout().GetLine(page / 4).section);
+    EXPECT_EQ(window.sections[3], 1);
+}
+
+TEST_F(ArticleViewTest, AMediaItemStandsBesideItsThumbnailWhichOpensItsItem)
+{
+    CArticleTextWin& view = window.view;
+    const CArticleLayout& layout = view.GetLayout();
+    const int media = FindElementLine(layout.GetLines(), 1, 0);
+    ASSERT_GT(media, 0);
+    EXPECT_EQ(layout.GetLine(media).x, 34 + CThumbnail::kDefaultWidth + 5);
+
+    // Brought into view a quarter page below the top, like the tabs ask.
+    CRect client;
+    view.GetClientRect(&client);
+    const int page = client.Height() / layout.GetLineHeight();
+    view.ScrollToElement(1, 0);
+    EXPECT_EQ(view.GetTopLine(), ClampTopLine(media - page / 4, layout.GetLineCount(), page));
+    view.Invalidate();
+    view.UpdateWindow();
+    CWnd* thumbnail = view.GetTopWindow();
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_TRUE(thumbnail->IsWindowVisible());
+    CRect place;
+    thumbnail->GetWindowRect(&place);
+    view.ScreenToClient(&place);
+    EXPECT_EQ(place.TopLeft(), CPoint(34, (media - view.GetTopLine()) * layout.GetLineHeight()));
+
+    // The item has no media kind (nor a link text) in this fixture.
+    std::vector<std::string> boxes;
+    uitest::SetMessageBoxResponder([&](const uitest::MessageBoxCall& call) {
+        boxes.push_back(call.text.str());
+        return IDOK;
+    });
+    uitest::Click(uitest::ToScreen(thumbnail->m_hWnd, CPoint(20, 20)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Bad Media Type in Topic "});
+}
+
+TEST_F(ArticleViewTest, MovingAboveTheWindowWhileSelectingScrollsUpALine)
+{
+    CArticleTextWin& view = window.view;
+    view.DoVScroll(SB_THUMBTRACK, static_cast<UINT>(5 * view.GetLayout().GetLineHeight()), nullptr);
+    ASSERT_EQ(view.GetTopLine(), 5);
+    uitest::MouseDown(Screen(At(6, 1)));
+    // The captured pointer above the window (the test seam delivers input
+    // only over windows, so the move is sent as the capture delivers it).
+    const LPARAM above = MAKELPARAM(10, static_cast<WORD>(-5));
+    view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, above);
+    EXPECT_EQ(view.GetTopLine(), 4);
+    view.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, above);
+    EXPECT_EQ(view.GetTopLine(), 3);
+    EXPECT_EQ(view.GetSelection().moving.section, 0);
+    view.SendMessage(WM_LBUTTONUP, 0, above);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+} // namespace

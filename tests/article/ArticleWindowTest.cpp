@@ -1,0 +1,319 @@
+// The article main window with fake documents, inside a fake frame: the
+// start article, the show, refusal and fallback rules, the tabs a show
+// opens, tables handed to the table window, Go Back entries, the title
+// fitting and the layout switch at 420 pixels.
+
+#include "ArticleTestSupport.h"
+
+#include "annotations/AnnotationServices.h"
+#include "article/ArticleTitleFit.h"
+#include "article/CArticlePositionEntry.h"
+#include "article/StartArticle.h"
+#include "article/cartmnwn.h"
+#include "platform/ui/TestSeam.h"
+#include "shell/ShellIds.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class TempAnnotationFolder : public CAnnotationServices {
+public:
+    explicit TempAnnotationFolder(const std::string& folder) : m_folder((folder + "/").c_str())
+    {
+        RegisterAnnotationServices(this);
+    }
+    ~TempAnnotationFolder() override { RegisterAnnotationServices(nullptr); }
+    TempAnnotationFolder(const TempAnnotationFolder&) = delete;
+    TempAnnotationFolder& operator=(const TempAnnotationFolder&) = delete;
+    CString GetAppDir() override { return m_folder; }
+
+private:
+    CString m_folder;
+};
+
+// Loads the articles the test placed in VT.DAT, by number; every other
+// number fails to load.
+class FixtureLoader : public ArticleLoader {
+public:
+    BOOL LoadArticle(CArticleDocument& document, std::unique_ptr<CReference> reference) override
+    {
+        loads.push_back(reference->GetRin());
+        const auto found = blocks.find(reference->GetRin());
+        if (found == blocks.end()) {
+            document.LoadArticle(nullptr);
+            return FALSE;
+        }
+        reference->SetLocation(reference->GetRin(), found->second.first, found->second.second);
+        return document.LoadArticle(std::move(reference));
+    }
+    std::unique_ptr<CReference> CreateReference(DWORD rin) override
+    {
+        auto reference = std::make_unique<CReference>();
+        reference->SetLocation(rin, 0, 0);
+        reference->SetType(MEDIA_ARTICLE);
+        return reference;
+    }
+
+    std::map<DWORD, std::pair<DWORD, DWORD>> blocks; // first block, block count
+    std::vector<DWORD> loads;
+};
+
+// The frame: it keeps the Go Back entries and records what is posted to it.
+class FakeFrame : public CWnd {
+public:
+    ~FakeFrame() override { DestroyWindow(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case VTM_PUSHHISTORY:
+            history.emplace_back(reinterpret_cast<CHistoryItem*>(lParam));
+            return 0;
+        case VTM_SETCAPTION: {
+            std::unique_ptr<CString> caption(reinterpret_cast<CString*>(lParam));
+            captions.push_back(caption->str());
+            return 0;
+        }
+        case VTM_SHOWITEM:
+            // Only the table window is asked through the frame here.
+            tables.push_back({static_cast<int>(wParam), reinterpret_cast<const CArticleDocument*>(lParam)});
+            return 0;
+        case VTM_SEARCHTABAGAIN:
+            ++searchTabAgain;
+            return 0;
+        default:
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    }
+    std::vector<std::string> Titles() const
+    {
+        std::vector<std::string> titles;
+        for (const auto& entry : history)
+            titles.push_back(entry->GetTitle().str());
+        return titles;
+    }
+
+    std::vector<std::unique_ptr<CHistoryItem>> history;
+    std::vector<std::string> captions;
+    std::vector<std::pair<int, const CArticleDocument*>> tables;
+    int searchTabAgain = 0;
+};
+
+ArticleSpec Article(const std::string& title, int sections, int related = 0, int tables = 0)
+{
+    ArticleSpec spec;
+    spec.title = title;
+    for (int s = 0; s < sections; ++s)
+        spec.sections.push_back(TextSection({{0, title + " section " + std::to_string(s)}}));
+    for (int r = 0; r < related; ++r)
+        spec.related.push_back({"Related " + std::to_string(r), "vt://000124"});
+    for (int t = 0; t < tables; ++t)
+        spec.tables.push_back({"Table " + std::to_string(t), "\x05", 0, 0, 0, 0, 1, "\x05", "abc", 0});
+    return spec;
+}
+
+class ArticleWindowTest : public ArticleFixture {
+protected:
+    void SetUp() override
+    {
+        ArticleFixture::SetUp();
+        // VT.DAT: the fallback article 199999, an article 124 with related
+        // articles, an article 125 with tables; 127 is missing.
+        ByteWriter file;
+        const auto add = [&](DWORD rin, const ArticleSpec& spec) {
+            const WrittenArticle article = WriteArticle(spec);
+            const DWORD first = static_cast<DWORD>(file.Size() / 2048);
+            file.Raw(article.bytes).PadTo((first + BlocksOf(article.bytes)) * 2048);
+            loader->blocks[rin] = {first, BlocksOf(article.bytes)};
+        };
+        loader = new FixtureLoader;
+        add(kFallbackArticle, Article("Fallback", 2));
+        add(124, Article("Volcano", 3, 2));
+        add(125, Article("Country", 2, 0, 3));
+        dir.Write("disc1/VT.DAT", file.Bytes());
+
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 600), nullptr, 0));
+        window = std::make_unique<CArticleMainWin>(std::unique_ptr<ArticleLoader>(loader));
+        ASSERT_TRUE(window->CreateMainWin(CRect(0, 0, 900, 600), &frame));
+        window->ShowWindow(SW_SHOW);
+        uitest::ProcessMessages();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        frame.DestroyWindow();
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+        ArticleFixture::TearDown();
+    }
+
+    void Show(std::unique_ptr<CReference> reference, UINT message = VTM_SHOWITEM)
+    {
+        window->SendMessage(message, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.release()));
+        uitest::ProcessMessages();
+    }
+    std::unique_ptr<CReference> Link(DWORD rin, const char* url = "")
+    {
+        auto reference = loader->CreateReference(rin);
+        reference->SetUrl(url);
+        return reference;
+    }
+    DWORD Shown() const
+    {
+        const CReference* reference = window->GetDocument()->GetReference();
+        return reference ? reference->GetRin() : 0;
+    }
+
+    TempAnnotationFolder annotations{dir.Root()};
+    FixtureLoader* loader = nullptr; // owned by the window
+    FakeFrame frame;
+    std::unique_ptr<CArticleMainWin> window;
+};
+
+TEST_F(ArticleWindowTest, CreationShowsTheStartArticleWithItsOutlineOpen)
+{
+    // There is no "TOP50.DAT" in the program folder: the start is 199999.
+    EXPECT_EQ(Shown(), kFallbackArticle);
+    EXPECT_EQ(frame.Titles(), std::vector<std::string>{"Fallback"});
+    EXPECT_EQ(window->GetCurrentTab(), CArticleMainWin::OutlineTab);
+    EXPECT_TRUE(window->GetTab(CArticleMainWin::OutlineTab).IsWindowVisible());
+    EXPECT_TRUE(window->GetTabButton(CArticleMainWin::OutlineTab).GetCheck());
+    EXPECT_FALSE(window->GetTabButton(CArticleMainWin::RelatedTab).IsWindowEnabled());
+    EXPECT_TRUE(window->GetTextView().GetLayout().GetLineCount() > 0);
+}
+
+TEST_F(ArticleWindowTest, RefusedRequestsChangeNothing)
+{
+    const CArticleDocument* before = window->GetDocument().get();
+    Show(nullptr);
+    auto map = Link(124);
+    map->SetType(MEDIA_MAP);
+    Show(std::move(map));
+    EXPECT_EQ(window->GetDocument().get(), before);
+    EXPECT_EQ(frame.history.size(), 1u);
+    EXPECT_EQ(loader->loads.size(), 1u);
+}
+
+TEST_F(ArticleWindowTest, AShownArticlePushesItsEntryAndAFailedOneFallsBack)
+{
+    Show(Link(124));
+    EXPECT_EQ(Shown(), 124u);
+    EXPECT_TRUE(window->GetTabButton(CArticleMainWin::RelatedTab).IsWindowEnabled());
+    EXPECT_EQ(frame.captions.back(), "ARTICLE");
+
+    Show(Link(127));
+    EXPECT_EQ(Shown(), kFallbackArticle);
+    EXPECT_EQ(frame.Titles(), (std::vector<std::string>{"Fallback", "Volcano", "Fallback"}));
+    EXPECT_EQ(loader->loads, (std::vector<DWORD>{kFallbackArticle, 124, 127, kFallbackArticle}));
+}
+
+TEST_F(ArticleWindowTest, WhenTheFallbackFailsTooAnEmptyPageIsShown)
+{
+    loader->blocks.clear();
+    Show(Link(127));
+    ASSERT_NE(window->GetDocument(), nullptr);
+    EXPECT_EQ(window->GetDocument()->GetReference(), nullptr);
+    EXPECT_EQ(frame.history.size(), 1u);
+    window->Invalidate();
+    window->UpdateWindow();
+    window->GetTextView().UpdateWindow();
+    EXPECT_EQ(window->GetTextView().GetLayout().GetLineCount(), 0);
+}
+
+TEST_F(ArticleWindowTest, ATableLinkOpensQuickFactsAndAnOrdinaryLinkTheOutline)
+{
+    Show(Link(125, "vt://000125(T)"));
+    EXPECT_EQ(window->GetCurrentTab(), CArticleMainWin::QuickFactsTab);
+    EXPECT_TRUE(window->GetTab(CArticleMainWin::QuickFactsTab).IsWindowVisible());
+    EXPECT_FALSE(window->GetTab(CArticleMainWin::OutlineTab).IsWindowVisible());
+    Show(Link(124, "vt://000124"));
+    EXPECT_EQ(window->GetCurrentTab(), CArticleMainWin::OutlineTab);
+
+    // A search result that is not a table link brings the search tab back.
+    Show(Link(124, "vt://000124"), VTM_SHOWSEARCHHIT);
+    EXPECT_EQ(window->GetCurrentTab(), CArticleMainWin::OutlineTab);
+    EXPECT_EQ(frame.searchTabAgain, 1);
+}
+
+TEST_F(ArticleWindowTest, AFirstHitInATableHandsTheSharedDocumentToTheTableWindow)
+{
+    auto reference = Link(125);
+    auto hits = std::make_unique<CHitList>();
+    hits->Add(CHit(202, 0, 0));
+    reference->SetHitList(std::move(hits));
+    Show(std::move(reference));
+    ASSERT_EQ(frame.tables.size(), 1u);
+    EXPECT_EQ(frame.tables[0].first, IDW_TABLE);
+    EXPECT_EQ(frame.tables[0].second, window->GetDocument().get());
+    // One entry for the table, titled with its title; no "Article" entry.
+    EXPECT_EQ(frame.Titles(), (std::vector<std::string>{"Fallback", "Table 2"}));
+
+    std::shared_ptr<CArticleDocument> table = CArticleMainWin::ClaimTableDocument(frame.tables[0].second);
+    ASSERT_NE(table, nullptr);
+    Show(Link(124));
+    // The next article replaced the window's document; the table's lives on.
+    EXPECT_NE(window->GetDocument(), table);
+    EXPECT_EQ(table->GetTableCount(), 3);
+    EXPECT_EQ(table->GetCurrentTable(), 2);
+    EXPECT_EQ(CArticleMainWin::ClaimTableDocument(nullptr), nullptr);
+
+    // Going back to the table entry opens the table again, with no new entry.
+    const std::size_t entries = frame.history.size();
+    std::unique_ptr<CHistoryItem> entry = std::move(frame.history[1]);
+    window->SendMessage(VTM_SHOWHISTORY, IDW_ARTICLE, reinterpret_cast<LPARAM>(entry.release()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame.tables.size(), 2u);
+    EXPECT_EQ(frame.history.size(), entries + 1); // the entry itself, put back
+}
+
+TEST_F(ArticleWindowTest, GoingBackToAnArticleWithoutRelatedArticlesClosesThatTab)
+{
+    Show(Link(124));
+    window->SendMessage(WM_COMMAND, 20002, 0);
+    ASSERT_EQ(window->GetCurrentTab(), CArticleMainWin::RelatedTab);
+    auto entry = std::make_unique<CArticlePositionEntry>(Link(kFallbackArticle));
+    window->SendMessage(VTM_SHOWHISTORY, IDW_ARTICLE, reinterpret_cast<LPARAM>(entry.release()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(Shown(), kFallbackArticle);
+    EXPECT_EQ(window->GetCurrentTab(), CArticleMainWin::NoTab);
+    EXPECT_FALSE(window->GetTabButton(CArticleMainWin::RelatedTab).IsWindowEnabled());
+}
+
+TEST_F(ArticleWindowTest, TheLayoutIsTallAbove420Pixels)
+{
+    CRect before;
+    window->MoveWindow(0, 0, 900, 420);
+    window->GetTabButton(CArticleMainWin::RelatedTab).GetWindowRect(&before);
+    frame.ScreenToClient(&before);
+    EXPECT_EQ(before.top, 140);
+    window->MoveWindow(0, 0, 900, 421);
+    CRect after;
+    window->GetTabButton(CArticleMainWin::RelatedTab).GetWindowRect(&after);
+    frame.ScreenToClient(&after);
+    EXPECT_EQ(after.top, 180);
+}
+
+TEST(ArticleTitleFit, TitlesShrinkUntilTheyFit)
+{
+    const CRect band(100, 4, 400, 38);
+    // A measure in which each character is half the cell height wide and a
+    // wrapped title takes one line per 10 characters.
+    const auto measure = [](const CString& title) {
+        return [title](int cell, bool wrap) {
+            const int width = title.GetLength() * cell / 2;
+            return wrap ? CSize(300, cell * ((width + 299) / 300)) : CSize(width, cell);
+        };
+    };
+    const CString words = "A title of several words that wraps";
+    const ArticleTitleFit wrapped = FitArticleTitle(words, band, measure(words));
+    EXPECT_EQ(wrapped.cellHeight, 16);
+    // One 16-pixel line, set at the bottom of the band.
+    EXPECT_EQ(wrapped.band.top, 4 + 34 - 16);
+    const CString word('W', 60);
+    EXPECT_EQ(FitArticleTitle(word, band, measure(word)).cellHeight, 12);
+    EXPECT_EQ(FitArticleTitle("Short", band, measure("Short")).cellHeight, 32);
+}
+
+} // namespace
