@@ -63,7 +63,7 @@ void WriteWelcome(const SampleIndex& index, SampleSink& sink)
     a.BeginSection("Reading an article", 1);
     a.BeginElement();
     a.Text("The outline on the left lists the sections of an article with its tables and pictures. "
-           "Links are underlined; a link can also open a table or a moment on the time line.");
+           "The pointer turns into a hand over a link; a link can also open a table or a moment on the time line.");
     a.AddRelatedHeading("Start here");
     a.AddRelated("A tour of the encyclopedia", ArticleUrl(rin::kTour), true);
     a.AddRelated("Sources of this edition", ArticleUrl(rin::kSources), true);
