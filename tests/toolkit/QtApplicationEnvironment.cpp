@@ -1,7 +1,7 @@
 // The window tests run inside the Qt application that the program's start
 // would make (on the offscreen platform that vt_add_test sets).
 
-#include <QApplication>
+#include "platform/ui/TestSeam.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +9,7 @@ namespace {
 
 class QtApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        if (QCoreApplication::instance())
-            return;
-        static int argc = 1;
-        static char name[] = "vt_toolkit_tests";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
+    void SetUp() override { uitest::EnsureApplication("vt_toolkit_tests"); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =

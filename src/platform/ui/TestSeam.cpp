@@ -9,10 +9,16 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/WindowState.h"
+
+#include <QApplication>
+
+#include <string>
 #include "platform/ui/WndHost.h"
 
 #include <QAction>
 #include <QApplication>
+
+#include <string>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -155,6 +161,19 @@ QMenuBar* BarOf(HWND frame)
 } // namespace
 
 namespace uitest {
+
+void EnsureApplication(const char* programName)
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static std::string name;
+    name = programName ? programName : "vt_tests";
+    static char* argv[] = {name.data(), nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 void ProcessMessages()
 {

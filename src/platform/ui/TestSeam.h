@@ -16,6 +16,11 @@ class CDialog;
 
 namespace uitest {
 
+// Creates the process's Qt application the first time a test needs one (on
+// the platform the test runner sets, offscreen); it stays for the process.
+// Closing the last window does not end it.
+void EnsureApplication(const char* programName);
+
 // Dispatches everything pending: posted messages, paints, timers that have
 // fired and Qt's own events.
 void ProcessMessages();

@@ -5,6 +5,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/Surface.h"
+#include "platform/ui/TestSeam.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,16 +16,9 @@
 
 namespace drawing_test {
 
-// Creates the application the first time a test needs one.
 inline void EnsureApplication()
 {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "vt_platform_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    uitest::EnsureApplication("vt_platform_ui_tests");
 }
 
 // A DC drawing on a surface, as a window's DCs do.

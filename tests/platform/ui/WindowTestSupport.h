@@ -19,14 +19,7 @@ namespace window_test {
 
 inline void EnsureApplication()
 {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "vt_platform_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    (void)app;
+    uitest::EnsureApplication("vt_platform_ui_tests");
 }
 
 class WindowTest : public ::testing::Test {
