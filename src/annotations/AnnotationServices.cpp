@@ -29,6 +29,11 @@ void CAnnotationServices::ShowMessage(const CString& text, AnnotationIcon)
     std::fprintf(stderr, "%s\n", text.GetString());
 }
 
+CStickyRecordSet* CAnnotationServices::GetStickyRecordSet()
+{
+    return nullptr;
+}
+
 CAnnotationServices& AnnotationServices()
 {
     static CAnnotationServices defaults;

@@ -7,6 +7,8 @@
 
 #include "platform/core/CString.h"
 
+class CStickyRecordSet;
+
 // The icon of a message box.
 enum class AnnotationIcon { none, stop, exclamation };
 
@@ -18,6 +20,8 @@ public:
     virtual CString GetAppDir();
     // A message box with an OK button.
     virtual void ShowMessage(const CString& text, AnnotationIcon icon);
+    // The application's note set, or null when there is none.
+    virtual CStickyRecordSet* GetStickyRecordSet();
 };
 
 // The registered services, or the default ones.

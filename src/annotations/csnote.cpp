@@ -4,6 +4,18 @@
 
 IMPLEMENT_SERIAL(CStickyNote, CObject, VERSIONABLE_SCHEMA | 1)
 
+namespace {
+
+DWORD NextNoteId()
+{
+    static DWORD lastId = 0;
+    return ++lastId;
+}
+
+} // namespace
+
+CStickyNote::CStickyNote() : m_id(NextNoteId()) {}
+
 BOOL CStickyNote::IsEqual(const CStickyNote& other) const
 {
     return m_topic == other.m_topic && m_position.IsEqual(other.m_position);

@@ -5,7 +5,9 @@
 // as read from the file. A note is stored once it belongs to the note set;
 // a note that is not stored is a new one whose creator deletes it when it
 // is given up. Two notes are equal when their topics and positions are
-// (titles and texts are not compared).
+// (titles and texts are not compared). Every note has an identity of its
+// own for the run (never reused, not written to the file), by which windows
+// that remember a note find it again in the set or learn that it is gone.
 
 #include "annotations/csnpos.h"
 #include "platform/core/CObject.h"
@@ -14,7 +16,11 @@
 class CStickyNote : public CObject {
     DECLARE_SERIAL(CStickyNote)
 public:
-    CStickyNote() = default;
+    CStickyNote();
+    CStickyNote(const CStickyNote&) = delete;
+    CStickyNote& operator=(const CStickyNote&) = delete;
+
+    DWORD GetId() const { return m_id; }
 
     CString GetTitle() const { return m_title; }
     void SetTitle(const CString& title) { m_title = title; }
@@ -38,6 +44,7 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    DWORD m_id;
     CString m_spare;
     CString m_title;
     CString m_text;

@@ -65,8 +65,7 @@ bool CArticleLayout::LayoutSections(const CArticleDocument& document, int endSec
     const bool firstPass = m_sectionsLaidOut == 0;
     if (firstPass)
         m_links.Build(document);
-    if (m_pictures.IsEmpty())
-        m_pictures.Scan(document.GetPictureDataBase(), document.GetPictureDataLength());
+    PreparePictures(document);
 
     for (int s = m_sectionsLaidOut; s < end; ++s) {
         const std::unique_ptr<CArticleSection> section = document.GetSection(s);
@@ -82,6 +81,18 @@ bool CArticleLayout::LayoutSections(const CArticleDocument& document, int endSec
     m_extraCount = m_extraCounter;
     m_sectionsLaidOut = std::max(m_sectionsLaidOut, end);
     return firstPass;
+}
+
+void CArticleLayout::PreparePictures(const CArticleDocument& document)
+{
+    if (m_pictures.IsEmpty())
+        m_pictures.Scan(document.GetPictureDataBase(), document.GetPictureDataLength());
+}
+
+void CArticleLayout::SkipPicture()
+{
+    if (m_currentPicture < kMaxInlinePictures)
+        ++m_currentPicture;
 }
 
 void CArticleLayout::UpdateLineHeight(ArticleTextMetrics& metrics)

@@ -65,6 +65,12 @@ public:
     bool LayoutSections(const CArticleDocument& document, int endSection, int width, ArticleTextMetrics& metrics,
                         ArticleLayoutHost& host);
 
+    // Finds the inline pictures of the document's picture data (once per
+    // article), for layouts that call LayoutElement themselves.
+    void PreparePictures(const CArticleDocument& document);
+    // Passes over the next inline picture without laying it out.
+    void SkipPicture();
+
     // Takes the line height from font 0 of the metric (at least 1 pixel).
     void UpdateLineHeight(ArticleTextMetrics& metrics);
 

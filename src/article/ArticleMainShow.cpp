@@ -17,6 +17,7 @@ namespace {
 constexpr UINT kFirstTabCommand = 20001;
 constexpr UINT kLastTabCommand = 20004;
 constexpr UINT kPrintCommand = 20006;
+constexpr UINT kMarkingCommand = 20007;
 constexpr UINT kFirstTablePart = 200;
 constexpr DWORD kFirstOnlineNumber = 10'000'000;
 constexpr int kTitleLength = 63;
@@ -49,6 +50,9 @@ const CMessageMap* CArticleMainWin::GetMessageMap() const
         M::Message(kShowTable, &CArticleMainWin::OnShowTable),
         M::CommandRange(kFirstTabCommand, kLastTabCommand, &CArticleMainWin::OnTabCommand),
         M::Command(kPrintCommand, &CArticleMainWin::OnPrintCommand),
+        M::Command(kMarkingCommand, &CArticleMainWin::OnMarkingCommand),
+        M::Message(VTM_CLEARARTICLEMARKS, &CArticleMainWin::OnClearArticleMarks),
+        M::Message(VTM_CLEARALLMARKS, &CArticleMainWin::OnClearAllMarks),
     });
     return &map;
 }
@@ -244,5 +248,22 @@ LRESULT CArticleMainWin::ShowMainWindow(WPARAM, LPARAM)
     }
     if (CBaseWindow* frame = GetFrame())
         frame->ActivateMainWindow(IDW_ARTICLE, FALSE);
+    return 0;
+}
+
+void CArticleMainWin::OnMarkingCommand()
+{
+    m_textView.ToggleMarkingMode();
+}
+
+LRESULT CArticleMainWin::OnClearArticleMarks(WPARAM, LPARAM)
+{
+    m_textView.ClearArticleHighlights();
+    return 0;
+}
+
+LRESULT CArticleMainWin::OnClearAllMarks(WPARAM, LPARAM)
+{
+    m_textView.ClearAllHighlights();
     return 0;
 }

@@ -35,16 +35,24 @@ class CArticleOutlineWin : public CArticleTabPanel {
 public:
     // The section headings; returns the section count.
     int Fill(const CArticleDocument& document);
+    // Prints the outline (headings, tables and media items by level) as
+    // its own print job.
+    void PrintOutline(CArticleDocument& document);
 };
 
 class CRelatedArticlesWin : public CArticleTabPanel {
 public:
     int Fill(const CArticleDocument& document);
+    // Prints the related entries (top-level ones bold, the ones under
+    // them indented) as their own print job.
+    void Print(CArticleDocument& document);
 };
 
 class CQuickFactsWin : public CArticleTabPanel {
 public:
     int Fill(const CArticleDocument& document);
+    // Prints the titles of the document's tables as their own print job.
+    void Print(const CArticleDocument& document);
 };
 
 class COnlineExtrasWin : public CArticleTabPanel {

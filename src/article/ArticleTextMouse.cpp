@@ -3,7 +3,9 @@
 
 #include "article/cartxtwn.h"
 
+#include "annotations/chltrcst.h"
 #include "article/ArticleDcDrawing.h"
+#include "article/ArticleMarks.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
 #include "article/Cthmbn.h"
@@ -108,20 +110,27 @@ bool CArticleTextWin::IsPointInSelection(CPoint point)
     return m_selection.IsSelected(m_layout.GetLine(index).section, HitTest(index, point.x), 0);
 }
 
-void CArticleTextWin::StartSelection(CPoint point)
+bool CArticleTextWin::BeginSelectionAt(CPoint point, ArticleSelection& target, int& lastLine)
 {
     const int index = LineAtY(point.y);
     if (index < 0)
-        return;
+        return false;
     if (m_layout.GetLine(index).IsPicture()) {
-        m_selection.Clear();
-        return;
+        target.Clear();
+        return false;
     }
     const SelectionEnd end = MakeSelectionEnd(index, point.x);
-    if (m_selection.IsSelected(end.section, end.position, 0))
+    if (target.IsSelected(end.section, end.position, 0))
+        return false;
+    target.StartAt(end);
+    lastLine = index;
+    return true;
+}
+
+void CArticleTextWin::StartSelection(CPoint point)
+{
+    if (!BeginSelectionAt(point, m_selection, m_lastExtendedLine))
         return;
-    m_selection.StartAt(end);
-    m_lastExtendedLine = index;
     m_selecting = true;
     if (ArticleTextOwner* owner = GetOwner())
         owner->SetArticleCopy(1);
@@ -129,7 +138,41 @@ void CArticleTextWin::StartSelection(CPoint point)
     Invalidate(FALSE);
 }
 
+void CArticleTextWin::StartMarking(CPoint point)
+{
+    if (!BeginSelectionAt(point, m_marking, m_lastMarkedLine))
+        return;
+    m_markingDrag = true;
+    m_hasMarks = true;
+    SetCapture();
+    Invalidate(FALSE);
+}
+
+void CArticleTextWin::FinishMarking()
+{
+    CArticleDocument* document = GetDocument();
+    if (m_marks && document && document->GetReference() && m_marking.Exists()) {
+        m_hasMarks = true;
+        const DWORD rin = document->GetReference()->GetRin();
+        const auto lengths = [document](int s) {
+            const std::unique_ptr<CArticleSection> section = document->GetSection(s);
+            return section ? static_cast<DWORD>(section->GetTextLength()) : 0;
+        };
+        for (const MarkSpan& mark : MarksFromMarking(m_marking, lengths))
+            m_marks->AddMark(rin, mark.section, mark.start, mark.length);
+    }
+    m_marking.Clear();
+    m_markingDrag = false;
+    m_lastMarkedLine = 0;
+    Invalidate(FALSE);
+}
+
 void CArticleTextWin::ExtendSelection(CPoint point)
+{
+    ExtendSelectionTo(point, m_selection, m_lastExtendedLine);
+}
+
+void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, int& lastLine)
 {
     CRect client;
     GetClientRect(&client);
@@ -144,19 +187,19 @@ void CArticleTextWin::ExtendSelection(CPoint point)
     if (index < 0)
         return;
     const ArticleLine& line = m_layout.GetLine(index);
-    m_selection.moving.section = line.section;
+    target.moving.section = line.section;
     if (line.IsPicture())
         return;
     const SelectionEnd end = MakeSelectionEnd(index, point.x);
-    m_selection.moving = end;
+    target.moving = end;
     const int lineHeight = m_layout.GetLineHeight();
-    const int first = std::min(m_lastExtendedLine, index) - m_topLine;
-    const int last = std::max(m_lastExtendedLine, index) - m_topLine;
+    const int first = std::min(lastLine, index) - m_topLine;
+    const int last = std::max(lastLine, index) - m_topLine;
     const CRect changed(0, first * lineHeight, client.right, (last + 1) * lineHeight);
     InvalidateRect(&changed, FALSE);
     while (index > 0 && m_layout.GetLine(index).characters == 0)
         --index;
-    m_lastExtendedLine = index;
+    lastLine = index;
     UpdateWindow();
 }
 
@@ -213,6 +256,11 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
         FollowLink(link);
         return;
     }
+    if (m_markingMode) {
+        StartMarking(point);
+        SetFocus();
+        return;
+    }
     StartSelection(point);
     const CArticleDocument* document = GetDocument();
     if (document && m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point)) {
@@ -227,6 +275,10 @@ void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
     if (m_busy)
         return;
     const bool buttonDown = (flags & MK_LBUTTON) != 0;
+    if (m_markingDrag && buttonDown) {
+        ExtendSelectionTo(point, m_marking, m_lastMarkedLine);
+        return;
+    }
     if (m_selecting && buttonDown) {
         ExtendSelection(point);
         return;
@@ -265,6 +317,12 @@ void CArticleTextWin::OnLButtonUp(UINT, CPoint point)
 {
     if (m_busy)
         return;
+    if (m_markingMode) {
+        if (GetCapture() == this)
+            ReleaseCapture();
+        FinishMarking();
+        return;
+    }
     if (!m_selecting && !m_dragging) {
         if (IsPointInSelection(point)) {
             m_selection.Clear();

@@ -334,13 +334,6 @@ void CArticleMainWin::PaintTitle(CDC& dc, const CRect& client)
     dc.LineTo(client.Width() - kTitleRightMargin, kTitleRule);
 }
 
-void CArticleMainWin::Print() {}
-
-BOOL CArticleMainWin::CanPrint()
-{
-    return FALSE;
-}
-
 void CArticleMainWin::Activate(BOOL becomingCurrent)
 {
     if (!m_document || !m_document->GetReference())

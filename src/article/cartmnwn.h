@@ -89,6 +89,9 @@ private:
     LRESULT OnShowTable(WPARAM wParam, LPARAM lParam);
     void OnTabCommand(UINT id);
     void OnPrintCommand() { Print(); }
+    void OnMarkingCommand();
+    LRESULT OnClearArticleMarks(WPARAM wParam, LPARAM lParam);
+    LRESULT OnClearAllMarks(WPARAM wParam, LPARAM lParam);
 
     void ShowArticle(std::unique_ptr<CReference> reference, ShowKind kind);
     void RefillTabs();

@@ -46,6 +46,7 @@ const CMessageMap* CArticleTextWin::GetMessageMap() const
     static const CMessageMap map(CVTScrollWnd::GetMessageMap(), {
         M::Message(VTM_THUMBCLICK, &CArticleTextWin::OnActivateLink),
         M::Registered(kLinkRequestDone, &CArticleTextWin::OnLinkRequestDone),
+        M::Message(kPrintText, &CArticleTextWin::OnPrint),
     });
     return &map;
 }
@@ -112,6 +113,9 @@ void CArticleTextWin::ResetArticle()
     m_clearOnNextDraw = true;
     m_selection.Clear();
     m_marking.Clear();
+    m_markingMode = FALSE;
+    m_markingDrag = false;
+    m_hasMarks = FALSE;
     m_selecting = false;
     m_dragging = false;
     ArticleTextOwner* owner = GetOwner();
@@ -351,6 +355,7 @@ bool CArticleTextWin::FindHighlight(int section, DWORD offset, DWORD count, DWOR
             continue;
         const DWORD markStart = static_cast<DWORD>(mark->GetStart());
         const DWORD markLength = static_cast<DWORD>(mark->GetLength());
+        m_hasMarks = TRUE;
         if (markStart <= offset + count && markStart + markLength >= offset) {
             start = markStart;
             length = markLength;

@@ -38,6 +38,7 @@ public:
     // Private messages of the view and its parent.
     static constexpr UINT kScrollToElement = 20010; // (kind, key) to the article window
     static constexpr UINT kSectionShown = 20011;    // (0, section) to the parent after a scroll
+    static constexpr UINT kPrintText = 0x413;       // (0, ArticlePrintMode) from the article window
 
     CArticleTextWin();
     ~CArticleTextWin() override;
@@ -67,6 +68,16 @@ public:
     void DoVScroll(UINT code, UINT position, CScrollBar* scrollBar) override;
     COLORREF GetBarBackgroundColor() override;
 
+    // Highlighter marking: while the mode is on, presses and drags mark
+    // text instead of selecting it; each release stores the marks.
+    void ToggleMarkingMode() { m_markingMode = !m_markingMode; }
+    BOOL IsMarkingMode() const { return m_markingMode; }
+    // Removes the marks of the article on show, or of every article.
+    void ClearArticleHighlights();
+    void ClearAllHighlights();
+    // Whether the article on show was found to have marks.
+    BOOL HasArticleHighlights() const { return m_hasMarks; }
+
     // For inspection.
     const CArticleLayout& GetLayout() const { return m_layout; }
     const ArticleSelection& GetSelection() const { return m_selection; }
@@ -91,6 +102,9 @@ private:
     // Messages.
     LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
     LRESULT OnLinkRequestDone(WPARAM wParam, LPARAM lParam);
+    // Prints the article, the current section, the current page or the
+    // selected text (lParam: ArticlePrintMode); answers 0.
+    LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
 
     // ArticleLayoutHost
     CSize GetPictureSize(const BYTE* data, DWORD length) override;
@@ -113,8 +127,14 @@ private:
     // The line under client y; -1 when nothing is laid out.
     int LineAtY(int y) const;
     bool IsPointInSelection(CPoint point);
+    // Starts `target` at the word under the point; false on a picture line,
+    // inside `target`, or below the text.
+    bool BeginSelectionAt(CPoint point, ArticleSelection& target, int& lastLine);
     void StartSelection(CPoint point);
     void ExtendSelection(CPoint point);
+    void ExtendSelectionTo(CPoint point, ArticleSelection& target, int& lastLine);
+    void StartMarking(CPoint point);
+    void FinishMarking();
     void DropSelection(CPoint point);
     void FollowLink(int link);
     void ShowMediaOfArticle(std::unique_ptr<CReference> reference);
@@ -138,6 +158,10 @@ private:
     DWORD m_savedOffset = 0;
     int m_lastResizeWidth = 0;
     int m_lastExtendedLine = 0;
+    int m_lastMarkedLine = 0;
+    BOOL m_markingMode = FALSE;
+    bool m_markingDrag = false;
+    BOOL m_hasMarks = FALSE;
     // Counts the articles shown, so that a link press can tell whether its
     // request led to a new article.
     unsigned m_articleGeneration = 0;

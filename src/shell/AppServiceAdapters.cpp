@@ -115,3 +115,8 @@ void CAppAnnotationServices::ShowMessage(const CString& text, AnnotationIcon ico
                                                              : 0;
     AfxMessageBox(text, MB_OK | flags);
 }
+
+CStickyRecordSet* CAppAnnotationServices::GetStickyRecordSet()
+{
+    return m_app.GetStickyRecordSet();
+}

@@ -52,6 +52,7 @@ public:
     // The folder of the user's files.
     CString GetAppDir() override;
     void ShowMessage(const CString& text, AnnotationIcon icon) override;
+    CStickyRecordSet* GetStickyRecordSet() override;
 
 private:
     CVTApp& m_app;

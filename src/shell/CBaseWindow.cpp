@@ -5,6 +5,7 @@
 #include "platform/core/Profile.h"
 #include "platform/system/HelpTopics.h"
 #include "platform/system/HelpViewer.h"
+#include "platform/system/ProgramSearch.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
@@ -29,10 +30,6 @@ IMPLEMENT_DYNAMIC(CBaseWindow, CFrameWnd)
 
 namespace {
 
-constexpr UINT ID_FILE_EXIT = 9003;
-constexpr UINT ID_HELP_INDEX = 57671;
-constexpr LPARAM kSearchTab = 1;
-constexpr LPARAM kDictionaryTab = 2;
 constexpr CPoint kSearchTabOrigin{10, 16};
 constexpr CPoint kDictionaryTabOrigin{10, 10};
 
@@ -64,7 +61,8 @@ int HeightOf(const CWnd& window)
 } // namespace
 
 CBaseWindow::CBaseWindow(CDiscLocator& locator)
-    : m_locator(locator), m_swapper(locator, *this), m_router(*this, m_history)
+    : m_locator(locator), m_swapper(locator, *this), m_router(*this, m_history),
+      m_editor(programsearch::CurrentSearchPath())
 {
 }
 
@@ -107,6 +105,28 @@ const CMessageMap* CBaseWindow::GetMessageMap() const
         M::CommandRange(ID_TB_ARTICLE, ID_TB_PLUS, &CBaseWindow::OnShowWindowCommand),
         M::Command(ID_FILE_EXIT, &CBaseWindow::OnFileExit),
         M::Command(ID_HELP_INDEX, &CBaseWindow::OnHelpIndex),
+        M::Command(ID_FILE_PRINT, &CBaseWindow::OnFilePrint),
+        M::Command(ID_FILE_PRINT_SETUP, &CBaseWindow::OnFilePrintSetup),
+        M::Command(ID_EDIT_COPY, &CBaseWindow::OnCopy),
+        M::Command(ID_EDIT_FIND, &CBaseWindow::OnFind),
+        M::Command(ID_EDIT_FIND_NEXT, &CBaseWindow::OnFindNext),
+        M::Command(ID_EDIT_PREFERENCES, &CBaseWindow::OnPreferences),
+        M::Command(ID_TOOLS_STICKY_LIST, &CBaseWindow::OnStickyList),
+        M::Command(ID_TOOLS_HISTORY, &CBaseWindow::OnHistory),
+        M::Command(ID_TOOLS_NOTEPAD, &CBaseWindow::OnNotePad),
+        M::Command(ID_TOOLS_CLEAR_ALL_MARKS, &CBaseWindow::OnClearAllHighlights),
+        M::Command(ID_TOOLS_CLEAR_ARTICLE_MARKS, &CBaseWindow::OnClearArticleHighlights),
+        M::Command(ID_ONLINE_CONNECT, &CBaseWindow::OnConnect),
+        M::Command(ID_ONLINE_DISCONNECT, &CBaseWindow::OnDisconnect),
+        M::Command(ID_ONLINE_CONFIGURE, &CBaseWindow::OnConfigure),
+        M::Command(ID_ONLINE_DELETE_DOWNLOADS, &CBaseWindow::OnDeleteDownloads),
+        M::Command(ID_HELP_ABOUT, &CBaseWindow::OnAbout),
+        M::UpdateCommand(ID_FILE_PRINT, &CBaseWindow::OnUpdateMenuItem),
+        M::UpdateCommand(ID_EDIT_COPY, &CBaseWindow::OnUpdateMenuItem),
+        M::UpdateCommand(ID_EDIT_PREFERENCES, &CBaseWindow::OnUpdateMenuItem),
+        M::UpdateCommand(ID_TOOLS_CLEAR_ARTICLE_MARKS, &CBaseWindow::OnUpdateMenuItem),
+        M::UpdateCommand(ID_ONLINE_CONNECT, &CBaseWindow::OnUpdateMenuItem),
+        M::UpdateCommand(ID_ONLINE_DISCONNECT, &CBaseWindow::OnUpdateMenuItem),
     });
     return &map;
 }
@@ -343,8 +363,8 @@ BOOL CBaseWindow::ActivateMainWindow(int id, BOOL noRestore)
 
     if (!noRestore && window == article) {
         const std::pair<CTabPanelWnd*, LPARAM> reopen[] = {
-            {m_searchOpenOverArticle ? m_searchTab.get() : nullptr, kSearchTab},
-            {m_dictionaryOpenOverArticle ? m_dictionaryTab.get() : nullptr, kDictionaryTab}};
+            {m_searchOpenOverArticle ? m_searchTab.get() : nullptr, kSearchTabKind},
+            {m_dictionaryOpenOverArticle ? m_dictionaryTab.get() : nullptr, kDictionaryTabKind}};
         for (const auto& [tab, kind] : reopen) {
             if (!tab || !tab->m_hWnd)
                 continue;
@@ -356,13 +376,13 @@ BOOL CBaseWindow::ActivateMainWindow(int id, BOOL noRestore)
             m_toolbar.SendMessage(VTM_TABPRESSED, 0, kind);
         }
     }
-    UpdateTabButtons(window, m_searchTab.get(), kSearchTab);
-    UpdateTabButtons(window, m_dictionaryTab.get(), kDictionaryTab);
+    UpdateTabButtons(window, m_searchTab.get(), kSearchTabKind);
+    UpdateTabButtons(window, m_dictionaryTab.get(), kDictionaryTabKind);
     m_toolbar.PostMessage(VTM_ACTIVEWINDOW, static_cast<WPARAM>(id), 0);
     return TRUE;
 }
 
-void CBaseWindow::ShowTab(CTabPanelWnd* tab, CTabPanelWnd* other, LPARAM kind)
+void CBaseWindow::ShowTab(CTabPanelWnd* tab, CTabPanelWnd* other, LPARAM kind, bool tellArticle)
 {
     if (!tab || !m_current)
         return;
@@ -370,27 +390,50 @@ void CBaseWindow::ShowTab(CTabPanelWnd* tab, CTabPanelWnd* other, LPARAM kind)
     PlaceTabWindow(m_current, tab);
     if (other && other->m_hWnd)
         other->ShowWindow(SW_HIDE);
-    if (m_current->GetDlgCtrlID() == IDW_ARTICLE)
+    if (tellArticle && m_current->GetDlgCtrlID() == IDW_ARTICLE)
         m_current->SendMessage(VTM_TABOPENED, 0, kind);
     tab->ShowWindow(SW_SHOW);
 }
 
 void CBaseWindow::ShowSearchTab()
 {
-    if (!IsDiscAvailable(1))
-        return;
+    OpenSearchTab(false);
+}
+
+bool CBaseWindow::OpenSearchTab(bool forFind)
+{
+    if (!IsDiscAvailable(1)) {
+        // The Search button drew itself pressed before asking.
+        m_toolbar.SendMessage(VTM_TABCLOSED, 0, kSearchTabKind);
+        return false;
+    }
     if (!m_searchTab)
         CreateTabWindow(IDW_SEARCHTAB);
-    ShowTab(m_searchTab.get(), m_dictionaryTab.get(), kSearchTab);
+    if (!m_searchTab)
+        return false;
+    bool tellArticle = true;
+    if (forFind && m_current && m_current->GetDlgCtrlID() == IDW_ARTICLE) {
+        // Find looks for words: a Topic Search tab starts again empty in
+        // Word Search; one already in Word Search is left as it is.
+        tellArticle = m_searchTab->m_nSearchMode == CSearchTabWinBase::TopicSearch;
+        if (tellArticle) {
+            m_searchTab->ClearSearchEntry();
+            m_searchTab->ToggleSearchMode();
+        }
+    }
+    ShowTab(m_searchTab.get(), m_dictionaryTab.get(), kSearchTabKind, tellArticle);
+    return true;
 }
 
 void CBaseWindow::ShowDictionaryTab()
 {
-    if (!IsDiscAvailable(1))
+    if (!IsDiscAvailable(1)) {
+        m_toolbar.SendMessage(VTM_TABCLOSED, 0, kDictionaryTabKind);
         return;
+    }
     if (!m_dictionaryTab)
         CreateTabWindow(IDW_DICTIONARYTAB);
-    ShowTab(m_dictionaryTab.get(), m_searchTab.get(), kDictionaryTab);
+    ShowTab(m_dictionaryTab.get(), m_searchTab.get(), kDictionaryTabKind, true);
 }
 
 void CBaseWindow::OnShowWindowCommand(UINT command)
@@ -524,9 +567,8 @@ LRESULT CBaseWindow::OnTabClosed(WPARAM wParam, LPARAM lParam)
 
 LRESULT CBaseWindow::OnSearchTabAgain(WPARAM, LPARAM)
 {
-    ShowSearchTab();
-    if (m_toolbar.m_hWnd)
-        m_toolbar.SendMessage(VTM_TABPRESSED, 0, kSearchTab);
+    if (OpenSearchTab(false) && m_toolbar.m_hWnd)
+        m_toolbar.SendMessage(VTM_TABPRESSED, 0, kSearchTabKind);
     return 0;
 }
 
@@ -537,21 +579,24 @@ LRESULT CBaseWindow::OnPreferencesChanged(WPARAM, LPARAM)
     return 0;
 }
 
+HelpViewer& CBaseWindow::Help()
+{
+    if (!m_help)
+        m_help = std::make_unique<HelpViewer>();
+    return *m_help;
+}
+
 LRESULT CBaseWindow::OnCommandHelp(WPARAM, LPARAM lParam)
 {
     const int windowId = m_current ? m_current->GetDlgCtrlID() : 0;
     const DWORD context = lParam != 0 ? static_cast<DWORD>(lParam) : kHelpContextBase + static_cast<DWORD>(windowId);
-    if (!m_help)
-        m_help = std::make_unique<HelpViewer>();
-    m_help->WinHelp(context, HELP_CONTEXT);
+    Help().WinHelp(context, HELP_CONTEXT);
     return TRUE;
 }
 
 void CBaseWindow::OnHelpIndex()
 {
-    if (!m_help)
-        m_help = std::make_unique<HelpViewer>();
-    m_help->WinHelp(0, HELP_INDEX);
+    Help().WinHelp(0, HELP_INDEX);
 }
 
 // --- Frame messages --------------------------------------------------------------------

@@ -8,7 +8,9 @@
 // drive (DiscSwapper.h), and saves its placement in the profile.
 
 #include "platform/ui/CFrameWnd.h"
+#include "platform/system/TextEditorLauncher.h"
 #include "shell/DiscSwapper.h"
+#include "shell/MenuRules.h"
 #include "shell/NavigationRouter.h"
 #include "shell/cstatwin.h"
 #include "shell/cvttlbr.h"
@@ -53,9 +55,21 @@ public:
     BOOL EnsureDiscForWindow(int id, const CReference* reference);
     int GetDiscInDrive() const { return m_swapper.GetDiscInDrive(); }
 
+    // Opens the tab over the current window; while disc 1 is not
+    // available nothing opens and the toolbar button is released again.
     void ShowSearchTab();
     void ShowDictionaryTab();
     void OnGoBack();
+
+    // Menu commands (BaseWindowMenu.cpp).
+    void OnCopy();
+    // The search tab as ShowSearchTab, but over the article window a Topic
+    // Search tab is emptied and switched to Word Search first.
+    void OnFind();
+    void OnPreferences();
+    void OnNotePad();
+    // What the enabling rules of the menu see now, for `command`.
+    MenuContext GetMenuContext(UINT command);
 
     CVTMainWin* GetCurrentMainWindow() const { return m_current; }
     CVTMainWin* GetMainWindow(int id) const;
@@ -110,8 +124,26 @@ private:
     void OnGoBackCommand() { OnGoBack(); }
     void OnFileExit();
     void OnHelpIndex();
+    void OnFilePrint();
+    void OnFilePrintSetup();
+    void OnFindNext();
+    void OnStickyList();
+    void OnHistory();
+    void OnClearAllHighlights();
+    void OnClearArticleHighlights();
+    void OnConnect();
+    void OnDisconnect();
+    void OnConfigure();
+    void OnDeleteDownloads();
+    void OnAbout();
+    void OnUpdateMenuItem(CCmdUI* cmdUI);
 
-    void ShowTab(CTabPanelWnd* tab, CTabPanelWnd* other, LPARAM kind);
+    // The search tab over the current window (emptied and in Word Search
+    // for Find over the article); false when it was not opened.
+    bool OpenSearchTab(bool forFind);
+    // Over the article window: 0x40F when `tellArticle`.
+    void ShowTab(CTabPanelWnd* tab, CTabPanelWnd* other, LPARAM kind, bool tellArticle);
+    HelpViewer& Help();
     void PaintDesktopAndHide();
     void SavePlacement();
     static bool HasVisibleTab(CWnd* host, CWnd* tab);
@@ -145,4 +177,6 @@ private:
     bool m_searchOpenOverArticle = false;
     bool m_dictionaryOpenOverArticle = false;
     std::unique_ptr<HelpViewer> m_help;
+    // The editor the notepad command started last.
+    TextEditorLauncher m_editor;
 };

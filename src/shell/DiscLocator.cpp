@@ -189,3 +189,11 @@ void CDiscLocator::MoveSharedDrive(const DiscDrive& drive)
     m_cdPath[0] = WithFinalSeparator(drive.root) + m_sharedRelative;
     m_cdPath[1] = m_cdPath[0];
 }
+
+void CDiscLocator::RestoreFound(const Found& found)
+{
+    m_cdPath[0] = found.cdPath[0];
+    m_cdPath[1] = found.cdPath[1];
+    m_sharedDrive = found.sharedDrive;
+    m_sharedRelative = found.sharedRelative;
+}

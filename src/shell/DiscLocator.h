@@ -68,6 +68,15 @@ public:
 
     CDiscVolumes& Volumes() { return *m_volumes; }
 
+    // What the last search found, to be put back when a later one fails.
+    struct Found {
+        CString cdPath[2];
+        std::optional<DiscDrive> sharedDrive;
+        CString sharedRelative;
+    };
+    Found GetFound() const { return {{m_cdPath[0], m_cdPath[1]}, m_sharedDrive, m_sharedRelative}; }
+    void RestoreFound(const Found& found);
+
 private:
     BOOL LocateDisc1();
     BOOL LocateDisc2();

@@ -5,6 +5,9 @@ inline constexpr const char* kPreferencesSection = "Veltrane Multimedia Encyclop
 inline constexpr const char* kCD1Key = "CD1";
 inline constexpr const char* kCD2Key = "CD2";
 inline constexpr const char* kTempFolderKey = "TFL";
+inline constexpr const char* kStickyFolderKey = "SNL";
+inline constexpr const char* kPageCountKey = "MP";
+inline constexpr const char* kLockedKey = "LOCKED";
 
 inline constexpr const char* kFilesSection = "Files";
 inline constexpr const char* kDataDirKey = "DataDir";

@@ -41,6 +41,10 @@ inline constexpr UINT VTM_FINDNEXT = 0x41E;
 inline constexpr UINT VTM_PREFSCHANGED = 0x41F;    // (0, 0)
 inline constexpr UINT VTM_CLEARALLMARKS = 0x420;
 
+// The tabs of 0x40F, 0x411 and 0x412 (lParam); 0x411 takes both as 3.
+inline constexpr LPARAM kSearchTabKind = 1;
+inline constexpr LPARAM kDictionaryTabKind = 2;
+
 // Answers of 0x40A's lParam.
 inline constexpr LPARAM DISC_SWAPPED = 1;
 inline constexpr LPARAM DISC_PROMPT_CANCELLED = 2;

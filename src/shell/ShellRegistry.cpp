@@ -1,6 +1,8 @@
 #include "shell/ShellRegistry.h"
 
 #include "shell/CloudBase.h"
+#include "shell/MarkupTextWnd.h"
+#include "shell/OnlineStatusButton.h"
 #include "shell/ServiceBases.h"
 #include "shell/StandInWindows.h"
 #include "shell/TabWindowBases.h"
@@ -52,6 +54,17 @@ std::unique_ptr<CDictionarySearchEngineBase> MakeDictionaryEngine()
 std::unique_ptr<CCloudBase> MakeCloud()
 {
     return MakeOr<CCloudBase, CCloudBase>(TheShellRegistry().cloud);
+}
+
+std::unique_ptr<CMiniArticleView> MakeMiniArticleView(const CString& markup)
+{
+    const auto& maker = TheShellRegistry().miniArticleView;
+    return maker ? maker(markup) : std::make_unique<CMarkupTextWnd>(markup);
+}
+
+std::unique_ptr<COnlineStatusButtonBase> MakeOnlineStatusButton()
+{
+    return MakeOr<COnlineStatusButtonBase, COnlineStatusButtonBase>(TheShellRegistry().onlineStatusButton);
 }
 
 CWnd*& HotSpotSoundWindow()

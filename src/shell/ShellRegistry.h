@@ -1,9 +1,10 @@
 #pragma once
 // The registration through which the shell creates what later subsystems
 // build: the feature main windows (by main-window id), the two tab windows,
-// the application-wide services, the search front ends the link manager
-// holds, the QuickTime start and stop hooks and the online location
-// prefixes. The program's start-up code registers the real makers; what is
+// the toolbar's online status button, the text view of the credits pages,
+// the Sticky Notes list, the application-wide services, the search front
+// ends the link manager holds, the QuickTime start and stop hooks and the
+// online location prefixes. The program's start-up code registers the real makers; what is
 // not registered is made by the shell's own stand-ins (a window that exists,
 // answers the base's messages and draws its background; a service that
 // opens and reports no data).
@@ -18,6 +19,8 @@ class CCloudBase;
 class CDictionarySearchEngineBase;
 class CDictionaryTabWinBase;
 class CKeywordSearchBase;
+class CMiniArticleView;
+class COnlineStatusButtonBase;
 class CSearchTabWinBase;
 class CSubjectIndexSearchBase;
 class CThumbnailFactoryBase;
@@ -31,6 +34,11 @@ struct ShellRegistry {
     std::map<int, Maker<CVTMainWin>> mainWindows;
     Maker<CSearchTabWinBase> searchTab;
     Maker<CDictionaryTabWinBase> dictionaryTab;
+    Maker<COnlineStatusButtonBase> onlineStatusButton;
+    // A text view over simplified-HTML markup (the credits pages).
+    std::function<std::unique_ptr<CMiniArticleView>(const CString& markup)> miniArticleView;
+    // Runs the Sticky Notes list modally over the parent.
+    std::function<void(CWnd* parent)> runStickyList;
 
     Maker<CThumbnailFactoryBase> thumbnailFactory;
     Maker<CDictionarySearchEngineBase> dictionaryEngine;
@@ -55,6 +63,8 @@ std::unique_ptr<CDictionaryTabWinBase> MakeDictionaryTab();
 std::unique_ptr<CThumbnailFactoryBase> MakeThumbnailFactory();
 std::unique_ptr<CDictionarySearchEngineBase> MakeDictionaryEngine();
 std::unique_ptr<CCloudBase> MakeCloud();
+std::unique_ptr<CMiniArticleView> MakeMiniArticleView(const CString& markup);
+std::unique_ptr<COnlineStatusButtonBase> MakeOnlineStatusButton();
 
 // The popup window that plays a hot-spot sound (media viewers), while it
 // exists; palette realisation waits while it is up, and the frame destroys

@@ -1,12 +1,20 @@
 #include "shell/cvttlbr.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/GdiConstants.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/FrameLayout.h"
+#include "shell/CaptionFont.h"
+#include "shell/OnlineStatusButton.h"
 #include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+#include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
+
+#include <new>
 
 IMPLEMENT_DYNAMIC(CVTToolbar, CWnd)
 
@@ -14,11 +22,58 @@ namespace {
 
 constexpr WORD kCaptionColour = 58;
 constexpr WORD kButtonAreaColour = 38;
-// Width of the Search and Dictionary toggles.
-constexpr int kTabButtonWidth = 76;
-constexpr int kCaptionPointSize = 180;
+constexpr WORD kActiveFrameColour = 22;
+constexpr int kActiveFrameGrowth = 2;
+constexpr int kActiveFramePen = 3;
+constexpr UINT kCaptionPicture = 7505;
+constexpr UINT kOnlineIdle = 7514;
+constexpr UINT kOnlineBusyStrip = 7504;
+constexpr int kDictionaryTop = 31;
+constexpr int kTabButtonBottom = 63;
+
+struct LargeButton {
+    int id;
+    const char* text;
+    UINT command;
+    UINT normal;
+    UINT pressed;
+    UINT rollOver;
+};
+
+// In the order the layout spreads them.
+constexpr LargeButton kLargeButtons[kLargeToolbarButtons] = {
+    {CVTToolbar::kGoBackButton, "Go Back", ID_TB_GOBACK, 7458, 7455, 7457},
+    {CVTToolbar::kArticleButton, "Article", ID_TB_ARTICLE, 7437, 7434, 7436},
+    {CVTToolbar::kZozuZavadavButton, "Zozu Zavadav", ID_TB_ZOZUZAVADAV, 7466, 7463, 7465},
+    {CVTToolbar::kAtlasButton, "Atlas", ID_TB_ATLAS, 7441, 7438, 7440},
+    {CVTToolbar::kTimeFrameButton, "Time Frame", ID_TB_TIMEFRAME, 7489, 7486, 7488},
+    {CVTToolbar::kPlusButton, "VT Plus", ID_TB_PLUS, 7493, 7490, 7492},
+};
+
+CSize WindowSize(CWnd& window)
+{
+    CRect rect;
+    window.GetWindowRect(&rect);
+    return rect.Size();
+}
+
+std::unique_ptr<CDib> LoadPicture(UINT id)
+{
+    try {
+        return std::make_unique<CDib>(id);
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+    return nullptr;
+}
 
 } // namespace
+
+CVTToolbar::CVTToolbar() : m_plus(MakeOnlineStatusButton())
+{
+    m_background.CreateSolidBrush(PALETTEINDEX(kButtonAreaColour));
+}
 
 CVTToolbar::~CVTToolbar()
 {
@@ -31,30 +86,50 @@ BOOL CVTToolbar::Create(CWnd* parent)
         return FALSE;
     CRect client;
     parent->GetClientRect(&client);
-    LPCTSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
+    LPCTSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
+                                      static_cast<HBRUSH>(m_background.GetSafeHandle()));
     return CWnd::Create(cls, "Toolbar Window", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                         CRect(0, 0, client.Width(), kHeight), parent, 0);
 }
 
-int CVTToolbar::GetLookupButtonKind(HWND) const
+CDibButton* CVTToolbar::GetButton(int id)
 {
+    switch (id) {
+    case kSearchButton: return &m_search;
+    case kDictionaryButton: return &m_dictionary;
+    case kGoBackButton: return &m_goBack;
+    case kArticleButton: return &m_article;
+    case kTimeFrameButton: return &m_timeFrame;
+    case kAtlasButton: return &m_atlas;
+    case kZozuZavadavButton: return &m_zozuZavadav;
+    case kPlusButton: return m_plus.get();
+    default: return nullptr;
+    }
+}
+
+int CVTToolbar::GetLookupButtonKind(HWND window) const
+{
+    if (window && window == m_dictionaryWindow)
+        return 1;
+    if (window && window == m_searchWindow)
+        return 2;
     return -1;
 }
 
 BOOL CVTToolbar::IsTabButtonChecked(int kind) const
 {
-    return kind == kSearchButton ? m_searchChecked : kind == kDictionaryButton ? m_dictionaryChecked : FALSE;
+    return kind == kSearchButton ? m_search.GetCheck() : kind == kDictionaryButton ? m_dictionary.GetCheck() : FALSE;
 }
 
 int CVTToolbar::ActiveButtonFor(int windowId)
 {
     switch (windowId) {
     case IDW_ARTICLE:
-    case IDW_TABLE: return 4;
-    case IDW_ZOZUZAVADAV: return 7;
-    case IDW_ATLAS: return 6;
-    case IDW_TIMEFRAME: return 5;
-    case IDW_PLUS: return 8;
+    case IDW_TABLE: return kArticleButton;
+    case IDW_ZOZUZAVADAV: return kZozuZavadavButton;
+    case IDW_ATLAS: return kAtlasButton;
+    case IDW_TIMEFRAME: return kTimeFrameButton;
+    case IDW_PLUS: return kPlusButton;
     default: return 0;
     }
 }
@@ -67,52 +142,76 @@ const CMessageMap* CVTToolbar::GetMessageMap() const
         M::Message(VTM_ACTIVEWINDOW, &CVTToolbar::OnShowActiveWindow),
         M::Message(VTM_TABCLOSED, &CVTToolbar::OnTabClosed),
         M::Message(VTM_TABPRESSED, &CVTToolbar::OnTabPressed),
+        M::Command(kSearchButton, &CVTToolbar::OnSearchPressed),
+        M::Command(kDictionaryButton, &CVTToolbar::OnDictionaryPressed),
+        M::CommandRange(kGoBackButton, kPlusButton, &CVTToolbar::OnLargeButton),
     });
     return &map;
 }
 
-LRESULT CVTToolbar::OnSetCaption(WPARAM, LPARAM lParam)
+// --- Creation and layout ----------------------------------------------------------
+
+int CVTToolbar::OnCreate(LPCREATESTRUCT cs)
 {
-    m_caption.reset(reinterpret_cast<CString*>(lParam));
-    if (m_caption && !m_captionFont.GetSafeHandle())
-        m_captionFont.CreatePointFont(kCaptionPointSize, "Times New Roman");
-    CRect area(0, 0, m_captionWidth, kHeight);
-    InvalidateRect(&area, TRUE);
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    m_captionPicture = LoadPicture(kCaptionPicture);
+    if (!m_captionPicture || !CreateButtons())
+        return -1;
+    LayoutButtons(cs->cx);
+    for (int id = kSearchButton; id <= kPlusButton; ++id)
+        GetButton(id)->ShowWindow(SW_SHOW);
+    m_dictionaryWindow = m_dictionary.m_hWnd;
+    m_searchWindow = m_search.m_hWnd;
     return 0;
 }
 
-LRESULT CVTToolbar::OnShowActiveWindow(WPARAM wParam, LPARAM)
+BOOL CVTToolbar::CreateButtons()
 {
-    const int button = ActiveButtonFor(static_cast<int>(wParam));
-    if (button != m_activeButton) {
-        m_activeButton = button;
-        Invalidate(TRUE);
+    constexpr DWORD kStyle = WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW;
+    const CRect searchRect(m_captionWidth, 0, m_captionWidth + 1, kDictionaryTop);
+    const CRect dictionaryRect(m_captionWidth, kDictionaryTop, m_captionWidth + 1, kTabButtonBottom);
+    if (!m_search.Create("Search", kStyle, searchRect, this, kSearchButton) ||
+        !m_search.LoadStateBitmaps(7477, 7475, 0, 0, 7476))
+        return FALSE;
+    if (!m_dictionary.Create("Dictionary", kStyle, dictionaryRect, this, kDictionaryButton) ||
+        !m_dictionary.LoadStateBitmaps(7446, 7444, 0, 0, 7445))
+        return FALSE;
+    m_search.SizeToContent();
+    m_dictionary.SizeToContent();
+
+    for (const LargeButton& button : kLargeButtons) {
+        auto* roll = static_cast<CRollButton*>(GetButton(button.id));
+        if (!roll || !roll->Create(button.text, kStyle, CRect(0, 0, 1, 1), this, static_cast<UINT>(button.id)) ||
+            !roll->LoadStateBitmaps(button.normal, button.pressed) || !roll->LoadRollImage(button.rollOver))
+            return FALSE;
+        roll->SizeToContent();
     }
-    return 0;
-}
-
-LRESULT CVTToolbar::OnTabClosed(WPARAM, LPARAM lParam)
-{
-    if (lParam == 1 || lParam == 3)
-        m_searchChecked = FALSE;
-    if (lParam == 2 || lParam == 3)
-        m_dictionaryChecked = FALSE;
-    return 0;
-}
-
-LRESULT CVTToolbar::OnTabPressed(WPARAM, LPARAM lParam)
-{
-    if (lParam == 1)
-        m_searchChecked = TRUE;
-    else if (lParam == 2)
-        m_dictionaryChecked = TRUE;
-    return 0;
+    return m_plus->LoadBitmaps(kOnlineIdle, kOnlineBusyStrip);
 }
 
 void CVTToolbar::LayoutButtons(int width)
 {
-    m_captionWidth = ToolbarCaptionWidth(width);
-    m_buttonsLeft = m_captionWidth + kTabButtonWidth + 1;
+    ToolbarButtonSizes sizes;
+    const bool created = m_search.m_hWnd != nullptr;
+    if (created) {
+        sizes.search = WindowSize(m_search);
+        sizes.dictionary = WindowSize(m_dictionary);
+        for (int k = 0; k < kLargeToolbarButtons; ++k)
+            sizes.large[static_cast<std::size_t>(k)] = WindowSize(*GetButton(kLargeButtons[k].id));
+    }
+    const ToolbarPlacement placement = LayOutToolbar(width, sizes);
+    m_captionWidth = placement.captionWidth;
+    m_buttonsLeft = placement.buttonsLeft;
+    if (!created)
+        return;
+    constexpr UINT kMove = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    m_search.SetWindowPos(nullptr, placement.search.x, placement.search.y, 0, 0, kMove);
+    m_dictionary.SetWindowPos(nullptr, placement.dictionary.x, placement.dictionary.y, 0, 0, kMove);
+    for (int k = 0; k < kLargeToolbarButtons; ++k) {
+        const CPoint at = placement.large[static_cast<std::size_t>(k)];
+        GetButton(kLargeButtons[k].id)->SetWindowPos(nullptr, at.x, at.y, 0, 0, kMove);
+    }
 }
 
 void CVTToolbar::OnSize(UINT type, int cx, int cy)
@@ -122,29 +221,145 @@ void CVTToolbar::OnSize(UINT type, int cx, int cy)
     Invalidate(TRUE);
 }
 
+// --- Painting ------------------------------------------------------------------------
+
+void CVTToolbar::DrawActiveFrame(CDC* dc, int button, COLORREF colour)
+{
+    CDibButton* window = GetButton(button);
+    if (!window || !window->m_hWnd)
+        return;
+    CRect rect;
+    window->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    rect.InflateRect(kActiveFrameGrowth, kActiveFrameGrowth);
+    CPen pen(PS_SOLID, kActiveFramePen, colour);
+    CPen* previousPen = dc->SelectObject(&pen);
+    CGdiObject* previousBrush = dc->SelectStockObject(NULL_BRUSH);
+    dc->Rectangle(&rect);
+    dc->SelectObject(previousBrush);
+    dc->SelectObject(previousPen);
+}
+
 BOOL CVTToolbar::OnEraseBkgnd(CDC* dc)
 {
     CRect client;
     GetClientRect(&client);
+    const int height = client.Height();
     CAppPaletteDC palette(dc);
-    dc->FillSolidRect(0, 0, m_captionWidth, client.Height(), PALETTEINDEX(kCaptionColour));
-    if (m_caption && !m_caption->IsEmpty()) {
-        CFont* previousFont = m_captionFont.GetSafeHandle() ? dc->SelectObject(&m_captionFont) : nullptr;
-        const int previousMode = dc->SetBkMode(TRANSPARENT);
-        CRect area(0, 0, m_captionWidth, client.Height());
-        dc->DrawText(*m_caption, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        dc->SetBkMode(previousMode);
-        if (previousFont)
-            dc->SelectObject(previousFont);
+    dc->FillSolidRect(0, 0, m_captionWidth, height, PALETTEINDEX(kCaptionColour));
+    if (m_captionPicture) {
+        const int left = m_captionWidth / 2 - m_captionPicture->GetWidth() / 2;
+        const int top = height / 2 - m_captionPicture->GetHeight() / 2 - 1;
+        m_captionPicture->Draw(dc, left, top);
+        if (m_caption && m_captionFont.GetSafeHandle()) {
+            CFont* previousFont = dc->SelectObject(&m_captionFont);
+            const UINT previousAlign = dc->SetTextAlign(TA_CENTER | TA_BASELINE);
+            const int previousMode = dc->SetBkMode(TRANSPARENT);
+            dc->TextOut(m_captionWidth / 2, top + m_captionBaseline - 1, *m_caption);
+            dc->SetBkMode(previousMode);
+            dc->SetTextAlign(previousAlign);
+            if (previousFont)
+                dc->SelectObject(previousFont);
+        }
     }
-    dc->FillSolidRect(m_captionWidth, 0, m_buttonsLeft - m_captionWidth, client.Height(), PALETTERGB(0, 0, 0));
-    dc->FillSolidRect(m_buttonsLeft, 0, client.Width() - m_buttonsLeft, client.Height(),
-                      PALETTEINDEX(kButtonAreaColour));
-    dc->FillSolidRect(0, client.Height() - 1, client.Width(), 1, PALETTERGB(0, 0, 0));
+    dc->FillSolidRect(m_captionWidth, 0, m_buttonsLeft - m_captionWidth, height, PALETTERGB(0, 0, 0));
+    dc->FillSolidRect(m_buttonsLeft, 0, client.Width() - m_buttonsLeft, height, PALETTEINDEX(kButtonAreaColour));
+    dc->MoveTo(0, height - 1);
+    dc->LineTo(client.Width(), height - 1);
+    if (m_activeButton != 0)
+        DrawActiveFrame(dc, m_activeButton, PALETTEINDEX(kActiveFrameColour));
     return TRUE;
 }
 
 void CVTToolbar::OnPaint()
 {
     CPaintDC dc(this);
+}
+
+// --- Messages of the frame ---------------------------------------------------------------
+
+void CVTToolbar::ChooseCaptionFont()
+{
+    m_captionFont.DeleteObject();
+    CClientDC dc(this);
+    if (const std::optional<CaptionFit> fit = FitCaptionFont(dc, *m_caption)) {
+        if (CreateCaptionFont(m_captionFont, fit->height)) {
+            m_captionHeight = fit->height;
+            m_captionBaseline = fit->baseline;
+        }
+    }
+}
+
+LRESULT CVTToolbar::OnSetCaption(WPARAM, LPARAM lParam)
+{
+    m_caption.reset(reinterpret_cast<CString*>(lParam));
+    if (m_caption)
+        ChooseCaptionFont();
+    CRect area(0, 0, m_captionWidth, kHeight);
+    InvalidateRect(&area, TRUE);
+    return 0;
+}
+
+LRESULT CVTToolbar::OnShowActiveWindow(WPARAM wParam, LPARAM)
+{
+    const int button = ActiveButtonFor(static_cast<int>(wParam));
+    if (button == m_activeButton)
+        return 0;
+    {
+        CClientDC dc(this);
+        CAppPaletteDC palette(&dc);
+        if (m_activeButton != 0)
+            DrawActiveFrame(&dc, m_activeButton, PALETTEINDEX(kButtonAreaColour));
+        if (button != 0)
+            DrawActiveFrame(&dc, button, PALETTEINDEX(kActiveFrameColour));
+    }
+    m_activeButton = button;
+    return 0;
+}
+
+LRESULT CVTToolbar::OnTabClosed(WPARAM, LPARAM lParam)
+{
+    if (lParam == 1 || lParam == 3)
+        m_search.SetCheck(FALSE);
+    if (lParam == 2 || lParam == 3)
+        m_dictionary.SetCheck(FALSE);
+    return 0;
+}
+
+LRESULT CVTToolbar::OnTabPressed(WPARAM, LPARAM lParam)
+{
+    if (lParam == 1)
+        m_search.SetCheck(TRUE);
+    else if (lParam == 2)
+        m_dictionary.SetCheck(TRUE);
+    return 0;
+}
+
+// --- Button presses ------------------------------------------------------------------------
+
+void CVTToolbar::SendCommand(UINT command)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_COMMAND, command, 0);
+}
+
+void CVTToolbar::OnSearchPressed()
+{
+    m_search.SetCheck(TRUE);
+    m_dictionary.SetCheck(FALSE);
+    SendCommand(ID_TB_SEARCH);
+}
+
+void CVTToolbar::OnDictionaryPressed()
+{
+    m_search.SetCheck(FALSE);
+    m_dictionary.SetCheck(TRUE);
+    SendCommand(ID_TB_DICTIONARY);
+}
+
+void CVTToolbar::OnLargeButton(UINT id)
+{
+    for (const LargeButton& button : kLargeButtons)
+        if (button.id == static_cast<int>(id))
+            SendCommand(button.command);
 }

@@ -14,6 +14,7 @@
 #include "shell/ProfileLocation.h"
 #include "shell/ShellRegistry.h"
 #include "shell/SwapFiles.h"
+#include "shell/cvtprefw.h"
 #include "shell/TextFormat.h"
 #include "shell/csplash.h"
 
@@ -199,8 +200,8 @@ int CVTApp::AskForDisc(const CString& text)
 
 int CVTApp::RunPreferences()
 {
-    // Without a Preferences dialog no other drive can be chosen: the search ends.
-    return IDCANCEL;
+    CPreferencesDlg dialog(nullptr, m_volumes.get());
+    return static_cast<int>(dialog.DoModal());
 }
 
 CString CVTApp::GetCDPath(int disc) const

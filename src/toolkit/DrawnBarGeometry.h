@@ -17,7 +17,7 @@ inline constexpr int kBarCentre = 13;
 inline constexpr int kSnapBackDistance = 60;
 
 // The part of a bar that is pressed, with the scroll action it repeats.
-enum BarPart : int {
+enum DrawnBarPart : int {
     kNoPart = 0,
     kUpArrow = 1,        // SB_LINEUP
     kDownArrow = 2,      // SB_LINEDOWN

@@ -3,8 +3,11 @@
 // selection and copying, links, keys and the look-ups.
 
 #include "ArticleTestSupport.h"
+#include "ArticleViewSupport.h"
 
 #include "annotations/AnnotationServices.h"
+#include "annotations/chilst.h"
+#include "annotations/chltrcst.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
 #include "article/Cthmbn.h"
@@ -19,76 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TempAnnotations : public CAnnotationServices {
-public:
-    explicit TempAnnotations(const std::string& folder) : m_folder((folder + "/").c_str())
-    {
-        RegisterAnnotationServices(this);
-    }
-    ~TempAnnotations() override { RegisterAnnotationServices(nullptr); }
-    TempAnnotations(const TempAnnotations&) = delete;
-    TempAnnotations& operator=(const TempAnnotations&) = delete;
-    CString GetAppDir() override { return m_folder; }
-
-private:
-    CString m_folder;
-};
-
-// A top-level window standing for the article window and the frame: it
-// holds the document, takes the navigation messages the view posts and
-// records what the view asks of it.
-class FakeArticleWindow : public CWnd, public ArticleTextOwner {
-public:
-    ~FakeArticleWindow() override { DestroyWindow(); }
-
-    CArticleDocument* GetArticleDocument() override { return document.get(); }
-    CReferenceList* GetOnlineExtras() override { return nullptr; }
-    bool IsTallLayout() override { return true; }
-    std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) override
-    {
-        return std::make_unique<CThumbnail>(reference);
-    }
-    void SetArticleCopy(int flag) override { articleCopy = flag; }
-    int GetLookupButtonKind(HWND) override { return -1; }
-    bool IsDictionaryWindow(HWND) override { return false; }
-    bool IsSearchControl(HWND) override { return false; }
-    void LookUpWord(const CString& word) override { words.push_back(word.str()); }
-    void SetSearchText(std::unique_ptr<CString> text) override { words.push_back("search:" + text->str()); }
-    void ShowMedia(std::unique_ptr<CReference>, std::unique_ptr<CReferenceList> media, int) override
-    {
-        mediaShown.push_back(media->GetCount());
-    }
-
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == VTM_SHOWITEM) {
-            std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
-            shown.push_back({static_cast<int>(wParam), reference->GetUrl().str()});
-            if (onShow)
-                onShow();
-            return 0;
-        }
-        if (message == VTM_SHOWTIMEFRAME) {
-            std::unique_ptr<CString> text(reinterpret_cast<CString*>(lParam));
-            timeFrames.push_back(text->str());
-            return 0;
-        }
-        if (message == CArticleTextWin::kSectionShown)
-            sections.push_back(static_cast<int>(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-
-    std::unique_ptr<CArticleDocument> document;
-    CArticleTextWin view;
-    int articleCopy = 0;
-    std::vector<std::string> words;
-    std::vector<std::pair<int, std::string>> shown;
-    std::vector<std::string> timeFrames;
-    std::vector<int> sections;
-    std::vector<int> mediaShown;
-    std::function<void()> onShow;
-};
 
 class ArticleViewTest : public ArticleFixture {
 protected:
@@ -305,6 +238,48 @@ TEST_F(ArticleViewTest, MovingAboveTheWindowWhileSelectingScrollsUpALine)
     EXPECT_EQ(view.GetSelection().moving.section, 0);
     view.SendMessage(WM_LBUTTONUP, 0, above);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(ArticleViewTest, MarkingAcrossASectionEndStoresOneMarkInEachSection)
+{
+    window.view.ToggleMarkingMode();
+    // From "Links:" (section 0, offset 7) into "words" of section 1.
+    uitest::MouseDown(Screen(At(2, 2)));
+    uitest::MouseMove(Screen(At(4, 8)), MK_LBUTTON);
+    uitest::MouseUp(Screen(At(4, 8)));
+    uitest::ProcessMessages();
+    EXPECT_TRUE(window.view.IsMarkingMode()) << "the mode stays on for the next marking";
+    EXPECT_TRUE(window.view.HasArticleHighlights());
+    EXPECT_FALSE(window.view.GetSelection().Exists()) << "marking does not select";
+
+    window.view.DestroyWindow(); // saves "hilite.dat"
+    CHiliteRecordSet store;
+    ASSERT_TRUE(store.Load());
+    CHiliteList* marks = store.GetArticleMarks(123);
+    ASSERT_TRUE(marks);
+    ASSERT_EQ(marks->GetCount(), 2);
+    EXPECT_EQ(marks->GetAt(0)->GetElement(), 0);
+    EXPECT_EQ(marks->GetAt(0)->GetStart(), 7);
+    EXPECT_EQ(marks->GetAt(0)->GetLength(), 46) << "the whole rest of section 0";
+    EXPECT_EQ(marks->GetAt(1)->GetElement(), 1);
+    EXPECT_EQ(marks->GetAt(1)->GetStart(), 0);
+    EXPECT_EQ(marks->GetAt(1)->GetLength(), 12) << "through the end of \"words\" + 1";
+}
+
+TEST_F(ArticleViewTest, ClearingTheArticlesMarksEndsMarkingAndForgetsThem)
+{
+    window.view.ToggleMarkingMode();
+    uitest::Click(Screen(At(2, 2)));
+    uitest::ProcessMessages();
+    ASSERT_TRUE(window.view.HasArticleHighlights());
+    window.view.ClearArticleHighlights();
+    EXPECT_FALSE(window.view.IsMarkingMode());
+    EXPECT_FALSE(window.view.HasArticleHighlights());
+    window.view.DestroyWindow();
+    CHiliteRecordSet store;
+    store.Load();
+    CHiliteList* marks = store.GetArticleMarks(123);
+    EXPECT_TRUE(!marks || marks->GetCount() == 0);
 }
 
 } // namespace

@@ -10,11 +10,15 @@
 #include "article/CArticlePositionEntry.h"
 #include "article/StartArticle.h"
 #include "article/cartmnwn.h"
+#include "article/cprtsel.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/TestSeamPrinting.h"
 #include "platform/ui/TestSeam.h"
 #include "shell/ShellIds.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -314,6 +318,67 @@ TEST(ArticleTitleFit, TitlesShrinkUntilTheyFit)
     const CString word('W', 60);
     EXPECT_EQ(FitArticleTitle(word, band, measure(word)).cellHeight, 12);
     EXPECT_EQ(FitArticleTitle("Short", band, measure("Short")).cellHeight, 32);
+}
+
+TEST_F(ArticleWindowTest, PrintRunsTheSelectionAndPrintsTheChosenRange)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Show(Link(124));
+    CWinApp app("vt97");
+    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    app.m_pszProfileName = profile.GetString();
+    const CString path = (dir.Root() + "/printed.pdf").c_str();
+    uitest::PrintToFileScript script(path);
+    bool offeredRelated = false;
+    uitest::SetModalDialogHandler([&](CDialog& base) {
+        auto& dialog = static_cast<CPrintSelectDlg&>(base);
+        offeredRelated = dialog.GetItem(5).IsWindowEnabled();
+        dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
+    });
+    EXPECT_TRUE(window->CanPrint());
+    window->Print();
+    uitest::SetModalDialogHandler(nullptr);
+    EXPECT_TRUE(offeredRelated);
+    EXPECT_EQ(script.Calls().size(), 1u);
+    EXPECT_NE(uitest::PdfPageText(path, 1).Find("VOLCANO"), -1);
+}
+
+TEST_F(ArticleWindowTest, TabListsPrintAsTheirOwnJobs)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    CWinApp app("vt97");
+    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    app.m_pszProfileName = profile.GetString();
+    struct Case {
+        DWORD article;
+        int item; // in the print selection
+        const char* entries[2];
+    };
+    const Case cases[] = {{125, 6, {"Table 0", "Table 2"}},
+                          {124, 5, {"Related 0", "Related 1"}},
+                          {124, 4, {"SECTION", "Section"}}};
+    int run = 0;
+    for (const Case& c : cases) {
+        Show(Link(c.article));
+        const CString path = (dir.Root() + "/list" + std::to_string(++run) + ".pdf").c_str();
+        uitest::PrintToFileScript script(path);
+        uitest::SetModalDialogHandler([&c](CDialog& base) {
+            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+            // Only the list: the entire article unchecked.
+            dialog.GetItem(0).SetChecked(FALSE);
+            dialog.GetItem(c.item).SetChecked(TRUE);
+            dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
+        });
+        window->Print();
+        uitest::SetModalDialogHandler(nullptr);
+        ASSERT_EQ(script.Calls().size(), 1u) << c.article;
+        EXPECT_EQ(uitest::PdfPageCount(path), 1);
+        const std::string text = uitest::PdfPageText(path, 1).str();
+        for (const char* expected : {"Printed from The Veltrane Multimedia Encyclopedia", c.entries[0], c.entries[1]})
+            EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/ui/CDialog.h"
 #include "platform/ui/TestSeam.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
@@ -103,7 +104,15 @@ TEST_F(AppStartTest, StartsOnTheSampleShowsTheFrameAndEndsCleanly)
 TEST_F(AppStartTest, NoDiscEndsStartupWithItsMessage)
 {
     folder.Write(ProfileName(), "[Files]\nCD1Label=NOSUCHDISC\n");
+    // The prompt is cancelled, and so is the Preferences dialog that follows.
+    int preferences = 0;
+    uitest::SetModalDialogHandler([&](CDialog& dialog) {
+        ++preferences;
+        dialog.EndDialog(IDCANCEL);
+    });
     EXPECT_FALSE(app.InitInstance());
+    uitest::SetModalDialogHandler(nullptr);
+    EXPECT_EQ(preferences, 1);
     ASSERT_FALSE(messages.texts.empty());
     EXPECT_EQ(messages.texts.front(), "Please insert the Veltrane CD #1");
     EXPECT_EQ(messages.texts.back(), "The Veltrane CD #1 could not be located.");

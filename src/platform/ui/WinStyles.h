@@ -59,6 +59,7 @@ inline constexpr DWORD DS_SYSMODAL = 0x0002;
 inline constexpr DWORD DS_SETFONT = 0x0040;
 inline constexpr DWORD DS_MODALFRAME = 0x0080;
 inline constexpr DWORD DS_NOIDLEMSG = 0x0100;
+inline constexpr DWORD DS_SETFOREGROUND = 0x0200;
 inline constexpr DWORD DS_CONTROL = 0x0400;
 inline constexpr DWORD DS_CENTER = 0x0800;
 

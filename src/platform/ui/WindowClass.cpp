@@ -1,5 +1,6 @@
 #include "platform/ui/WindowClass.h"
 
+#include "platform/ui/ControlSupport.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/GdiConstants.h"
 #include "platform/ui/WinStyles.h"
@@ -37,6 +38,8 @@ void RegisterFrameworkClasses()
     add(AFX_WND_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, arrow, nullptr);
     add(AFX_FRAME_CLASS, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, arrow, SystemColourBrushValue(COLOR_WINDOW));
     add(AFX_DIALOG_CLASS, CS_DBLCLKS | CS_SAVEBITS, arrow, nullptr);
+    // The standard controls, so that dialog templates and CreateEx can name them.
+    RegisterControlClasses();
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+// The article window's printing: the print selection dialog offers what
+// can be printed now, and each chosen part prints itself as its own job.
+#include "article/cartmnwn.h"
+
+#include "article/ArticlePrintLayout.h"
+#include "article/cprtsel.h"
+#include "shell/CBaseWindow.h"
+#include "shell/TabWindowBases.h"
+#include "shell/CPalMnWn.h"
+
+namespace {
+
+constexpr int kSearchTabId = 8007;
+constexpr int kDictionaryTabId = 8008;
+constexpr UINT kHasSearchResults = 0x41C;
+constexpr UINT kPrintSearchResults = 0x418;
+
+// The tab of `id` when it is a visible child of the frame's current window.
+CWnd* VisibleTab(CBaseWindow* frame, int id)
+{
+    CWnd* current = frame ? frame->GetCurrentMainWindow() : nullptr;
+    CWnd* tab = current ? current->GetDlgItem(id) : nullptr;
+    return tab && tab->IsWindowVisible() ? tab : nullptr;
+}
+
+} // namespace
+
+BOOL CArticleMainWin::CanPrint()
+{
+    return TRUE;
+}
+
+void CArticleMainWin::Print()
+{
+    CBaseWindow* frame = GetFrame();
+    UINT mask = 0;
+    {
+        CPrintSelectDlg dialog(this);
+        const auto disableUnless = [&dialog](bool available, UINT bit) {
+            if (!available)
+                dialog.DisableItem(bit);
+        };
+        disableUnless(GetTabButton(RelatedTab).IsWindowEnabled(), kSelectRelatedArticles);
+        disableUnless(GetTabButton(QuickFactsTab).IsWindowEnabled(), kSelectQuickFacts);
+        disableUnless(GetTabButton(OnlineExtrasTab).IsWindowEnabled(), kSelectOnlineExtras);
+        const std::unique_ptr<CString> selected = m_textView.GetSelectedText(10);
+        disableUnless(selected && !selected->IsEmpty(), kSelectSelectedText);
+        CWnd* search = VisibleTab(frame, kSearchTabId);
+        disableUnless(search && search->SendMessage(kHasSearchResults, 0, 0) != 0, kSelectSearchResults);
+        disableUnless(VisibleTab(frame, kDictionaryTabId) != nullptr, kSelectDictionary);
+        const INT_PTR result = dialog.DoModal();
+        mask = result > 0 ? static_cast<UINT>(result) : 0;
+    }
+
+    for (UINT bit : GetPrintOrder(mask)) {
+        switch (bit) {
+        case kSelectEntireArticle:
+        case kSelectCurrentSection:
+        case kSelectCurrentPage:
+        case kSelectSelectedText:
+            m_textView.SendMessage(CArticleTextWin::kPrintText, 0, static_cast<LPARAM>(bit));
+            break;
+        case kSelectOutline:
+            if (m_document)
+                m_outlineTab.PrintOutline(*m_document);
+            break;
+        case kSelectRelatedArticles:
+            if (m_document)
+                m_relatedTab.Print(*m_document);
+            break;
+        case kSelectQuickFacts:
+            if (m_document)
+                m_quickFactsTab.Print(*m_document);
+            break;
+        case kSelectSearchResults:
+            if (frame && frame->GetSearchTab())
+                frame->GetSearchTab()->SendMessage(kPrintSearchResults, 0, 0);
+            break;
+        default:
+            // The online extras and the dictionary print through their own
+            // windows once those print.
+            break;
+        }
+    }
+}

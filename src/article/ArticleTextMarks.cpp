@@ -1,0 +1,25 @@
+// The article text view's clearing of highlighter marks.
+#include "article/cartxtwn.h"
+
+#include "annotations/chltrcst.h"
+#include "content/cartdoc.h"
+#include "content/creffact.h"
+
+void CArticleTextWin::ClearArticleHighlights()
+{
+    m_markingMode = FALSE;
+    const CArticleDocument* document = GetDocument();
+    if (m_marks && document && document->GetReference())
+        m_marks->RemoveArticle(document->GetReference()->GetRin());
+    m_hasMarks = FALSE;
+    Invalidate(FALSE);
+}
+
+void CArticleTextWin::ClearAllHighlights()
+{
+    m_markingMode = FALSE;
+    m_hasMarks = FALSE;
+    if (m_marks)
+        m_marks->RemoveAll();
+    Invalidate(FALSE);
+}

@@ -1,0 +1,341 @@
+#include "platform/ui/CButton.h"
+
+#include "platform/ui/ButtonLook.h"
+#include "platform/ui/ControlSupport.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowDC.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+CButton::CButton() = default;
+
+CButton::~CButton()
+{
+    DestroyWindow();
+}
+
+BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create(ButtonClassName, caption, style, rect, parent, id);
+}
+
+BOOL CButton::PreCreateWindow(CREATESTRUCT& cs)
+{
+    RegisterControlClasses();
+    if (!cs.lpszClass)
+        cs.lpszClass = ButtonClassName;
+    return CWnd::PreCreateWindow(cs);
+}
+
+UINT CButton::GetState() const
+{
+    return static_cast<UINT>(::SendMessage(m_hWnd, BM_GETSTATE, 0, 0));
+}
+
+void CButton::SetState(BOOL highlight)
+{
+    SendMessage(BM_SETSTATE, static_cast<WPARAM>(highlight), 0);
+}
+
+int CButton::GetCheck() const
+{
+    return static_cast<int>(::SendMessage(m_hWnd, BM_GETCHECK, 0, 0));
+}
+
+void CButton::SetCheck(int check)
+{
+    SendMessage(BM_SETCHECK, static_cast<WPARAM>(check), 0);
+}
+
+UINT CButton::GetButtonStyle() const
+{
+    return GetStyle() & 0xFFFF;
+}
+
+void CButton::SetButtonStyle(UINT style, BOOL redraw)
+{
+    SendMessage(BM_SETSTYLE, style, redraw);
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT)
+{
+}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        if (result)
+            *result = TRUE;
+        return TRUE;
+    }
+    return CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+CButton::Kind CButton::GetKind() const
+{
+    switch (GetStyle() & BS_TYPEMASK) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE: return Kind::Check;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return Kind::Radio;
+    case BS_GROUPBOX: return Kind::GroupBox;
+    case BS_OWNERDRAW: return Kind::OwnerDraw;
+    default: return Kind::Push;
+    }
+}
+
+bool CButton::IsAuto() const
+{
+    const DWORD type = GetStyle() & BS_TYPEMASK;
+    return type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
+}
+
+UINT CButton::DialogCode() const
+{
+    switch (GetKind()) {
+    case Kind::Radio: return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case Kind::Check: return DLGC_BUTTON;
+    case Kind::GroupBox: return DLGC_STATIC;
+    case Kind::OwnerDraw: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case Kind::Push:
+    default:
+        return DLGC_BUTTON |
+               ((GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    }
+}
+
+void CButton::RequestDraw(CDC& dc, UINT action)
+{
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID());
+    item.itemAction = action;
+    if (m_pushed)
+        item.itemState |= ODS_SELECTED;
+    if (m_focused)
+        item.itemState |= ODS_FOCUS;
+    if (!IsWindowEnabled())
+        item.itemState |= ODS_DISABLED;
+    item.hwndItem = m_hWnd;
+    item.hDC = dc.GetSafeHdc();
+    GetClientRect(&item.rcItem);
+    if (CWnd* target = NotificationTarget(*this))
+        target->SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+}
+
+void CButton::ShowPushed(bool pushed)
+{
+    if (m_pushed == pushed)
+        return;
+    m_pushed = pushed;
+    if (GetKind() == Kind::OwnerDraw) {
+        CClientDC dc(this);
+        RequestDraw(dc, ODA_SELECT);
+    } else {
+        Invalidate(FALSE);
+    }
+}
+
+void CButton::Press(bool fromKeyboard)
+{
+    if (GetKind() == Kind::GroupBox)
+        return;
+    const HWND self = m_hWnd;
+    if (!m_focused)
+        SetFocus();
+    if (!IsWindow(self))
+        return;
+    if (fromKeyboard) {
+        m_spaceDown = true;
+    } else {
+        m_mouseTracking = true;
+        SetCapture();
+    }
+    ShowPushed(true);
+}
+
+void CButton::Release(bool click)
+{
+    const bool wasPushed = m_pushed;
+    if (m_mouseTracking) {
+        m_mouseTracking = false;
+        if (GetCapture() == this)
+            ReleaseCapture();
+    }
+    m_spaceDown = false;
+    if (IsWindow(m_hWnd))
+        ShowPushed(false);
+    if (click && wasPushed && IsWindow(m_hWnd))
+        Click();
+}
+
+void CButton::ClearGroupRadios()
+{
+    CWnd* parent = GetParent();
+    if (!parent)
+        return;
+    for (CWnd* other = parent->GetNextDlgGroupItem(this); other && other != this;
+         other = parent->GetNextDlgGroupItem(other))
+        if (other->SendMessage(WM_GETDLGCODE) & DLGC_RADIOBUTTON)
+            other->SendMessage(BM_SETCHECK, BST_UNCHECKED, 0);
+}
+
+void CButton::Click()
+{
+    if (IsAuto()) {
+        switch (GetStyle() & BS_TYPEMASK) {
+        case BS_AUTOCHECKBOX: SetCheck(m_check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
+        case BS_AUTO3STATE: SetCheck((m_check + 1) % 3); break;
+        default:
+            SetCheck(BST_CHECKED);
+            ClearGroupRadios();
+            break;
+        }
+    }
+    if (IsWindow(m_hWnd))
+        NotifyOwner(*this, BN_CLICKED);
+}
+
+void CButton::Paint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    const Kind kind = GetKind();
+    if (kind == Kind::OwnerDraw) {
+        RequestDraw(dc, ODA_DRAWENTIRE);
+        return;
+    }
+    ControlFontScope font(*this, dc);
+    const HBRUSH brush = QueryControlColors(*this, dc, kind == Kind::Push ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC);
+    if (brush && kind != Kind::Push)
+        dc.FillRect(&client, CBrush::FromHandle(brush));
+    ButtonLook look;
+    GetWindowText(look.text);
+    look.style = GetStyle();
+    look.check = m_check;
+    look.pushed = m_pushed;
+    look.focused = m_focused;
+    look.enabled = IsWindowEnabled() != FALSE;
+    look.isDefault = (GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    switch (kind) {
+    case Kind::Check: DrawCheckButton(dc, client, look, false); break;
+    case Kind::Radio: DrawCheckButton(dc, client, look, true); break;
+    case Kind::GroupBox: DrawGroupBox(dc, client, look); break;
+    default: DrawPushButton(dc, client, look); break;
+    }
+}
+
+LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return TRUE; // the paint covers the whole button
+    case WM_GETDLGCODE: return DialogCode();
+    case WM_LBUTTONDBLCLK: {
+        const Kind kind = GetKind();
+        if (kind == Kind::OwnerDraw || kind == Kind::Radio || (GetStyle() & BS_NOTIFY)) {
+            NotifyOwner(*this, BN_DOUBLECLICKED);
+            return 0;
+        }
+        Press(false);
+        return 0;
+    }
+    case WM_LBUTTONDOWN: Press(false); return 0;
+    case WM_MOUSEMOVE:
+        if (m_mouseTracking) {
+            CRect client;
+            GetClientRect(&client);
+            ShowPushed(client.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) != FALSE);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (m_mouseTracking) {
+            CRect client;
+            GetClientRect(&client);
+            Release(client.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) != FALSE);
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (m_mouseTracking && reinterpret_cast<HWND>(lParam) != m_hWnd)
+            Release(false);
+        return 0;
+    case WM_CANCELMODE:
+        Release(false);
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE && !(lParam & KF_REPEAT_BIT) && !m_mouseTracking)
+            Press(true);
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_SPACE && m_spaceDown)
+            Release(true);
+        return 0;
+    case WM_SETFOCUS:
+        m_focused = true;
+        if (GetKind() == Kind::OwnerDraw) {
+            CClientDC dc(this);
+            RequestDraw(dc, ODA_FOCUS);
+        } else {
+            Invalidate(FALSE);
+        }
+        if (GetStyle() & BS_NOTIFY)
+            NotifyOwner(*this, BN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        m_focused = false;
+        if (m_spaceDown)
+            Release(false);
+        if (!IsWindow(m_hWnd))
+            return 0;
+        if (GetKind() == Kind::OwnerDraw) {
+            CClientDC dc(this);
+            RequestDraw(dc, ODA_FOCUS);
+        } else {
+            Invalidate(FALSE);
+        }
+        if (GetStyle() & BS_NOTIFY)
+            NotifyOwner(*this, BN_KILLFOCUS);
+        return 0;
+    case WM_ENABLE: Invalidate(FALSE); return 0;
+    case WM_SETTEXT: {
+        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
+        Invalidate(FALSE);
+        return result;
+    }
+    case BM_GETCHECK: return m_check;
+    case BM_SETCHECK: {
+        const Kind kind = GetKind();
+        if (kind != Kind::Check && kind != Kind::Radio)
+            return 0;
+        int check = static_cast<int>(wParam);
+        if (check == BST_INDETERMINATE && (GetStyle() & BS_TYPEMASK) != BS_3STATE &&
+            (GetStyle() & BS_TYPEMASK) != BS_AUTO3STATE)
+            check = BST_CHECKED;
+        if (check < static_cast<int>(BST_UNCHECKED) || check > static_cast<int>(BST_INDETERMINATE))
+            check = BST_CHECKED;
+        if (check != m_check) {
+            m_check = check;
+            Invalidate(FALSE);
+        }
+        return 0;
+    }
+    case BM_GETSTATE:
+        return static_cast<LRESULT>(m_check | (m_pushed ? BST_PUSHED : 0) | (m_focused ? BST_FOCUS : 0));
+    case BM_SETSTATE: ShowPushed(wParam != 0); return 0;
+    case BM_SETSTYLE:
+        ModifyStyle(0xFFFF, static_cast<DWORD>(wParam) & 0xFFFF);
+        if (lParam)
+            Invalidate(FALSE);
+        return 0;
+    case BM_CLICK:
+        if (IsWindowEnabled())
+            Click();
+        return 0;
+    default: return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}

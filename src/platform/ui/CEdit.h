@@ -1,0 +1,87 @@
+#pragma once
+// CEdit: a single-line or multi-line (ES_MULTILINE) edit control with a
+// real editor inside. Keys and clicks reach the control's window
+// procedure first (WM_KEYDOWN, WM_CHAR, WM_LBUTTONDOWN ...), so a
+// subclass can take or pass on any of them; the default handling edits:
+// WM_KEYDOWN moves the caret (with Shift, the selection) and deletes,
+// WM_CHAR types (Backspace; Ctrl+A, C, V, X and Z; Enter and Tab in a
+// multi-line edit), mouse presses place the caret and drag selections.
+//
+// Character positions count a line end as two characters (the text has
+// CR LF between lines). The text limit (EM_LIMITTEXT, 32767 until set)
+// refuses typing and pasting past it with EN_MAXTEXT. The owner hears of
+// EN_SETFOCUS, EN_KILLFOCUS, EN_UPDATE and EN_CHANGE (typing, editing
+// messages and WM_SETTEXT), EN_VSCROLL and EN_HSCROLL, and gives the
+// colours with WM_CTLCOLOREDIT (WM_CTLCOLORSTATIC when read-only or
+// disabled). The control's own scroll state (SB_VERT in lines, SB_HORZ
+// in pixels) follows its text; WM_VSCROLL and WM_HSCROLL scroll it.
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/EditDefs.h"
+#include "platform/ui/StandardBarPress.h"
+
+#include <memory>
+
+class EditControlImpl;
+
+class CEdit : public CWnd {
+    DECLARE_DYNAMIC(CEdit)
+public:
+    CEdit();
+    ~CEdit() override;
+
+    virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+    BOOL CanUndo() const;
+    int GetLineCount() const;
+    BOOL GetModify() const;
+    void SetModify(BOOL modified = TRUE);
+    void GetRect(LPRECT rect) const;
+    DWORD GetSel() const;
+    void GetSel(int& start, int& end) const;
+    // Copies line `index` (at most `maxLength` characters, no terminator).
+    int GetLine(int index, LPTSTR buffer, int maxLength) const;
+    int GetFirstVisibleLine() const;
+    UINT GetLimitText() const;
+    int LineIndex(int line = -1) const;
+    int LineLength(int line = -1) const;
+    int LineFromChar(int index = -1) const;
+    void LimitText(int maxChars = 0);
+    void SetLimitText(UINT maxChars);
+    void SetSel(DWORD selection, BOOL noScroll = FALSE);
+    void SetSel(int start, int end, BOOL noScroll = FALSE);
+    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
+    BOOL SetReadOnly(BOOL readOnly = TRUE);
+    void LineScroll(int lines, int chars = 0);
+    BOOL Undo();
+    void EmptyUndoBuffer();
+    void Clear();
+    void Copy();
+    void Cut();
+    void Paste();
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    friend class EditControlImpl;
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool IsMultiLine() const { return (GetStyle() & ES_MULTILINE) != 0; }
+    LRESULT DialogCode(const MSG* msg) const;
+    void OnCharacter(unsigned char ch);
+    void OnEditKey(UINT key);
+    LRESULT OnMouse(UINT message, WPARAM flags, LPARAM point);
+    void OnFocus(bool focused);
+    void OnTextChanged();
+    void SetTextByProgram(LPCTSTR text, bool notify);
+
+    std::unique_ptr<EditControlImpl> m_impl;
+    StandardBarPress m_barPress;
+    int m_limit = EditDefaultLimit;
+    bool m_modified = false;
+    bool m_changingByProgram = false;
+    bool m_changePending = false;
+    bool m_selecting = false;
+};

@@ -1,0 +1,282 @@
+#include "platform/ui/CListBox.h"
+
+#include "platform/ui/ControlSupport.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowDC.h"
+
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+
+CListBox::CListBox() = default;
+
+CListBox::~CListBox()
+{
+    DestroyWindow();
+}
+
+BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create(ListBoxClassName, nullptr, style, rect, parent, id);
+}
+
+BOOL CListBox::PreCreateWindow(CREATESTRUCT& cs)
+{
+    RegisterControlClasses();
+    if (!cs.lpszClass)
+        cs.lpszClass = ListBoxClassName;
+    return CWnd::PreCreateWindow(cs);
+}
+
+bool CListBox::HasStrings() const
+{
+    return !IsOwnerDrawn() || (GetStyle() & LBS_HASSTRINGS);
+}
+
+bool CListBox::IsOwnerDrawn() const
+{
+    return (GetStyle() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+}
+
+bool CListBox::IsVariable() const
+{
+    return (GetStyle() & LBS_OWNERDRAWVARIABLE) != 0;
+}
+
+bool CListBox::IsMultiple() const
+{
+    return (GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
+
+bool CListBox::IsExtended() const
+{
+    return (GetStyle() & LBS_EXTENDEDSEL) != 0;
+}
+
+namespace {
+
+int Send(const CListBox* box, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    return static_cast<int>(::SendMessage(box->GetSafeHwnd(), message, wParam, lParam));
+}
+
+WPARAM Index(int index)
+{
+    return static_cast<WPARAM>(static_cast<LPARAM>(index));
+}
+
+} // namespace
+
+int CListBox::GetCount() const { return Send(this, LB_GETCOUNT); }
+int CListBox::GetTopIndex() const { return Send(this, LB_GETTOPINDEX); }
+int CListBox::SetTopIndex(int index) { return Send(this, LB_SETTOPINDEX, Index(index)); }
+
+DWORD_PTR CListBox::GetItemData(int index) const
+{
+    return static_cast<DWORD_PTR>(::SendMessage(m_hWnd, LB_GETITEMDATA, Index(index), 0));
+}
+
+void* CListBox::GetItemDataPtr(int index) const
+{
+    return reinterpret_cast<void*>(GetItemData(index));
+}
+
+int CListBox::SetItemData(int index, DWORD_PTR data)
+{
+    return Send(this, LB_SETITEMDATA, Index(index), static_cast<LPARAM>(data));
+}
+
+int CListBox::SetItemDataPtr(int index, void* data)
+{
+    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
+}
+
+int CListBox::GetItemRect(int index, LPRECT rect) const
+{
+    return Send(this, LB_GETITEMRECT, Index(index), reinterpret_cast<LPARAM>(rect));
+}
+
+UINT CListBox::ItemFromPoint(CPoint point, BOOL& outside) const
+{
+    const auto answer = static_cast<DWORD>(::SendMessage(
+        m_hWnd, LB_ITEMFROMPOINT, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y))));
+    outside = HIWORD(answer) != 0;
+    return LOWORD(answer);
+}
+
+int CListBox::SetItemHeight(int index, UINT height)
+{
+    return Send(this, LB_SETITEMHEIGHT, Index(index), MAKELPARAM(static_cast<WORD>(height), 0));
+}
+
+int CListBox::GetItemHeight(int index) const { return Send(this, LB_GETITEMHEIGHT, Index(index)); }
+int CListBox::GetSel(int index) const { return Send(this, LB_GETSEL, Index(index)); }
+
+int CListBox::GetText(int index, LPTSTR buffer) const
+{
+    return Send(this, LB_GETTEXT, Index(index), reinterpret_cast<LPARAM>(buffer));
+}
+
+void CListBox::GetText(int index, CString& text) const
+{
+    text.Empty();
+    if (m_hWnd && HasStrings() && m_items.IsValid(index))
+        text = m_items.At(index).text;
+}
+
+int CListBox::GetTextLen(int index) const { return Send(this, LB_GETTEXTLEN, Index(index)); }
+int CListBox::GetCurSel() const { return Send(this, LB_GETCURSEL); }
+int CListBox::SetCurSel(int select) { return Send(this, LB_SETCURSEL, Index(select)); }
+int CListBox::SetSel(int index, BOOL select) { return Send(this, LB_SETSEL, static_cast<WPARAM>(select), index); }
+int CListBox::GetCaretIndex() const { return Send(this, LB_GETCARETINDEX); }
+
+int CListBox::SetCaretIndex(int index, BOOL scroll)
+{
+    return Send(this, LB_SETCARETINDEX, Index(index), scroll);
+}
+
+int CListBox::GetSelCount() const { return Send(this, LB_GETSELCOUNT); }
+
+int CListBox::GetSelItems(int maxItems, LPINT items) const
+{
+    return Send(this, LB_GETSELITEMS, Index(maxItems), reinterpret_cast<LPARAM>(items));
+}
+
+int CListBox::SelItemRange(BOOL select, int first, int last)
+{
+    return Send(this, LB_SELITEMRANGE, static_cast<WPARAM>(select),
+                MAKELPARAM(static_cast<WORD>(first), static_cast<WORD>(last)));
+}
+
+void CListBox::SetAnchorIndex(int index) { Send(this, LB_SETANCHORINDEX, Index(index)); }
+int CListBox::GetAnchorIndex() const { return Send(this, LB_GETANCHORINDEX); }
+int CListBox::AddString(LPCTSTR text) { return Send(this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)); }
+int CListBox::DeleteString(UINT index) { return Send(this, LB_DELETESTRING, index); }
+
+int CListBox::InsertString(int index, LPCTSTR text)
+{
+    return Send(this, LB_INSERTSTRING, Index(index), reinterpret_cast<LPARAM>(text));
+}
+
+void CListBox::ResetContent() { Send(this, LB_RESETCONTENT); }
+
+int CListBox::FindString(int startAfter, LPCTSTR prefix) const
+{
+    return Send(this, LB_FINDSTRING, Index(startAfter), reinterpret_cast<LPARAM>(prefix));
+}
+
+int CListBox::FindStringExact(int startAfter, LPCTSTR text) const
+{
+    return Send(this, LB_FINDSTRINGEXACT, Index(startAfter), reinterpret_cast<LPARAM>(text));
+}
+
+int CListBox::SelectString(int startAfter, LPCTSTR prefix)
+{
+    return Send(this, LB_SELECTSTRING, Index(startAfter), reinterpret_cast<LPARAM>(prefix));
+}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
+void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+int CListBox::CompareItem(LPCOMPAREITEMSTRUCT) { return 0; }
+void CListBox::DeleteItem(LPDELETEITEMSTRUCT) {}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    LRESULT answer = TRUE;
+    switch (message) {
+    case WM_DRAWITEM: DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); break;
+    case WM_MEASUREITEM: MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)); break;
+    case WM_COMPAREITEM: answer = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)); break;
+    case WM_DELETEITEM: DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)); break;
+    default: return CWnd::OnChildNotify(message, wParam, lParam, result);
+    }
+    if (result)
+        *result = answer;
+    return TRUE;
+}
+
+LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (LRESULT result = 0; HandleListMessage(message, wParam, lParam, result))
+        return result;
+    switch (message) {
+    case WM_CREATE:
+        MeasureFixedHeight();
+        if (!(GetStyle() & LBS_NOINTEGRALHEIGHT) && !IsVariable()) {
+            CRect window;
+            GetWindowRect(&window);
+            SetWindowPos(nullptr, 0, 0, window.Width(), window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        UpdateScrollState();
+        return 0;
+    case WM_DESTROY: RemoveAll(); return 0;
+    case WM_WINDOWPOSCHANGING:
+        KeepIntegralHeight(reinterpret_cast<WINDOWPOS*>(lParam));
+        return 0;
+    case WM_SIZE:
+        UpdateScrollState();
+        Invalidate();
+        return 0;
+    case WM_SETFONT: {
+        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
+        if (!IsOwnerDrawn())
+            MeasureFixedHeight();
+        UpdateScrollState();
+        Invalidate();
+        return result;
+    }
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND:
+        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
+            CRect client;
+            GetClientRect(&client);
+            if (const HBRUSH brush = QueryControlColors(*this, *dc, WM_CTLCOLORLISTBOX))
+                dc->FillRect(&client, CBrush::FromHandle(brush));
+        }
+        return TRUE;
+    case WM_VSCROLL:
+        OnScroll(LOWORD(static_cast<DWORD>(wParam)), HIWORD(static_cast<DWORD>(wParam)));
+        return 0;
+    case WM_MOUSEWHEEL: OnWheel(static_cast<short>(HIWORD(static_cast<DWORD>(wParam)))); return 0;
+    case WM_KEYDOWN: OnKey(static_cast<UINT>(wParam)); return 0;
+    case WM_CHAR: OnCharacter(static_cast<char>(wParam)); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnMousePress(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), static_cast<UINT>(wParam),
+                     message == WM_LBUTTONDBLCLK);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (m_barPress.Press(*this, static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
+            return 0;
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_MOUSEMOVE:
+        if (m_barPress.Drag(*this, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
+            return 0;
+        if (m_tracking)
+            OnMouseDrag(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return 0;
+    case WM_LBUTTONUP:
+        if (!m_barPress.Release(*this, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
+            EndTracking();
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != m_hWnd) {
+            m_tracking = false;
+            m_barPress.Cancel();
+        }
+        return 0;
+    case WM_CANCELMODE: EndTracking(); return 0;
+    case WM_SETFOCUS:
+        m_focused = true;
+        InvalidateLine(m_items.caret);
+        NotifyOwner(*this, LBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        m_focused = false;
+        InvalidateLine(m_items.caret);
+        NotifyOwner(*this, LBN_KILLFOCUS);
+        return 0;
+    case WM_ENABLE: Invalidate(); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    default: return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}

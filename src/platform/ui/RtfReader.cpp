@@ -1,0 +1,430 @@
+#include "platform/ui/RtfReader.h"
+
+#include "platform/core/CodePage.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+
+namespace {
+
+constexpr int kMaxWordLength = 32;
+constexpr int kMaxNumberDigits = 10;
+constexpr char32_t kLineSeparator = 0x2028;
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+enum class Destination { Text, FontTable, ColourTable, Skip };
+
+struct GroupState {
+    RtfCharFormat character;
+    RtfParagraphFormat paragraph;
+    Destination destination = Destination::Text;
+    int fontNumber = -1; // the current entry of the font table
+    int unicodeSkip = 1;
+};
+
+// Words that open a destination the reader does not show.
+bool IsSkippedDestination(const std::string& word)
+{
+    static const char* const words[] = {
+        "stylesheet", "info",    "pict",    "header",  "headerl",   "headerr",     "headerf",    "footer",
+        "footerl",    "footerr", "footerf", "object",  "footnote",  "xe",          "tc",         "txe",
+        "listtable",  "listoverridetable",  "rsidtbl", "generator", "themedata",   "colorschememapping",
+        "latentstyles", "datastore", "fldinst", "pgdsctbl", "filetbl", "revtbl", "bkmkstart", "bkmkend",
+    };
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+char32_t SymbolOfWord(const std::string& word)
+{
+    static const std::map<std::string, char32_t> symbols = {
+        {"emdash", 0x2014},   {"endash", 0x2013},    {"bullet", 0x2022}, {"lquote", 0x2018},
+        {"rquote", 0x2019},   {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+        {"enspace", 0x2002},  {"tab", '\t'},         {"line", kLineSeparator},
+    };
+    const auto it = symbols.find(word);
+    return it == symbols.end() ? 0 : it->second;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view input) : m_in(input) {}
+
+    RtfDocument Read()
+    {
+        m_document.paragraphs.emplace_back();
+        m_groups.push_back(GroupState{});
+        // The outermost group opens the document.
+        if (m_pos < m_in.size() && m_in[m_pos] == '{')
+            ++m_pos;
+        while (m_pos < m_in.size() && !m_done)
+            Step();
+        EndParagraph(true);
+        return std::move(m_document);
+    }
+
+private:
+    GroupState& State() { return m_groups.back(); }
+    bool Dropping() const { return m_overflow > 0; }
+
+    void Step()
+    {
+        const char c = m_in[m_pos++];
+        switch (c) {
+        case '{':
+            if (Dropping() || static_cast<int>(m_groups.size()) >= kRtfMaxDepth)
+                ++m_overflow;
+            else
+                m_groups.push_back(State());
+            m_skipNext = false;
+            return;
+        case '}':
+            if (m_overflow > 0) {
+                --m_overflow;
+            } else if (m_groups.size() > 1) {
+                m_groups.pop_back();
+            } else {
+                m_done = true; // the end of the outermost group
+            }
+            m_pendingSkip = 0;
+            return;
+        case '\\': ControlWord(); return;
+        case '\r':
+        case '\n': return;
+        default: Text(static_cast<unsigned char>(c)); return;
+        }
+    }
+
+    void Text(unsigned char byte)
+    {
+        if (m_pendingSkip > 0) {
+            --m_pendingSkip;
+            return;
+        }
+        if (Dropping())
+            return;
+        switch (State().destination) {
+        case Destination::Text: Append(byte == '\t' ? U'\t' : codepage::ToUnicode(byte)); break;
+        case Destination::FontTable:
+            if (byte == ';') {
+                const size_t first = m_fontName.find_first_not_of(' ');
+                m_fonts[State().fontNumber] = first == std::string::npos ? std::string() : m_fontName.substr(first);
+            } else
+                m_fontName += static_cast<char>(byte);
+            break;
+        case Destination::ColourTable:
+            if (byte == ';') {
+                m_colours.push_back({m_red, m_green, m_blue});
+                m_red = m_green = m_blue = 0;
+            }
+            break;
+        case Destination::Skip: break;
+        }
+    }
+
+    void Append(char32_t c)
+    {
+        if (c == 0 || State().destination != Destination::Text || Dropping())
+            return;
+        auto& runs = m_document.paragraphs.back().runs;
+        const RtfCharFormat& format = State().character;
+        if (runs.empty() || !(runs.back().format == format))
+            runs.push_back(RtfRun{std::string(), format});
+        AppendUtf8(runs.back().text, c);
+        m_lastWasPar = false;
+    }
+
+    void EndParagraph(bool last)
+    {
+        RtfParagraph& paragraph = m_document.paragraphs.back();
+        if (last) {
+            // A document that ends with \par has no empty paragraph after it.
+            if (paragraph.runs.empty() && m_document.paragraphs.size() > 1 && m_lastWasPar)
+                m_document.paragraphs.pop_back();
+            else
+                paragraph.format = State().paragraph;
+            return;
+        }
+        paragraph.format = State().paragraph;
+        m_document.paragraphs.emplace_back();
+    }
+
+    // Reads `\word[-]N ` or a control symbol after the backslash.
+    void ControlWord()
+    {
+        if (m_pos >= m_in.size())
+            return;
+        const char first = m_in[m_pos];
+        if (!std::isalpha(static_cast<unsigned char>(first))) {
+            ++m_pos;
+            Symbol(first);
+            return;
+        }
+        std::string word;
+        while (m_pos < m_in.size() && std::isalpha(static_cast<unsigned char>(m_in[m_pos])) &&
+               static_cast<int>(word.size()) < kMaxWordLength)
+            word += m_in[m_pos++];
+        while (m_pos < m_in.size() && std::isalpha(static_cast<unsigned char>(m_in[m_pos])))
+            ++m_pos; // an over-long word is cut
+        bool hasNumber = false;
+        bool negative = false;
+        long long number = 0;
+        if (m_pos < m_in.size() && m_in[m_pos] == '-') {
+            negative = true;
+            ++m_pos;
+        }
+        int digits = 0;
+        while (m_pos < m_in.size() && std::isdigit(static_cast<unsigned char>(m_in[m_pos]))) {
+            if (digits++ < kMaxNumberDigits)
+                number = number * 10 + (m_in[m_pos] - '0');
+            hasNumber = true;
+            ++m_pos;
+        }
+        if (m_pos < m_in.size() && m_in[m_pos] == ' ')
+            ++m_pos;
+        const int value = static_cast<int>(std::clamp<long long>(negative ? -number : number, -2000000000LL, 2000000000LL));
+        Word(word, hasNumber, value);
+    }
+
+    void Symbol(char c)
+    {
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}': Text(static_cast<unsigned char>(c)); return;
+        case '\'': {
+            int value = 0;
+            int digits = 0;
+            while (digits < 2 && m_pos < m_in.size() && std::isxdigit(static_cast<unsigned char>(m_in[m_pos]))) {
+                const char h = static_cast<char>(std::tolower(static_cast<unsigned char>(m_in[m_pos++])));
+                value = value * 16 + (h >= 'a' ? h - 'a' + 10 : h - '0');
+                ++digits;
+            }
+            if (digits > 0)
+                Text(static_cast<unsigned char>(value));
+            return;
+        }
+        case '~': Literal(0x00A0); return;
+        case '_': Literal(0x2011); return;
+        case '-': return; // an optional hyphen
+        case '*': m_skipNext = true; return;
+        case '\r':
+        case '\n': NewParagraph(); return;
+        default: return;
+        }
+    }
+
+    void Literal(char32_t c)
+    {
+        if (m_pendingSkip > 0) {
+            --m_pendingSkip;
+            return;
+        }
+        Append(c);
+    }
+
+    void NewParagraph()
+    {
+        if (State().destination != Destination::Text || Dropping())
+            return;
+        EndParagraph(false);
+        m_lastWasPar = true;
+    }
+
+    void Word(const std::string& word, bool hasNumber, int value)
+    {
+        m_pendingSkip = 0;
+        if (Dropping())
+            return;
+        GroupState& s = State();
+        const bool on = !hasNumber || value != 0;
+        if (m_skipNext || IsSkippedDestination(word)) {
+            m_skipNext = false;
+            s.destination = Destination::Skip;
+            return;
+        }
+        if (s.destination == Destination::Skip)
+            return;
+        if (word == "fonttbl") {
+            s.destination = Destination::FontTable;
+            return;
+        }
+        if (word == "colortbl") {
+            s.destination = Destination::ColourTable;
+            return;
+        }
+        if (s.destination == Destination::FontTable) {
+            if (word == "f") {
+                s.fontNumber = value;
+                m_fontName.clear();
+            }
+            return;
+        }
+        if (s.destination == Destination::ColourTable) {
+            const int component = std::clamp(value, 0, 255);
+            if (word == "red")
+                m_red = component;
+            else if (word == "green")
+                m_green = component;
+            else if (word == "blue")
+                m_blue = component;
+            return;
+        }
+        if (const char32_t symbol = SymbolOfWord(word)) {
+            Append(symbol);
+            return;
+        }
+        if (word == "par" || word == "sect" || word == "page") {
+            NewParagraph();
+            return;
+        }
+        if (word == "u") {
+            // A signed 16-bit number; a lone surrogate stands for nothing.
+            const char32_t code = static_cast<WORD>(value);
+            if (code < 0xD800 || code > 0xDFFF)
+                Append(code);
+            m_pendingSkip = s.unicodeSkip;
+        } else if (word == "uc") {
+            s.unicodeSkip = std::clamp(value, 0, 10);
+        } else if (word == "deff") {
+            m_defaultFont = value;
+        } else if (word == "plain") {
+            s.character = RtfCharFormat{};
+            s.character.face = FontFace(m_defaultFont);
+        } else if (word == "pard") {
+            s.paragraph = RtfParagraphFormat{};
+        } else if (word == "b") {
+            s.character.bold = on;
+        } else if (word == "i") {
+            s.character.italic = on;
+        } else if (word == "ul") {
+            s.character.underline = on;
+        } else if (word == "ulnone") {
+            s.character.underline = false;
+        } else if (word == "fs") {
+            s.character.halfPoints = std::clamp(hasNumber ? value : 24, 2, 3276);
+        } else if (word == "f") {
+            s.character.face = FontFace(value);
+        } else if (word == "cf") {
+            // Entry 0 of the table is the automatic colour.
+            s.character.hasColour = value > 0 && value < static_cast<int>(m_colours.size());
+            if (s.character.hasColour) {
+                const auto& c = m_colours[static_cast<size_t>(value)];
+                s.character.colour = RGB(static_cast<BYTE>(c[0]), static_cast<BYTE>(c[1]), static_cast<BYTE>(c[2]));
+            }
+        } else if (word == "li") {
+            s.paragraph.leftIndent = std::clamp(value, -31680, 31680);
+        } else if (word == "ri") {
+            s.paragraph.rightIndent = std::clamp(value, -31680, 31680);
+        } else if (word == "fi") {
+            s.paragraph.firstIndent = std::clamp(value, -31680, 31680);
+        } else if (word == "ql") {
+            s.paragraph.alignment = RtfAlignment::Left;
+        } else if (word == "qc") {
+            s.paragraph.alignment = RtfAlignment::Center;
+        } else if (word == "qr") {
+            s.paragraph.alignment = RtfAlignment::Right;
+        } else if (word == "qj") {
+            s.paragraph.alignment = RtfAlignment::Justify;
+        }
+    }
+
+    // The face of a font number; the default font's for one the table lacks.
+    CString FontFace(int number) const
+    {
+        if (const auto it = m_fonts.find(number); it != m_fonts.end())
+            return CString(it->second.c_str());
+        if (const auto it = m_fonts.find(m_defaultFont); it != m_fonts.end())
+            return CString(it->second.c_str());
+        return CString();
+    }
+
+    std::string_view m_in;
+    size_t m_pos = 0;
+    bool m_done = false;
+    RtfDocument m_document;
+    std::vector<GroupState> m_groups;
+    int m_overflow = 0; // groups opened past the depth limit
+    int m_pendingSkip = 0;
+    bool m_skipNext = false;
+    bool m_lastWasPar = false;
+    std::map<int, std::string> m_fonts;
+    std::string m_fontName;
+    int m_defaultFont = 0;
+    std::vector<std::array<int, 3>> m_colours;
+    int m_red = 0;
+    int m_green = 0;
+    int m_blue = 0;
+};
+
+} // namespace
+
+RtfDocument ReadRtf(std::string_view rtf)
+{
+    if (rtf.substr(0, 5) != "{\\rtf")
+        return ReadPlainText(rtf);
+    return Reader(rtf).Read();
+}
+
+RtfDocument ReadPlainText(std::string_view text)
+{
+    RtfDocument document;
+    document.paragraphs.emplace_back();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            document.paragraphs.emplace_back();
+            continue;
+        }
+        if (c == '\0')
+            continue;
+        auto& runs = document.paragraphs.back().runs;
+        if (runs.empty())
+            runs.emplace_back();
+        AppendUtf8(runs.back().text, codepage::ToUnicode(static_cast<unsigned char>(c)));
+    }
+    return document;
+}
+
+CString PlainTextOf(const RtfDocument& document)
+{
+    // A line break inside a paragraph reads as a line end too.
+    std::string lineBreak;
+    AppendUtf8(lineBreak, kLineSeparator);
+    std::string utf8;
+    for (size_t p = 0; p < document.paragraphs.size(); ++p) {
+        if (p > 0)
+            utf8 += "\r\n";
+        for (const RtfRun& run : document.paragraphs[p].runs)
+            for (size_t at = 0; at < run.text.size();) {
+                if (run.text.compare(at, lineBreak.size(), lineBreak) == 0) {
+                    utf8 += "\r\n";
+                    at += lineBreak.size();
+                } else {
+                    utf8 += run.text[at++];
+                }
+            }
+    }
+    return CString(codepage::FromUtf8(utf8).c_str());
+}

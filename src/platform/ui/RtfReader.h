@@ -1,0 +1,68 @@
+#pragma once
+// A reader for the part of RTF that the program's rich-text displays are
+// fed: text, paragraphs (\par, \pard), line breaks (\line), tabs, bold,
+// italic and underline, font size (\fs, half points), font (\f with the
+// faces of \fonttbl, \deff for the default), colour (\cf with
+// \colortbl), indents (\li, \ri, \fi, in twips), alignment (\ql, \qc,
+// \qr, \qj), the characters \'hh (Windows-1252), \uN (with \ucN), \~,
+// \_ and the typographic words (\emdash, \bullet, \lquote ...), and the
+// escapes \\, \{ and \}. Destinations it does not show (\*\..., the
+// style sheet, document information, pictures, headers, footers ...) are
+// skipped with their groups.
+//
+// Input is not trusted: a stream that does not begin with "{\rtf" is
+// read as plain text, groups nest at most kRtfMaxDepth deep (deeper ones
+// are dropped with what they hold), numbers are bounded, and the text
+// ends where the stream or its outermost group does.
+
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int kRtfMaxDepth = 100;
+
+struct RtfCharFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int halfPoints = 24;
+    CString face;          // empty: the control's own font
+    bool hasColour = false;
+    COLORREF colour = 0;
+
+    bool operator==(const RtfCharFormat&) const = default;
+};
+
+enum class RtfAlignment { Left, Center, Right, Justify };
+
+struct RtfParagraphFormat {
+    int leftIndent = 0;  // twips
+    int rightIndent = 0; // twips
+    int firstIndent = 0; // twips, the first line relative to the others
+    RtfAlignment alignment = RtfAlignment::Left;
+
+    bool operator==(const RtfParagraphFormat&) const = default;
+};
+
+struct RtfRun {
+    std::string text; // UTF-8; U+2028 for a line break
+    RtfCharFormat format;
+};
+
+struct RtfParagraph {
+    RtfParagraphFormat format;
+    std::vector<RtfRun> runs;
+};
+
+struct RtfDocument {
+    std::vector<RtfParagraph> paragraphs;
+};
+
+RtfDocument ReadRtf(std::string_view rtf);
+// Windows-1252 text; CR LF, CR or LF end a paragraph.
+RtfDocument ReadPlainText(std::string_view text);
+// The text of a document, paragraphs joined by CR LF, in Windows-1252.
+CString PlainTextOf(const RtfDocument& document);

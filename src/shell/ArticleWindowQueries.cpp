@@ -1,0 +1,3 @@
+#include "shell/ArticleWindowQueries.h"
+
+CArticleWindowQueries::~CArticleWindowQueries() = default;

@@ -1,0 +1,94 @@
+#include "toolkit/DropControlParts.h"
+
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowDC.h"
+
+#include <cstring>
+
+int LoadDropButton(CBitmap& bitmap)
+{
+    if (!bitmap.LoadBitmap(IDB_DROP_BUTTON))
+        return 0;
+    BITMAP info{};
+    bitmap.GetBitmap(&info);
+    return info.bmWidth;
+}
+
+void PaintDropButton(CDC& dc, CBitmap& bitmap, const CRect& client, int buttonWidth)
+{
+    CDC memory;
+    if (!memory.CreateCompatibleDC(&dc))
+        return;
+    CBitmap* old = memory.SelectObject(&bitmap);
+    dc.BitBlt(client.right - buttonWidth, 0, buttonWidth, kDropControlHeight, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
+}
+
+BOOL CreateDropControlFont(CFont& font, CWnd& window)
+{
+    CClientDC dc(&window);
+    LOGFONT log{};
+    log.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    log.lfWeight = FW_BOLD;
+    std::strncpy(log.lfFaceName, "Arial", sizeof(log.lfFaceName) - 1);
+    return font.CreateFontIndirect(&log);
+}
+
+CRect DropTextArea(const CRect& client, int buttonWidth)
+{
+    return CRect(client.left, client.top, client.right - buttonWidth, client.bottom);
+}
+
+BOOL IsInDropButton(const CRect& client, int buttonWidth, CPoint point)
+{
+    return point.x >= client.right - buttonWidth && point.x < client.right;
+}
+
+void ToggleDropList(CWnd& list)
+{
+    if (!list.GetSafeHwnd())
+        return;
+    if (!list.IsWindowVisible()) {
+        list.ShowWindow(SW_SHOW);
+        return;
+    }
+    CRect where;
+    list.GetWindowRect(&where);
+    list.ShowWindow(SW_HIDE);
+    if (CWnd* parent = list.GetParent()) {
+        parent->ScreenToClient(&where);
+        parent->InvalidateRect(&where, TRUE);
+    }
+}
+
+bool IsNavigationKey(UINT virtualKey)
+{
+    switch (virtualKey) {
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_F2: return true;
+    default: return false;
+    }
+}
+
+bool IsNavigationChar(UINT ch)
+{
+    // Tab, Enter (also Ctrl+Enter's line feed) and Esc.
+    return ch == '\t' || ch == '\r' || ch == '\n' || ch == 0x1B;
+}
+
+LPARAM KeyMessageParam(UINT repeatCount, UINT flags)
+{
+    return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(repeatCount), static_cast<WORD>(flags)));
+}

@@ -1,0 +1,288 @@
+#include "toolkit/ccomboed.h"
+
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/WindowDC.h"
+#include "toolkit/DropControlParts.h"
+#include "toolkit/palsel.h"
+
+#include <algorithm>
+
+// --- CComboEditField -------------------------------------------------------
+
+CComboEditField::CComboEditField() = default;
+
+CComboEditField::~CComboEditField()
+{
+    DestroyWindow();
+}
+
+void CComboEditField::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (!IsNavigationKey(ch)) {
+        CWnd::OnKeyDown(ch, repeatCount, flags);
+        return;
+    }
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_KEYDOWN, ch, KeyMessageParam(repeatCount, flags));
+}
+
+void CComboEditField::OnKeyUp(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (!IsNavigationKey(ch)) {
+        CWnd::OnKeyUp(ch, repeatCount, flags);
+        return;
+    }
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_KEYUP, ch, KeyMessageParam(repeatCount, flags));
+}
+
+void CComboEditField::OnChar(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (!IsNavigationChar(ch)) {
+        CWnd::OnChar(ch, repeatCount, flags);
+        return;
+    }
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_CHAR, ch, KeyMessageParam(repeatCount, flags));
+}
+
+void CComboEditField::OnLButtonDown(UINT flags, CPoint point)
+{
+    const bool hadFocus = GetFocus() == this;
+    CWnd::OnLButtonDown(flags, point);
+    if (hadFocus || !IsWindow(m_hWnd))
+        return;
+    SetSel(0, -1);
+    SendMessage(EM_SCROLLCARET);
+}
+
+// --- CComboEditWnd -----------------------------------------------------------
+
+CComboEditWnd::CComboEditWnd() = default;
+
+CComboEditWnd::~CComboEditWnd()
+{
+    DestroyWindow();
+}
+
+BOOL CComboEditWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    const CRect area(rect);
+    if (!CWnd::Create(nullptr, nullptr, style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                      CRect(area.left, area.top, area.right, area.top + kDropControlHeight), parent, id))
+        return FALSE;
+    m_button = std::make_unique<CBitmap>();
+    m_buttonWidth = LoadDropButton(*m_button);
+    if (m_buttonWidth == 0)
+        return FALSE;
+    if (!m_edit.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | ES_AUTOHSCROLL,
+                       CRect(0, 0, area.Width() - m_buttonWidth, kDropControlHeight), this, kComboEditId))
+        return FALSE;
+    m_editHandle = m_edit.GetSafeHwnd();
+    m_edit.LimitText(kTextLimit);
+    if (!CreateDropControlFont(m_font, *this))
+        return FALSE;
+    const CRect list(area.left, area.top + kDropControlHeight, area.right - m_buttonWidth, area.bottom);
+    m_listHeight = std::max(0, list.Height());
+    if (!m_list.Create(WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, list, parent,
+                       kDropListId))
+        return FALSE;
+    m_list.SetOwner(this);
+    m_list.SetBorderWidth(0);
+    return TRUE;
+}
+
+const CMessageMap* CComboEditWnd::GetMessageMap() const
+{
+    using M = CMessageMap;
+    static const CMessageMap map(CWnd::GetMessageMap(), {
+                                                            M::Notify(TVN_SELCHANGED, kDropListId, &CComboEditWnd::OnListSelChanged),
+                                                        });
+    return &map;
+}
+
+int CComboEditWnd::AddString(LPCTSTR text)
+{
+    return m_list.AddString(text);
+}
+
+void CComboEditWnd::SetText(LPCTSTR text)
+{
+    if (!text || !*text)
+        return;
+    m_text = text;
+    m_edit.SetWindowText(text);
+    m_edit.Invalidate();
+}
+
+void CComboEditWnd::ClearText()
+{
+    m_selection = 0;
+    m_text.Empty();
+    m_edit.SetWindowText("");
+    m_edit.UpdateWindow();
+}
+
+void CComboEditWnd::SetSel(int start, int end, BOOL noScroll)
+{
+    m_edit.SetSel(start, end, noScroll);
+}
+
+void CComboEditWnd::SetSel(DWORD selection, BOOL noScroll)
+{
+    m_edit.SetSel(selection, noScroll);
+}
+
+void CComboEditWnd::HideList()
+{
+    if (m_list.GetSafeHwnd())
+        m_list.ShowWindow(SW_HIDE);
+}
+
+void CComboEditWnd::SetFocusToEdit()
+{
+    m_edit.SetFocus();
+}
+
+void CComboEditWnd::SetFonts(CFont* font, BOOL redraw)
+{
+    m_edit.SetFont(font, redraw);
+    m_list.SetFont(font, redraw);
+}
+
+void CComboEditWnd::GetEditText(CString& text) const
+{
+    m_edit.GetWindowText(text);
+}
+
+void CComboEditWnd::SetEditText(const CString& text)
+{
+    m_edit.SetWindowText(text);
+}
+
+void CComboEditWnd::InvalidateText()
+{
+    CRect client;
+    GetClientRect(&client);
+    const CRect text = DropTextArea(client, m_buttonWidth);
+    InvalidateRect(&text, TRUE);
+}
+
+int CComboEditWnd::SetCurSel(int index)
+{
+    if (index == -1) {
+        m_text.Empty();
+        m_edit.SetWindowText("");
+        return -1;
+    }
+    const HTREEITEM item = m_list.GetItemAt(index);
+    const CString line = item ? m_list.GetItemText(item) : CString();
+    if (line.IsEmpty())
+        return -1;
+    m_text = line;
+    m_edit.SetWindowText(line);
+    InvalidateText();
+    m_list.SetCurSel(index);
+    m_selection = index;
+    if (m_list.IsWindowVisible())
+        ToggleDropList(m_list);
+    return 1;
+}
+
+void CComboEditWnd::OnListSelChanged(NMHDR* header, LRESULT* result)
+{
+    const auto* record = reinterpret_cast<const NM_TREEVIEW*>(header);
+    if (record && record->itemNew.hItem) {
+        m_text = m_list.GetItemText(record->itemNew.hItem);
+        m_edit.SetWindowText(m_text);
+        InvalidateText();
+        m_selection = m_list.GetCurSel();
+    }
+    HideList();
+    if (result)
+        *result = 0;
+}
+
+void CComboEditWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CAppPaletteDC palette(&dc);
+    CRect client;
+    GetClientRect(&client);
+    if (m_button)
+        PaintDropButton(dc, *m_button, client, m_buttonWidth);
+}
+
+BOOL CComboEditWnd::PressButton(CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (!IsInDropButton(client, m_buttonWidth, point))
+        return FALSE;
+    ToggleDropList(m_list);
+    return TRUE;
+}
+
+void CComboEditWnd::OnLButtonDown(UINT flags, CPoint point)
+{
+    if (!PressButton(point))
+        CWnd::OnLButtonDown(flags, point);
+}
+
+void CComboEditWnd::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    if (!PressButton(point))
+        CWnd::OnLButtonDblClk(flags, point);
+}
+
+void CComboEditWnd::OnShowWindow(BOOL show, UINT status)
+{
+    CWnd::OnShowWindow(show, status);
+    if (m_edit.GetSafeHwnd())
+        m_edit.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    HideList();
+}
+
+void CComboEditWnd::OnMove(int x, int y)
+{
+    CWnd::OnMove(x, y);
+    if (!m_list.GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_list.MoveWindow(x, y + kDropControlHeight, client.Width() - m_buttonWidth, m_listHeight, TRUE);
+}
+
+void CComboEditWnd::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    if (m_edit.GetSafeHwnd())
+        m_edit.SetWindowPos(nullptr, 0, 0, cx - m_buttonWidth, cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (m_list.GetSafeHwnd())
+        m_list.SetWindowPos(nullptr, 0, 0, cx - m_buttonWidth, m_listHeight,
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    Invalidate(TRUE);
+}
+
+void CComboEditWnd::PostToParent(UINT message, UINT ch, UINT repeatCount, UINT flags)
+{
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(message, ch, KeyMessageParam(repeatCount, flags));
+}
+
+void CComboEditWnd::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (IsNavigationKey(ch))
+        PostToParent(WM_KEYDOWN, ch, repeatCount, flags);
+}
+
+void CComboEditWnd::OnKeyUp(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (IsNavigationKey(ch))
+        PostToParent(WM_KEYUP, ch, repeatCount, flags);
+}
+
+void CComboEditWnd::OnChar(UINT ch, UINT repeatCount, UINT flags)
+{
+    PostToParent(WM_CHAR, ch, repeatCount, flags);
+}

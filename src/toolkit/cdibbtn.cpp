@@ -1,0 +1,121 @@
+#include "toolkit/cdibbtn.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CDC.h"
+#include "toolkit/palsel.h"
+
+#include <new>
+
+int ChooseStateBitmap(UINT itemState, BOOL checked, const std::array<bool, kButtonBitmapCount>& present)
+{
+    const bool selected = (itemState & ODS_SELECTED) != 0;
+    const bool focused = (itemState & ODS_FOCUS) != 0;
+    const bool disabled = (itemState & ODS_DISABLED) != 0;
+    const struct {
+        bool applies;
+        int bitmap;
+    } rules[] = {
+        {selected && checked, kButtonCheckedPressed},
+        {selected, kButtonPressed},
+        {focused && checked, kButtonCheckedFocused},
+        {focused, kButtonFocused},
+        {disabled && checked, kButtonCheckedDisabled},
+        {disabled, kButtonDisabled},
+        {checked != FALSE, kButtonChecked},
+        {true, kButtonNormal},
+    };
+    for (const auto& rule : rules)
+        if (rule.applies && present[static_cast<std::size_t>(rule.bitmap)])
+            return rule.bitmap;
+    return -1;
+}
+
+CDibButton::CDibButton(BOOL secondPalette) : m_secondPalette(secondPalette) {}
+
+CDibButton::~CDibButton()
+{
+    DestroyWindow();
+}
+
+BOOL CDibButton::LoadStateBitmaps(UINT normal, UINT pressed, UINT focused, UINT disabled, UINT checked,
+                                  UINT checkedPressed, UINT checkedFocused, UINT checkedDisabled)
+{
+    FreeStateBitmaps();
+    const UINT ids[kButtonBitmapCount] = {normal,  pressed,        focused,        disabled,
+                                          checked, checkedPressed, checkedFocused, checkedDisabled};
+    try {
+        for (int i = 0; i < kButtonBitmapCount; ++i)
+            if (i == kButtonNormal || ids[i] != 0)
+                m_bitmaps[static_cast<std::size_t>(i)] = std::make_unique<CDib>(ids[i]);
+        return TRUE;
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+    FreeStateBitmaps();
+    return FALSE;
+}
+
+void CDibButton::FreeStateBitmaps()
+{
+    for (auto& bitmap : m_bitmaps)
+        bitmap.reset();
+}
+
+const CDib* CDibButton::GetStateBitmap(int which) const
+{
+    if (which < 0 || which >= kButtonBitmapCount)
+        return nullptr;
+    return m_bitmaps[static_cast<std::size_t>(which)].get();
+}
+
+void CDibButton::SizeToContent()
+{
+    if (const CDib* normal = GetStateBitmap(kButtonNormal))
+        SetWindowPos(nullptr, 0, 0, normal->GetWidth(), normal->GetHeight(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CDibButton::SetCheck(BOOL checked)
+{
+    if (checked == m_checked)
+        return;
+    m_checked = checked;
+    if (GetSafeHwnd())
+        Invalidate(TRUE);
+}
+
+void CDibButton::DrawBitmap(CDC* dc, const CDib& dib) const
+{
+    if (m_secondPalette) {
+        CSecondPaletteDC palette(dc, TRUE);
+        dib.Draw(dc, 0, 0);
+    } else {
+        CAppPaletteDC palette(dc, TRUE);
+        dib.Draw(dc, 0, 0);
+    }
+}
+
+void CDibButton::DrawItem(LPDRAWITEMSTRUCT item)
+{
+    CDC* dc = item ? CDC::FromHandle(item->hDC) : nullptr;
+    if (!dc)
+        return;
+    std::array<bool, kButtonBitmapCount> present{};
+    for (int i = 0; i < kButtonBitmapCount; ++i)
+        present[static_cast<std::size_t>(i)] = m_bitmaps[static_cast<std::size_t>(i)] != nullptr;
+    const int chosen = ChooseStateBitmap(item->itemState, m_checked, present);
+    if (chosen >= 0)
+        DrawBitmap(dc, *m_bitmaps[static_cast<std::size_t>(chosen)]);
+}
+
+BOOL CDibButton::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CDibButton::OnKeyDown(UINT ch, UINT, UINT)
+{
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_KEYDOWN, ch, 0);
+}

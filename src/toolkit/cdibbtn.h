@@ -1,0 +1,68 @@
+#pragma once
+// CDibButton: an owner-drawn push button that shows one of up to eight
+// bitmaps chosen by its state (pressed, focused, disabled) and its own
+// checked flag, for toggle buttons. The owner creates it with
+// CButton::Create and BS_OWNERDRAW, then loads the bitmaps. Every key-down
+// goes to the parent window, so the parent's keys work while a button has
+// the focus (and space does not press it).
+
+#include "platform/ui/CButton.h"
+#include "toolkit/cdib.h"
+
+#include <array>
+#include <memory>
+
+// The state bitmaps, in the order LoadStateBitmaps takes them.
+enum DibButtonBitmap : int {
+    kButtonNormal,
+    kButtonPressed,
+    kButtonFocused,
+    kButtonDisabled,
+    kButtonChecked,
+    kButtonCheckedPressed,
+    kButtonCheckedFocused,
+    kButtonCheckedDisabled,
+    kButtonBitmapCount,
+};
+
+// The bitmap shown for an item state (ODS_SELECTED, ODS_FOCUS,
+// ODS_DISABLED) and the checked flag, of those that exist: the first of
+// checked and pressed, pressed, checked and focused, focused, checked and
+// disabled, disabled, checked whose condition holds and whose bitmap
+// exists, else normal; -1 when not even that exists.
+int ChooseStateBitmap(UINT itemState, BOOL checked, const std::array<bool, kButtonBitmapCount>& present);
+
+class CDibButton : public CButton {
+public:
+    // `secondPalette`: draw under the second application palette.
+    explicit CDibButton(BOOL secondPalette = FALSE);
+    ~CDibButton() override;
+
+    // Resource ids in DibButtonBitmap order; 0 = none (the normal one is
+    // required). Frees what the button held first. No exception escapes:
+    // when a bitmap cannot be loaded, all are freed and the result is FALSE.
+    virtual BOOL LoadStateBitmaps(UINT normal, UINT pressed = 0, UINT focused = 0, UINT disabled = 0,
+                                  UINT checked = 0, UINT checkedPressed = 0, UINT checkedFocused = 0,
+                                  UINT checkedDisabled = 0);
+    // The window takes the normal bitmap's size, where it is.
+    void SizeToContent();
+    // Repaints only on a change.
+    void SetCheck(BOOL checked);
+    BOOL GetCheck() const { return m_checked; }
+
+    void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+    const CDib* GetStateBitmap(int which) const;
+
+protected:
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
+    void FreeStateBitmaps();
+    // Draws `dib` at (0, 0) under the button's palette.
+    void DrawBitmap(CDC* dc, const CDib& dib) const;
+
+private:
+    BOOL m_checked = FALSE;
+    BOOL m_secondPalette;
+    std::array<std::unique_ptr<CDib>, kButtonBitmapCount> m_bitmaps;
+};

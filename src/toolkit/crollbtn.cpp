@@ -1,0 +1,72 @@
+#include "toolkit/crollbtn.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CDC.h"
+#include "toolkit/palsel.h"
+
+#include <new>
+
+CRollButton::CRollButton() = default;
+
+CRollButton::~CRollButton()
+{
+    DestroyWindow();
+}
+
+BOOL CRollButton::LoadStateBitmaps(UINT normal, UINT pressed, UINT focused, UINT disabled, UINT checked,
+                                   UINT checkedPressed, UINT checkedFocused, UINT checkedDisabled)
+{
+    m_roll.reset();
+    return CDibButton::LoadStateBitmaps(normal, pressed, focused, disabled, checked, checkedPressed, checkedFocused,
+                                        checkedDisabled);
+}
+
+BOOL CRollButton::LoadRollImage(UINT id)
+{
+    m_roll.reset();
+    try {
+        m_roll = std::make_unique<CDib>(id);
+        return TRUE;
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+    return FALSE;
+}
+
+void CRollButton::DrawItem(LPDRAWITEMSTRUCT item)
+{
+    CDC* dc = item ? CDC::FromHandle(item->hDC) : nullptr;
+    if (dc && !(item->itemState & ODS_SELECTED) && GetCapture() == this && m_roll) {
+        CAppPaletteDC palette(dc);
+        m_roll->Draw(dc, 0, 0);
+        return;
+    }
+    CDibButton::DrawItem(item);
+}
+
+void CRollButton::OnMouseMove(UINT flags, CPoint point)
+{
+    CDibButton::OnMouseMove(flags, point);
+    if (GetCapture() != this) {
+        SetCapture();
+        Invalidate();
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point)) {
+        ReleaseCapture();
+        Invalidate();
+    }
+}
+
+void CRollButton::OnLButtonUp(UINT flags, CPoint point)
+{
+    CDibButton::OnLButtonUp(flags, point);
+    if (!IsWindow(m_hWnd))
+        return;
+    if (GetCapture() == this)
+        ReleaseCapture();
+    Invalidate();
+}

@@ -1,0 +1,158 @@
+#include "AnnotationFixture.h"
+
+#include "annotations/csnmnwn.h"
+#include "annotations/csnrcst.h"
+#include "content/cref.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/TestSeam.h"
+
+#include <functional>
+
+namespace {
+
+// The host window: records the manager's replies (freeing position arrays).
+class OwnerWnd : public CWnd {
+public:
+    struct Reply {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    ~OwnerWnd() override { DestroyWindow(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_STICKY_NOTES_REPLY || message == WM_STICKY_ARTICLE_NOTE_GONE) {
+            if (message == WM_STICKY_NOTES_REPLY && lParam != 0)
+                delete[] reinterpret_cast<BYTE*>(lParam);
+            replies.push_back({message, wParam, lParam != 0 ? 1 : 0});
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<Reply> replies;
+};
+
+class SetServices : public RecordingServices {
+public:
+    CStickyRecordSet* GetStickyRecordSet() override { return set; }
+    CStickyRecordSet* set = nullptr;
+};
+
+class StickyNoteWindowTest : public AnnotationFixture {
+protected:
+    void SetUp() override
+    {
+        AnnotationFixture::SetUp();
+        withSet.appDir = services.appDir;
+        RegisterAnnotationServices(&withSet);
+        set = std::make_unique<CStickyRecordSet>();
+        withSet.set = set.get();
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(100, 100, 700, 500), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        uitest::SetModalDialogHandler(nullptr);
+        owner.DestroyWindow();
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+        set.reset();
+        AnnotationFixture::TearDown();
+    }
+    static void Command(CDialog& dialog, UINT id, WORD code)
+    {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), code),
+                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(static_cast<int>(id))->GetSafeHwnd()));
+    }
+
+    SetServices withSet;
+    std::unique_ptr<CStickyRecordSet> set;
+    OwnerWnd owner;
+};
+
+TEST_F(StickyNoteWindowTest, TheHiddenManagerAnswersItsCreation)
+{
+    CStickyNoteManagerWin manager;
+    ASSERT_TRUE(manager.Create(&owner));
+    EXPECT_FALSE(manager.IsWindowVisible());
+    EXPECT_EQ(manager.GetDlgCtrlID(), static_cast<int>(IDC_STICKY_MANAGER));
+    CString name;
+    manager.GetWindowText(name);
+    EXPECT_STREQ(name, "Sticky Note");
+    CRect rect;
+    manager.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 201);
+    EXPECT_EQ(rect.Height(), 151);
+    uitest::ProcessMessages();
+    ASSERT_EQ(owner.replies.size(), 1u);
+    EXPECT_EQ(owner.replies[0].message, WM_STICKY_NOTES_REPLY);
+    EXPECT_EQ(owner.replies[0].wParam, 0u);
+}
+
+TEST_F(StickyNoteWindowTest, TheDialogPlacesANoteTypedIntoIt)
+{
+    CStickyNoteManagerWin manager;
+    ASSERT_TRUE(manager.Create(&owner));
+    manager.QueryReferenceNote("Alps", CReference());
+    bool ran = false;
+    uitest::SetModalDialogHandler([&](CDialog& dialog) {
+        ran = true;
+        CString title;
+        dialog.GetDlgItemText(IDC_STICKY_TITLE, title);
+        EXPECT_STREQ(title, "Alps");
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_STICKY_NOTE_LIST)->IsWindowVisible());
+        dialog.GetDlgItem(IDC_STICKY_TITLE)->SetWindowText("Mountains");
+        dialog.GetDlgItem(IDC_STICKY_TEXT)->SetWindowText("high");
+        Command(dialog, IDC_STICKY_PLACE, BN_CLICKED);
+    });
+    manager.SendMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), 0);
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(set->GetSize(), 1);
+    EXPECT_STREQ(set->GetNote(0)->GetTitle(), "Mountains");
+    EXPECT_STREQ(set->GetNote(0)->GetText(), "high");
+    EXPECT_TRUE(set->GetNote(0)->IsStored());
+    uitest::ProcessMessages();
+    ASSERT_EQ(owner.replies.size(), 3u);
+    EXPECT_EQ(owner.replies[2].wParam, 1u);
+}
+
+TEST_F(StickyNoteWindowTest, ListModeDeletesTheChosenNote)
+{
+    for (const char* title : {"b", "a"}) {
+        auto* note = new CStickyNote;
+        note->SetTitle(title);
+        note->SetTopic(5);
+        note->SetStored(TRUE);
+        set->Add(note);
+    }
+    CStickyNoteManagerWin manager;
+    ASSERT_TRUE(manager.Create(&owner));
+    manager.GetManager().QueryReferenceNote("x", 5);
+    uitest::SetModalDialogHandler([&](CDialog& dialog) {
+        Command(dialog, IDC_STICKY_LIST, BN_CLICKED);
+        EXPECT_TRUE(dialog.GetDlgItem(IDC_STICKY_NOTE_LIST)->IsWindowVisible());
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_STICKY_TITLE)->IsWindowVisible());
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_STICKY_PLACE)->IsWindowEnabled());
+        Command(dialog, IDC_STICKY_DELETE, BN_CLICKED);
+    });
+    manager.SendMessage(WM_STICKY_DISPLAY_NOTE, 0xFFFF, 0);
+    ASSERT_EQ(set->GetSize(), 1);
+    EXPECT_STREQ(set->GetNote(0)->GetTitle(), "b");
+}
+
+TEST(StickyNoteButtonArt, EveryButtonHasItsTwoBitmaps)
+{
+    for (UINT id : {7478u, 7479u, 7480u, 7481u, 7482u, 7483u, 7484u, 7485u}) {
+        SCOPED_TRACE(id);
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.LoadBitmap(id));
+        BITMAP info{};
+        bitmap.GetBitmap(&info);
+        EXPECT_EQ(info.bmWidth, 47);
+        EXPECT_EQ(info.bmHeight, 20);
+    }
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// The article text view's hosts in tests: annotations in a temporary
+// folder, and a top-level window standing for the article window and the
+// frame.
+
+#include "annotations/AnnotationServices.h"
+#include "article/ArticleTextOwner.h"
+#include "article/Cthmbn.h"
+#include "article/cartxtwn.h"
+#include "content/cartdoc.h"
+#include "content/creflst.h"
+#include "platform/ui/Messages.h"
+#include "shell/ShellIds.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TempAnnotations : public CAnnotationServices {
+public:
+    explicit TempAnnotations(const std::string& folder) : m_folder((folder + "/").c_str())
+    {
+        RegisterAnnotationServices(this);
+    }
+    ~TempAnnotations() override { RegisterAnnotationServices(nullptr); }
+    TempAnnotations(const TempAnnotations&) = delete;
+    TempAnnotations& operator=(const TempAnnotations&) = delete;
+    CString GetAppDir() override { return m_folder; }
+
+private:
+    CString m_folder;
+};
+
+// A top-level window standing for the article window and the frame: it
+// holds the document, takes the navigation messages the view posts and
+// records what the view asks of it.
+class FakeArticleWindow : public CWnd, public ArticleTextOwner {
+public:
+    ~FakeArticleWindow() override { DestroyWindow(); }
+
+    CArticleDocument* GetArticleDocument() override { return document.get(); }
+    CReferenceList* GetOnlineExtras() override { return nullptr; }
+    bool IsTallLayout() override { return true; }
+    std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) override
+    {
+        return std::make_unique<CThumbnail>(reference);
+    }
+    void SetArticleCopy(int flag) override { articleCopy = flag; }
+    int GetLookupButtonKind(HWND) override { return -1; }
+    bool IsDictionaryWindow(HWND) override { return false; }
+    bool IsSearchControl(HWND) override { return false; }
+    void LookUpWord(const CString& word) override { words.push_back(word.str()); }
+    void SetSearchText(std::unique_ptr<CString> text) override { words.push_back("search:" + text->str()); }
+    void ShowMedia(std::unique_ptr<CReference>, std::unique_ptr<CReferenceList> media, int) override
+    {
+        mediaShown.push_back(media->GetCount());
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VTM_SHOWITEM) {
+            std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
+            shown.push_back({static_cast<int>(wParam), reference->GetUrl().str()});
+            if (onShow)
+                onShow();
+            return 0;
+        }
+        if (message == VTM_SHOWTIMEFRAME) {
+            std::unique_ptr<CString> text(reinterpret_cast<CString*>(lParam));
+            timeFrames.push_back(text->str());
+            return 0;
+        }
+        if (message == CArticleTextWin::kSectionShown)
+            sections.push_back(static_cast<int>(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    std::unique_ptr<CArticleDocument> document;
+    CArticleTextWin view;
+    int articleCopy = 0;
+    std::vector<std::string> words;
+    std::vector<std::pair<int, std::string>> shown;
+    std::vector<std::string> timeFrames;
+    std::vector<int> sections;
+    std::vector<int> mediaShown;
+    std::function<void()> onShow;
+};

@@ -1,0 +1,147 @@
+// The print selection: the mask its checks give, the one-range rule, the
+// printing order, and the dialog driven inside its modal loop.
+
+#include "ArticleTestSupport.h"
+
+#include "article/PrintSelection.h"
+#include "article/cprtsel.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TestSeam.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+PrintSelectionChecks Checked(std::initializer_list<int> items)
+{
+    PrintSelectionChecks checks{};
+    for (int i : items)
+        checks[static_cast<std::size_t>(i)] = true;
+    return checks;
+}
+
+TEST(PrintSelectionMaskTest, TheFirstRangeCountsAndEveryOtherItemAddsItsBit)
+{
+    struct Case {
+        std::initializer_list<int> checked;
+        UINT mask;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{0}, 0x200},
+        {{2}, 0x80},
+        {{1, 3}, 0x100},              // only the first range checked counts
+        {{3, 4, 6}, 0x40 | 0x20 | 0x08},
+        {{4, 5, 6, 7, 8, 9}, 0x3F},
+        {{9}, 0x01},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetPrintSelectionMask(Checked(c.checked)), c.mask);
+}
+
+TEST(PrintSelectionMaskTest, ARangeClickClearsTheOtherRangesOnly)
+{
+    PrintSelectionChecks checks = Checked({0, 2, 5});
+    EXPECT_EQ(KeepOneRange(checks, 2), std::vector<int>{0});
+    EXPECT_EQ(checks, Checked({2, 5}));
+    // Clicking the checked range again (it cleared itself) leaves none.
+    checks[2] = false;
+    EXPECT_TRUE(KeepOneRange(checks, 2).empty());
+    EXPECT_EQ(GetPrintSelectionMask(checks), 0x10u);
+    // Other items are not ranges.
+    EXPECT_TRUE(KeepOneRange(checks, 5).empty());
+}
+
+TEST(PrintSelectionMaskTest, PartsPrintHighestBitFirst)
+{
+    EXPECT_EQ(GetPrintOrder(0x200 | 0x20 | 0x08 | 0x01), (std::vector<UINT>{0x200, 0x20, 0x08, 0x01}));
+    EXPECT_TRUE(GetPrintOrder(0).empty());
+    EXPECT_EQ(FindPrintSelectionItem(1001), 9);
+    EXPECT_EQ(FindPrintSelectionItem(110), -1);
+}
+
+class PrintSelectDialogTest : public ArticleFixture {
+protected:
+    void TearDown() override
+    {
+        uitest::SetModalDialogHandler(nullptr);
+        parent.DestroyWindow();
+        uitest::ProcessMessages();
+        ArticleFixture::TearDown();
+    }
+    void SetUp() override
+    {
+        ArticleFixture::SetUp();
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "article", WS_POPUP | WS_VISIBLE, CRect(100, 100, 700, 500), nullptr, 0));
+    }
+    static void ClickItem(CPrintSelectDlg& dialog, int index)
+    {
+        CRadioButton& item = dialog.GetItem(index);
+        CRect rect;
+        item.GetClientRect(&rect);
+        uitest::Click(uitest::ToScreen(item.m_hWnd, CPoint(6, rect.Height() / 2)));
+        uitest::ProcessMessages();
+    }
+    static std::vector<bool> States(CPrintSelectDlg& dialog)
+    {
+        std::vector<bool> states;
+        for (int i = 0; i < kPrintSelectionItemCount; ++i)
+            states.push_back(dialog.GetItem(i).GetChecked());
+        return states;
+    }
+    CWnd parent;
+};
+
+TEST_F(PrintSelectDialogTest, PrintAtOnceChoosesTheEntireArticle)
+{
+    uitest::SetModalDialogHandler([](CDialog& dialog) {
+        dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
+    });
+    CPrintSelectDlg dialog(&parent);
+    EXPECT_EQ(dialog.DoModal(), 0x200);
+}
+
+TEST_F(PrintSelectDialogTest, RangesExcludeEachOtherAndEscapeLeavesTheDialogOpen)
+{
+    std::vector<bool> afterPage;
+    std::vector<bool> afterSecondClick;
+    bool openAfterEscape = false;
+    bool selectedTextEnabled = true;
+    uitest::SetModalDialogHandler([&](CDialog& base) {
+        auto& dialog = static_cast<CPrintSelectDlg&>(base);
+        selectedTextEnabled = dialog.GetItem(3).IsWindowEnabled();
+        ClickItem(dialog, 2);
+        afterPage = States(dialog);
+        ClickItem(dialog, 2);
+        afterSecondClick = States(dialog);
+        ClickItem(dialog, 6);
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        uitest::ProcessMessages();
+        openAfterEscape = dialog.IsRunningModal();
+        // The white square of the caption bar prints like the Print button.
+        uitest::Click(uitest::ToScreen(dialog.m_hWnd, dialog.GetCaptionBox().CenterPoint()));
+        uitest::ProcessMessages();
+    });
+    CPrintSelectDlg dialog(&parent);
+    dialog.DisableItem(kSelectSelectedText);
+    dialog.DisableItem(kSelectEntireArticle); // always offered
+    EXPECT_EQ(dialog.DoModal(), 0x08);
+    EXPECT_FALSE(selectedTextEnabled);
+    EXPECT_EQ(afterPage, (std::vector<bool>{false, false, true, false, false, false, false, false, false, false}));
+    EXPECT_EQ(afterSecondClick, std::vector<bool>(10, false));
+    EXPECT_TRUE(openAfterEscape);
+}
+
+TEST_F(PrintSelectDialogTest, CancelChoosesNothing)
+{
+    uitest::SetModalDialogHandler([](CDialog& dialog) {
+        dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kCancelId, 0);
+    });
+    CPrintSelectDlg dialog(&parent);
+    EXPECT_EQ(dialog.DoModal(), 0);
+}
+
+} // namespace

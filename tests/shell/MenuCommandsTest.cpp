@@ -1,0 +1,207 @@
+// The frame's menu on the offscreen platform: the enabling rules as the
+// open menu shows them, Copy, Find, the highlight requests, Preferences
+// with its second location, and the notepad.
+
+#include "platform/system/SystemHooks.h"
+#include "platform/system/TextEditorLauncher.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/CComboBox.h"
+#include "shell/ProfileKeys.h"
+#include "shell/cvtprefw.h"
+
+#include "FrameTestSupport.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kEditMenu = 1;
+constexpr int kToolsMenu = 2;
+
+class MenuCommandsTest : public FrameTest {
+protected:
+    uitest::MenuItemView Item(int menu, UINT id)
+    {
+        uitest::OpenMenuBarPopup(frame->m_hWnd, menu);
+        return uitest::MenuBarItem(frame->m_hWnd, id);
+    }
+    static void PutOnClipboard(const char* text)
+    {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
+        std::memcpy(GlobalLock(block), text, std::strlen(text) + 1);
+        GlobalUnlock(block);
+        SetClipboardData(CF_TEXT, block);
+        CloseClipboard();
+    }
+    static std::string ClipboardText()
+    {
+        if (!OpenClipboard(nullptr))
+            return "(not open)";
+        std::string text;
+        if (HANDLE block = GetClipboardData(CF_TEXT)) {
+            text = static_cast<const char*>(GlobalLock(block));
+            GlobalUnlock(block);
+        }
+        CloseClipboard();
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(MenuCommandsTest, PreferencesFollowTheLockedKey)
+{
+    MakeFrame();
+    const std::pair<const char*, bool> cases[] = {{nullptr, true}, {"y", false}, {"Y", false}, {"n", true}};
+    for (const auto& [locked, enabled] : cases) {
+        profile.Set(kPreferencesSection, kLockedKey, locked);
+        const uitest::MenuItemView item = Item(kEditMenu, ID_EDIT_PREFERENCES);
+        ASSERT_TRUE(item.found);
+        EXPECT_EQ(item.enabled, enabled) << (locked ? locked : "(none)");
+    }
+}
+
+TEST_F(MenuCommandsTest, CopyTakesTheArticleSelection)
+{
+    MakeFrame();
+    PutOnClipboard("before");
+    EXPECT_FALSE(Item(kEditMenu, ID_EDIT_COPY).enabled);
+    frame->SetArticleCopy(1);
+    article.selection = CString("aardvark");
+    EXPECT_TRUE(Item(kEditMenu, ID_EDIT_COPY).enabled);
+    EXPECT_TRUE(uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_COPY));
+    EXPECT_EQ(ClipboardText(), "aardvark");
+
+    // Nothing selected any more: the clipboard keeps its text and Copy turns off.
+    PutOnClipboard("before");
+    article.selection.reset();
+    frame->OnCopy();
+    EXPECT_EQ(ClipboardText(), "before");
+    EXPECT_EQ(frame->GetArticleCopy(), 0);
+    EXPECT_FALSE(Item(kEditMenu, ID_EDIT_COPY).enabled);
+    article.selection = CString("");
+    frame->SetArticleCopy(1);
+    frame->OnCopy();
+    EXPECT_EQ(ClipboardText(), "before");
+
+    // Another window answers for itself: the stand-in copies nothing.
+    frame->ActivateMainWindow(IDW_ATLAS, FALSE);
+    frame->SetArticleCopy(1);
+    EXPECT_FALSE(Item(kEditMenu, ID_EDIT_COPY).enabled);
+}
+
+TEST_F(MenuCommandsTest, FindSwitchesTheSearchTabToWordSearchOnce)
+{
+    MakeFrame();
+    CSearchTabWinBase* tab = frame->GetSearchTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->m_nSearchMode, CSearchTabWinBase::TopicSearch);
+    ASSERT_TRUE(uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_FIND));
+    EXPECT_EQ(tab->m_nSearchMode, CSearchTabWinBase::WordSearch);
+    EXPECT_EQ(searchTab.cleared, 1);
+    EXPECT_EQ(CountArticleMessages(VTM_TABOPENED), 1);
+    EXPECT_TRUE(Visible(tab));
+    EXPECT_TRUE(frame->GetToolbar()->IsTabButtonChecked(1));
+
+    ASSERT_TRUE(uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_FIND));
+    EXPECT_EQ(tab->m_nSearchMode, CSearchTabWinBase::WordSearch);
+    EXPECT_EQ(searchTab.toggled, 1);
+    EXPECT_EQ(CountArticleMessages(VTM_TABOPENED), 1);
+
+    // Over another window Find opens the tab as the Search button does.
+    frame->ActivateMainWindow(IDW_ATLAS, FALSE);
+    tab->m_nSearchMode = CSearchTabWinBase::TopicSearch;
+    ASSERT_TRUE(uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_FIND));
+    EXPECT_EQ(tab->m_nSearchMode, CSearchTabWinBase::TopicSearch);
+    EXPECT_EQ(tab->GetParent(), frame->GetAtlasWindow());
+}
+
+TEST_F(MenuCommandsTest, HighlightAndFindNextRequestsGoToTheArticleWindow)
+{
+    MakeFrame();
+    EXPECT_FALSE(Item(kToolsMenu, ID_TOOLS_CLEAR_ARTICLE_MARKS).enabled);
+    article.highlights = TRUE;
+    EXPECT_TRUE(Item(kToolsMenu, ID_TOOLS_CLEAR_ARTICLE_MARKS).enabled);
+    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_TOOLS_CLEAR_ARTICLE_MARKS);
+    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_TOOLS_CLEAR_ALL_MARKS);
+    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_FIND_NEXT);
+    EXPECT_EQ(CountArticleMessages(VTM_CLEARARTICLEMARKS), 1);
+    EXPECT_EQ(CountArticleMessages(VTM_CLEARALLMARKS), 1);
+    EXPECT_EQ(CountArticleMessages(VTM_FINDNEXT), 1);
+    // Without the online system both online commands are off.
+    EXPECT_FALSE(Item(3, ID_ONLINE_CONNECT).enabled);
+    EXPECT_FALSE(Item(3, ID_ONLINE_DISCONNECT).enabled);
+}
+
+TEST_F(MenuCommandsTest, AFailedNewDriveKeepsTheDiscPathsThatWorked)
+{
+    MakeFrame();
+    const CString disc1 = locator.GetCDPath(1);
+    const CString disc2 = locator.GetCDPath(2);
+    // Both discs go out of their drives; then disc 1 is given a new drive.
+    volumes.Insert("/dev/sr0", "", "");
+    volumes.Insert("/dev/sr1", "", "");
+    uitest::SetModalDialogHandler([](CDialog& dialog) {
+        auto* list = static_cast<CComboBox*>(dialog.GetDlgItem(CPreferencesDlg::kDrive1List));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->SelectString(-1, "/dev/sr1"), 0);
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    frame->OnPreferences();
+    EXPECT_GE(prompts.asked.size(), 2u); // both searches asked for the disc
+    EXPECT_EQ(profile.Get(kPreferencesSection, kCD1Key), "");
+    EXPECT_EQ(locator.GetCDPath(1), disc1);
+    EXPECT_EQ(locator.GetCDPath(2), disc2);
+
+    // A new drive that holds the disc is taken.
+    volumes.Insert("/dev/sr1", "/media/VTDS400/", "VTDS400");
+    volumes.Insert("/dev/sr0", "/media/VTD2400/", "VTD2400");
+    frame->OnPreferences();
+    EXPECT_EQ(profile.Get(kPreferencesSection, kCD1Key), "/dev/sr1");
+    EXPECT_EQ(locator.GetCDPath(1), "/media/VTDS400/info_dat/");
+}
+
+TEST_F(MenuCommandsTest, NotepadIsRaisedWhileItRuns)
+{
+    // An editor on the search path, and a desktop whose starts and raises are recorded.
+    const std::string bin = folder.Path() + "/bin";
+    const std::string editor = bin + "/" + TextEditorLauncher::UsualEditors().front();
+    folder.Write("bin/" + TextEditorLauncher::UsualEditors().front(), "#!/bin/sh\n");
+    ::chmod(editor.c_str(), 0755);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", bin.c_str(), 1);
+    std::vector<std::string> log;
+    ProcessId next = ::getpid();
+    SystemHooks hooks;
+    hooks.startEditor = [&](const CString& program, const std::vector<CString>&) {
+        log.push_back("start " + program.str());
+        return next;
+    };
+    hooks.raiseEditor = [&](ProcessId) {
+        log.push_back("raise");
+        return true;
+    };
+    ScopedSystemHooks scoped(hooks);
+    MakeFrame();
+    ::setenv("PATH", savedPath.c_str(), 1);
+
+    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_TOOLS_NOTEPAD);
+    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_TOOLS_NOTEPAD);
+    EXPECT_EQ(log, (std::vector<std::string>{"start " + editor, "raise"}));
+
+    // The editor ended: the next press starts a new one.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    log.clear();
+    next = ended;
+    frame->OnNotePad(); // records the ended process...
+    frame->OnNotePad(); // ...which cannot be raised: a new start
+    EXPECT_EQ(log, (std::vector<std::string>{"raise", "start " + editor, "start " + editor}));
+}

@@ -1,0 +1,389 @@
+// The bitmap buttons: which bitmap a state shows, loading, keys, the
+// roll-over by capture, and the owner-drawn check boxes and radio buttons
+// (toggling on the press, exclusion across nested windows).
+
+#include "AppPaletteSupport.h"
+#include "KeyRecordingParent.h"
+#include "toolkit/cradiobtn.h"
+#include "toolkit/crollbtn.h"
+
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Drawn bitmaps of the program that look different from each other.
+constexpr UINT kSearchNormal = 7477;
+constexpr UINT kSearchPressed = 7475;
+constexpr UINT kSearchChecked = 7476;
+constexpr UINT kBackNormal = 7458;
+constexpr UINT kBackPressed = 7455;
+constexpr UINT kBackRollover = 7457;
+constexpr UINT kOkNormal = 7450;  // stands for an unchecked radio image
+constexpr UINT kOkPressed = 7449; // and for a checked one
+constexpr UINT kMissing = 64999;
+
+constexpr COLORREF kCream = RGB(255, 249, 224);
+
+// Whether the window's client area shows the bitmap `id` at (0, 0).
+bool Shows(CWnd& window, UINT id)
+{
+    CDib dib(id);
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateBitmap(dib.GetWidth(), dib.GetHeight(), 1, 32, nullptr);
+    CBitmap* old = memory.SelectObject(&bitmap);
+    dib.Draw(&memory, 0, 0);
+    bool same = true;
+    for (int y = 0; y < dib.GetHeight() && same; ++y)
+        for (int x = 0; x < dib.GetWidth() && same; ++x)
+            same = memory.GetPixel(x, y) == uitest::ClientPixel(window.GetSafeHwnd(), x, y);
+    memory.SelectObject(old);
+    return same;
+}
+
+void Repaint(CWnd& window)
+{
+    window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+int Clicks(const RecordingParent& parent, UINT id)
+{
+    int clicks = 0;
+    for (const auto& c : parent.commands)
+        clicks += LOWORD(c.wParam) == id && HIWORD(c.wParam) == BN_CLICKED;
+    return clicks;
+}
+
+TEST(ChooseStateBitmapTest, FirstRuleWithABitmapWins)
+{
+    constexpr UINT S = ODS_SELECTED, F = ODS_FOCUS, D = ODS_DISABLED;
+    const auto has = [](std::initializer_list<int> which) {
+        std::array<bool, kButtonBitmapCount> present{};
+        for (const int i : which)
+            present[static_cast<std::size_t>(i)] = true;
+        return present;
+    };
+    const auto all = has({0, 1, 2, 3, 4, 5, 6, 7});
+    const auto normalPressedChecked = has({kButtonNormal, kButtonPressed, kButtonChecked});
+    struct Case {
+        UINT state;
+        BOOL checked;
+        std::array<bool, kButtonBitmapCount> present;
+        int shown;
+    };
+    const Case cases[] = {
+        {0, FALSE, all, kButtonNormal},
+        {S, FALSE, all, kButtonPressed},
+        {S | F, TRUE, all, kButtonCheckedPressed},
+        {F, TRUE, all, kButtonCheckedFocused},
+        {F | D, FALSE, all, kButtonFocused},
+        {D, TRUE, all, kButtonCheckedDisabled},
+        {D, FALSE, all, kButtonDisabled},
+        {0, TRUE, all, kButtonChecked},
+        // Falling through to what exists.
+        {0, TRUE, has({kButtonNormal}), kButtonNormal}, // checked without a checked bitmap
+        {S, TRUE, normalPressedChecked, kButtonPressed},
+        {S | F, FALSE, has({kButtonNormal, kButtonFocused}), kButtonFocused},
+        {S, FALSE, has({kButtonNormal, kButtonFocused}), kButtonNormal},
+        {S | F, FALSE, has({kButtonNormal, kButtonDisabled}), kButtonNormal},
+        {S | D, FALSE, has({kButtonNormal, kButtonDisabled}), kButtonDisabled},
+        {F, TRUE, normalPressedChecked, kButtonChecked},
+        {0, FALSE, has({}), -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseStateBitmap(c.state, c.checked, c.present), c.shown) << c.state << " " << c.checked;
+}
+
+class DibButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 20, 20), &parent, 41));
+        ASSERT_TRUE(button.LoadStateBitmaps(kSearchNormal, kSearchPressed, 0, 0, kSearchChecked));
+        button.SizeToContent();
+        uitest::ProcessMessages();
+    }
+    void TearDown() override { uitest::DiscardPendingMessages(); }
+
+    TestAppPalette palette;
+    KeyParent parent;
+    CDibButton button;
+};
+
+TEST_F(DibButtonTest, ShowsTheBitmapOfItsState)
+{
+    CRect window;
+    button.GetWindowRect(&window);
+    EXPECT_EQ(window.Size(), CSize(76, 31));
+    EXPECT_EQ(window.TopLeft(), CPoint(WindowPoint(parent, 10, 10)));
+    EXPECT_TRUE(Shows(button, kSearchNormal));
+    button.SetCheck(TRUE);
+    uitest::ProcessMessages();
+    EXPECT_TRUE(Shows(button, kSearchChecked));
+    button.SetState(TRUE); // pressed and checked: no such bitmap, so pressed
+    EXPECT_TRUE(Shows(button, kSearchPressed));
+    button.SetState(FALSE);
+    EXPECT_TRUE(Shows(button, kSearchChecked));
+    // A press with the mouse shows the pressed bitmap; the click goes to the owner.
+    uitest::MouseDown(uitest::ToScreen(button.GetSafeHwnd(), POINT{30, 15}));
+    EXPECT_TRUE(Shows(button, kSearchPressed));
+    uitest::MouseUp(uitest::ToScreen(button.GetSafeHwnd(), POINT{30, 15}));
+    EXPECT_EQ(Clicks(parent, 41), 1);
+}
+
+TEST_F(DibButtonTest, SetCheckRepaintsOnlyOnAChange)
+{
+    EXPECT_FALSE(button.GetUpdateRect(nullptr));
+    button.SetCheck(FALSE);
+    EXPECT_FALSE(button.GetUpdateRect(nullptr));
+    button.SetCheck(TRUE);
+    EXPECT_TRUE(button.GetUpdateRect(nullptr));
+    EXPECT_TRUE(button.GetCheck());
+}
+
+TEST_F(DibButtonTest, AMissingBitmapFreesAllAndAnswersFalse)
+{
+    EXPECT_FALSE(button.LoadStateBitmaps(kSearchNormal, kMissing));
+    for (int i = 0; i < kButtonBitmapCount; ++i)
+        EXPECT_EQ(button.GetStateBitmap(i), nullptr);
+    EXPECT_FALSE(button.LoadStateBitmaps(kMissing));
+    EXPECT_TRUE(button.LoadStateBitmaps(kSearchNormal));
+    EXPECT_NE(button.GetStateBitmap(kButtonNormal), nullptr);
+    EXPECT_EQ(button.GetStateBitmap(kButtonPressed), nullptr);
+}
+
+TEST_F(DibButtonTest, KeyDownsGoToTheParentAndSpaceDoesNotPress)
+{
+    button.SetFocus();
+    uitest::PressKey(VK_SPACE);
+    uitest::PressKey(VK_RIGHT);
+    uitest::ProcessMessages();
+    EXPECT_EQ(parent.KeyDowns(), (std::vector<WPARAM>{VK_SPACE, VK_RIGHT}));
+    EXPECT_EQ(Clicks(parent, 41), 0);
+}
+
+class RollButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(100, 100, 152, 152), &parent, 42));
+        ASSERT_TRUE(button.LoadStateBitmaps(kBackNormal, kBackPressed));
+        ASSERT_TRUE(button.LoadRollImage(kBackRollover));
+        uitest::ProcessMessages();
+    }
+    void TearDown() override
+    {
+        ReleaseCapture();
+        uitest::DiscardPendingMessages();
+    }
+    POINT At(int x, int y) { return uitest::ToScreen(button.GetSafeHwnd(), POINT{x, y}); }
+
+    TestAppPalette palette;
+    RecordingParent parent;
+    CRollButton button;
+};
+
+TEST_F(RollButtonTest, HoverTakesTheCaptureAndShowsTheRollOver)
+{
+    EXPECT_TRUE(Shows(button, kBackNormal));
+    uitest::MouseMove(At(20, 20));
+    uitest::ProcessMessages();
+    EXPECT_EQ(CWnd::GetCapture(), &button);
+    EXPECT_TRUE(Shows(button, kBackRollover));
+    uitest::MouseMove(At(30, 30)); // still inside
+    EXPECT_EQ(CWnd::GetCapture(), &button);
+    uitest::MouseMove(At(80, 30)); // outside: the capture goes
+    uitest::ProcessMessages();
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_TRUE(Shows(button, kBackNormal));
+}
+
+TEST_F(RollButtonTest, APressShowsPressedAndTheReleaseClicksAndLetsGo)
+{
+    uitest::MouseMove(At(20, 20));
+    uitest::MouseDown(At(20, 20));
+    EXPECT_TRUE(Shows(button, kBackPressed));
+    uitest::MouseUp(At(20, 20));
+    uitest::ProcessMessages();
+    EXPECT_EQ(Clicks(parent, 42), 1);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_TRUE(Shows(button, kBackNormal));
+    uitest::MouseMove(At(21, 20)); // the next move takes it again
+    EXPECT_EQ(CWnd::GetCapture(), &button);
+}
+
+TEST_F(RollButtonTest, RollImageComesAfterTheStateBitmaps)
+{
+    EXPECT_TRUE(button.HasRollImage());
+    EXPECT_TRUE(button.LoadStateBitmaps(kBackNormal, kBackPressed));
+    EXPECT_FALSE(button.HasRollImage());
+    EXPECT_FALSE(button.LoadRollImage(kMissing));
+    EXPECT_FALSE(button.HasRollImage());
+}
+
+// Radio buttons r1 and r2 in a container, r3 in a window nested in it.
+class RadioButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(container.Create(nullptr, "container", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &parent, 1));
+        ASSERT_TRUE(nested.Create(nullptr, "nested", WS_CHILD | WS_VISIBLE, CRect(0, 150, 400, 300), &container, 2));
+        MakeRadio(r1, container, 11, 10);
+        MakeRadio(r2, container, 12, 50);
+        MakeRadio(r3, nested, 13, 10);
+        uitest::ProcessMessages();
+    }
+    void TearDown() override { uitest::DiscardPendingMessages(); }
+    void MakeRadio(CRadioButton& radio, CWnd& in, UINT id, int y)
+    {
+        ASSERT_TRUE(radio.Create("Radio", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(10, y, 200, y + 20), &in, id));
+        ASSERT_TRUE(radio.LoadStateBitmaps(kOkNormal, kOkPressed));
+    }
+    void Press(CRadioButton& radio) { uitest::Click(uitest::ToScreen(radio.GetSafeHwnd(), POINT{5, 5})); }
+
+    TestAppPalette palette;
+    RecordingParent parent;
+    CWnd container;
+    CWnd nested;
+    CRadioButton r1, r2, r3;
+};
+
+TEST_F(RadioButtonTest, PressingOneUnchecksTheOthersBelowItsParentAtAnyDepth)
+{
+    EXPECT_TRUE(r1.IsRadio());
+    EXPECT_EQ(r1.GetBoxSize(), CSize(62, 20));
+    EXPECT_TRUE(Shows(r1, kOkNormal));
+    Press(r3);
+    EXPECT_TRUE(r3.GetChecked());
+    Press(r2);
+    EXPECT_TRUE(r2.GetChecked());
+    EXPECT_FALSE(r3.GetChecked()); // nested below r2's parent
+    uitest::ProcessMessages();
+    EXPECT_TRUE(Shows(r2, kOkPressed));
+    EXPECT_TRUE(Shows(r3, kOkNormal));
+    Press(r1);
+    EXPECT_TRUE(r1.GetChecked());
+    EXPECT_FALSE(r2.GetChecked());
+    // Pressing the checked one changes nothing.
+    Press(r1);
+    EXPECT_TRUE(r1.GetChecked());
+    // r3's parent is the nested window: r1 above it keeps its state.
+    Press(r3);
+    EXPECT_TRUE(r3.GetChecked());
+    EXPECT_TRUE(r1.GetChecked());
+}
+
+TEST_F(RadioButtonTest, ExclusionMessagesAnswerOnlyFromCheckedRadios)
+{
+    r1.SetChecked(TRUE);
+    CRadioButton* found = nullptr;
+    EXPECT_EQ(r1.SendMessage(kRadioFindChecked, 0, reinterpret_cast<LPARAM>(&found)), 1);
+    EXPECT_EQ(found, &r1);
+    EXPECT_EQ(r1.SendMessage(kRadioUncheckOthers, 0, reinterpret_cast<LPARAM>(&r1)), 0);
+    EXPECT_TRUE(r1.GetChecked());
+    EXPECT_EQ(r1.SendMessage(kRadioUncheckOthers, 0, reinterpret_cast<LPARAM>(&r2)), 1);
+    EXPECT_FALSE(r1.GetChecked());
+    found = nullptr;
+    EXPECT_EQ(r1.SendMessage(kRadioFindChecked, 0, reinterpret_cast<LPARAM>(&found)), 0);
+    EXPECT_EQ(found, nullptr);
+}
+
+class CheckBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(box.Create("Sound", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(20, 20, 220, 36), &parent, 21));
+        ASSERT_TRUE(box.LoadStateBitmaps(kOkNormal));
+        ASSERT_TRUE(plain.Create("", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(20, 60, 220, 76), &parent, 22));
+        ASSERT_TRUE(plain.LoadStateBitmaps(kOkNormal));
+        uitest::ProcessMessages();
+    }
+    void TearDown() override { uitest::DiscardPendingMessages(); }
+    COLORREF Pixel(CWnd& w, int x, int y) { return uitest::ClientPixel(w.GetSafeHwnd(), x, y); }
+
+    TestAppPalette palette;
+    RecordingParent parent;
+    CRadioButton box;
+    CRadioButton plain;
+};
+
+TEST_F(CheckBoxTest, TogglesOnThePressAndARepaintWhileHeldDoesNotToggleAgain)
+{
+    EXPECT_FALSE(box.IsRadio());
+    EXPECT_EQ(box.GetButtonStyle() & BS_TYPEMASK, BS_OWNERDRAW);
+    EXPECT_EQ(box.GetBoxSize(), CSize(16, 16));
+    EXPECT_EQ(Pixel(box, 8, 8), kCream);
+    EXPECT_EQ(Pixel(box, 0, 5), RGB(0, 0, 0)); // the frame
+    const POINT at = uitest::ToScreen(box.GetSafeHwnd(), POINT{8, 8});
+    uitest::MouseDown(at);
+    EXPECT_TRUE(box.GetChecked());
+    EXPECT_EQ(Pixel(box, 8, 8), RGB(0, 0, 0)); // the cross
+    for (int i = 0; i < 3; ++i) {
+        Repaint(box);
+        uitest::ProcessMessages();
+    }
+    EXPECT_TRUE(box.GetChecked());
+    EXPECT_EQ(Clicks(parent, 21), 0);
+    uitest::MouseUp(at);
+    EXPECT_TRUE(box.GetChecked());
+    EXPECT_EQ(Clicks(parent, 21), 1);
+    uitest::Click(at);
+    EXPECT_FALSE(box.GetChecked());
+    Repaint(box);
+    EXPECT_EQ(Pixel(box, 8, 8), kCream);
+}
+
+TEST_F(CheckBoxTest, FocusRectangleOnlyAroundACaption)
+{
+    const auto image = [this](CWnd& w) {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(Pixel(w, x, y));
+        return pixels;
+    };
+    const auto captionBefore = image(box);
+    const auto plainBefore = image(plain);
+    box.SetFocus();
+    EXPECT_NE(image(box), captionBefore);
+    plain.SetFocus();
+    EXPECT_EQ(image(plain), plainBefore);
+}
+
+TEST(RadioButtonCreateTest, StyleChoosesRadioOrCheckBoxAndIndent)
+{
+    TestAppPalette palette;
+    RecordingParent parent;
+    struct Case {
+        DWORD style;
+        bool radio;
+        bool indented;
+    };
+    const Case cases[] = {
+        {BS_RADIOBUTTON, true, false},
+        {BS_AUTORADIOBUTTON, true, false},
+        {BS_AUTOCHECKBOX, false, false},
+        {BS_CHECKBOX, false, false},
+        {BS_AUTOCHECKBOX | kRadioIndentCaption, false, true},
+    };
+    for (const Case& c : cases) {
+        CRadioButton button;
+        ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | c.style, CRect(0, 0, 200, 16), &parent, 5));
+        EXPECT_EQ(button.IsRadio() != FALSE, c.radio) << c.style;
+        EXPECT_EQ(button.GetStyle() & WS_POPUP, 0u);
+        EXPECT_TRUE(button.GetStyle() & WS_CLIPSIBLINGS);
+        // The caption area (cream) starts after the box, 40 pixels later when indented.
+        button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const COLORREF at30 = uitest::ClientPixel(button.GetSafeHwnd(), 30, 15);
+        EXPECT_EQ(at30 == kCream, !c.indented) << c.style;
+    }
+}
+
+} // namespace
