@@ -16,6 +16,7 @@
 #include "article/ArticleTabs.h"
 #include "article/ArticleTextOwner.h"
 #include "article/cartxtwn.h"
+#include "shell/ArticleWindowQueries.h"
 #include "shell/CPalMnWn.h"
 
 #include <array>
@@ -24,7 +25,7 @@
 class CBaseWindow;
 class CReferenceList;
 
-class CArticleMainWin : public CVTMainWin, public ArticleTextOwner {
+class CArticleMainWin : public CVTMainWin, public ArticleTextOwner, public CArticleWindowQueries {
     DECLARE_DYNAMIC(CArticleMainWin)
 public:
     // Tabs, in the order of their commands 20001 to 20004.
@@ -54,6 +55,11 @@ public:
     int GetCurrentTab() const { return m_currentTab; }
     CArticleButton& GetTabButton(int tab) { return m_tabButtons[static_cast<std::size_t>(tab)]; }
     CArticleTabPanel& GetTab(int tab);
+
+    // CArticleWindowQueries: what the frame's Copy and Clear Article
+    // Highlights ask.
+    std::unique_ptr<CString> GetSelectedArticleText() override { return m_textView.GetSelectedText(-1); }
+    BOOL HasArticleHighlights() override { return m_textView.HasArticleHighlights(); }
 
     // ArticleTextOwner
     CArticleDocument* GetArticleDocument() override { return m_document.get(); }

@@ -91,7 +91,8 @@ void CHistoryDlg::RegisterTemplate()
     if (FindDialogTemplate(kTemplateId))
         return;
     DialogTemplate history;
-    history.style = WS_POPUP | WS_VISIBLE | DS_CENTER | DS_SETFONT;
+    // Placed by OnInitDialog: over the current main window, else centred.
+    history.style = WS_POPUP | WS_VISIBLE | DS_SETFONT;
     history.cx = 144;
     history.cy = 162;
     history.fontFace = "MS Sans Serif";
@@ -165,8 +166,10 @@ void CHistoryDlg::PlaceOverCurrentWindow()
 {
     CBaseWindow* frame = GetFrame();
     CVTMainWin* current = frame ? frame->GetCurrentMainWindow() : nullptr;
-    if (!current || !current->m_hWnd)
+    if (!current || !current->m_hWnd) {
+        CenterWindow();
         return;
+    }
     CRect window;
     current->GetWindowRect(&window);
     SetWindowPos(nullptr, window.left + window.Width() / 3 - kPlaceLeft, window.top + window.Height() / 3 - kPlaceUp,

@@ -291,7 +291,7 @@ UINT CPreferencesDlg::Apply()
 {
     const UINT mask = ApplyPreferences(m_values, ReadControls(), AfxGetAppProfile(),
                                        [](const CString& text) { AfxMessageBox(text, MB_OK); });
-    CWnd* frame = AfxGetMainWnd();
+    CWnd* frame = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
     if (mask != 0 && frame && frame != this && frame->m_hWnd)
         frame->PostMessage(VTM_PREFSCHANGED, 0, 0);
     return mask;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kEditMenu = 1;
 constexpr int kToolsMenu = 2;
+constexpr int kOnlineMenu = 3;
 
 class MenuCommandsTest : public FrameTest {
 protected:
@@ -27,6 +28,12 @@ protected:
     {
         uitest::OpenMenuBarPopup(frame->m_hWnd, menu);
         return uitest::MenuBarItem(frame->m_hWnd, id);
+    }
+    // Opens the item's menu, as the user does, and chooses the item.
+    bool Choose(int menu, UINT id)
+    {
+        uitest::OpenMenuBarPopup(frame->m_hWnd, menu);
+        return uitest::ChooseMenuBarItem(frame->m_hWnd, id);
     }
     static void PutOnClipboard(const char* text)
     {
@@ -74,7 +81,7 @@ TEST_F(MenuCommandsTest, CopyTakesTheArticleSelection)
     frame->SetArticleCopy(1);
     article.selection = CString("aardvark");
     EXPECT_TRUE(Item(kEditMenu, ID_EDIT_COPY).enabled);
-    EXPECT_TRUE(uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_COPY));
+    EXPECT_TRUE(Choose(kEditMenu, ID_EDIT_COPY));
     EXPECT_EQ(ClipboardText(), "aardvark");
 
     // Nothing selected any more: the clipboard keeps its text and Copy turns off.
@@ -101,14 +108,14 @@ TEST_F(MenuCommandsTest, FindSwitchesTheSearchTabToWordSearchOnce)
     CSearchTabWinBase* tab = frame->GetSearchTab();
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->m_nSearchMode, CSearchTabWinBase::TopicSearch);
-    ASSERT_TRUE(uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_FIND));
+    ASSERT_TRUE(Choose(kEditMenu, ID_EDIT_FIND));
     EXPECT_EQ(tab->m_nSearchMode, CSearchTabWinBase::WordSearch);
     EXPECT_EQ(searchTab.cleared, 1);
     EXPECT_EQ(CountArticleMessages(VTM_TABOPENED), 1);
     EXPECT_TRUE(Visible(tab));
     EXPECT_TRUE(frame->GetToolbar()->IsTabButtonChecked(1));
 
-    ASSERT_TRUE(uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_FIND));
+    ASSERT_TRUE(Choose(kEditMenu, ID_EDIT_FIND));
     EXPECT_EQ(tab->m_nSearchMode, CSearchTabWinBase::WordSearch);
     EXPECT_EQ(searchTab.toggled, 1);
     EXPECT_EQ(CountArticleMessages(VTM_TABOPENED), 1);
@@ -116,7 +123,7 @@ TEST_F(MenuCommandsTest, FindSwitchesTheSearchTabToWordSearchOnce)
     // Over another window Find opens the tab as the Search button does.
     frame->ActivateMainWindow(IDW_ATLAS, FALSE);
     tab->m_nSearchMode = CSearchTabWinBase::TopicSearch;
-    ASSERT_TRUE(uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_FIND));
+    ASSERT_TRUE(Choose(kEditMenu, ID_EDIT_FIND));
     EXPECT_EQ(tab->m_nSearchMode, CSearchTabWinBase::TopicSearch);
     EXPECT_EQ(tab->GetParent(), frame->GetAtlasWindow());
 }
@@ -127,43 +134,51 @@ TEST_F(MenuCommandsTest, HighlightAndFindNextRequestsGoToTheArticleWindow)
     EXPECT_FALSE(Item(kToolsMenu, ID_TOOLS_CLEAR_ARTICLE_MARKS).enabled);
     article.highlights = TRUE;
     EXPECT_TRUE(Item(kToolsMenu, ID_TOOLS_CLEAR_ARTICLE_MARKS).enabled);
-    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_TOOLS_CLEAR_ARTICLE_MARKS);
-    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_TOOLS_CLEAR_ALL_MARKS);
-    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_EDIT_FIND_NEXT);
+    Choose(kToolsMenu, ID_TOOLS_CLEAR_ARTICLE_MARKS);
+    Choose(kToolsMenu, ID_TOOLS_CLEAR_ALL_MARKS);
+    Choose(kEditMenu, ID_EDIT_FIND_NEXT);
     EXPECT_EQ(CountArticleMessages(VTM_CLEARARTICLEMARKS), 1);
     EXPECT_EQ(CountArticleMessages(VTM_CLEARALLMARKS), 1);
     EXPECT_EQ(CountArticleMessages(VTM_FINDNEXT), 1);
     // Without the online system both online commands are off.
-    EXPECT_FALSE(Item(3, ID_ONLINE_CONNECT).enabled);
-    EXPECT_FALSE(Item(3, ID_ONLINE_DISCONNECT).enabled);
+    EXPECT_FALSE(Item(kOnlineMenu, ID_ONLINE_CONNECT).enabled);
+    EXPECT_FALSE(Item(kOnlineMenu, ID_ONLINE_DISCONNECT).enabled);
 }
 
 TEST_F(MenuCommandsTest, AFailedNewDriveKeepsTheDiscPathsThatWorked)
 {
+    volumes.AddOptical("/dev/sr2", "", "");
+    profile.Set(kPreferencesSection, kCD1Key, "/dev/sr0");
+    profile.Set(kPreferencesSection, kCD2Key, "/dev/sr1");
+    ASSERT_TRUE(locator.LocateDataAndCDs());
     MakeFrame();
     const CString disc1 = locator.GetCDPath(1);
     const CString disc2 = locator.GetCDPath(2);
-    // Both discs go out of their drives; then disc 1 is given a new drive.
+
+    // Disc 1 moves to the third drive and disc 2 leaves its drive. The user
+    // names the third drive for disc 1: disc 1 is found there, disc 2 is
+    // not; the old drive, written back, finds nothing either.
     volumes.Insert("/dev/sr0", "", "");
     volumes.Insert("/dev/sr1", "", "");
-    uitest::SetModalDialogHandler([](CDialog& dialog) {
+    volumes.Insert("/dev/sr2", "/media/third/", "VTDS400");
+    CString chosen = "/media/third/";
+    uitest::SetModalDialogHandler([&chosen](CDialog& dialog) {
         auto* list = static_cast<CComboBox*>(dialog.GetDlgItem(CPreferencesDlg::kDrive1List));
         ASSERT_NE(list, nullptr);
-        ASSERT_GE(list->SelectString(-1, "/dev/sr1"), 0);
+        ASSERT_GE(list->SelectString(-1, chosen), 0);
         dialog.SendMessage(WM_COMMAND, IDOK, 0);
     });
     frame->OnPreferences();
-    EXPECT_GE(prompts.asked.size(), 2u); // both searches asked for the disc
-    EXPECT_EQ(profile.Get(kPreferencesSection, kCD1Key), "");
+    EXPECT_GE(prompts.asked.size(), 2u); // both searches asked for a disc
+    EXPECT_EQ(profile.Get(kPreferencesSection, kCD1Key), "/dev/sr0");
     EXPECT_EQ(locator.GetCDPath(1), disc1);
     EXPECT_EQ(locator.GetCDPath(2), disc2);
 
-    // A new drive that holds the disc is taken.
-    volumes.Insert("/dev/sr1", "/media/VTDS400/", "VTDS400");
-    volumes.Insert("/dev/sr0", "/media/VTD2400/", "VTD2400");
+    // A new drive that holds its disc is kept.
+    volumes.Insert("/dev/sr1", "/media/VTD2400/", "VTD2400");
     frame->OnPreferences();
-    EXPECT_EQ(profile.Get(kPreferencesSection, kCD1Key), "/dev/sr1");
-    EXPECT_EQ(locator.GetCDPath(1), "/media/VTDS400/info_dat/");
+    EXPECT_EQ(profile.Get(kPreferencesSection, kCD1Key), "/media/third/");
+    EXPECT_EQ(locator.GetCDPath(1), "/media/third/info_dat/");
 }
 
 TEST_F(MenuCommandsTest, NotepadIsRaisedWhileItRuns)
@@ -176,7 +191,7 @@ TEST_F(MenuCommandsTest, NotepadIsRaisedWhileItRuns)
     const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", bin.c_str(), 1);
     std::vector<std::string> log;
-    ProcessId next = ::getpid();
+    ProcessId next = 0;
     SystemHooks hooks;
     hooks.startEditor = [&](const CString& program, const std::vector<CString>&) {
         log.push_back("start " + program.str());
@@ -190,18 +205,20 @@ TEST_F(MenuCommandsTest, NotepadIsRaisedWhileItRuns)
     MakeFrame();
     ::setenv("PATH", savedPath.c_str(), 1);
 
-    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_TOOLS_NOTEPAD);
-    uitest::ChooseMenuBarItem(frame->m_hWnd, ID_TOOLS_NOTEPAD);
-    EXPECT_EQ(log, (std::vector<std::string>{"start " + editor, "raise"}));
-
-    // The editor ended: the next press starts a new one.
+    // An editor that has ended already is started again at the next press.
     const pid_t ended = ::fork();
     if (ended == 0)
         ::_exit(0);
     ::waitpid(ended, nullptr, 0);
-    log.clear();
     next = ended;
-    frame->OnNotePad(); // records the ended process...
-    frame->OnNotePad(); // ...which cannot be raised: a new start
-    EXPECT_EQ(log, (std::vector<std::string>{"raise", "start " + editor, "start " + editor}));
+    Choose(kToolsMenu, ID_TOOLS_NOTEPAD);
+    frame->OnNotePad();
+    EXPECT_EQ(log, (std::vector<std::string>{"start " + editor, "start " + editor}));
+
+    // One that still runs is brought to the front instead.
+    log.clear();
+    next = ::getpid();
+    Choose(kToolsMenu, ID_TOOLS_NOTEPAD);
+    Choose(kToolsMenu, ID_TOOLS_NOTEPAD);
+    EXPECT_EQ(log, (std::vector<std::string>{"start " + editor, "raise"}));
 }

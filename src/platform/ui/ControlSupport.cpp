@@ -33,7 +33,10 @@ HBRUSH QueryControlColors(CWnd& control, CDC& dc, UINT message)
 
 ControlColors QueryControlColorValues(CWnd& control, UINT message)
 {
-    CClientDC dc(&control);
+    // A memory DC only carries the answer: nothing is drawn, so nothing
+    // is shown again (the colours are asked for while the control paints).
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
     const HBRUSH brush = QueryControlColors(control, dc, message);
     ControlColors colors;
     colors.text = dc.GetNearestColor(dc.GetTextColor());

@@ -34,7 +34,7 @@ BOOL NotifyOwner(CWnd& control, WORD code);
 // background colours in `dc`; the brush it returns paints the background.
 // A control without a target gets the system's colours.
 HBRUSH QueryControlColors(CWnd& control, CDC& dc, UINT message);
-// The colours asked for, as plain RGB values.
+// The colours asked for, as plain RGB values, without drawing anything.
 struct ControlColors {
     COLORREF text = 0;
     COLORREF background = 0;

@@ -218,3 +218,42 @@ TEST_F(EditTest, ClicksPlaceTheCaret)
 }
 
 } // namespace
+
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WndHost.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(EditTest, AShownEditPaintsAndThenIdles)
+{
+    // Asking the owner for colours while painting must not ask for another paint.
+    ParentWnd parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 200, 30), &parent, 57));
+    edit.SetWindowText("some text");
+    auto* editor = edit.State()->host->ClientArea()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    PaintCounter counter;
+    editor->installEventFilter(&counter);
+    editor->update();
+    uitest::RunFor(100);
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, 4);
+    editor->removeEventFilter(&counter);
+}
+
+} // namespace
