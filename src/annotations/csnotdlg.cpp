@@ -18,20 +18,24 @@ constexpr int kWidth = 201;
 constexpr int kHeight = 151;
 constexpr int kRightInset = 29;
 constexpr int kBottomInset = 31;
+constexpr int kButtonTop = 127;
 constexpr int kButtonWidth = 47;
 constexpr int kButtonHeight = 20;
 constexpr COLORREF kBackground = RGB(255, 255, 192);
 
+// Each button shows its normal bitmap, and the pressed one while pressed.
 struct ButtonSpec {
     UINT id;
     const char* caption;
     int x;
+    UINT normalBitmap;
+    UINT pressedBitmap;
 };
 constexpr ButtonSpec kButtons[] = {
-    {IDC_STICKY_DELETE, "SN Delete", 2},
-    {IDC_STICKY_PLACE, "SN Place", 51},
-    {IDC_STICKY_LIST, "SN List", 101},
-    {IDC_STICKY_CANCEL, "SN Cancel", 150},
+    {IDC_STICKY_DELETE, "SN Delete", 2, 7481, 7480},
+    {IDC_STICKY_PLACE, "SN Place", 51, 7485, 7484},
+    {IDC_STICKY_LIST, "SN List", 101, 7483, 7482},
+    {IDC_STICKY_CANCEL, "SN Cancel", 150, 7479, 7478},
 };
 
 void RegisterNoteTemplate()
@@ -96,8 +100,12 @@ BOOL CStickyNoteDlg::OnInitDialog()
     m_list.Create(child | WS_VSCROLL | LBS_NOTIFY, CRect(2, 25, 199, 125), this, IDC_STICKY_NOTE_LIST);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const ButtonSpec& spec = kButtons[i];
-        m_buttons[i].Create(spec.caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_PUSHBUTTON,
-                            CRect(spec.x, 127, spec.x + kButtonWidth, 127 + kButtonHeight), this, spec.id);
+        CDibButton& button = m_buttons[i];
+        button.Create(spec.caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_OWNERDRAW,
+                      CRect(spec.x, kButtonTop, spec.x + kButtonWidth, kButtonTop + kButtonHeight), this, spec.id);
+        // Without its bitmaps the button keeps its size and still works.
+        if (button.LoadStateBitmaps(spec.normalBitmap, spec.pressedBitmap))
+            button.SizeToContent();
     }
     if (const CStickyNote* note = m_model.GetCurrentNote()) {
         m_title.SetWindowText(note->GetTitle());

@@ -7,10 +7,11 @@
 // commands on.
 
 #include "annotations/StickyNoteDialogModel.h"
-#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
+#include "toolkit/CBitmapScrollEdit.h"
+#include "toolkit/cdibbtn.h"
 
 #include <array>
 
@@ -40,7 +41,7 @@ private:
 
     CStickyNoteDialogModel& m_model;
     CEdit m_title;
-    CEdit m_text;
+    CStickyNoteEdit m_text;
     CListBox m_list;
-    std::array<CButton, 4> m_buttons; // Delete, Place, List, Cancel
+    std::array<CDibButton, 4> m_buttons; // Delete, Place, List, Cancel
 };

@@ -2,10 +2,12 @@
 
 #include "article/ArticleRegistration.h"
 #include "shell/ShellRegistry.h"
+#include "shell/cstklist.h"
 
 void RegisterFeatureSubsystems()
 {
     // Each feature subsystem adds its makers to TheShellRegistry() here as
     // it joins the program; the shell's own stand-ins serve the others.
     RegisterArticleViewer(TheShellRegistry());
+    TheShellRegistry().runStickyList = RunStickyList;
 }

@@ -150,13 +150,17 @@ BOOL CHistoryDlg::CreateButtons(int& rowTop)
     return TRUE;
 }
 
-BOOL CHistoryDlg::CreateList(int listBottom)
+CRect CHistoryDlg::GetListRect(int listBottom)
 {
     CRect client;
     GetClientRect(&client);
+    return CRect(client.left + kMargin, kListTop, client.right - GetShadowWidth() - kMargin, listBottom);
+}
+
+BOOL CHistoryDlg::CreateList(int listBottom)
+{
     auto list = std::make_unique<CHistoryListWnd>();
-    const CRect rect(client.left + kMargin, kListTop, client.right - GetShadowWidth() - kMargin, listBottom);
-    if (!list->CreateList(WS_CHILD | WS_VISIBLE | WS_BORDER, rect, this, kListId))
+    if (!list->CreateList(WS_CHILD | WS_VISIBLE | WS_BORDER, GetListRect(listBottom), this, kListId))
         return FALSE;
     m_list = std::move(list);
     return TRUE;

@@ -67,6 +67,8 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     // The list window CreateList made (for dialogs that make their own).
     void SetList(std::unique_ptr<CHistoryListWnd> list) { m_list = std::move(list); }
+    // Where CreateList puts the list: between the caption and `listBottom`.
+    CRect GetListRect(int listBottom);
 
 private:
     BOOL CreateButtons(int& rowTop);

@@ -8,6 +8,8 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/TestSeam.h"
+#include "toolkit/CBitmapScrollEdit.h"
+#include "toolkit/cdibbtn.h"
 
 #include <functional>
 
@@ -103,6 +105,13 @@ TEST_F(StickyNoteWindowTest, TheDialogPlacesANoteTypedIntoIt)
         dialog.GetDlgItemText(IDC_STICKY_TITLE, title);
         EXPECT_STREQ(title, "Alps");
         EXPECT_FALSE(dialog.GetDlgItem(IDC_STICKY_NOTE_LIST)->IsWindowVisible());
+        EXPECT_NE(dynamic_cast<CStickyNoteEdit*>(dialog.GetDlgItem(IDC_STICKY_TEXT)), nullptr);
+        for (UINT id : {IDC_STICKY_DELETE, IDC_STICKY_PLACE, IDC_STICKY_LIST, IDC_STICKY_CANCEL}) {
+            auto* button = dynamic_cast<CDibButton*>(dialog.GetDlgItem(static_cast<int>(id)));
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_NE(button->GetStateBitmap(kButtonNormal), nullptr) << id;
+            EXPECT_NE(button->GetStateBitmap(kButtonPressed), nullptr) << id;
+        }
         dialog.GetDlgItem(IDC_STICKY_TITLE)->SetWindowText("Mountains");
         dialog.GetDlgItem(IDC_STICKY_TEXT)->SetWindowText("high");
         Command(dialog, IDC_STICKY_PLACE, BN_CLICKED);
@@ -140,6 +149,50 @@ TEST_F(StickyNoteWindowTest, ListModeDeletesTheChosenNote)
     manager.SendMessage(WM_STICKY_DISPLAY_NOTE, 0xFFFF, 0);
     ASSERT_EQ(set->GetSize(), 1);
     EXPECT_STREQ(set->GetNote(0)->GetTitle(), "b");
+}
+
+TEST_F(StickyNoteWindowTest, ANotePlacedInTheDialogSurvivesARestart)
+{
+    constexpr DWORD kTopic = 123456;
+    const CStickyPosition position(4, 0, 1, 321);
+    {
+        CStickyNoteManagerWin manager;
+        ASSERT_TRUE(manager.Create(&owner));
+        manager.GetManager().QueryNoteAtPosition("Alps", kTopic, position);
+        uitest::SetModalDialogHandler([](CDialog& dialog) {
+            dialog.GetDlgItem(IDC_STICKY_TITLE)->SetWindowText("Mountains");
+            dialog.GetDlgItem(IDC_STICKY_TEXT)->SetWindowText("high\r\nand cold");
+            Command(dialog, IDC_STICKY_PLACE, BN_CLICKED);
+        });
+        BYTE raw[kStickyRawPositionSize];
+        position.WriteRaw(raw);
+        manager.SendMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(raw));
+        ASSERT_EQ(set->GetSize(), 1);
+    }
+    // The program ends (the set is written back) and starts again.
+    withSet.set = nullptr;
+    set.reset();
+    EXPECT_TRUE(Exists("sticky.nte"));
+    EXPECT_FALSE(Exists("sticky.nte.tmp"));
+    set = std::make_unique<CStickyRecordSet>();
+    withSet.set = set.get();
+    EXPECT_TRUE(withSet.messages.empty());
+    ASSERT_EQ(set->GetSize(), 1);
+    const CStickyNote* note = set->GetNote(0);
+    EXPECT_STREQ(note->GetTitle(), "Mountains");
+    EXPECT_STREQ(note->GetText(), "high\r\nand cold");
+    EXPECT_EQ(note->GetTopic(), kTopic);
+    EXPECT_TRUE(note->GetPosition().IsEqual(position));
+
+    // A host showing the topic again finds the note at its place.
+    CStickyNoteManagerWin manager;
+    ASSERT_TRUE(manager.Create(&owner));
+    uitest::ProcessMessages();
+    owner.replies.clear();
+    manager.GetManager().QueryNoteAtPosition("Alps", kTopic, position);
+    uitest::ProcessMessages();
+    ASSERT_EQ(owner.replies.size(), 1u);
+    EXPECT_EQ(owner.replies[0].wParam, 1u);
 }
 
 TEST(StickyNoteButtonArt, EveryButtonHasItsTwoBitmaps)

@@ -22,9 +22,7 @@ BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* paren
 
 BOOL CButton::PreCreateWindow(CREATESTRUCT& cs)
 {
-    RegisterControlClasses();
-    if (!cs.lpszClass)
-        cs.lpszClass = ButtonClassName;
+    UseControlClass(cs, ButtonClassName);
     return CWnd::PreCreateWindow(cs);
 }
 

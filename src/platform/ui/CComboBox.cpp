@@ -52,9 +52,7 @@ BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 BOOL CComboBox::PreCreateWindow(CREATESTRUCT& cs)
 {
-    RegisterControlClasses();
-    if (!cs.lpszClass)
-        cs.lpszClass = ComboBoxClassName;
+    UseControlClass(cs, ComboBoxClassName);
     return CWnd::PreCreateWindow(cs);
 }
 

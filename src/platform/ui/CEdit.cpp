@@ -51,9 +51,7 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 BOOL CEdit::PreCreateWindow(CREATESTRUCT& cs)
 {
-    RegisterControlClasses();
-    if (!cs.lpszClass)
-        cs.lpszClass = EditClassName;
+    UseControlClass(cs, EditClassName);
     return CWnd::PreCreateWindow(cs);
 }
 

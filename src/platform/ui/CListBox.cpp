@@ -20,9 +20,7 @@ BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 BOOL CListBox::PreCreateWindow(CREATESTRUCT& cs)
 {
-    RegisterControlClasses();
-    if (!cs.lpszClass)
-        cs.lpszClass = ListBoxClassName;
+    UseControlClass(cs, ListBoxClassName);
     return CWnd::PreCreateWindow(cs);
 }
 

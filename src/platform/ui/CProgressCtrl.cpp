@@ -23,9 +23,7 @@ BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 BOOL CProgressCtrl::PreCreateWindow(CREATESTRUCT& cs)
 {
-    RegisterControlClasses();
-    if (!cs.lpszClass)
-        cs.lpszClass = ProgressClassName;
+    UseControlClass(cs, ProgressClassName);
     return CWnd::PreCreateWindow(cs);
 }
 

@@ -47,9 +47,7 @@ BOOL CRichEditCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 
 BOOL CRichEditCtrl::PreCreateWindow(CREATESTRUCT& cs)
 {
-    RegisterControlClasses();
-    if (!cs.lpszClass)
-        cs.lpszClass = RichEditClassName;
+    UseControlClass(cs, RichEditClassName);
     return CWnd::PreCreateWindow(cs);
 }
 

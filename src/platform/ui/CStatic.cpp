@@ -63,9 +63,7 @@ BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, 
 
 BOOL CStatic::PreCreateWindow(CREATESTRUCT& cs)
 {
-    RegisterControlClasses();
-    if (!cs.lpszClass)
-        cs.lpszClass = StaticClassName;
+    UseControlClass(cs, StaticClassName);
     return CWnd::PreCreateWindow(cs);
 }
 

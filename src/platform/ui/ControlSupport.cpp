@@ -68,3 +68,10 @@ int ControlLineHeight(CWnd& control)
     dc.GetTextMetrics(&metrics);
     return std::max<int>(1, metrics.tmHeight);
 }
+
+void UseControlClass(CREATESTRUCT& cs, const char* className)
+{
+    RegisterControlClasses();
+    if (!cs.lpszClass)
+        cs.lpszClass = className;
+}

@@ -21,6 +21,9 @@ inline constexpr const char* RichEditClassName = "RichEdit20A";
 // Registers the control window classes and their makers for dialog
 // templates; later calls do nothing.
 void RegisterControlClasses();
+// Registers the control classes and makes className the window class of a
+// control created without one.
+void UseControlClass(CREATESTRUCT& cs, const char* className);
 
 // The window that hears a control's notifications: its owner when one is
 // set, else its parent (null for a control on its own).

@@ -1,10 +1,16 @@
 // Edit controls: typing and editing through window messages, the text
 // limit and modify flag, CR LF positions, the scroll state of a
-// multi-line edit, and keys reaching a subclass before the editor.
+// multi-line edit, keys reaching a subclass before the editor, and an
+// edit that idles once painted.
 
 #include "ControlTestSupport.h"
 
 #include "platform/ui/CEdit.h"
+#include "platform/ui/WindowState.h"
+#include "platform/ui/WndHost.h"
+
+#include <QEvent>
+#include <QLineEdit>
 
 using namespace control_test;
 
@@ -216,16 +222,6 @@ TEST_F(EditTest, ClicksPlaceTheCaret)
     EXPECT_EQ(end, 10);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
-
-} // namespace
-
-#include "platform/ui/WindowState.h"
-#include "platform/ui/WndHost.h"
-
-#include <QEvent>
-#include <QLineEdit>
-
-namespace {
 
 // Counts the paints a widget gets.
 class PaintCounter : public QObject {
