@@ -73,7 +73,7 @@ std::vector<BYTE> BootRecordDescriptor()
     sector[0] = 0;
     std::memcpy(sector.data() + 1, "CD001", 5);
     sector[6] = 1;
-    std::memcpy(sector.data() + 7, "EL TORITO SPECIFICATION", 23);
+    std::memcpy(sector.data() + 7, "BOOTABLE DISC TEST", 18); // boot system identifier
     return sector;
 }
 
