@@ -7,6 +7,7 @@
 
 #include "platform/core/CStringArray.h"
 #include "toolkit/CGENTAB.h"
+#include "toolkit/CListWin.h"
 
 #include <memory>
 
@@ -48,11 +49,26 @@ public:
     void Print(CArticleDocument& document);
 };
 
+// The article's tables by title in a list (control 100); a double click
+// asks the article window to open that table (20012 with its number).
 class CQuickFactsWin : public CArticleTabPanel {
 public:
+    static constexpr UINT kListId = 100;
+    // Item data of a table entry: this plus the table number.
+    static constexpr DWORD kTableItem = 65536;
+
     int Fill(const CArticleDocument& document);
+    CVTListWnd& GetList() { return m_list; }
     // Prints the titles of the document's tables as their own print job.
     void Print(const CArticleDocument& document);
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    CVTListWnd m_list;
 };
 
 class COnlineExtrasWin : public CArticleTabPanel {

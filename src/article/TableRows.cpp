@@ -28,6 +28,12 @@ std::vector<BYTE> Copy(const BYTE* data, int length)
 
 } // namespace
 
+char GetFootnoteMarker(int index)
+{
+    constexpr int count = static_cast<int>(sizeof kMarkers) - 1;
+    return kMarkers[((index % count) + count) % count];
+}
+
 TableStreams::TableStreams(const CArticleTable& table)
 {
     const BYTE* text = table.GetTextStream();

@@ -74,6 +74,10 @@ private:
 std::vector<TableLine> BuildTableLines(const TableStreams& table, TableCursor start, int maximum,
                                        WORD endCode = TableStreams::kToEnd);
 
+// The character that marks footnote `index` (the eight markers repeat for
+// a ninth and further footnote).
+char GetFootnoteMarker(int index);
+
 // What to draw for a display line: text at a cell, or a rule.
 struct TableRowItem {
     enum Kind { Text, Rule } kind = Text;

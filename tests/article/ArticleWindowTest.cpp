@@ -272,6 +272,26 @@ TEST_F(ArticleWindowTest, AFirstHitInATableHandsTheSharedDocumentToTheTableWindo
     EXPECT_EQ(frame.history.size(), entries + 1); // the entry itself, put back
 }
 
+TEST_F(ArticleWindowTest, DoubleClickingAQuickFactsTitleOpensThatTable)
+{
+    Show(Link(125, "vt://000125(T)"));
+    auto& tab = static_cast<CQuickFactsWin&>(window->GetTab(CArticleMainWin::QuickFactsTab));
+    CVTListWnd& list = tab.GetList();
+    ASSERT_EQ(list.GetItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.GetItemData(list.GetItemAt(i)), CQuickFactsWin::kTableItem + static_cast<DWORD>(i)) << i;
+    EXPECT_EQ(list.GetItemText(list.GetItemAt(2)).str(), "Table 2");
+
+    const std::size_t entries = frame.history.size();
+    ASSERT_TRUE(list.SelectItem(list.GetItemAt(2)));
+    list.SendTreeNotify(CPoint(5, 5), NM_DBLCLK);
+    uitest::ProcessMessages();
+    ASSERT_EQ(frame.tables.size(), 1u);
+    EXPECT_EQ(window->GetDocument()->GetCurrentTable(), 2);
+    ASSERT_EQ(frame.history.size(), entries + 1);
+    EXPECT_EQ(frame.history.back()->GetTitle().str(), "Table 2");
+}
+
 TEST_F(ArticleWindowTest, GoingBackToAnArticleWithoutRelatedArticlesClosesThatTab)
 {
     Show(Link(124));

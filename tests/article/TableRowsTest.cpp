@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <array>
 
 namespace {
@@ -101,10 +103,14 @@ std::string Describe(const std::vector<TableRowItem>& items)
 {
     std::string text;
     for (const TableRowItem& item : items) {
-        if (item.kind == TableRowItem::Rule)
-            text += "[rule " + std::to_string(item.cell) + "-" + std::to_string(item.ruleEnd) + "]";
-        else
-            text += "[" + std::to_string(item.cell) + ":" + std::to_string(item.font) + ":" + item.text + "]";
+        char part[64];
+        if (item.kind == TableRowItem::Rule) {
+            std::snprintf(part, sizeof part, "[rule %d-%d]", static_cast<int>(item.cell), static_cast<int>(item.ruleEnd));
+            text += part;
+        } else {
+            std::snprintf(part, sizeof part, "[%d:%d:", static_cast<int>(item.cell), static_cast<int>(item.font));
+            text.append(part).append(item.text).push_back(']');
+        }
     }
     return text;
 }

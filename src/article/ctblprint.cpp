@@ -1,0 +1,135 @@
+// Printing of the table window: a page per body-line share, each with the
+// header line, the article's title, the page number, the fixed lines, the
+// body lines, the footnotes and the footer.
+
+#include "article/ctblmnwn.h"
+
+#include "article/PrintPageScheme.h"
+#include "content/cartdoc.h"
+#include "content/carttbl.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CPrintDialog.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kTablePrintDocumentName = "Veltrane Multimedia Encyclopedia Table";
+constexpr const char* kFooterText = "Copyright The Veltrane Multimedia Encyclopedia. All rights reserved.";
+constexpr int kHeaderLines = 3;
+constexpr int kPrintMargin = 90;
+constexpr int kTitleLength = 127;
+constexpr int kPageNumberRight = 200;
+constexpr int kNarrowTableColumns = 7;
+constexpr int kNarrowTableTitleX = 500;
+
+// The printer fonts of one job: regular, bold, italic, title and header.
+struct TablePrinterFonts {
+    explicit TablePrinterFonts(CDC& dc)
+    {
+        body[0].CreatePointFont(90, "Courier New", &dc);
+        CreateStyled(body[1], dc, FW_BOLD, FALSE);
+        CreateStyled(body[2], dc, FW_NORMAL, TRUE);
+        title.CreatePointFont(110, "Courier New", &dc);
+        header.CreatePointFont(80, "Times New Roman", &dc);
+    }
+    static void CreateStyled(CFont& font, CDC& dc, int weight, BYTE italic)
+    {
+        LOGFONT logFont{};
+        logFont.lfHeight = 90;
+        logFont.lfWeight = weight;
+        logFont.lfItalic = italic;
+        logFont.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+        std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Courier New");
+        font.CreatePointFontIndirect(&logFont, &dc);
+    }
+    CFont body[3];
+    CFont title;
+    CFont header;
+};
+
+int CentredX(CDC& dc, int pageWidth, const CString& text)
+{
+    return std::max(0, (pageWidth - dc.GetTextExtent(text).cx) / 2);
+}
+
+} // namespace
+
+void CTableMainWin::PrintTable()
+{
+    CWinApp* app = AfxGetApp();
+    if (!app || !m_table || !m_grid.IsLayoutReady())
+        return;
+    const PrintPreferences preferences = ReadPrintPreferences(*app);
+    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION, this);
+    if (app->DoPrintDialog(&dialog) != IDOK)
+        return;
+    const HDC handle = dialog.GetPrinterDC();
+    if (!handle) {
+        AfxMessageBox("Error:Cannot Locate Printer!");
+        return;
+    }
+    CDC dc;
+    dc.Attach(handle);
+    {
+        TablePrinterFonts fonts(dc);
+        dc.StartDoc(kTablePrintDocumentName);
+        CFont* previous = dc.SelectObject(&fonts.body[0]);
+        TablePaneStyle printer;
+        for (int i = 0; i < 3; ++i)
+            printer.fonts[i] = &fonts.body[i];
+        TEXTMETRIC metrics{};
+        dc.GetTextMetrics(&metrics);
+        printer.lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
+        printer.baseline = metrics.tmHeight - metrics.tmDescent;
+        printer.ascent = metrics.tmAscent;
+        printer.charWidth = std::max<int>(1, dc.GetTextExtent("A", 1).cx);
+        printer.background = PALETTERGB(255, 255, 255);
+        const int pageWidth = dc.GetDeviceCaps(HORZRES);
+        const int tableWidth = m_table->GetTotalWidth() * printer.charWidth;
+        const BYTE* header = m_table->GetHeader();
+        printer.leftMargin = GetTableLeftMargin(tableWidth, pageWidth, header ? header[25] : 0, kPrintMargin);
+
+        const TableBands& bands = m_grid.GetBands();
+        const int footnoteLines = HasFootnotes() ? static_cast<int>(m_footnotes.GetLines().size()) : 0;
+        const TablePrintPlan plan = PlanTablePrint(dc.GetDeviceCaps(VERTRES), printer.lineHeight, bands.fixedLines,
+                                                   footnoteLines, bands.bodyLines);
+        const std::unique_ptr<CStringArray> sections = m_document->GetSectionTitles();
+        const CString title = sections && sections->GetSize() > 0 ? sections->GetAt(0).Left(kTitleLength) : CString();
+        const int titleX = m_table->GetColumnCount() < kNarrowTableColumns ? kNarrowTableTitleX : printer.leftMargin;
+
+        int first = bands.fixedLines;
+        for (int page = 1; page <= plan.pageCount; ++page) {
+            const int count = page == plan.pageCount ? plan.linesOnLastPage : plan.bodyLinesPerPage;
+            dc.StartPage();
+            dc.SelectObject(&fonts.header);
+            const CString headerText(kPrintedFromHeader);
+            const int headerX = CentredX(dc, pageWidth, headerText);
+            dc.TextOut(headerX, 0, headerText);
+            dc.SelectObject(&fonts.title);
+            dc.TextOut(headerX, printer.lineHeight, title);
+            dc.SelectObject(&fonts.body[0]);
+            CString number;
+            number.Format("Page %d", page);
+            dc.TextOut(pageWidth - dc.GetTextExtent(number).cx - kPageNumberRight, printer.lineHeight * 2, number);
+            m_grid.PrintHeadings(dc, printer, kHeaderLines, titleX);
+            const int lastY = m_grid.PrintRows(dc, printer, kHeaderLines, first, first + count);
+            if (footnoteLines > 0)
+                m_footnotes.PrintFootnotes(dc, printer, lastY);
+            dc.SelectObject(&fonts.header);
+            const CString footer(kFooterText);
+            dc.TextOut(CentredX(dc, pageWidth, footer), printer.lineHeight * (plan.linesPerPage - 1), footer);
+            dc.EndPage();
+            first += count;
+            // A limit of 0 prints every page.
+            if (preferences.limitPages && preferences.pageLimit > 0 && page == preferences.pageLimit)
+                break;
+        }
+        dc.EndDoc();
+        dc.SelectObject(previous);
+    }
+    dc.DeleteDC();
+}
