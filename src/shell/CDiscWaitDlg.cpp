@@ -53,7 +53,7 @@ BOOL CDiscWaitDlg::OnInitDialog()
     CDialog::OnInitDialog();
     CRect client;
     GetClientRect(&client);
-    m_cancel.Create(IDCANCEL, CPoint(client.right - 68, client.bottom - 26), this, kCancelNormal, kCancelPressed);
+    m_cancel.CreateAt(IDCANCEL, CPoint(client.right - 68, client.bottom - 26), this, kCancelNormal, kCancelPressed);
     SetTimer(kPollTimer, kPollInterval);
     return TRUE;
 }

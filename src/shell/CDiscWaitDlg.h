@@ -7,7 +7,7 @@
 
 #include "platform/ui/CDialog.h"
 #include "shell/DiscVolumes.h"
-#include "shell/PictureButton.h"
+#include "toolkit/cdibbtn.h"
 
 #include <optional>
 
@@ -38,6 +38,6 @@ private:
     CDiscVolumes& m_volumes;
     DiscDrive m_drive;
     std::optional<DiscDrive> m_found;
-    CPictureButton m_cancel;
+    CDibButton m_cancel;
     int m_polls = 0;
 };

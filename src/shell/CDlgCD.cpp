@@ -52,8 +52,8 @@ BOOL CDlgCD::OnInitDialog()
     CRect window(0, 0, m_picture->GetWidth(), m_picture->GetHeight());
     AdjustWindowRectEx(&window, GetStyle(), FALSE, GetExStyle());
     SetWindowPos(nullptr, 0, 0, window.Width(), window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_ok.Create(IDOK, kOkPosition, this, kOkNormal, kOkPressed);
-    m_cancel.Create(IDCANCEL, kCancelPosition, this, kCancelNormal, kCancelPressed);
+    m_ok.CreateAt(IDOK, kOkPosition, this, kOkNormal, kOkPressed);
+    m_cancel.CreateAt(IDCANCEL, kCancelPosition, this, kCancelNormal, kCancelPressed);
     return TRUE;
 }
 

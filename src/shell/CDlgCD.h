@@ -6,7 +6,7 @@
 // The same dialog may be run again after a wrong disc.
 
 #include "platform/ui/CDialog.h"
-#include "shell/PictureButton.h"
+#include "toolkit/cdibbtn.h"
 
 #include <memory>
 
@@ -32,6 +32,6 @@ protected:
 
 private:
     std::unique_ptr<CDib> m_picture;
-    CPictureButton m_ok;
-    CPictureButton m_cancel;
+    CDibButton m_ok;
+    CDibButton m_cancel;
 };

@@ -92,3 +92,12 @@ LPARAM KeyMessageParam(UINT repeatCount, UINT flags)
 {
     return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(repeatCount), static_cast<WORD>(flags)));
 }
+
+int CreateDropControlWindow(CWnd& control, DWORD style, const CRect& area, CWnd* parent, UINT id,
+                            CBitmap& button)
+{
+    if (!control.CWnd::Create(nullptr, nullptr, style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                              CRect(area.left, area.top, area.right, area.top + kDropControlHeight), parent, id))
+        return 0;
+    return LoadDropButton(button);
+}

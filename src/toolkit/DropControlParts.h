@@ -24,6 +24,11 @@ inline constexpr UINT NM_CLICK = NM_FIRST - 2; // -2
 
 // Loads the drop button; its width, or 0 when it cannot be loaded.
 int LoadDropButton(CBitmap& bitmap);
+// Creates the control's own window, one control high at the top of `area`,
+// and loads its drop button into `button`; the button's width, or 0 when
+// either fails.
+int CreateDropControlWindow(CWnd& control, DWORD style, const CRect& area, CWnd* parent, UINT id,
+                            CBitmap& button);
 // Copies the button to the right end of the control's client area.
 void PaintDropButton(CDC& dc, CBitmap& bitmap, const CRect& client, int buttonWidth);
 // Arial 8 point bold at the resolution of `window`'s device context.

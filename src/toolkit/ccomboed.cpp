@@ -68,11 +68,8 @@ CComboEditWnd::~CComboEditWnd()
 BOOL CComboEditWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     const CRect area(rect);
-    if (!CWnd::Create(nullptr, nullptr, style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                      CRect(area.left, area.top, area.right, area.top + kDropControlHeight), parent, id))
-        return FALSE;
     m_button = std::make_unique<CBitmap>();
-    m_buttonWidth = LoadDropButton(*m_button);
+    m_buttonWidth = CreateDropControlWindow(*this, style, area, parent, id, *m_button);
     if (m_buttonWidth == 0)
         return FALSE;
     if (!m_edit.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | ES_AUTOHSCROLL,

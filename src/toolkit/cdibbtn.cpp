@@ -76,6 +76,17 @@ void CDibButton::SizeToContent()
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+BOOL CDibButton::CreateAt(UINT id, POINT point, CWnd* parent, UINT normal, UINT pressed)
+{
+    if (!Create("", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_OWNERDRAW,
+                CRect(point.x, point.y, point.x + 1, point.y + 1), parent, id))
+        return FALSE;
+    if (!LoadStateBitmaps(normal, pressed))
+        return FALSE;
+    SizeToContent();
+    return TRUE;
+}
+
 void CDibButton::SetCheck(BOOL checked)
 {
     if (checked == m_checked)

@@ -46,6 +46,10 @@ public:
                                   UINT checkedDisabled = 0);
     // The window takes the normal bitmap's size, where it is.
     void SizeToContent();
+    // Creates the visible child button at `point` with its normal and pressed
+    // bitmaps, sized to them; FALSE when the window or a bitmap fails (the
+    // button then keeps a 1 by 1 size and still works).
+    BOOL CreateAt(UINT id, POINT point, CWnd* parent, UINT normal, UINT pressed);
     // Repaints only on a change.
     void SetCheck(BOOL checked);
     BOOL GetCheck() const { return m_checked; }

@@ -1,8 +1,10 @@
 #include "platform/ui/CDialog.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/EditDefs.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePump.h"
@@ -25,9 +27,6 @@ public:
 };
 
 namespace {
-
-constexpr UINT EM_SETSEL = 0x00B1;
-constexpr WORD BN_CLICKED = 0;
 
 // The sample the dialog's average character width is measured on.
 constexpr char BaseUnitSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";

@@ -58,17 +58,6 @@ int EscapeAnswer(const std::vector<ButtonChoice>& buttons)
     return buttons.size() == 1 ? buttons.front().answer : buttons.back().answer;
 }
 
-QWidget* OwnerWidget(HWND owner)
-{
-    CWnd* wnd = CWnd::FromHandle(owner);
-    if (!wnd)
-        wnd = CWnd::GetActiveWindow();
-    if (wnd)
-        wnd = wnd->GetTopLevelParent();
-    WindowState* s = StateOf(wnd);
-    return s && s->host ? static_cast<QWidget*>(s->host.data()) : nullptr;
-}
-
 int ShowQtMessageBox(const MessageBoxRequest& request)
 {
     const std::vector<ButtonChoice> buttons = ButtonsOf(request.type);
@@ -77,7 +66,7 @@ int ShowQtMessageBox(const MessageBoxRequest& request)
         return buttons.front().answer;
     }
     QMessageBox box(IconOf(request.type), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
-                    OwnerWidget(request.owner));
+                    HostWidgetOf(DialogOwnerWindow(request.owner)));
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (const ButtonChoice& b : buttons)

@@ -12,22 +12,6 @@
 
 namespace {
 
-// The top-level window the dialog belongs to: the owner's, else the
-// active window's.
-CWnd* OwnerWindow(HWND owner)
-{
-    CWnd* wnd = CWnd::FromHandle(owner);
-    if (!wnd)
-        wnd = CWnd::GetActiveWindow();
-    return wnd ? wnd->GetTopLevelParent() : nullptr;
-}
-
-QWidget* HostOf(CWnd* wnd)
-{
-    WindowState* state = StateOf(wnd);
-    return state && state->host ? static_cast<QWidget*>(state->host.data()) : nullptr;
-}
-
 void SetUp(QPrintDialog& dialog, QPrinter& printer, const PrintDialogRequest& request, const PRINTDLG& pd)
 {
     const DWORD flags = request.flags;
@@ -78,8 +62,8 @@ PrintDialogAnswer RunPrintDialogWindow(const PrintDialogRequest& request, const 
         return {};
     QPrinter printer(QPrinter::HighResolution);
     choice.ApplyTo(printer);
-    CWnd* owner = OwnerWindow(request.owner);
-    QPrintDialog dialog(&printer, HostOf(owner));
+    CWnd* owner = DialogOwnerWindow(request.owner);
+    QPrintDialog dialog(&printer, HostWidgetOf(owner));
     SetUp(dialog, printer, request, pd);
     dialog.setWindowModality(Qt::ApplicationModal);
 

@@ -73,3 +73,9 @@ struct WindowState {
 // The state of a live window (null for null, stale or half-destroyed ones).
 WindowState* StateOf(HWND handle);
 inline WindowState* StateOf(const CWnd* wnd) { return wnd ? wnd->State() : nullptr; }
+
+// The top-level window a desktop dialog (message box, print dialog) belongs
+// to: the owner's, else the active window's; null when there is none.
+CWnd* DialogOwnerWindow(HWND owner);
+// The Qt widget that hosts a window, for parenting desktop dialogs.
+QWidget* HostWidgetOf(const CWnd* wnd);

@@ -19,6 +19,7 @@ list(APPEND VT_UI_SOURCES
   CWndState.cpp
   Cursors.cpp
   DefWindowProc.cpp
+  DialogOwner.cpp
   DialogTemplate.cpp
   InputRouting.cpp
   KeyMapping.cpp
