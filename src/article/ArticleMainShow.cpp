@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr UINT kFirstTabCommand = 20001;
-constexpr UINT kLastTabCommand = 20004;
-constexpr UINT kPrintCommand = 20006;
-constexpr UINT kMarkingCommand = 20007;
 constexpr UINT kFirstTablePart = 200;
 constexpr DWORD kFirstOnlineNumber = 10'000'000;
 constexpr int kTitleLength = 63;
@@ -51,6 +47,7 @@ const CMessageMap* CArticleMainWin::GetMessageMap() const
         M::CommandRange(kFirstTabCommand, kLastTabCommand, &CArticleMainWin::OnTabCommand),
         M::Command(kPrintCommand, &CArticleMainWin::OnPrintCommand),
         M::Command(kMarkingCommand, &CArticleMainWin::OnMarkingCommand),
+        M::Command(kNoteCommand, &CArticleMainWin::OnNoteCommand),
         M::Message(VTM_CLEARARTICLEMARKS, &CArticleMainWin::OnClearArticleMarks),
         M::Message(VTM_CLEARALLMARKS, &CArticleMainWin::OnClearAllMarks),
     });
@@ -100,7 +97,7 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
 
     const CReference* shown = m_document->GetReference();
     std::unique_ptr<CReference> copy = shown && kind != ShowKind::History ? shown->Clone() : nullptr;
-    const BOOL own = shown && shown->GetRin() < kFirstOnlineNumber;
+    const BOOL own = IsOwnArticleShown();
     if (m_markingButton.GetSafeHwnd())
         m_markingButton.EnableWindow(own);
     if (m_noteButton.GetSafeHwnd())
@@ -251,9 +248,22 @@ LRESULT CArticleMainWin::ShowMainWindow(WPARAM, LPARAM)
     return 0;
 }
 
+bool CArticleMainWin::IsOwnArticleShown() const
+{
+    const CReference* shown = m_document ? m_document->GetReference() : nullptr;
+    return shown && shown->GetRin() < kFirstOnlineNumber;
+}
+
 void CArticleMainWin::OnMarkingCommand()
 {
-    m_textView.ToggleMarkingMode();
+    if (IsOwnArticleShown())
+        m_textView.ToggleMarkingMode();
+}
+
+void CArticleMainWin::OnNoteCommand()
+{
+    if (IsOwnArticleShown())
+        m_textView.PlaceStickyNote();
 }
 
 LRESULT CArticleMainWin::OnClearArticleMarks(WPARAM, LPARAM)

@@ -258,6 +258,7 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
     }
     if (m_markingMode) {
         StartMarking(point);
+        OpenNoteAt(point);
         SetFocus();
         return;
     }
@@ -267,6 +268,7 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
         auto reference = std::make_unique<CReference>(m_layout.GetOpeningPictureNumber(), CString());
         OnActivateLink(0, reinterpret_cast<LPARAM>(reference.release()));
     }
+    OpenNoteAt(point);
     SetFocus();
 }
 
@@ -406,6 +408,7 @@ void CArticleTextWin::NextSearchHit()
 LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
 {
     std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
+    m_markingMode = FALSE;
     CWnd* frame = GetTopLevelParent();
     if (!reference || !frame)
         return 1;

@@ -42,6 +42,7 @@ void CArticleTextWin::OnPaint()
         InitialLayout();
     m_inPaint = false;
     PositionThumbnails(0);
+    m_noteIcons.Place(m_layout.GetLines(), m_layout.GetLineHeight(), m_documentRect.top);
 
     DcArticlePainter painter(dc, m_fonts.data(), m_pictures, document->GetPictureDataBase(),
                              document->GetPictureDataLength());

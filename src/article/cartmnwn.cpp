@@ -31,10 +31,6 @@ IMPLEMENT_DYNAMIC(CArticleMainWin, CVTMainWin)
 
 namespace {
 
-constexpr UINT kOutlineCommand = 20001;
-constexpr UINT kPrintCommand = 20006;
-constexpr UINT kMarkingCommand = 20007;
-constexpr UINT kNoteCommand = 20008;
 constexpr UINT kLeftAreaTile = 7247;
 constexpr int kTallLayoutHeight = 420;
 constexpr int kTitleTop = 4;
@@ -198,7 +194,7 @@ BOOL CArticleMainWin::CreateTabButtons()
     const int actionX = client.Width() / 3 + 24;
     const auto row = [this](ButtonRow r) { return m_tall ? r.tall : r.compact; };
     for (int t = 0; t < kTabCount; ++t) {
-        if (!m_tabButtons[static_cast<std::size_t>(t)].Create(kOutlineCommand + static_cast<UINT>(t),
+        if (!m_tabButtons[static_cast<std::size_t>(t)].Create(kFirstTabCommand + static_cast<UINT>(t),
                                                               CPoint(tabX, row(kTabRows[t])), this, kTabBitmaps[t]))
             return FALSE;
     }
@@ -398,42 +394,32 @@ int CArticleMainWin::GetLookupButtonKind(HWND window)
     return frame ? frame->GetToolbar()->GetLookupButtonKind(window) : -1;
 }
 
-namespace {
-
-bool IsWindowOf(const CWnd* tab, HWND window)
-{
-    if (!tab || !tab->GetSafeHwnd() || !window)
-        return false;
-    const CWnd* target = CWnd::FromHandle(window);
-    return target && (target == tab || tab->IsChild(target));
-}
-
-} // namespace
-
 bool CArticleMainWin::IsDictionaryWindow(HWND window)
 {
     const CBaseWindow* frame = GetFrame();
-    return frame && IsWindowOf(frame->GetDictionaryTab(), window);
+    CDictionaryTabWinBase* tab = frame ? frame->GetDictionaryTab() : nullptr;
+    return tab && tab->IsDictionaryWindow(window);
 }
 
 bool CArticleMainWin::IsSearchControl(HWND window)
 {
     const CBaseWindow* frame = GetFrame();
-    return frame && IsWindowOf(frame->GetSearchTab(), window);
+    CSearchTabWinBase* tab = frame ? frame->GetSearchTab() : nullptr;
+    return tab && tab->IsSearchControl(window);
 }
 
-void CArticleMainWin::LookUpWord(const CString&)
+void CArticleMainWin::LookUpWord(const CString& word)
 {
-    CBaseWindow* frame = GetFrame();
-    if (frame && frame->GetDictionaryTab())
-        frame->SendMessage(WM_COMMAND, ID_TB_DICTIONARY, 0);
+    const CBaseWindow* frame = GetFrame();
+    if (CDictionaryTabWinBase* tab = frame ? frame->GetDictionaryTab() : nullptr)
+        tab->LookUpWord(word);
 }
 
-void CArticleMainWin::SetSearchText(std::unique_ptr<CString>)
+void CArticleMainWin::SetSearchText(std::unique_ptr<CString> text)
 {
-    CBaseWindow* frame = GetFrame();
-    if (frame && frame->GetSearchTab())
-        frame->SendMessage(WM_COMMAND, ID_TB_SEARCH, 0);
+    const CBaseWindow* frame = GetFrame();
+    if (CSearchTabWinBase* tab = frame ? frame->GetSearchTab() : nullptr)
+        tab->SetSearchText(std::move(text));
 }
 
 void CArticleMainWin::ShowMedia(std::unique_ptr<CReference> reference, std::unique_ptr<CReferenceList> media, int index)

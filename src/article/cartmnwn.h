@@ -32,6 +32,12 @@ public:
     enum Tab { NoTab = -1, OutlineTab = 0, RelatedTab = 1, QuickFactsTab = 2, OnlineExtrasTab = 3 };
     static constexpr int kTabCount = 4;
     static constexpr UINT kShowTable = 20012;
+    // Commands of the tab and action buttons.
+    static constexpr UINT kFirstTabCommand = 20001; // one per tab, in tab order
+    static constexpr UINT kLastTabCommand = 20004;
+    static constexpr UINT kPrintCommand = 20006;
+    static constexpr UINT kMarkingCommand = 20007;
+    static constexpr UINT kNoteCommand = 20008;
 
     // The loader is the real one unless a test gives its own.
     explicit CArticleMainWin(std::unique_ptr<ArticleLoader> loader = std::make_unique<ArticleLoader>());
@@ -95,7 +101,11 @@ private:
     LRESULT OnShowTable(WPARAM wParam, LPARAM lParam);
     void OnTabCommand(UINT id);
     void OnPrintCommand() { Print(); }
+    // Online articles (content numbers from 10,000,000) take no marks and
+    // no notes.
+    bool IsOwnArticleShown() const;
     void OnMarkingCommand();
+    void OnNoteCommand();
     LRESULT OnClearArticleMarks(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearAllMarks(WPARAM wParam, LPARAM lParam);
 

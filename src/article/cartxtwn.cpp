@@ -5,6 +5,7 @@
 
 #include "annotations/chilst.h"
 #include "annotations/chltrcst.h"
+#include "annotations/csnmnwn.h"
 #include "article/ArticleColours.h"
 #include "article/ArticleDcDrawing.h"
 #include "article/ArticleFonts.h"
@@ -47,6 +48,8 @@ const CMessageMap* CArticleTextWin::GetMessageMap() const
         M::Message(VTM_THUMBCLICK, &CArticleTextWin::OnActivateLink),
         M::Registered(kLinkRequestDone, &CArticleTextWin::OnLinkRequestDone),
         M::Message(kPrintText, &CArticleTextWin::OnPrint),
+        M::Message(WM_STICKY_NOTES_REPLY, &CArticleTextWin::OnNotesReply),
+        M::Message(WM_STICKY_ARTICLE_NOTE_GONE, &CArticleTextWin::OnNoteGone),
     });
     return &map;
 }
@@ -77,6 +80,9 @@ int CArticleTextWin::OnCreate(LPCREATESTRUCT cs)
         const ArticleFontSpec& spec = GetArticleFontSpec(i);
         m_fonts[static_cast<std::size_t>(i)].CreatePointFont(spec.tenthsOfPoint, spec.face, &dc);
     }
+    m_notes = std::make_unique<CStickyNoteManagerWin>();
+    if (!m_notes->Create(this))
+        m_notes.reset();
     m_marks = std::make_unique<CHiliteRecordSet>();
     return 0;
 }
@@ -85,6 +91,8 @@ void CArticleTextWin::OnDestroy()
 {
     // Deleting the mark store saves "hilite.dat".
     m_marks.reset();
+    m_noteIcons.Clear();
+    m_notes.reset();
     DestroyThumbnails();
     CVTScrollWnd::OnDestroy();
 }
@@ -108,6 +116,7 @@ void CArticleTextWin::ResetArticle()
         SetScrollPos(SB_VERT, 0);
     m_statusSuppressed = false;
     DestroyThumbnails();
+    m_noteIcons.Clear();
     m_openingPicture.SetRectEmpty();
     m_hitScrollPending = true;
     m_clearOnNextDraw = true;
@@ -150,6 +159,8 @@ void CArticleTextWin::LayoutArticle(BOOL addSections, BOOL restorePosition, int 
         CClientDC dc(this);
         DcArticleMetrics metrics(dc, m_fonts.data());
         if (addSections) {
+            if (m_layout.GetSectionsLaidOut() == 0)
+                QueryNotes();
             const int end = m_layout.GetEndSection(target, document->GetSectionCount());
             if (m_layout.LayoutSections(*document, end, width - client.left, metrics, *this))
                 m_clearOnNextDraw = true;
@@ -234,6 +245,7 @@ void CArticleTextWin::ClearLayoutKeepingPosition()
 {
     m_documentRect.SetRectEmpty();
     m_layout.ClearLines();
+    m_noteIcons.Clear();
     m_topLine = 0;
     m_statusSuppressed = false;
     m_hitScrollPending = false;

@@ -12,6 +12,7 @@
 #include "article/ArticleLayoutHost.h"
 #include "article/ArticleLineWalker.h"
 #include "article/ArticleLinkRects.h"
+#include "article/ArticleNoteIcons.h"
 #include "article/ArticlePaintPass.h"
 #include "article/ArticlePictures.h"
 #include "article/ArticleScroll.h"
@@ -26,6 +27,7 @@ class ArticleTextOwner;
 class CArticleDocument;
 class CHiliteRecordSet;
 class CReference;
+class CStickyNoteManagerWin;
 class CString;
 class CThumbnail;
 
@@ -77,11 +79,17 @@ public:
     void ClearAllHighlights();
     // Whether the article on show was found to have marks.
     BOOL HasArticleHighlights() const { return m_hasMarks; }
+    // Places a new sticky note beside the first element that starts on
+    // screen; nothing when its lines already carry as many notes as it has
+    // lines.
+    void PlaceStickyNote();
 
     // For inspection.
     const CArticleLayout& GetLayout() const { return m_layout; }
     const ArticleSelection& GetSelection() const { return m_selection; }
     const ArticleLinkRects& GetLinkRects() const { return m_linkRects; }
+    const ArticleNoteIcons& GetNoteIcons() const { return m_noteIcons; }
+    CStickyNoteManagerWin* GetNoteManager() const { return m_notes.get(); }
     int GetTopLine() const { return m_topLine; }
     BOOL IsBusy() const { return m_busy; }
 
@@ -97,11 +105,16 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
 
 private:
     // Messages.
     LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
     LRESULT OnLinkRequestDone(WPARAM wParam, LPARAM lParam);
+    // The note manager's replies: the positions of the article's notes,
+    // and a note of some article gone.
+    LRESULT OnNotesReply(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNoteGone(WPARAM wParam, LPARAM lParam);
     // Prints the article, the current section, the current page or the
     // selected text (lParam: ArticlePrintMode); answers 0.
     LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
@@ -136,6 +149,10 @@ private:
     void StartMarking(CPoint point);
     void FinishMarking();
     void DropSelection(CPoint point);
+    // Asks the note manager for the notes of the article on show.
+    void QueryNotes();
+    // Opens the note whose icon column holds the point.
+    void OpenNoteAt(CPoint point);
     void FollowLink(int link);
     void ShowMediaOfArticle(std::unique_ptr<CReference> reference);
     SelectionEnd MakeSelectionEnd(int index, int x);
@@ -146,6 +163,8 @@ private:
     std::array<std::unique_ptr<CThumbnail>, kMaxMediaThumbnails> m_media;
     std::array<std::unique_ptr<CThumbnail>, kMaxOnlineExtras> m_extras;
     std::unique_ptr<CHiliteRecordSet> m_marks;
+    std::unique_ptr<CStickyNoteManagerWin> m_notes;
+    ArticleNoteIcons m_noteIcons;
     ArticleSelection m_selection;
     ArticleSelection m_marking;
     ArticleLinkRects m_linkRects;

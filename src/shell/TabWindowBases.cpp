@@ -14,6 +14,16 @@ namespace {
 constexpr CSize kTabSize{213, 402};
 constexpr WORD kPanelColour = 58;
 
+// Sends the toolbar command that brings the tab over the current main
+// window, then shows the tab when the command left it hidden.
+void BringTabForward(CWnd& tab, UINT command)
+{
+    if (CWnd* frame = tab.GetTopLevelParent(); frame && frame != &tab)
+        frame->SendMessage(WM_COMMAND, command, 0);
+    if (tab.GetSafeHwnd() && !tab.IsWindowVisible())
+        tab.ShowWindow(SW_SHOW);
+}
+
 } // namespace
 
 CTabPanelWnd::~CTabPanelWnd()
@@ -24,6 +34,14 @@ CTabPanelWnd::~CTabPanelWnd()
 BOOL CTabPanelWnd::CreatePanel(LPCTSTR windowName, POINT point, SIZE size, CWnd* parent, UINT id)
 {
     return CWnd::Create(nullptr, windowName, WS_CHILD | WS_CLIPSIBLINGS, CRect(point, size), parent, id);
+}
+
+BOOL CTabPanelWnd::IsTabWindow(HWND window) const
+{
+    if (!window || !GetSafeHwnd())
+        return FALSE;
+    const CWnd* target = CWnd::FromHandle(window);
+    return target && (target == this || IsChild(target));
 }
 
 BOOL CTabPanelWnd::OnEraseBkgnd(CDC* dc)
@@ -52,7 +70,23 @@ void CSearchTabWinBase::ToggleSearchMode()
     m_nSearchMode = m_nSearchMode == TopicSearch ? WordSearch : TopicSearch;
 }
 
+void CSearchTabWinBase::SetSearchText(std::unique_ptr<CString> text)
+{
+    if (!text)
+        return;
+    m_pendingText = *text;
+    BringTabForward(*this, ID_TB_SEARCH);
+}
+
 BOOL CDictionaryTabWinBase::Create(POINT point, CWnd* parent)
 {
     return CreatePanel("dictionary", point, kTabSize, parent, IDW_DICTIONARYTAB);
+}
+
+void CDictionaryTabWinBase::LookUpWord(const CString& word)
+{
+    if (word.IsEmpty())
+        return;
+    m_pendingWord = word;
+    BringTabForward(*this, ID_TB_DICTIONARY);
 }

@@ -28,6 +28,9 @@ public:
     TempAnnotations(const TempAnnotations&) = delete;
     TempAnnotations& operator=(const TempAnnotations&) = delete;
     CString GetAppDir() override { return m_folder; }
+    CStickyRecordSet* GetStickyRecordSet() override { return notes; }
+
+    CStickyRecordSet* notes = nullptr;
 
 private:
     CString m_folder;

@@ -8,12 +8,18 @@
 #include "annotations/AnnotationServices.h"
 #include "annotations/chilst.h"
 #include "annotations/chltrcst.h"
+#include "annotations/csnote.h"
+#include "annotations/csnrcst.h"
+#include "annotations/StickyMessages.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
 #include "article/Cthmbn.h"
 #include "article/cartxtwn.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"
@@ -42,6 +48,8 @@ protected:
         spec.links = {{0, 1, 0, "vt://000124"}, {1, 1, 1, "TF:1492"}, {2, 1, 2, "vt://12"}};
         spec.anchors = {CHit(0, 14, 5).GetValue(), CHit(0, 31, 7).GetValue(), CHit(0, 39, 7).GetValue()};
         window.document = Load(spec);
+        notes = std::make_unique<CStickyRecordSet>();
+        annotations.notes = notes.get();
         ASSERT_TRUE(window.CreateEx(0, nullptr, "article", WS_POPUP | WS_VISIBLE, CRect(100, 100, 600, 400), nullptr, 0));
         ASSERT_TRUE(window.view.Create(nullptr, "Article Text", WS_CHILD | WS_VISIBLE | WS_VSCROLL,
                                        CRect(0, 0, 500, 300), &window, 0));
@@ -51,9 +59,12 @@ protected:
     void TearDown() override
     {
         uitest::SetMessageBoxResponder(nullptr);
+        uitest::SetModalDialogHandler(nullptr);
         window.DestroyWindow();
         uitest::ProcessMessages();
         uitest::DiscardPendingMessages();
+        annotations.notes = nullptr;
+        notes.reset();
         ArticleFixture::TearDown();
     }
 
@@ -78,8 +89,31 @@ protected:
         return text ? text->str() : "<none>";
     }
 
+    // Places a note through the note dialog, titled `title`; whether the
+    // dialog ran.
+    bool PlaceNote(const char* title)
+    {
+        bool ran = false;
+        uitest::SetModalDialogHandler([&](CDialog& dialog) {
+            ran = true;
+            dialog.GetDlgItem(IDC_STICKY_TITLE)->SetWindowText(title);
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_STICKY_PLACE, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_STICKY_PLACE)->GetSafeHwnd()));
+        });
+        window.view.PlaceStickyNote();
+        uitest::ProcessMessages();
+        uitest::SetModalDialogHandler(nullptr);
+        return ran;
+    }
+    void ScrollToLine(int line)
+    {
+        window.view.DoVScroll(SB_THUMBTRACK, static_cast<UINT>(line * window.view.GetLayout().GetLineHeight()), nullptr);
+        window.view.UpdateWindow();
+    }
+
     CReferenceFactory factory;
     TempAnnotations annotations{dir.Root()};
+    std::unique_ptr<CStickyRecordSet> notes;
     FakeArticleWindow window;
 };
 
@@ -204,6 +238,8 @@ TEST_F(ArticleViewTest, AMediaItemStandsBesideItsThumbnailWhichOpensItsItem)
     view.Invalidate();
     view.UpdateWindow();
     CWnd* thumbnail = view.GetTopWindow();
+    while (thumbnail && !dynamic_cast<CThumbnail*>(thumbnail))
+        thumbnail = thumbnail->GetNextWindow();
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_TRUE(thumbnail->IsWindowVisible());
     CRect place;
@@ -280,6 +316,81 @@ TEST_F(ArticleViewTest, ClearingTheArticlesMarksEndsMarkingAndForgetsThem)
     store.Load();
     CHiliteList* marks = store.GetArticleMarks(123);
     EXPECT_TRUE(!marks || marks->GetCount() == 0);
+}
+
+TEST_F(ArticleViewTest, NotesTakeTheLinesOfTheFirstElementOnScreenAndShowTheirIcons)
+{
+    CArticleTextWin& view = window.view;
+    const CArticleLayout& layout = view.GetLayout();
+    // The heading's element takes one note per line, then no more.
+    const int headingLines = layout.GetLine(0).elementLines;
+    for (int i = 0; i < headingLines; ++i)
+        ASSERT_TRUE(PlaceNote("On the heading"));
+    EXPECT_FALSE(PlaceNote("Refused")) << "every line of the heading carries a note";
+    ASSERT_EQ(notes->GetSize(), headingLines);
+    EXPECT_EQ(notes->GetNote(headingLines - 1)->GetPosition().GetElement(), 0);
+    EXPECT_EQ(notes->GetNote(headingLines - 1)->GetPosition().GetNoteIndex(), headingLines - 1);
+
+    // From the middle of the long paragraph the note goes to the next
+    // element that starts on screen.
+    const int beside = FindOffsetLine(layout.GetLines(), 1, 0) + 3;
+    ScrollToLine(beside);
+    ASSERT_EQ(layout.GetLine(view.GetTopLine()).lineInElement, 3);
+    ASSERT_TRUE(PlaceNote("After the paragraph"));
+    ASSERT_EQ(notes->GetSize(), headingLines + 1);
+    const CStickyNote* note = nullptr;
+    for (int i = 0; i < notes->GetSize(); ++i)
+        if (notes->GetNote(i)->GetTitle() == CString("After the paragraph"))
+            note = notes->GetNote(i);
+    ASSERT_TRUE(note);
+    const CStickyPosition& placed = note->GetPosition();
+    EXPECT_EQ(placed.GetElement(), 1);
+    EXPECT_EQ(placed.GetSubElement(), 1);
+
+    // The manager's answer brings every icon; the one on screen stands
+    // beside the first line of its element.
+    ASSERT_EQ(view.GetNoteIcons().GetPlaces().size(), static_cast<std::size_t>(headingLines + 1));
+    view.Invalidate();
+    view.UpdateWindow();
+    CStatic* icon = view.GetNoteIcons().GetIcon(headingLines);
+    ASSERT_TRUE(icon && icon->IsWindowVisible());
+    CRect place;
+    icon->GetWindowRect(&place);
+    view.ScreenToClient(&place);
+    const int first = NoteIconLine(layout.GetLines(), view.GetNoteIcons().GetPlaces()[headingLines]);
+    EXPECT_EQ(place.TopLeft(), CPoint(0, (first - view.GetTopLine()) * layout.GetLineHeight()));
+}
+
+TEST_F(ArticleViewTest, PressingTheSecondIconOfAnElementOpensThatNote)
+{
+    const CArticleLayout& layout = window.view.GetLayout();
+    ScrollToLine(FindOffsetLine(layout.GetLines(), 1, 0));
+    ASSERT_TRUE(PlaceNote("First"));
+    ASSERT_TRUE(PlaceNote("Second"));
+    ASSERT_EQ(notes->GetNote(1)->GetPosition().GetNoteIndex(), 1);
+
+    CString opened;
+    uitest::SetModalDialogHandler([&](CDialog& dialog) { dialog.GetDlgItemText(IDC_STICKY_TITLE, opened); });
+    const int height = layout.GetLineHeight();
+    uitest::Click(Screen(CPoint(5, height + 4)));
+    uitest::ProcessMessages();
+    EXPECT_STREQ(opened, "Second");
+}
+
+TEST_F(ArticleViewTest, AReplyWithACountButNoPositionsShowsNoIcons)
+{
+    ASSERT_TRUE(PlaceNote("Heading note"));
+    ASSERT_EQ(window.view.GetNoteIcons().GetPlaces().size(), 1u);
+    window.view.SendMessage(WM_STICKY_NOTES_REPLY, 3, 0);
+    EXPECT_TRUE(window.view.GetNoteIcons().GetPlaces().empty());
+    // A note gone from another article asks for nothing; from this one the
+    // icons come back.
+    window.view.SendMessage(WM_STICKY_ARTICLE_NOTE_GONE, 0, 999);
+    uitest::ProcessMessages();
+    EXPECT_TRUE(window.view.GetNoteIcons().GetPlaces().empty());
+    window.view.SendMessage(WM_STICKY_ARTICLE_NOTE_GONE, 0, 123);
+    uitest::ProcessMessages();
+    EXPECT_EQ(window.view.GetNoteIcons().GetPlaces().size(), 1u);
 }
 
 } // namespace

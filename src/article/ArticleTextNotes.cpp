@@ -1,0 +1,85 @@
+// The article text view's sticky notes: asking for the article's notes,
+// their icons, opening a note by its icon and placing a new one.
+#include "article/cartxtwn.h"
+
+#include "annotations/csnmnwn.h"
+#include "content/cartdoc.h"
+#include "content/creffact.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
+
+#include <memory>
+
+namespace {
+
+constexpr UINT kMarkerCursor = 178;
+
+} // namespace
+
+void CArticleTextWin::QueryNotes()
+{
+    const CArticleDocument* document = GetDocument();
+    if (!m_notes || !document || !document->GetReference())
+        return;
+    m_notes->QueryArticleNotes(document->GetTitle(), document->GetReference()->GetRin());
+}
+
+LRESULT CArticleTextWin::OnNotesReply(WPARAM wParam, LPARAM lParam)
+{
+    // The positions are the manager's new array, ours to free.
+    const std::unique_ptr<BYTE[]> positions(reinterpret_cast<BYTE*>(lParam));
+    m_noteIcons.Take(*this, static_cast<int>(wParam), positions.get());
+    SetFocus();
+    Invalidate(FALSE);
+    return 0;
+}
+
+LRESULT CArticleTextWin::OnNoteGone(WPARAM, LPARAM lParam)
+{
+    const CArticleDocument* document = GetDocument();
+    if (document && document->GetReference() && document->GetReference()->GetRin() == static_cast<DWORD>(lParam))
+        QueryNotes();
+    return 0;
+}
+
+void CArticleTextWin::OpenNoteAt(CPoint point)
+{
+    if (!m_notes || m_layout.GetLineHeight() <= 0)
+        return;
+    const CSize icon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    const int note = FindPressedNote(m_noteIcons.GetPlaces(), m_layout.GetLines(), m_topLine, GetPageLines(),
+                                     m_layout.GetLineHeight(), icon, point);
+    if (note >= 0)
+        m_notes->PostMessage(WM_STICKY_SHOW_NOTE, static_cast<WPARAM>(note), 0);
+}
+
+void CArticleTextWin::PlaceStickyNote()
+{
+    m_markingMode = FALSE;
+    if (!m_notes)
+        return;
+    const std::vector<ArticleLine>& lines = m_layout.GetLines();
+    for (std::size_t i = static_cast<std::size_t>(std::max(m_topLine, 0)); i < lines.size(); ++i) {
+        const ArticleLine& line = lines[i];
+        if (line.lineInElement != 0)
+            continue;
+        const int number = NextNoteNumber(m_noteIcons.GetPlaces(), line.section, line.element, line.elementLines);
+        if (number < 0)
+            return;
+        const CStickyPosition position(static_cast<WORD>(line.section), static_cast<WORD>(line.element),
+                                       static_cast<WORD>(number), static_cast<WORD>(line.offset));
+        const std::unique_ptr<BYTE[]> raw = position.CreateRaw();
+        m_notes->SendMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(raw.get()));
+        return;
+    }
+}
+
+BOOL CArticleTextWin::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    if (m_markingMode && window == this && hitTest == HTCLIENT && message == WM_MOUSEMOVE) {
+        SetCursor(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kMarkerCursor)));
+        return TRUE;
+    }
+    return CVTScrollWnd::OnSetCursor(window, hitTest, message);
+}
