@@ -128,6 +128,28 @@ TEST_F(MenuCommandsTest, FindSwitchesTheSearchTabToWordSearchOnce)
     EXPECT_EQ(tab->GetParent(), frame->GetAtlasWindow());
 }
 
+TEST_F(MenuCommandsTest, WordsAndTextHandedToTheTabsBringThemForward)
+{
+    MakeFrame();
+    CDictionaryTabWinBase* dictionary = frame->GetDictionaryTab();
+    CSearchTabWinBase* search = frame->GetSearchTab();
+    ASSERT_TRUE(dictionary && search);
+    dictionary->LookUpWord("");
+    EXPECT_FALSE(Visible(dictionary)) << "an empty word is not looked up";
+    dictionary->LookUpWord("Alps");
+    EXPECT_TRUE(Visible(dictionary));
+    EXPECT_STREQ(dictionary->GetPendingWord(), "Alps");
+    EXPECT_TRUE(dictionary->IsDictionaryWindow(dictionary->GetSafeHwnd()));
+    EXPECT_FALSE(dictionary->IsDictionaryWindow(search->GetSafeHwnd()));
+
+    search->SetSearchText(std::make_unique<CString>("Rome"));
+    EXPECT_TRUE(Visible(search));
+    EXPECT_FALSE(Visible(dictionary)) << "one tab at a time";
+    EXPECT_STREQ(search->GetPendingText(), "Rome");
+    EXPECT_TRUE(search->IsSearchControl(search->GetSafeHwnd()));
+    EXPECT_FALSE(search->IsSearchControl(frame->GetSafeHwnd()));
+}
+
 TEST_F(MenuCommandsTest, HighlightAndFindNextRequestsGoToTheArticleWindow)
 {
     MakeFrame();
