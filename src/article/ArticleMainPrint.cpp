@@ -76,9 +76,13 @@ void CArticleMainWin::Print()
             if (frame && frame->GetSearchTab())
                 frame->GetSearchTab()->SendMessage(kPrintSearchResults, 0, 0);
             break;
+        case kSelectDictionary:
+            if (frame && frame->GetDictionaryTab())
+                frame->GetDictionaryTab()->Print();
+            break;
         default:
-            // The online extras and the dictionary print through their own
-            // windows once those print.
+            // The Online Extras tab lists nothing to print until the
+            // online services list the article's extras.
             break;
         }
     }

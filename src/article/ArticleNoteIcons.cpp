@@ -1,6 +1,7 @@
 #include "article/ArticleNoteIcons.h"
 
 #include "annotations/csnpos.h"
+#include "article/ArticleColours.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/SystemMetrics.h"
@@ -31,6 +32,13 @@ void ArticleNoteIcons::Take(CWnd& parent, int count, const BYTE* raw)
             icon->SetIcon(app->LoadIcon(kIconResource));
         m_icons.push_back(std::move(icon));
     }
+}
+
+HBRUSH ArticleNoteIcons::GetBackground()
+{
+    if (!m_background.GetSafeHandle())
+        m_background.CreateSolidBrush(kPageColourRgb);
+    return m_background;
 }
 
 void ArticleNoteIcons::Place(const std::vector<ArticleLine>& lines, int lineHeight, int documentTop)

@@ -4,6 +4,7 @@
 // (ArticleMarks.h says where) whenever the view paints.
 
 #include "article/ArticleMarks.h"
+#include "platform/ui/CBrush.h"
 
 #include <memory>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     const std::vector<NotePlace>& GetPlaces() const { return m_places; }
     CStatic* GetIcon(int index) const { return m_icons[static_cast<std::size_t>(index)].get(); }
 
+    // What the icons stand on: the page colour.
+    HBRUSH GetBackground();
+
     // Moves and shows the icon of every note whose element is laid out;
     // the others stay as they are. `documentTop` is the client y of line 0.
     void Place(const std::vector<ArticleLine>& lines, int lineHeight, int documentTop);
@@ -37,4 +41,5 @@ public:
 private:
     std::vector<NotePlace> m_places;
     std::vector<std::unique_ptr<CStatic>> m_icons;
+    CBrush m_background;
 };

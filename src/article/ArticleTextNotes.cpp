@@ -3,8 +3,10 @@
 #include "article/cartxtwn.h"
 
 #include "annotations/csnmnwn.h"
+#include "article/ArticleColours.h"
 #include "content/cartdoc.h"
 #include "content/creffact.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
@@ -82,4 +84,13 @@ BOOL CArticleTextWin::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
         return TRUE;
     }
     return CVTScrollWnd::OnSetCursor(window, hitTest, message);
+}
+
+HBRUSH CArticleTextWin::OnCtlColor(CDC* dc, CWnd* window, UINT kind)
+{
+    if (kind == CTLCOLOR_STATIC && window && window->GetDlgCtrlID() == static_cast<int>(ArticleNoteIcons::kIconId)) {
+        dc->SetBkColor(kPageColourRgb);
+        return m_noteIcons.GetBackground();
+    }
+    return CVTScrollWnd::OnCtlColor(dc, window, kind);
 }

@@ -106,6 +106,7 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnKeyDown(UINT key, UINT repeatCount, UINT flags) override;
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind) override;
 
 private:
     // Messages.

@@ -90,3 +90,5 @@ void CDictionaryTabWinBase::LookUpWord(const CString& word)
     m_pendingWord = word;
     BringTabForward(*this, ID_TB_DICTIONARY);
 }
+
+void CDictionaryTabWinBase::Print() {}

@@ -67,6 +67,9 @@ public:
     // is hidden.
     virtual void LookUpWord(const CString& word);
     const CString& GetPendingWord() const { return m_pendingWord; }
+    // Prints the definition or word list on show as its own print job;
+    // the stand-in panel shows neither and prints nothing.
+    virtual void Print();
 
 private:
     CString m_pendingWord;

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageDispatch.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -91,6 +92,10 @@ int CWinApp::Run()
     m_msgCur = MSG{};
     m_msgCur.message = WM_QUIT;
     m_msgCur.wParam = static_cast<WPARAM>(MessagePump::Instance().RunMainLoop());
+    // A loop ended from outside (or with a dialog up) leaves the main
+    // window: it goes first, so its windows save what they hold.
+    if (m_pMainWnd && m_pMainWnd->GetSafeHwnd())
+        m_pMainWnd->DestroyWindow();
     return ExitInstance();
 }
 
@@ -218,5 +223,6 @@ int AfxWinMain(int argc, char** argv)
             app->m_pMainWnd->DestroyWindow();
         return RunGuarded([&] { return app->ExitInstance(); }, -1);
     }
+    TerminationSignals termination;
     return RunGuarded([&] { return app->Run(); }, -1);
 }

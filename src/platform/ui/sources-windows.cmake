@@ -28,6 +28,7 @@ list(APPEND VT_UI_SOURCES
   MessageBox.cpp
   MessageMap.cpp
   MessagePump.cpp
+  TerminationSignals.cpp
   Messages.cpp
   NonClient.cpp
   SystemMetrics.cpp

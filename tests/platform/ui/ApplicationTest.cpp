@@ -5,6 +5,8 @@
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/CWinApp.h"
 
+#include <csignal>
+
 using namespace window_test;
 
 namespace {
@@ -55,6 +57,54 @@ TEST_F(ApplicationTest, WinMainRunsTheLoopOnlyAfterASuccessfulStart)
                                    : (std::vector<std::string>{"init", "exit"}));
         EXPECT_STREQ(AfxGetAppName(), "vtreader");
     }
+}
+
+// Raises SIGTERM from inside the message loop, with the main window
+// enabled or (as under a modal dialog) disabled.
+class SignalledApp : public CWinApp {
+public:
+    BOOL InitInstance() override
+    {
+        auto* main = new MainWnd;
+        main->CreateTop(CRect(0, 0, 50, 50));
+        main->onMessage = [this](UINT message, WPARAM, LPARAM, LRESULT&) {
+            if (message == WM_APP)
+                std::raise(SIGTERM);
+            if (message == WM_CLOSE || message == WM_DESTROY)
+                steps.push_back(message == WM_CLOSE ? "close" : "destroy");
+            return false;
+        };
+        main->EnableWindow(enabled);
+        m_pMainWnd = main;
+        main->PostMessage(WM_APP);
+        return TRUE;
+    }
+    int ExitInstance() override
+    {
+        steps.push_back("exit");
+        return 0;
+    }
+    BOOL enabled = TRUE;
+    std::vector<std::string> steps;
+};
+
+TEST_F(ApplicationTest, ATerminationRequestEndsTheProgramAsClosingItsWindowDoes)
+{
+    char name[] = "vtreader";
+    char* argv[] = {name, nullptr};
+    for (BOOL enabled : {TRUE, FALSE}) {
+        SignalledApp app;
+        app.enabled = enabled;
+        EXPECT_EQ(AfxWinMain(1, argv), 0);
+        // Under a modal dialog the loops end and the window goes before the
+        // application's end.
+        EXPECT_EQ(app.steps, enabled ? (std::vector<std::string>{"close", "destroy", "exit"})
+                                     : (std::vector<std::string>{"destroy", "exit"}));
+    }
+    // The program's own handlers went with the loop.
+    struct sigaction current {};
+    sigaction(SIGTERM, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_DFL);
 }
 
 TEST_F(ApplicationTest, CommandLineFlagsAndFileNames)
