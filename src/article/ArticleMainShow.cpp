@@ -146,7 +146,7 @@ void CArticleMainWin::RefillTabs()
     for (int t = OutlineTab; t <= QuickFactsTab; ++t) {
         if (GetTab(t).GetSafeHwnd())
             GetTab(t).Invalidate();
-        CArticleButton& button = m_tabButtons[static_cast<std::size_t>(t)];
+        CDibButton& button = m_tabButtons[static_cast<std::size_t>(t)];
         if (button.GetSafeHwnd())
             button.EnableWindow(counts[t] > 0);
     }

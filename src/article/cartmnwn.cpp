@@ -39,16 +39,40 @@ constexpr int kTitleRule = 40;
 constexpr int kTitleRightMargin = 12;
 constexpr COLORREF kConnectorColour = PALETTERGB(196, 177, 107);
 
+// The bitmaps of a button; 0 = none.
+struct ButtonBitmaps {
+    UINT normal = 0;
+    UINT pressed = 0;
+    UINT disabled = 0;
+    UINT checked = 0;
+    UINT rollover = 0;
+};
+
 // The bitmaps of the tab buttons in command order, and of the action buttons.
-constexpr ArticleButtonBitmaps kTabBitmaps[CArticleMainWin::kTabCount] = {
+constexpr ButtonBitmaps kTabBitmaps[CArticleMainWin::kTabCount] = {
     {7226, 7224, 0, 7225, 0},    // Article Outline
     {7245, 7243, 7246, 7244, 0}, // Related Articles
     {7241, 7239, 7242, 7240, 0}, // Quick Facts
     {7237, 7235, 7238, 7236, 0}, // Online Extras
 };
-constexpr ArticleButtonBitmaps kPrintBitmaps{7230, 7228, 0, 0, 7229};
-constexpr ArticleButtonBitmaps kMarkingBitmaps{7222, 7220, 7223, 0, 7221};
-constexpr ArticleButtonBitmaps kNoteBitmaps{7233, 7231, 7234, 0, 7232};
+constexpr ButtonBitmaps kPrintBitmaps{7230, 7228, 0, 0, 7229};
+constexpr ButtonBitmaps kMarkingBitmaps{7222, 7220, 7223, 0, 7221};
+constexpr ButtonBitmaps kNoteBitmaps{7233, 7231, 7234, 0, 7232};
+
+// An owner-drawn button sized to its normal bitmap at the point; FALSE
+// when the window or a bitmap fails.
+BOOL CreateBitmapButton(CDibButton& button, UINT id, CPoint point, CWnd* parent, const ButtonBitmaps& bitmaps)
+{
+    if (!button.Create("", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_OWNERDRAW, CRect(point, CSize(1, 1)), parent,
+                       id) ||
+        !button.LoadStateBitmaps(bitmaps.normal, bitmaps.pressed, 0, bitmaps.disabled, bitmaps.checked))
+        return FALSE;
+    auto* roll = dynamic_cast<CRollButton*>(&button);
+    if (bitmaps.rollover && roll && !roll->LoadRollImage(bitmaps.rollover))
+        return FALSE;
+    button.SizeToContent();
+    return TRUE;
+}
 
 // Rows of the buttons: tab buttons in command order, then print, marking,
 // sticky note; tall and compact layouts.
@@ -176,7 +200,7 @@ int CArticleMainWin::OnCreate(LPCREATESTRUCT cs)
                       viewRect, this, 0);
     m_textView.ShowWindow(SW_SHOW);
     // The action buttons stand over the text view's note column.
-    for (CArticleButton* button : {&m_printButton, &m_markingButton, &m_noteButton}) {
+    for (CRollButton* button : {&m_printButton, &m_markingButton, &m_noteButton}) {
         if (button->GetSafeHwnd())
             button->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
@@ -194,15 +218,14 @@ BOOL CArticleMainWin::CreateTabButtons()
     const int actionX = client.Width() / 3 + 24;
     const auto row = [this](ButtonRow r) { return m_tall ? r.tall : r.compact; };
     for (int t = 0; t < kTabCount; ++t) {
-        if (!m_tabButtons[static_cast<std::size_t>(t)].Create(kFirstTabCommand + static_cast<UINT>(t),
-                                                              CPoint(tabX, row(kTabRows[t])), this, kTabBitmaps[t]))
+        if (!CreateBitmapButton(m_tabButtons[static_cast<std::size_t>(t)], kFirstTabCommand + static_cast<UINT>(t),
+                                CPoint(tabX, row(kTabRows[t])), this, kTabBitmaps[t]))
             return FALSE;
     }
-    if (!m_printButton.Create(kPrintCommand, CPoint(actionX, row(kPrintRow)), this, kPrintBitmaps) ||
-        !m_markingButton.Create(kMarkingCommand, CPoint(actionX, row(kMarkingRow)), this, kMarkingBitmaps) ||
-        !m_noteButton.Create(kNoteCommand, CPoint(actionX, row(kNoteRow)), this, kNoteBitmaps))
-        return FALSE;
-    return TRUE;
+    return CreateBitmapButton(m_printButton, kPrintCommand, CPoint(actionX, row(kPrintRow)), this, kPrintBitmaps) &&
+           CreateBitmapButton(m_markingButton, kMarkingCommand, CPoint(actionX, row(kMarkingRow)), this,
+                              kMarkingBitmaps) &&
+           CreateBitmapButton(m_noteButton, kNoteCommand, CPoint(actionX, row(kNoteRow)), this, kNoteBitmaps);
 }
 
 void CArticleMainWin::OnDestroy()
@@ -226,11 +249,10 @@ void CArticleMainWin::LayOutChildren(int cx, int cy)
     }
     if (m_textView.GetSafeHwnd())
         m_textView.MoveWindow(viewLeft, 42, cx - viewLeft, cy - 42);
-    const auto place = [this](CArticleButton& button, int x, ButtonRow row) {
-        if (button.GetSafeHwnd()) {
-            const CSize size = button.GetBitmapSize();
-            button.MoveWindow(x, m_tall ? row.tall : row.compact, size.cx, size.cy);
-        }
+    const auto place = [this](CDibButton& button, int x, ButtonRow row) {
+        const CDib* normal = button.GetStateBitmap(kButtonNormal);
+        if (button.GetSafeHwnd() && normal)
+            button.MoveWindow(x, m_tall ? row.tall : row.compact, normal->GetWidth(), normal->GetHeight());
     };
     for (int t = 0; t < kTabCount; ++t)
         place(m_tabButtons[static_cast<std::size_t>(t)], captionWidth - 36, kTabRows[t]);
@@ -285,7 +307,7 @@ void CArticleMainWin::OnPaint()
         dc.LineTo(tab.right + 24, y2);
         dc.SelectObject(previous);
     } else {
-        for (CArticleButton& button : m_tabButtons)
+        for (CDibButton& button : m_tabButtons)
             button.SetCheck(FALSE);
     }
 

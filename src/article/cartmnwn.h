@@ -11,13 +11,14 @@
 // The window holds its document in shared ownership: the table window is
 // handed the same document and keeps it alive for as long as it shows it.
 
-#include "article/ArticleButton.h"
 #include "article/ArticleLoader.h"
 #include "article/ArticleTabs.h"
 #include "article/ArticleTextOwner.h"
 #include "article/cartxtwn.h"
 #include "shell/ArticleWindowQueries.h"
 #include "shell/CPalMnWn.h"
+#include "toolkit/cdibbtn.h"
+#include "toolkit/crollbtn.h"
 
 #include <array>
 #include <memory>
@@ -59,7 +60,7 @@ public:
     const std::shared_ptr<CArticleDocument>& GetDocument() const { return m_document; }
     CArticleTextWin& GetTextView() { return m_textView; }
     int GetCurrentTab() const { return m_currentTab; }
-    CArticleButton& GetTabButton(int tab) { return m_tabButtons[static_cast<std::size_t>(tab)]; }
+    CDibButton& GetTabButton(int tab) { return m_tabButtons[static_cast<std::size_t>(tab)]; }
     CArticleTabPanel& GetTab(int tab);
 
     // CArticleWindowQueries: what the frame's Copy and Clear Article
@@ -129,10 +130,10 @@ private:
     int m_currentTab = NoTab;
     bool m_tall = true;
     int m_extrasListed = 0;
-    std::array<CArticleButton, kTabCount> m_tabButtons;
-    CArticleButton m_printButton;
-    CArticleButton m_markingButton;
-    CArticleButton m_noteButton;
+    std::array<CDibButton, kTabCount> m_tabButtons;
+    CRollButton m_printButton;
+    CRollButton m_markingButton;
+    CRollButton m_noteButton;
     CArticleTextWin m_textView;
     CArticleOutlineWin m_outlineTab;
     CRelatedArticlesWin m_relatedTab;
