@@ -1,8 +1,8 @@
 #include "article/ArticleLinkTable.h"
 
 #include "article/ArticleLine.h"
+#include "article/ArticleLinks.h"
 #include "content/cartdoc.h"
-#include "content/chit.h"
 
 namespace {
 
@@ -16,26 +16,23 @@ void ArticleLinkTable::Build(const CArticleDocument& document)
     UINT lastPart = 0;
     const int links = document.GetLinkCount();
     for (int i = 0; i < links && lastPart < kFirstTablePart; ++i) {
-        const BYTE* entry = document.GetLinkEntry(i);
+        const std::optional<ArticleLinkEntry> entry = ReadLinkEntry(document, i);
         if (!entry)
             break;
-        const int number = ReadLE16(entry);
-        const int count = ReadLE16(entry + 2);
-        const int first = ReadLE16(entry + 4);
+        const auto [number, count, first] = *entry;
         for (int a = 0; a < count; ++a) {
-            const BYTE* anchor = document.GetLinkAnchor(first + a);
-            if (!anchor || GetCount() >= kMaxLinkAnchors)
+            const std::optional<CHit> hit = ReadLinkAnchor(document, first + a);
+            if (!hit || GetCount() >= kMaxLinkAnchors)
                 break;
-            const CHit hit(ReadLE32(anchor));
-            m_anchors.push_back({static_cast<int>(hit.GetPart()), hit.GetOffset(), hit.GetLength(), number});
+            m_anchors.push_back({static_cast<int>(hit->GetPart()), hit->GetOffset(), hit->GetLength(), number});
         }
         if (GetCount() >= kMaxLinkAnchors)
             break;
         if (i + 1 < links) {
-            const BYTE* following = document.GetLinkAnchor(first + count);
+            const std::optional<CHit> following = ReadLinkAnchor(document, first + count);
             if (!following)
                 break;
-            lastPart = CHit(ReadLE32(following)).GetPart();
+            lastPart = following->GetPart();
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "annotations/chltrcst.h"
 #include "article/ArticleDcDrawing.h"
+#include "article/ArticleLinks.h"
 #include "article/ArticleMarks.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
@@ -33,7 +34,6 @@ constexpr UINT kPointingHandCursor = 106;
 constexpr UINT kTimeFrameCursor = 176;
 constexpr int kLookUpLength = 40;
 constexpr const char* kLinkRequestDone = "VTArticleLinkRequestDone";
-constexpr const char* kMalformedLink = "This link cannot be followed: ";
 
 bool IsTimeFrameLink(const CString& target)
 {
@@ -174,15 +174,7 @@ void CArticleTextWin::ExtendSelection(CPoint point)
 
 void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, int& lastLine)
 {
-    CRect client;
-    GetClientRect(&client);
-    if (point.y < 0) {
-        DoVScroll(SB_LINEUP, 0, nullptr);
-        point = CPoint(0, 0);
-    } else if (point.y >= client.bottom) {
-        DoVScroll(SB_LINEDOWN, 0, nullptr);
-        point = CPoint(client.right - 1, client.bottom - 1);
-    }
+    point = ScrollDragPoint(point);
     int index = LineAtY(point.y);
     if (index < 0)
         return;
@@ -195,6 +187,8 @@ void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, 
     const int lineHeight = m_layout.GetLineHeight();
     const int first = std::min(lastLine, index) - m_topLine;
     const int last = std::max(lastLine, index) - m_topLine;
+    CRect client;
+    GetClientRect(&client);
     const CRect changed(0, first * lineHeight, client.right, (last + 1) * lineHeight);
     InvalidateRect(&changed, FALSE);
     while (index > 0 && m_layout.GetLine(index).characters == 0)
@@ -205,31 +199,19 @@ void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, 
 
 void CArticleTextWin::FollowLink(int link)
 {
-    const CArticleDocument* document = GetDocument();
-    const std::unique_ptr<CStringArray> targets = document ? document->GetLinkTargets() : nullptr;
     CWnd* frame = GetTopLevelParent();
-    if (!targets || link < 0 || link >= targets->GetSize() || !frame) {
-        AfxMessageBox(CString(kMalformedLink) + "no target", MB_ICONSTOP);
+    const std::optional<CString> target = FindLinkTarget(GetDocument(), link);
+    if (!target || !frame)
         return;
-    }
-    const CString target = targets->GetAt(link);
-    if (IsTimeFrameLink(target)) {
-        auto text = std::make_unique<CString>(target);
+    if (IsTimeFrameLink(*target)) {
+        auto text = std::make_unique<CString>(*target);
         if (frame->PostMessage(VTM_SHOWTIMEFRAME, IDW_TIMEFRAME, reinterpret_cast<LPARAM>(text.get())))
             text.release();
         return;
     }
-    std::unique_ptr<CReference> reference;
-    try {
-        if (CReferenceFactory* factory = ContentServices().GetReferenceFactory())
-            reference = factory->CreateFromUrl(target);
-    } catch (CException* error) {
-        error->Delete();
-    }
-    if (!reference) {
-        AfxMessageBox(CString(kMalformedLink) + target, MB_ICONSTOP);
+    std::unique_ptr<CReference> reference = CreateLinkReference(*target);
+    if (!reference)
         return;
-    }
     if (!frame->PostMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.get())))
         return;
     reference.release();

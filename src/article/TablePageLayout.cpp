@@ -28,11 +28,6 @@ int AddBand(const TableStreams& table, TableBands& bands, TableCursor start, int
     return static_cast<int>(band.size());
 }
 
-int VisibleLines(int height, int lineHeight)
-{
-    return lineHeight > 0 ? std::max(0, height / lineHeight) : 0;
-}
-
 } // namespace
 
 TableBands BuildTableBands(const TableStreams& table, int titlePart, int upperEndPart, int headingPart,
@@ -65,21 +60,26 @@ std::vector<TableLine> BuildTableFootnoteLines(const TableStreams& table, int fo
     return BuildTableLines(table, TableCursor(), kMaxFootnoteLines, table.GetPartEnd(last).code);
 }
 
+int GetVisibleLineCount(int height, int lineHeight)
+{
+    return lineHeight > 0 ? std::max(0, height / lineHeight) : 0;
+}
+
 int GetGridScrollMaximum(int bodyLines, int fixedLines, int paneHeight, int lineHeight)
 {
-    const int visible = VisibleLines(paneHeight - (fixedLines + 1) * lineHeight, lineHeight);
+    const int visible = GetVisibleLineCount(paneHeight - (fixedLines + 1) * lineHeight, lineHeight);
     return visible < bodyLines ? (bodyLines - visible) * lineHeight : 0;
 }
 
 int GetGridRelayoutMaximum(int bodyLines, int fixedLines, int paneHeight, int lineHeight)
 {
-    const int visible = VisibleLines(paneHeight - fixedLines * lineHeight, lineHeight);
+    const int visible = GetVisibleLineCount(paneHeight - fixedLines * lineHeight, lineHeight);
     return visible < bodyLines ? (bodyLines - visible + 3) * lineHeight : 0;
 }
 
 int GetFootnoteScrollMaximum(int footnoteLines, int paneHeight, int lineHeight)
 {
-    const int visible = VisibleLines(paneHeight, lineHeight);
+    const int visible = GetVisibleLineCount(paneHeight, lineHeight);
     return footnoteLines > visible ? (footnoteLines - visible + 1) * lineHeight : 0;
 }
 

@@ -34,8 +34,9 @@ inline constexpr int kTableButtonBand = 57;
 inline int GetGridPaneHeight(int clientHeight) { return (8 * clientHeight - 456) / 10; }
 inline int GetFootnotePaneHeight(int clientHeight) { return (2 * clientHeight - 114) / 10; }
 
-// The vertical ranges' maxima in pixels; the visible line count is never
-// negative.
+// The whole lines that fit into `height`; never negative.
+int GetVisibleLineCount(int height, int lineHeight);
+// The vertical ranges' maxima in pixels.
 int GetGridScrollMaximum(int bodyLines, int fixedLines, int paneHeight, int lineHeight);
 int GetGridRelayoutMaximum(int bodyLines, int fixedLines, int paneHeight, int lineHeight);
 int GetFootnoteScrollMaximum(int footnoteLines, int paneHeight, int lineHeight);

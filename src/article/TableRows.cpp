@@ -257,6 +257,18 @@ std::vector<TableRowItem> LayOutTableRow(const TableStreams& table, const TableL
     return items;
 }
 
+std::vector<TableCharCell> GetTableRowCells(const TableStreams& table, const TableLine& line, int scroll)
+{
+    std::vector<TableCharCell> cells;
+    for (const TableRowItem& item : LayOutTableRow(table, line, scroll)) {
+        if (item.kind != TableRowItem::Text)
+            continue;
+        for (std::size_t i = 0; i < item.text.size(); ++i)
+            cells.push_back({item.textOffset + static_cast<DWORD>(i), item.cell + static_cast<int>(i)});
+    }
+    return cells;
+}
+
 std::vector<TableRunPiece> SplitTableRun(DWORD offset, DWORD count, bool selecting, DWORD selectionStart,
                                          DWORD selectionEnd, const std::vector<DWORD>& hits)
 {

@@ -47,6 +47,7 @@ public:
     BYTE GetCode(int index) const { return m_codes[static_cast<std::size_t>(index)]; }
     const std::string& GetText() const { return m_text; }
     int GetColumnWidth(int column) const;
+    int GetColumnCount() const { return static_cast<int>(m_columnWidths.size()); }
     int GetTotalWidth() const { return m_totalWidth; }
     int GetPartCount() const { return static_cast<int>(m_parts.size()) / kPartEntrySize; }
     // The cursor at which part k ends; its flag word.
@@ -95,6 +96,15 @@ struct TableRowItem {
 std::vector<TableRowItem> LayOutTableRow(const TableStreams& table, const TableLine& line, int scroll);
 // The cells scrolled away when column `firstScrolled` is the first shown.
 int GetTableScrollCells(const TableStreams& table, int firstScrolled);
+
+// Where one character of a display line is drawn.
+struct TableCharCell {
+    DWORD offset = 0; // in the text stream
+    int cell = 0;     // x in character cells
+};
+// The drawn characters of a display line in text order, with `scroll`
+// cells scrolled away (the hidden characters are left out).
+std::vector<TableCharCell> GetTableRowCells(const TableStreams& table, const TableLine& line, int scroll);
 
 // A piece of a drawn run and how it is coloured.
 struct TableRunPiece {

@@ -27,6 +27,35 @@ void CTableFootnotesWin::SetTable(const CArticleTable& table, int paneHeight)
     m_maximum = GetFootnoteScrollMaximum(static_cast<int>(m_lines.size()), paneHeight, m_style.lineHeight);
     SetScrollRange(SB_VERT, 0, m_maximum);
     SetScrollPos(SB_VERT, 0);
+    CRect client;
+    GetClientRect(&client);
+    m_lastHeight = client.Height();
+    m_ready = true;
+    Invalidate();
+}
+
+COLORREF CTableFootnotesWin::GetBarBackgroundColor()
+{
+    return kFootnoteBackground;
+}
+
+void CTableFootnotesWin::OnSize(UINT type, int cx, int cy)
+{
+    CTablePaneWin::OnSize(type, cx, cy);
+    if (!m_ready || cy == m_lastHeight)
+        return;
+    m_lastHeight = cy;
+    CRect window;
+    GetWindowRect(&window);
+    const int line = std::max(1, m_style.lineHeight);
+    const int oldMaximum = m_maximum;
+    m_maximum = GetFootnoteScrollMaximum(static_cast<int>(m_lines.size()), window.Height(), line);
+    // The shown lines follow the bar's scaled position, on a whole line.
+    const long long scaled = oldMaximum > 0 ? static_cast<long long>(m_position) * m_maximum / oldMaximum : 0;
+    m_position = std::clamp(static_cast<int>(scaled) / line * line, 0, m_maximum);
+    m_firstLine = m_position / line;
+    SetScrollRange(SB_VERT, 0, m_maximum);
+    SetScrollPos(SB_VERT, m_position);
     Invalidate();
 }
 

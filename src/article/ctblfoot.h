@@ -18,10 +18,14 @@ public:
 protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    void OnSize(UINT type, int cx, int cy) override;
+    COLORREF GetBarBackgroundColor() override;
 
 private:
     std::vector<TableLine> m_lines;
     int m_firstLine = 0;
     int m_position = 0;
     int m_maximum = 0;
+    int m_lastHeight = 0;
+    bool m_ready = false;
 };

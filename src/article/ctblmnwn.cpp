@@ -71,7 +71,8 @@ const CMessageMap* CTableMainWin::GetMessageMap() const
         M::Command(kFootnotesOffCommand, &CTableMainWin::OnFootnotesOff),
         M::Command(kPrintCommand, &CTableMainWin::PrintTable),
         M::Command(kNoteCommand, &CTableMainWin::OnStickyNote),
-        M::Command(kNoteIconId, &CTableMainWin::OnStickyNote),
+        M::Control(STN_CLICKED, kNoteIconId, &CTableMainWin::OnStickyNote),
+        M::Control(STN_DBLCLK, kNoteIconId, &CTableMainWin::OnStickyNote),
     });
     return &map;
 }
@@ -246,10 +247,14 @@ void CTableMainWin::ShowFootnotes(bool show)
     if (!HasFootnotes())
         return;
     m_footnotesHidden = !show;
-    LayOutPanes();
     CRect client;
     GetClientRect(&client);
-    m_grid.Relayout(show ? GetGridPaneHeight(client.Height()) : client.Height() - kTableButtonBand);
+    // The body moves by the footnote pane's height: down when the pane
+    // comes back, up when the grid takes its place.
+    const int shift = GetFootnotePaneHeight(client.Height());
+    const int position = m_grid.GetScrollPosition() + (show ? shift : -shift);
+    LayOutPanes();
+    m_grid.Relayout(show ? GetGridPaneHeight(client.Height()) : client.Height() - kTableButtonBand, position);
     Invalidate();
 }
 

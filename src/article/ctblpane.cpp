@@ -8,6 +8,8 @@ namespace {
 
 constexpr COLORREF kText = PALETTERGB(0, 0, 0);
 constexpr COLORREF kHit = PALETTERGB(255, 0, 0);
+constexpr COLORREF kSelectedText = PALETTERGB(0, 0, 255);
+constexpr COLORREF kSelectedBack = PALETTERGB(218, 200, 230);
 
 } // namespace
 
@@ -20,7 +22,7 @@ void CTablePaneWin::TakeStreams(const CArticleTable& table)
 }
 
 void CTablePaneWin::DrawRow(CDC& dc, const TablePaneStyle& style, const TableLine& line, int top, int scroll,
-                            bool marked) const
+                            bool marked, const TableTextRange* selection) const
 {
     static const std::vector<DWORD> kNoHits;
     const int left = style.leftMargin;
@@ -37,11 +39,20 @@ void CTablePaneWin::DrawRow(CDC& dc, const TablePaneStyle& style, const TableLin
         CFont* font = style.fonts[item.font >= 0 && item.font < 3 ? item.font : 0];
         CFont* old = font ? dc.SelectObject(font) : nullptr;
         const DWORD count = static_cast<DWORD>(item.text.size());
-        for (const TableRunPiece& piece : SplitTableRun(item.textOffset, count, false, 0, 0, marked ? m_hits : kNoHits)) {
-            dc.SetTextColor(piece.colour == TableRunPiece::Hit ? kHit : kText);
+        const std::vector<TableRunPiece> pieces =
+            SplitTableRun(item.textOffset, count, selection != nullptr, selection ? selection->start : 0,
+                          selection ? selection->end : 0, marked ? m_hits : kNoHits);
+        for (const TableRunPiece& piece : pieces) {
             const int at = static_cast<int>(piece.offset - item.textOffset);
-            dc.TextOut(x + at * style.charWidth, top, item.text.c_str() + at,
-                       static_cast<int>(piece.count));
+            const int pieceX = x + at * style.charWidth;
+            if (piece.colour == TableRunPiece::Selected) {
+                dc.FillSolidRect(pieceX, top, static_cast<int>(piece.count) * style.charWidth, style.lineHeight,
+                                 kSelectedBack);
+                dc.SetTextColor(kSelectedText);
+            } else {
+                dc.SetTextColor(piece.colour == TableRunPiece::Hit ? kHit : kText);
+            }
+            dc.TextOut(pieceX, top, item.text.c_str() + at, static_cast<int>(piece.count));
         }
         dc.SetTextColor(kText);
         if (old)

@@ -2,9 +2,11 @@
 // CTablePaneWin: the common base of the table window's two panes (the
 // grid and the footnotes). It holds the table's checked streams and draws
 // display lines in the fixed-pitch screen fonts the table window lends it,
-// with footnote markers put into the drawn copy and search hits in red.
+// with footnote markers put into the drawn copy, search hits in red and
+// the selection in blue on lilac (the selection wins over a hit).
 
 #include "article/TablePageLayout.h"
+#include "article/TableSelection.h"
 #include "toolkit/Cscrlwn.h"
 
 #include <utility>
@@ -37,9 +39,10 @@ public:
 protected:
     void TakeStreams(const CArticleTable& table);
     // One display line in `style` with its text top at `top`; `scroll`
-    // cells of columns 1 onwards hidden; hits in red when `marked`.
-    void DrawRow(CDC& dc, const TablePaneStyle& style, const TableLine& line, int top, int scroll,
-                 bool marked) const;
+    // cells of columns 1 onwards hidden; hits in red when `marked`; the
+    // characters of `selection` (none: no selection) marked as selected.
+    void DrawRow(CDC& dc, const TablePaneStyle& style, const TableLine& line, int top, int scroll, bool marked,
+                 const TableTextRange* selection = nullptr) const;
     // Footnote markers put into the drawn text at these text offsets.
     void SetLeadMarkers(std::vector<std::pair<DWORD, char>> markers) { m_leadMarkers = std::move(markers); }
 

@@ -135,3 +135,18 @@ BarState CVTScrollWnd::GetBarState(int bar)
     const SCROLLINFO& info = Mirror(WhichBar(bar));
     return {info.nMin, info.nMax, static_cast<int>(info.nPage), info.nPos};
 }
+
+CPoint CVTScrollWnd::ScrollDragPoint(CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (point.y < 0) {
+        DoVScroll(SB_LINEUP, 0, nullptr);
+        return CPoint(0, 0);
+    }
+    if (point.y >= client.bottom) {
+        DoVScroll(SB_LINEDOWN, 0, nullptr);
+        return CPoint(client.right - 1, client.bottom - 1);
+    }
+    return point;
+}

@@ -42,6 +42,11 @@ public:
     void DoVScroll(UINT code, UINT position, CScrollBar* scrollBar) override;
 
 protected:
+    // A selecting drag that leaves the window above or below scrolls a line
+    // that way; the point is then taken at the top-left or bottom-right
+    // client pixel.
+    CPoint ScrollDragPoint(CPoint point);
+
     void OnNcPaint() override;
     void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar) override;
     void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar) override;

@@ -43,7 +43,7 @@ public:
     CString discOne;
 };
 
-struct ArticleRecord {
+struct ArticleWindowRecord {
     std::vector<std::pair<UINT, LPARAM>> messages; // private messages received
     std::optional<CString> selection;
     BOOL highlights = FALSE;
@@ -53,7 +53,7 @@ struct ArticleRecord {
 
 class RecordingArticleWin : public CVTMainWin, public CArticleWindowQueries {
 public:
-    explicit RecordingArticleWin(ArticleRecord& record) : m_record(record) {}
+    explicit RecordingArticleWin(ArticleWindowRecord& record) : m_record(record) {}
     ~RecordingArticleWin() override { DestroyWindow(); }
     void Print() override {}
     BOOL CreateMainWin(const RECT& rect, CWnd* parent) override
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    ArticleRecord& m_record;
+    ArticleWindowRecord& m_record;
 };
 
 struct SearchTabRecord {
@@ -160,7 +160,7 @@ protected:
     FakeVolumes volumes;
     ScriptedPrompts prompts;
     CDiscLocator locator{volumes, prompts};
-    ArticleRecord article;
+    ArticleWindowRecord article;
     SearchTabRecord searchTab;
     CBaseWindow* frame = nullptr;
 };
