@@ -43,6 +43,7 @@ const CMessageMap* CArticleMainWin::GetMessageMap() const
         M::Message(VTM_TABOPENED, &CArticleMainWin::OnTabOpenedOver),
         M::Message(VTM_FINDNEXT, &CArticleMainWin::OnFindNext),
         M::Message(CArticleTextWin::kScrollToElement, &CArticleMainWin::OnScrollToElement),
+        M::Message(CArticleTextWin::kSectionShown, &CArticleMainWin::OnSectionShown),
         M::Message(kShowTable, &CArticleMainWin::OnShowTable),
         M::CommandRange(kFirstTabCommand, kLastTabCommand, &CArticleMainWin::OnTabCommand),
         M::Command(kPrintCommand, &CArticleMainWin::OnPrintCommand),
@@ -141,8 +142,9 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
 
 void CArticleMainWin::RefillTabs()
 {
-    const CArticleDocument& document = *m_document;
-    const int counts[3] = {m_outlineTab.Fill(document), m_relatedTab.Fill(document), m_quickFactsTab.Fill(document)};
+    CArticleDocument& document = *m_document;
+    const int counts[3] = {m_outlineTab.FillOutline(document), m_relatedTab.FillList(document),
+                           m_quickFactsTab.FillList(document)};
     for (int t = OutlineTab; t <= QuickFactsTab; ++t) {
         if (GetTab(t).GetSafeHwnd())
             GetTab(t).Invalidate();
@@ -208,6 +210,12 @@ LRESULT CArticleMainWin::OnFindNext(WPARAM, LPARAM)
 LRESULT CArticleMainWin::OnScrollToElement(WPARAM wParam, LPARAM lParam)
 {
     m_textView.ScrollToElement(static_cast<int>(wParam), static_cast<int>(lParam));
+    return 0;
+}
+
+LRESULT CArticleMainWin::OnSectionShown(WPARAM, LPARAM lParam)
+{
+    m_outlineTab.SelectSection(static_cast<int>(lParam));
     return 0;
 }
 

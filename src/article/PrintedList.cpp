@@ -1,14 +1,18 @@
 #include "article/PrintedList.h"
 
 #include "article/PrintPageScheme.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/GdiConstants.h"
 #include "platform/ui/WinStyles.h"
+#include "toolkit/cdib.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -95,25 +99,64 @@ private:
         return i < m_list.levels.size() ? std::clamp(m_list.levels[i], 0, kLevels - 1) : 0;
     }
 
+    UINT IconOf(int entry) const
+    {
+        const std::size_t i = static_cast<std::size_t>(entry);
+        return i < m_list.icons.bitmaps.size() ? m_list.icons.bitmaps[i] : 0;
+    }
+
+    // The entry's picture, loaded once a job; a missing resource prints none.
+    const CDib* Icon(UINT id)
+    {
+        auto found = m_icons.find(id);
+        if (found == m_icons.end()) {
+            std::unique_ptr<CDib> dib;
+            try {
+                dib = std::make_unique<CDib>(id);
+            } catch (CException* error) {
+                error->Delete();
+            }
+            found = m_icons.emplace(id, std::move(dib)).first;
+        }
+        return found->second.get();
+    }
+
+    void DrawIcon(UINT id, int y)
+    {
+        const PrintedListIcons& icons = m_list.icons;
+        const int top = y + m_units.Y(icons.below);
+        const CRect box(m_units.X(icons.left), top, m_units.X(icons.right), top + m_units.X(icons.height));
+        if (const CDib* dib = Icon(id))
+            dib->DrawInRect(&m_dc, &box);
+    }
+
     // Draws (or only measures) one entry at y; its height.
     int DrawEntry(int index, int y, bool draw)
     {
         const int level = LevelOf(index);
         const PrintedListStyle& style = m_list.styles[level];
+        const UINT icon = IconOf(index);
+        const int firstLeft = m_units.X(icon ? m_list.icons.textLeft : style.firstLeft);
+        const int continuationLeft = m_units.X(icon ? m_list.icons.textLeft : style.continuationLeft);
         m_dc.SelectObject(&m_body[level]);
         const int right = m_width - m_units.X(kRightMargin);
-        const int available = right - m_units.X(style.firstLeft);
+        const int available = right - firstLeft;
         const SplitLine split =
             SplitFirstLine(Trimmed(m_list.entries[static_cast<std::size_t>(index)]),
                            [&](const CString& text) { return m_dc.GetTextExtent(text).cx <= available; });
-        CRect first(m_units.X(style.firstLeft), y, right, y);
-        const int firstHeight = m_dc.GetTextExtent(split.first.IsEmpty() ? CString(" ") : split.first).cy;
+        CRect first(firstLeft, y, right, y);
+        const int firstHeight = m_list.lineStep > 0
+                                    ? m_units.X(m_list.lineStep)
+                                    : m_dc.GetTextExtent(split.first.IsEmpty() ? CString(" ") : split.first).cy;
         first.bottom = y + firstHeight;
-        if (draw)
+        if (draw) {
             m_dc.DrawText(split.first, &first, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
+            if (icon)
+                DrawIcon(icon, y);
+        }
         int height = firstHeight;
         if (!split.rest.IsEmpty()) {
-            CRect rest(m_units.X(style.continuationLeft), y + height, right, y + height);
+            CRect rest(continuationLeft, y + height, right, y + height);
             m_dc.DrawText(split.rest, &rest, DT_WORDBREAK | DT_CALCRECT | DT_NOPREFIX);
             if (draw)
                 m_dc.DrawText(split.rest, &rest, DT_WORDBREAK | DT_NOCLIP | DT_NOPREFIX);
@@ -129,6 +172,7 @@ private:
     int m_height;
     CFont m_body[kLevels];
     CFont m_small;
+    std::map<UINT, std::unique_ptr<CDib>> m_icons;
 };
 
 } // namespace

@@ -1,13 +1,14 @@
 #pragma once
-// The printed lists of the article window's tabs (quick facts, and the
-// outline and related articles as they come): entries drawn on pages laid
-// out in page units (PrintPageScheme.h), a header line and the article's
-// title above them, a footer below, each list its own print job. An entry
-// too wide for the text column wraps: its first line is cut before a
-// space until it fits, the rest continues indented below. A page always
-// takes at least one entry, so an entry taller than a page cannot stall
-// the printout; with the "LPL" preference set, "MP" pages at most are
-// printed ("MP" 0: no limit).
+// The printed lists of the article window's tabs (article outline, quick
+// facts, related articles): entries drawn on pages laid out in page units
+// (PrintPageScheme.h), a header line and the article's title above them, a
+// footer below, each list its own print job. An entry too wide for the
+// text column wraps: its first line is cut before a space until it fits,
+// the rest continues indented below. An entry may carry a small picture
+// printed left of its text, which then starts further right. A page
+// always takes at least one entry, so an entry taller than a page cannot
+// stall the printout; with the "LPL" preference set, "MP" pages at most
+// are printed ("MP" 0: no limit).
 
 #include "platform/core/CString.h"
 
@@ -43,12 +44,26 @@ struct PrintedListStyle {
     int continuationLeft = 600;
 };
 
+// The pictures printed beside entries, and where they go (page units).
+struct PrintedListIcons {
+    std::vector<UINT> bitmaps; // per entry, a bitmap resource; 0 (or none): no picture
+    int left = 700;
+    int right = 860;
+    int below = 50;   // vertical units from the top of the entry
+    int height = 160; // horizontal units
+    int textLeft = 880; // the first line and continuation of an entry with a picture
+};
+
 struct PrintedList {
     CString documentName; // of the print job
     CString title;        // printed in capitals below the header line
     std::vector<CString> entries;
     std::vector<int> levels;             // per entry, 0 to 2; none: all 0
     PrintedListStyle styles[3];
+    PrintedListIcons icons;
+    // The height of an entry's first line in horizontal units; 0: the
+    // height of its text.
+    int lineStep = 0;
 };
 
 // Runs the print dialog over `parent` and prints the list; the pages

@@ -1,5 +1,5 @@
 // The Quick Facts tab's printout: the article's table titles.
-#include "article/ArticleTabs.h"
+#include "article/QuickFactsTab.h"
 
 #include "article/PrintedList.h"
 #include "content/cartdoc.h"

@@ -1,5 +1,5 @@
 // The Related Articles tab's printout.
-#include "article/ArticleTabs.h"
+#include "article/RelatedArticlesTab.h"
 
 #include "article/PrintedList.h"
 #include "article/RelatedArticleItems.h"

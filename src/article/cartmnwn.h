@@ -12,8 +12,11 @@
 // handed the same document and keeps it alive for as long as it shows it.
 
 #include "article/ArticleLoader.h"
+#include "article/ArticleOutlineTab.h"
 #include "article/ArticleTabs.h"
 #include "article/ArticleTextOwner.h"
+#include "article/QuickFactsTab.h"
+#include "article/RelatedArticlesTab.h"
 #include "article/cartxtwn.h"
 #include "shell/ArticleWindowQueries.h"
 #include "shell/CPalMnWn.h"
@@ -99,6 +102,7 @@ private:
     LRESULT OnTabOpenedOver(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindNext(WPARAM wParam, LPARAM lParam);
     LRESULT OnScrollToElement(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSectionShown(WPARAM wParam, LPARAM lParam);
     LRESULT OnShowTable(WPARAM wParam, LPARAM lParam);
     void OnTabCommand(UINT id);
     void OnPrintCommand() { Print(); }

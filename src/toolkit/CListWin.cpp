@@ -130,6 +130,12 @@ int CVTListWindow::GetItemImage(HTREEITEM item)
     return found ? found->m_image : 0;
 }
 
+UINT CVTListWindow::GetItemState(HTREEITEM item, UINT mask)
+{
+    const CVTListItem* found = m_model.FindItem(item);
+    return found ? found->m_state & mask : 0;
+}
+
 BOOL CVTListWindow::SetItemImage(int image, HTREEITEM item)
 {
     CVTListItem* found = m_model.FindItem(item);

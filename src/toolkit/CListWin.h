@@ -36,6 +36,8 @@ public:
     BOOL SetItemData(HTREEITEM item, DWORD data);
     CString GetItemText(HTREEITEM item);
     int GetItemImage(HTREEITEM item);
+    // The item's state bits under `mask` (TVIS_BOLD, ...).
+    UINT GetItemState(HTREEITEM item, UINT mask);
     BOOL SetItemImage(int image, HTREEITEM item);
     BOOL ItemHasChildren(HTREEITEM item);
     HTREEITEM GetChildItem(HTREEITEM item);

@@ -1,9 +1,8 @@
 #pragma once
-// The article text view's hosts in tests: annotations in a temporary
-// folder, and a top-level window standing for the article window and the
-// frame.
+// The article text view's host in tests: a top-level window standing for
+// the article window and the frame.
 
-#include "annotations/AnnotationServices.h"
+#include "TempAnnotations.h"
 #include "article/ArticleTextOwner.h"
 #include "article/Cthmbn.h"
 #include "article/cartxtwn.h"
@@ -17,24 +16,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-class TempAnnotations : public CAnnotationServices {
-public:
-    explicit TempAnnotations(const std::string& folder) : m_folder((folder + "/").c_str())
-    {
-        RegisterAnnotationServices(this);
-    }
-    ~TempAnnotations() override { RegisterAnnotationServices(nullptr); }
-    TempAnnotations(const TempAnnotations&) = delete;
-    TempAnnotations& operator=(const TempAnnotations&) = delete;
-    CString GetAppDir() override { return m_folder; }
-    CStickyRecordSet* GetStickyRecordSet() override { return notes; }
-
-    CStickyRecordSet* notes = nullptr;
-
-private:
-    CString m_folder;
-};
 
 // A top-level window standing for the article window and the frame: it
 // holds the document, takes the navigation messages the view posts and

@@ -4,8 +4,8 @@
 // fitting and the layout switch at 420 pixels.
 
 #include "ArticleTestSupport.h"
+#include "ArticleWindowSupport.h"
 
-#include "annotations/AnnotationServices.h"
 #include "article/ArticleTitleFit.h"
 #include "article/CArticlePositionEntry.h"
 #include "article/StartArticle.h"
@@ -19,91 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 namespace {
-
-class TempAnnotationFolder : public CAnnotationServices {
-public:
-    explicit TempAnnotationFolder(const std::string& folder) : m_folder((folder + "/").c_str())
-    {
-        RegisterAnnotationServices(this);
-    }
-    ~TempAnnotationFolder() override { RegisterAnnotationServices(nullptr); }
-    TempAnnotationFolder(const TempAnnotationFolder&) = delete;
-    TempAnnotationFolder& operator=(const TempAnnotationFolder&) = delete;
-    CString GetAppDir() override { return m_folder; }
-
-private:
-    CString m_folder;
-};
-
-// Loads the articles the test placed in VT.DAT, by number; every other
-// number fails to load.
-class FixtureLoader : public ArticleLoader {
-public:
-    BOOL LoadArticle(CArticleDocument& document, std::unique_ptr<CReference> reference) override
-    {
-        loads.push_back(reference->GetRin());
-        const auto found = blocks.find(reference->GetRin());
-        if (found == blocks.end()) {
-            document.LoadArticle(nullptr);
-            return FALSE;
-        }
-        reference->SetLocation(reference->GetRin(), found->second.first, found->second.second);
-        return document.LoadArticle(std::move(reference));
-    }
-    std::unique_ptr<CReference> CreateReference(DWORD rin) override
-    {
-        auto reference = std::make_unique<CReference>();
-        reference->SetLocation(rin, 0, 0);
-        reference->SetType(MEDIA_ARTICLE);
-        return reference;
-    }
-
-    std::map<DWORD, std::pair<DWORD, DWORD>> blocks; // first block, block count
-    std::vector<DWORD> loads;
-};
-
-// The frame: it keeps the Go Back entries and records what is posted to it.
-class FakeFrame : public CWnd {
-public:
-    ~FakeFrame() override { DestroyWindow(); }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        switch (message) {
-        case VTM_PUSHHISTORY:
-            history.emplace_back(reinterpret_cast<CHistoryItem*>(lParam));
-            return 0;
-        case VTM_SETCAPTION: {
-            std::unique_ptr<CString> caption(reinterpret_cast<CString*>(lParam));
-            captions.push_back(caption->str());
-            return 0;
-        }
-        case VTM_SHOWITEM:
-            // Only the table window is asked through the frame here.
-            tables.push_back({static_cast<int>(wParam), reinterpret_cast<const CArticleDocument*>(lParam)});
-            return 0;
-        case VTM_SEARCHTABAGAIN:
-            ++searchTabAgain;
-            return 0;
-        default:
-            return CWnd::WindowProc(message, wParam, lParam);
-        }
-    }
-    std::vector<std::string> Titles() const
-    {
-        std::vector<std::string> titles;
-        for (const auto& entry : history)
-            titles.push_back(entry->GetTitle().str());
-        return titles;
-    }
-
-    std::vector<std::unique_ptr<CHistoryItem>> history;
-    std::vector<std::string> captions;
-    std::vector<std::pair<int, const CArticleDocument*>> tables;
-    int searchTabAgain = 0;
-};
 
 ArticleSpec Article(const std::string& title, int sections, int related = 0, int tables = 0)
 {
@@ -138,18 +55,12 @@ protected:
         add(125, Article("Country", 2, 0, 3));
         dir.Write("disc1/VT.DAT", file.Bytes());
 
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 900, 600), nullptr, 0));
-        window = std::make_unique<CArticleMainWin>(std::unique_ptr<ArticleLoader>(loader));
-        ASSERT_TRUE(window->CreateMainWin(CRect(0, 0, 900, 600), &frame));
-        window->ShowWindow(SW_SHOW);
-        uitest::ProcessMessages();
+        window = OpenArticleWindow<CArticleMainWin>(frame, loader);
+        ASSERT_TRUE(window);
     }
     void TearDown() override
     {
-        window.reset();
-        frame.DestroyWindow();
-        uitest::ProcessMessages();
-        uitest::DiscardPendingMessages();
+        CloseArticleWindow(frame, window);
         ArticleFixture::TearDown();
     }
 
@@ -170,7 +81,7 @@ protected:
         return reference ? reference->GetRin() : 0;
     }
 
-    TempAnnotationFolder annotations{dir.Root()};
+    TempAnnotations annotations{dir.Root()};
     FixtureLoader* loader = nullptr; // owned by the window
     FakeFrame frame;
     std::unique_ptr<CArticleMainWin> window;

@@ -104,12 +104,15 @@ WrittenArticle WriteArticle(const ArticleSpec& spec)
         out.U32(offset).U32(0);
     for (std::size_t n = 0; n < spec.tables.size(); ++n)
         out.U32(tableOffsets[n]).U16(0).U8(0).U8(spec.tables[n].outlinePlace);
-    for (std::size_t n = 0; n < spec.mediaRins.size(); ++n)
-        out.U32(spec.mediaRins[n]).U8(0).U8(static_cast<unsigned>(n)).Zeros(4);
+    for (std::size_t n = 0; n < spec.mediaRins.size(); ++n) {
+        const unsigned letter = n < spec.mediaLetters.size() ? static_cast<unsigned char>(spec.mediaLetters[n]) : 0;
+        const unsigned place = n < spec.mediaPlaces.size() ? spec.mediaPlaces[n] : static_cast<unsigned>(n);
+        out.U32(spec.mediaRins[n]).U8(letter).U8(place).Zeros(4);
+    }
     for (const auto& link : spec.links)
         out.U16(link.number).U16(link.anchorCount).U16(link.firstAnchor).Zeros(4);
     for (const auto& related : spec.related)
-        out.Zeros(5).U8(related.url ? 0 : 1);
+        out.Zeros(4).U8(related.underTopLevel ? 1 : 0).U8(related.url ? 0 : 1);
     for (DWORD anchor : spec.anchors)
         out.U32(anchor);
     out.Zeros(10 * static_cast<std::size_t>(spec.extraCount > 0 ? spec.extraCount : 0));

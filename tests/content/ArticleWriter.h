@@ -45,7 +45,8 @@ struct ArticleSpec {
     };
     struct Related {
         std::string title;
-        std::optional<std::string> url;
+        std::optional<std::string> url; // none: a heading
+        bool underTopLevel = false;
     };
 
     std::string title = "Article";
@@ -53,6 +54,8 @@ struct ArticleSpec {
     std::vector<Table> tables;
     std::vector<DWORD> mediaRins;          // all M entries
     std::vector<std::string> mediaTitles;  // ceil(M / 2) of them
+    std::string mediaLetters;              // the type letter of entry n (none: 0)
+    std::vector<BYTE> mediaPlaces;         // the outline place of entry n (none: n)
     std::vector<Link> links;
     std::vector<Related> related;
     std::vector<DWORD> anchors;

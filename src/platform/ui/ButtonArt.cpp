@@ -120,7 +120,7 @@ bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QSt
         const QList<QByteArray> head = line.left(open).simplified().split(' ');
         const QList<QByteArray> tail = line.mid(close + 1).simplified().split(' ');
         ButtonArtRow row;
-        bool ok = open > 0 && close > open && head.size() == 6 && tail.size() == 1;
+        bool ok = open > 0 && close > open && head.size() == 6 && (tail.size() == 1 || tail.size() == 2);
         if (ok) {
             bool okId = false, okW = false, okH = false, okFace = false;
             row.id = head[0].toUInt(&okId);
@@ -130,9 +130,14 @@ bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QSt
             ok = okId && okW && okH && okFace && states.count(head[1]) && shapes.count(head[4]) &&
                  row.width > 0 && row.height > 0 && row.width <= 1024 && row.height <= 1024 && row.face >= 0 &&
                  row.face < 256 && glyphs.contains(QString::fromLatin1(tail[0]));
+            if (ok && tail.size() == 2) {
+                row.ink = tail[1].toInt(&ok);
+                ok = ok && row.ink >= 0 && row.ink < 256;
+            }
         }
         if (!ok) {
-            error = QStringLiteral("line %1: expected id state width height shape face \"label\" glyph").arg(number);
+            error = QStringLiteral("line %1: expected id state width height shape face \"label\" glyph [ink]")
+                        .arg(number);
             return false;
         }
         row.state = states.at(head[1]);
@@ -176,7 +181,7 @@ QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette
 
     // Glyph above the label when there is room, else beside it.
     const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
-    const QColor ink = disabled ? Entry(palette, kGrey) : Entry(palette, kInk);
+    const QColor ink = disabled ? Entry(palette, kGrey) : Entry(palette, row.ink >= 0 ? row.ink : kInk);
     QFont font("Liberation Sans");
     font.setBold(true);
     font.setPixelSize(std::clamp(row.height / 4, 8, 13));

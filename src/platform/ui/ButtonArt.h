@@ -2,13 +2,15 @@
 // Platform-only: the table-driven renderer of the program's button and
 // picture bitmaps. A table file (res/art/*.art) has one row per bitmap:
 //
-//   id  state  width  height  shape  face  "label"  glyph
+//   id  state  width  height  shape  face  "label"  glyph  [ink]
 //
 // state: normal, pressed, checked, checkedpressed, disabled, rollover or
 // focused; shape: rect, round or flat; face: the application palette entry
 // of the button face; label: the caption ("" for none); glyph: none or
 // one of the drawn symbols (back, book, globe, clock, plus, search,
-// letters, up, down, left, right). Every state draws visibly different.
+// letters, up, down, left, right); ink, when given: the application palette
+// entry of the label and glyph (for light lettering on a dark face), else
+// the renderer's dark ink. Every state draws visibly different.
 
 #include "platform/ui/GdiTypes.h"
 
@@ -30,6 +32,7 @@ struct ButtonArtRow {
     int face = 38;
     QString label;
     QString glyph;
+    int ink = -1; // -1: the renderer's own
 };
 
 bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QString& error);

@@ -272,10 +272,36 @@ TEST_F(ResourcesTest, DrawnButtonsShowEveryStateDistinctly)
     ASSERT_TRUE(IsValidPackedDib(search.data, search.size));
     EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(search.data)->biClrUsed, 74u);
     for (const char* bad : {"1 sleepy 52 52 round 41 \"x\" back", "1 normal 52 52 round 41 \"x\" dragon",
-                            "1 normal 0 52 round 41 \"x\" back", "1 normal 52 52 round 41 x back"}) {
+                            "1 normal 0 52 round 41 \"x\" back", "1 normal 52 52 round 41 x back",
+                            "1 normal 52 52 round 41 \"x\" back 256", "1 normal 52 52 round 41 \"x\" back 4 5"}) {
         std::vector<ButtonArtRow> none;
         EXPECT_FALSE(ParseButtonArt(bad, none, error)) << bad;
     }
+}
+
+TEST_F(ResourcesTest, AnInkEntryLettersTheLabelInItsColour)
+{
+    std::vector<ButtonArtRow> rows;
+    QString error;
+    ASSERT_TRUE(ParseButtonArt("1 normal 70 21 rect 50 \"CLOSE\" none\n"
+                               "2 normal 70 21 rect 50 \"CLOSE\" none 46\n",
+                               rows, error))
+        << error.toStdString();
+    EXPECT_EQ(rows[0].ink, -1);
+    EXPECT_EQ(rows[1].ink, 46);
+    std::vector<QRgb> palette(74, qRgb(81, 108, 94));
+    palette[11] = qRgb(40, 44, 56);
+    palette[46] = qRgb(254, 254, 254);
+    // The lettering: pixels far lighter than the plate inside the label's box.
+    const auto lightLetters = [](const QImage& image) {
+        int count = 0;
+        for (int y = 6; y < 15; ++y)
+            for (int x = 15; x < 55; ++x)
+                count += qGray(image.pixel(x, y)) > 200;
+        return count;
+    };
+    EXPECT_EQ(lightLetters(RenderButtonArt(rows[0], palette)), 0);
+    EXPECT_GT(lightLetters(RenderButtonArt(rows[1], palette)), 10);
 }
 
 } // namespace

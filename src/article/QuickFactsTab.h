@@ -1,0 +1,23 @@
+#pragma once
+// CQuickFactsWin: the "Quick Facts" tab, the article's tables by title. A
+// double click on a title asks the article window to open that table
+// (20012 with its number); the close button is control 25.
+
+#include "article/ArticleListTab.h"
+
+class CQuickFactsWin : public CArticleListTab {
+public:
+    static constexpr UINT kCloseButtonId = 25;
+    // Item data of a table entry: this plus the table number.
+    static constexpr DWORD kTableItem = 65536;
+
+    CQuickFactsWin() : CArticleListTab(kCloseButtonId) {}
+
+    // Lists the document's tables in order; returns the table count.
+    int FillList(const CArticleDocument& document);
+    // Prints the titles of the document's tables as their own print job.
+    void Print(const CArticleDocument& document);
+
+protected:
+    void OnListDblClk(HTREEITEM item, DWORD data) override;
+};

@@ -1,0 +1,129 @@
+#pragma once
+// The article main window's surroundings in tests: a loader of the articles
+// a test placed in VT.DAT, a frame that keeps the Go Back entries and
+// records what is posted to it, and the window's opening and closing.
+
+#include "TempAnnotations.h"
+#include "article/ArticleLoader.h"
+#include "content/cartdoc.h"
+#include "content/cref.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/TestSeam.h"
+#include "shell/ShellIds.h"
+#include "shell/cwayback.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Loads the articles the test placed in VT.DAT, by number; every other
+// number fails to load.
+class FixtureLoader : public ArticleLoader {
+public:
+    BOOL LoadArticle(CArticleDocument& document, std::unique_ptr<CReference> reference) override
+    {
+        loads.push_back(reference->GetRin());
+        const auto found = blocks.find(reference->GetRin());
+        if (found == blocks.end()) {
+            document.LoadArticle(nullptr);
+            return FALSE;
+        }
+        reference->SetLocation(reference->GetRin(), found->second.first, found->second.second);
+        return document.LoadArticle(std::move(reference));
+    }
+    std::unique_ptr<CReference> CreateReference(DWORD rin) override
+    {
+        auto reference = std::make_unique<CReference>();
+        reference->SetLocation(rin, 0, 0);
+        reference->SetType(MEDIA_ARTICLE);
+        return reference;
+    }
+
+    std::map<DWORD, std::pair<DWORD, DWORD>> blocks; // first block, block count
+    std::vector<DWORD> loads;
+};
+
+// The frame: it keeps the Go Back entries and records what is posted to it.
+class FakeFrame : public CWnd {
+public:
+    ~FakeFrame() override { DestroyWindow(); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case VTM_PUSHHISTORY:
+            history.emplace_back(reinterpret_cast<CHistoryItem*>(lParam));
+            return 0;
+        case VTM_SETCAPTION: {
+            std::unique_ptr<CString> caption(reinterpret_cast<CString*>(lParam));
+            captions.push_back(caption->str());
+            return 0;
+        }
+        case VTM_SHOWITEM:
+            // The table window is handed the article window's document;
+            // every other window a reference, which the frame takes.
+            if (wParam == IDW_TABLE) {
+                tables.push_back({static_cast<int>(wParam), reinterpret_cast<const CArticleDocument*>(lParam)});
+            } else {
+                std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
+                shown.push_back({static_cast<int>(wParam), reference->GetRin(), reference->GetUrl().str(),
+                                 reference->GetTitle().str()});
+            }
+            return 0;
+        case VTM_SHOWMEDIA:
+            media.emplace_back(reinterpret_cast<CHistoryItem*>(lParam));
+            return 0;
+        case VTM_SEARCHTABAGAIN:
+            ++searchTabAgain;
+            return 0;
+        default:
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    }
+    std::vector<std::string> Titles() const
+    {
+        std::vector<std::string> titles;
+        for (const auto& entry : history)
+            titles.push_back(entry->GetTitle().str());
+        return titles;
+    }
+
+    std::vector<std::unique_ptr<CHistoryItem>> history;
+    std::vector<std::string> captions;
+    std::vector<std::pair<int, const CArticleDocument*>> tables;
+    struct Shown {
+        int window;
+        DWORD rin;
+        std::string url;
+        std::string title;
+    };
+    std::vector<Shown> shown;
+    std::vector<std::unique_ptr<CHistoryItem>> media;
+    int searchTabAgain = 0;
+};
+
+// The frame, and over it the article window with the loader, shown as the
+// program shows it.
+template <class Window>
+std::unique_ptr<Window> OpenArticleWindow(FakeFrame& frame, ArticleLoader* loader)
+{
+    const CRect rect(0, 0, 900, 600);
+    if (!frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, rect, nullptr, 0))
+        return nullptr;
+    auto window = std::make_unique<Window>(std::unique_ptr<ArticleLoader>(loader));
+    if (!window->CreateMainWin(rect, &frame))
+        return nullptr;
+    window->ShowWindow(SW_SHOW);
+    uitest::ProcessMessages();
+    return window;
+}
+
+template <class Window>
+void CloseArticleWindow(FakeFrame& frame, std::unique_ptr<Window>& window)
+{
+    window.reset();
+    frame.DestroyWindow();
+    uitest::ProcessMessages();
+    uitest::DiscardPendingMessages();
+}
