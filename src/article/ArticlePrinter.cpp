@@ -9,7 +9,6 @@
 #include "content/cartsect.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
-#include "platform/ui/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WinStyles.h"
 #include "toolkit/cdib.h"
@@ -219,10 +218,7 @@ int ArticlePrinter::Print(CWnd* parent, const ArticlePrintRange& range)
     if (!app)
         return 0;
     const PrintPreferences preferences = ReadPrintPreferences(*app);
-    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION, parent);
-    if (app->DoPrintDialog(&dialog) != IDOK)
-        return 0;
-    const HDC handle = dialog.GetPrinterDC();
+    const HDC handle = RunPrintDialog(*app, parent);
     if (!handle)
         return 0;
 

@@ -4,7 +4,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
-#include "platform/ui/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/GdiConstants.h"
 #include "platform/ui/WinStyles.h"
@@ -216,10 +215,7 @@ int PrintList(CWnd* parent, const PrintedList& list)
     if (!app || list.entries.empty())
         return 0;
     const PrintPreferences preferences = ReadPrintPreferences(*app);
-    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION, parent);
-    if (app->DoPrintDialog(&dialog) != IDOK)
-        return 0;
-    const HDC handle = dialog.GetPrinterDC();
+    const HDC handle = RunPrintDialog(*app, parent);
     if (!handle)
         return 0;
     CDC dc;

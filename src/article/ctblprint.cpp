@@ -8,7 +8,6 @@
 #include "content/cartdoc.h"
 #include "content/carttbl.h"
 #include "platform/ui/CDC.h"
-#include "platform/ui/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
 
@@ -64,12 +63,11 @@ void CTableMainWin::PrintTable()
     if (!app || !m_table || !m_grid.IsLayoutReady())
         return;
     const PrintPreferences preferences = ReadPrintPreferences(*app);
-    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION, this);
-    if (app->DoPrintDialog(&dialog) != IDOK)
-        return;
-    const HDC handle = dialog.GetPrinterDC();
+    bool noPrinter = false;
+    const HDC handle = RunPrintDialog(*app, this, &noPrinter);
     if (!handle) {
-        AfxMessageBox("Error:Cannot Locate Printer!");
+        if (noPrinter)
+            AfxMessageBox("Error:Cannot Locate Printer!");
         return;
     }
     CDC dc;
