@@ -17,22 +17,9 @@
 #include "toolkit/ToolkitServices.h"
 
 #include "ShellTestSupport.h"
+#include "TestPalettes.h"
 
 #include <optional>
-
-class FrameTestPalettes : public CToolkitServices {
-public:
-    FrameTestPalettes()
-    {
-        LoadPaletteResource(IDR_APP_PALETTE, app);
-        LoadPaletteResource(IDR_SECOND_PALETTE, second);
-    }
-    CPalette* GetAppPalette() override { return &app; }
-    CPalette* GetSecondPalette() override { return &second; }
-
-    CPalette app;
-    CPalette second;
-};
 
 // The program and disc 1 folders the credits pages are looked for in.
 class FrameTestContent : public CContentServices {
@@ -155,7 +142,7 @@ protected:
 
     TempFolder folder;
     ProfileScope profile{folder};
-    FrameTestPalettes palettes;
+    TestPalettes palettes;
     FrameTestContent content;
     FakeVolumes volumes;
     ScriptedPrompts prompts;

@@ -15,6 +15,7 @@
 #include "toolkit/cdib.h"
 
 #include "ShellTestSupport.h"
+#include "TestPalettes.h"
 
 namespace {
 
@@ -62,20 +63,6 @@ private:
     bool m_fail;
 };
 
-class PalettesForTests : public CToolkitServices {
-public:
-    PalettesForTests()
-    {
-        LoadPaletteResource(IDR_APP_PALETTE, app);
-        LoadPaletteResource(IDR_SECOND_PALETTE, second);
-    }
-    CPalette* GetAppPalette() override { return &app; }
-    CPalette* GetSecondPalette() override { return &second; }
-
-    CPalette app;
-    CPalette second;
-};
-
 class ShellWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -116,7 +103,7 @@ protected:
 
     TempFolder folder;
     ProfileScope profile{folder};
-    PalettesForTests palettes;
+    TestPalettes palettes;
     FakeVolumes volumes;
     ScriptedPrompts prompts;
     CDiscLocator locator{volumes, prompts};
