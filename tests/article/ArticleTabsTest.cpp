@@ -20,7 +20,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 
 namespace {
 
@@ -417,9 +416,10 @@ double WordLeft(const std::string& pdf, const std::string& word)
             text.append(buffer, n);
         pclose(pipe);
     }
-    std::smatch match;
-    const std::regex pattern("<word xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>");
-    return std::regex_search(text, match, pattern) ? std::stod(match[1]) : -1;
+    const std::size_t end = text.find(">" + word + "</word>");
+    const std::string start = "<word xMin=\"";
+    const std::size_t open = end == std::string::npos ? end : text.rfind(start, end);
+    return open == std::string::npos ? -1 : std::stod(text.substr(open + start.size()));
 }
 
 // The number of pictures on the first page of a PDF.
