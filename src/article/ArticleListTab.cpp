@@ -91,13 +91,9 @@ BOOL CArticleListTab::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header && header->idFrom == kListId && (header->code == TVN_SELCHANGED || header->code == NM_DBLCLK)) {
-        // The record names the line last drawn selected; a double click
-        // that comes before the newly selected line was drawn concerns the
-        // list box's selection.
         const auto& record = *reinterpret_cast<const NM_TREEVIEW*>(lParam);
-        const HTREEITEM selected = m_list.GetItemAt(m_list.GetCurSel());
-        const HTREEITEM item = selected ? selected : record.itemNew.hItem;
-        const DWORD data = selected ? m_list.GetItemData(selected) : static_cast<DWORD>(record.itemNew.lParam);
+        const HTREEITEM item = record.itemNew.hItem;
+        const DWORD data = static_cast<DWORD>(record.itemNew.lParam);
         if (header->code == TVN_SELCHANGED)
             OnListSelChanged(item, data);
         else

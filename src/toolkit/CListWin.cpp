@@ -188,6 +188,11 @@ void CVTListWindow::SendTreeNotify(POINT point, UINT code)
     CWnd* parent = GetParent();
     if (!parent)
         return;
+    // A double click that comes before the newly selected line was drawn
+    // concerns that line: drawing it now makes it the remembered selection
+    // (and reports the change first), as when the paint came in between.
+    if (code == NM_DBLCLK && GetCurSel() != m_model.GetSelectionIndex())
+        UpdateWindow();
     const auto record =
         m_model.MakeNotification(code, point, GetSafeHwnd(), static_cast<UINT_PTR>(GetDlgCtrlID()),
                                  m_toggleOnDoubleClick != FALSE);

@@ -50,7 +50,9 @@ public:
     // Tenths of a point; returns the previous size.
     int SetFontSize(int tenths);
     void SetDblClkToggles(BOOL toggles) { m_toggleOnDoubleClick = toggles; }
-    // Notifies the owner (else the parent) about the remembered selection.
+    // Notifies the owner (else the parent) about the remembered selection;
+    // a double click first draws a newly selected line, so that it is the
+    // one remembered.
     void SendTreeNotify(POINT point, UINT code);
     void RefillList();
 

@@ -1,7 +1,7 @@
 // The tree list (CVTListWnd) on the offscreen platform: lines for the
 // expanded part of the tree, TVN_SELCHANGED when a line is newly drawn
 // selected or clicked again, and NM_DBLCLK after a double click has
-// toggled the item.
+// toggled the item, for the line the list box has selected.
 
 #include "WindowTestSupport.h"
 #include "platform/ui/VirtualKeys.h"
@@ -99,6 +99,20 @@ TEST_F(TreeListTest, ADoubleClickTogglesTheItemBeforeTheOwnerHearsOfIt)
     uitest::DoubleClick(LinePoint(1));
     EXPECT_EQ(tree.GetCount(), 3) << "a second double click collapses the item";
     parent.onNotify = nullptr;
+}
+
+TEST_F(TreeListTest, ADoubleClickBeforeTheNewLineIsDrawnConcernsThatLine)
+{
+    uitest::Click(LinePoint(0));
+    ASSERT_EQ(tree.GetSelection(), alpha);
+    // The list box's selection moves on, but the line is not drawn yet.
+    tree.SetCurSel(2);
+    tree.SendTreeNotify(POINT{5, 5}, NM_DBLCLK);
+    const auto doubles = Of(NM_DBLCLK);
+    ASSERT_EQ(doubles.size(), 1u);
+    EXPECT_EQ(doubles[0].record.itemNew.lParam, 300);
+    ASSERT_FALSE(Of(TVN_SELCHANGED).empty());
+    EXPECT_EQ(Of(TVN_SELCHANGED).back().record.itemNew.lParam, 300) << "the change is reported first";
 }
 
 TEST_F(TreeListTest, LinesAreMeasuredAgainWhenTheWidthChanges)
