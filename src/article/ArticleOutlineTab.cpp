@@ -12,12 +12,6 @@
 
 namespace {
 
-// The kinds the media window shows.
-bool OpensInMediaWindow(int type)
-{
-    return type != 0 && (type & ~(MEDIA_ALL_MEDIA | MEDIA_FURTHER)) == 0;
-}
-
 // A reference to a media entry's item; none (its message shown, where the
 // factory has one) when the number names no item the system knows.
 std::unique_ptr<CReference> MakeMediaReference(DWORD rin, const CString& title)
@@ -125,7 +119,7 @@ void CArticleOutlineWin::OpenMediaItem(int item, const CString& title)
         const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
         if (frame->PostMessage(VTM_SHOWITEM, window, reinterpret_cast<LPARAM>(reference.get())))
             reference.release();
-    } else if (OpensInMediaWindow(type)) {
+    } else if (IsMediaWindowKind(type)) {
         auto media = std::make_unique<CReferenceList>();
         const std::unique_ptr<CStringArray> titles = document->GetMediaTitles();
         for (int m = 0; m < document->GetMediaEntryCount() / 2; ++m) {

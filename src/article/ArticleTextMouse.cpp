@@ -33,7 +33,6 @@ namespace {
 constexpr UINT kPointingHandCursor = 106;
 constexpr UINT kTimeFrameCursor = 176;
 constexpr int kLookUpLength = 40;
-constexpr const char* kLinkRequestDone = "VTArticleLinkRequestDone";
 
 bool IsTimeFrameLink(const CString& target)
 {
@@ -43,23 +42,6 @@ bool IsTimeFrameLink(const CString& target)
 bool StrictlyInside(const CRect& rect, CPoint point)
 {
     return rect.left < point.x && point.x < rect.right && rect.top < point.y && point.y < rect.bottom;
-}
-
-bool IsMediaKind(int type)
-{
-    switch (type) {
-    case MEDIA_ANIMATION:
-    case MEDIA_VIDEO:
-    case MEDIA_PICTURE:
-    case MEDIA_PICTUREANDSOUND:
-    case MEDIA_SIMULATION:
-    case MEDIA_QTVR:
-    case MEDIA_SOUND:
-    case MEDIA_FURTHER:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -399,7 +381,7 @@ LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
         const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
         if (frame->PostMessage(VTM_SHOWITEM, window, reinterpret_cast<LPARAM>(reference.get())))
             reference.release();
-    } else if (IsMediaKind(type)) {
+    } else if (IsMediaWindowKind(type)) {
         ShowMediaOfArticle(std::move(reference));
     } else {
         AfxMessageBox(CString("Bad Media Type in Topic ") + reference->GetUrl(), MB_ICONSTOP);

@@ -30,7 +30,6 @@ namespace {
 // Online extras beside paragraphs are this wide while the article window
 // is in its compact layout.
 constexpr int kNarrowExtraWidth = 161;
-constexpr const char* kLinkRequestDone = "VTArticleLinkRequestDone";
 
 } // namespace
 

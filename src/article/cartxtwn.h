@@ -109,6 +109,10 @@ protected:
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind) override;
 
 private:
+    // Posted to itself after a link request: handled once the frame has
+    // dealt with the request.
+    static constexpr const char* kLinkRequestDone = "VTArticleLinkRequestDone";
+
     // Messages.
     LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
     LRESULT OnLinkRequestDone(WPARAM wParam, LPARAM lParam);
