@@ -7,12 +7,6 @@
 
 IMPLEMENT_DYNAMIC(CArticleTabPanel, CGenericTabWin)
 
-namespace {
-
-constexpr int kEntryHeight = 16;
-
-} // namespace
-
 CArticleTabPanel::~CArticleTabPanel()
 {
     DestroyWindow();
@@ -21,13 +15,6 @@ CArticleTabPanel::~CArticleTabPanel()
 BOOL CArticleTabPanel::Create(LPCTSTR name, const RECT& rect, CWnd* parent)
 {
     return CGenericTabWin::Create(nullptr, name, 0, rect, parent, 0);
-}
-
-void CArticleTabPanel::SetEntries(std::unique_ptr<CStringArray> entries)
-{
-    m_entries = std::move(entries);
-    if (GetSafeHwnd())
-        Invalidate();
 }
 
 BOOL CArticleTabPanel::OnEraseBkgnd(CDC*)
@@ -41,15 +28,6 @@ void CArticleTabPanel::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(&client, kPageColourRgb);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(kPlainText);
-    for (int i = 0; i < GetEntryCount(); ++i) {
-        CRect line(client.left + 8, client.top + 4 + i * kEntryHeight, client.right - 4,
-                   client.top + 4 + (i + 1) * kEntryHeight);
-        if (line.bottom > client.bottom)
-            break;
-        dc.DrawText(m_entries->GetAt(i), &line, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
-    }
 }
 
 void CArticleTabPanel::OnClose()
@@ -63,6 +41,5 @@ void CArticleTabPanel::OnClose()
 
 int COnlineExtrasWin::SetArticle(DWORD, CReferenceList*)
 {
-    SetEntries(nullptr);
     return 0;
 }

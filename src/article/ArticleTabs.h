@@ -3,13 +3,11 @@
 // closing hides, telling the article window that no tab is open and
 // giving it the focus. The list tabs (Article Outline, Related Articles,
 // Quick Facts) build on it in ArticleListTab.h; the Online Extras tab is
-// here, at its least: it paints its entries as text (none until the online
-// services list them).
+// here, at its least: an empty page until the online services list the
+// article's extras.
 
-#include "platform/core/CStringArray.h"
+#include "platform/core/Types.h"
 #include "toolkit/CGENTAB.h"
-
-#include <memory>
 
 class CArticleDocument;
 class CReferenceList;
@@ -23,13 +21,8 @@ public:
     void OnClose() override;
 
 protected:
-    void SetEntries(std::unique_ptr<CStringArray> entries);
-    int GetEntryCount() const { return m_entries ? m_entries->GetSize() : 0; }
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
-
-private:
-    std::unique_ptr<CStringArray> m_entries;
 };
 
 class COnlineExtrasWin : public CArticleTabPanel {
