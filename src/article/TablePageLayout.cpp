@@ -98,3 +98,11 @@ TablePrintPlan PlanTablePrint(int pageHeight, int lineHeight, int fixedLines, in
     plan.linesOnLastPage = body % plan.bodyLinesPerPage;
     return plan;
 }
+
+int RescaleScrollPosition(int position, int oldMaximum, int newMaximum, int lineHeight)
+{
+    const int line = std::max(1, lineHeight);
+    const long long scaled =
+        oldMaximum > 0 ? static_cast<long long>(position) * newMaximum / oldMaximum : static_cast<long long>(position);
+    return std::clamp(static_cast<int>(scaled) / line * line, 0, std::max(0, newMaximum));
+}

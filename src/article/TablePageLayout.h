@@ -40,6 +40,9 @@ int GetVisibleLineCount(int height, int lineHeight);
 int GetGridScrollMaximum(int bodyLines, int fixedLines, int paneHeight, int lineHeight);
 int GetGridRelayoutMaximum(int bodyLines, int fixedLines, int paneHeight, int lineHeight);
 int GetFootnoteScrollMaximum(int footnoteLines, int paneHeight, int lineHeight);
+// A scroll position carried from the range 0..oldMaximum to 0..newMaximum
+// (scaled when the old range was not empty), on a whole line.
+int RescaleScrollPosition(int position, int oldMaximum, int newMaximum, int lineHeight);
 
 // The left edge of the table: centred when it is narrower than the width
 // and has no upper band, else `margin`.

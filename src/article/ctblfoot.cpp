@@ -50,9 +50,8 @@ void CTableFootnotesWin::OnSize(UINT type, int cx, int cy)
     const int line = std::max(1, m_style.lineHeight);
     const int oldMaximum = m_maximum;
     m_maximum = GetFootnoteScrollMaximum(static_cast<int>(m_lines.size()), window.Height(), line);
-    // The shown lines follow the bar's scaled position, on a whole line.
-    const long long scaled = oldMaximum > 0 ? static_cast<long long>(m_position) * m_maximum / oldMaximum : 0;
-    m_position = std::clamp(static_cast<int>(scaled) / line * line, 0, m_maximum);
+    // The shown lines follow the bar's scaled position.
+    m_position = oldMaximum > 0 ? RescaleScrollPosition(m_position, oldMaximum, m_maximum, line) : 0;
     m_firstLine = m_position / line;
     SetScrollRange(SB_VERT, 0, m_maximum);
     SetScrollPos(SB_VERT, m_position);

@@ -67,12 +67,9 @@ void CTableTextWin::SetVerticalRange(int maximum, bool rescale)
 {
     int oldMinimum = 0, oldMaximum = 0;
     GetScrollRange(SB_VERT, &oldMinimum, &oldMaximum);
-    long long position = m_position;
-    if (rescale && oldMaximum > 0)
-        position = position * maximum / oldMaximum;
-    m_maximum = maximum;
     // The drawn body follows the bar, on a whole line.
-    m_position = std::clamp(static_cast<int>(position) / LineHeight() * LineHeight(), 0, m_maximum);
+    m_position = RescaleScrollPosition(m_position, rescale ? oldMaximum : 0, maximum, LineHeight());
+    m_maximum = maximum;
     SetScrollRange(SB_VERT, 0, m_maximum);
     SetScrollPos(SB_VERT, m_position);
 }

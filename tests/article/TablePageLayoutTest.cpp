@@ -85,6 +85,10 @@ TEST(TableRangesTest, TheFormulas)
     EXPECT_EQ(GetTableLeftMargin(300, 640, 255, 30), 170);
     EXPECT_EQ(GetTableLeftMargin(300, 640, 3, 30), 30);
     EXPECT_EQ(GetTableLeftMargin(700, 640, 255, 30), 30);
+    // A position carried to a new range keeps its share, on a whole line.
+    EXPECT_EQ(RescaleScrollPosition(150, 300, 200, 15), 90);
+    EXPECT_EQ(RescaleScrollPosition(150, 0, 200, 15), 150) << "an empty old range keeps the position";
+    EXPECT_EQ(RescaleScrollPosition(150, 0, 60, 15), 60) << "within the new range";
 }
 
 TEST(TablePrintPlanTest, PagesAndAtLeastOneBodyLinePerPage)
