@@ -1,6 +1,7 @@
 #include "content/cartdoc.h"
 
 #include "content/ContentServices.h"
+#include "content/conlinrf.h"
 #include "content/creffact.h"
 
 IMPLEMENT_DYNAMIC(CArticleDocument, CObject)
@@ -12,6 +13,9 @@ constexpr std::size_t kMediaEntrySize = 10;
 constexpr std::size_t kLinkEntrySize = 10;
 constexpr std::size_t kAnchorSize = 4;
 constexpr std::size_t kRelatedEntrySize = 6;
+// Blocks read for an article on disc whose reference gives no count (an empty
+// default record, or a count that wrapped in its 8-bit field).
+constexpr DWORD kDefaultBlockCount = 100;
 
 // Indexes are taken as unsigned 16-bit values, so -1 is 65535.
 std::size_t Index(int n)
@@ -34,9 +38,13 @@ BOOL CArticleDocument::LoadArticle(std::unique_ptr<CReference> reference)
     m_hits = nullptr;
     m_firstHitPart = 0;
 
-    // Online articles carry no block count: their file is read to its end.
-    m_record = art_load_article(m_reference->GetDataFilePath(), m_reference->GetFirstBlock(),
-                                m_reference->GetBlockCount());
+    // A downloaded article is a file of its own and carries no block count:
+    // it is read to its end. On disc a missing count must not read the rest
+    // of VT.DAT, so it stands for a fixed number of blocks.
+    DWORD blockCount = m_reference->GetBlockCount();
+    if (blockCount < 1 && !m_reference->IsKindOf(RUNTIME_CLASS(COnlineReference)))
+        blockCount = kDefaultBlockCount;
+    m_record = art_load_article(m_reference->GetDataFilePath(), m_reference->GetFirstBlock(), blockCount);
     if (!m_record)
         return FALSE;
     m_reference->SetTitle(CString(m_record->title));

@@ -295,6 +295,23 @@ TEST_F(CArticleDocumentTest, AnOnlineArticleIsReadToTheEndOfItsFile)
     EXPECT_EQ(document.GetTitle(), "Volcano");
 }
 
+TEST_F(CArticleDocumentTest, AnArticleOnDiscWithoutABlockCountReadsAHundredBlocks)
+{
+    // An empty default record or a count that wrapped gives 0 blocks; the
+    // rest of VT.DAT (here 300 blocks after the article) must not be read.
+    const std::string bytes = WriteArticle(SampleArticle()).bytes;
+    ByteWriter file;
+    file.PadTo(kFirstBlock * 2048, '\xEE').Raw(bytes).PadTo((kFirstBlock + 300) * 2048, '\xEE');
+    dir.Write("disc1/VT.DAT", file.Bytes());
+    auto reference = std::make_unique<CReference>();
+    reference->SetLocation(123, kFirstBlock, 0);
+    CArticleDocument document;
+    ASSERT_TRUE(document.LoadArticle(std::move(reference)));
+    EXPECT_EQ(document.GetRecord()->data.size(), 100u * 2048);
+    EXPECT_EQ(document.GetRecord()->length, 100u * 2048);
+    EXPECT_EQ(document.GetTitle(), "Volcano");
+}
+
 TEST_F(CArticleDocumentTest, AShortFileFillsOnlyThePartOfTheBlockItHas)
 {
     const std::string bytes = WriteArticle(SampleArticle()).bytes;
