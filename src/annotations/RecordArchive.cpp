@@ -65,9 +65,9 @@ void LoadRecordArray(CArchive& ar, const CRuntimeClass* recordClass, CObArray& r
         records.Add(record.get());
         record.release();
     }
-    BYTE extra = 0;
-    if (ar.Read(&extra, 1) != 0)
-        ThrowDamage(ar, CArchiveException::genericException);
+    // Bytes after the last record are left unread, as the framework's own
+    // archive leaves them: every record was read whole, so nothing is lost
+    // but those bytes, which the next save does not write.
 }
 
 void RemoveEmptyAndRepeated(CObArray& records)

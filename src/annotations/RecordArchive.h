@@ -15,8 +15,8 @@ class CArchive;
 // Reads the count and the records, appending each record to `records` as
 // soon as it is read whole, so that a stream that breaks off leaves exactly
 // the records before the break. The count is not trusted: nothing is
-// reserved for it. Bytes after the last record are damage too. Throws
-// CArchiveException.
+// reserved for it. Bytes after the last record are not read and are no
+// damage. Throws CArchiveException.
 void LoadRecordArray(CArchive& ar, const CRuntimeClass* recordClass, CObArray& records);
 
 // Removes null entries and every entry but the first of a repeated object,

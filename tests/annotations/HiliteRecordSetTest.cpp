@@ -83,6 +83,20 @@ TEST_F(HiliteRecordSetTest, ADamagedFileKeepsTheRecordsBeforeTheDamage)
     }
 }
 
+TEST_F(HiliteRecordSetTest, BytesAfterTheLastRecordAreReadSilentlyAndNotKept)
+{
+    Write("hilite.dat", kExampleFile + Bytes({0x01, 0x80, 0x07}));
+    {
+        CHiliteRecordSet marks;
+        EXPECT_TRUE(TakeMessages().empty());
+        ASSERT_EQ(marks.GetSize(), 1);
+        EXPECT_TRUE(marks.GetArticleMarks(1234)->GetAt(0)->IsEqual(CStoredHilite(3, 10, 5)));
+    }
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_FALSE(Exists("hilite.dat.bad"));
+    EXPECT_EQ(Read("hilite.dat"), kExampleFile);
+}
+
 TEST_F(HiliteRecordSetTest, RemovingArticlesDeletesTheFirstRecordOnly)
 {
     CHiliteRecordSet marks;

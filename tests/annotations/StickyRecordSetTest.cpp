@@ -172,8 +172,27 @@ std::vector<DamageCase> DamageCases()
         {"back reference to the first note", two + kNoteClassRecord + kExampleFields + Bytes({0x02, 0x00}), 1},
         {"second class record", two + kNoteClassRecord + kExampleFields + kNoteClassRecord + kSecondFields, 1},
         {"class index of nothing", two + kNoteClassRecord + kExampleFields + Bytes({0x02, 0x80}) + kSecondFields, 1},
-        {"bytes after the last note", intact + "z", 2},
     };
+}
+
+TEST_F(StickyRecordSetTest, BytesAfterTheLastNoteAreReadSilentlyAndNotKept)
+{
+    const std::string intact =
+        Bytes({0x02, 0x00}) + kNoteClassRecord + kExampleFields + kNoteClassIndex + kSecondFields;
+    for (const std::string& after : {std::string("z"), kNoteClassIndex + kSecondFields, std::string(5000, '\0')}) {
+        SCOPED_TRACE(after.size());
+        Write("sticky.nte", intact + after);
+        {
+            CStickyRecordSet set;
+            EXPECT_TRUE(TakeMessages().empty());
+            ASSERT_EQ(set.GetSize(), 2);
+            EXPECT_EQ(set.GetNote(0)->GetTitle(), "Ab");
+            EXPECT_EQ(set.GetNote(1)->GetTitle(), "Second");
+        }
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_FALSE(Exists("sticky.nte.bad"));
+        EXPECT_EQ(Read("sticky.nte"), intact);
+    }
 }
 
 class StickyDamageTest : public AnnotationFixture, public ::testing::WithParamInterface<DamageCase> {};
