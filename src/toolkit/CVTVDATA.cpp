@@ -205,10 +205,13 @@ BOOL CVTVData::BuildIndex(const char* indexPath)
 
 void CVTVData::WriteIndexFile(const char* indexPath)
 {
+    // Written to a temporary file that then replaces the index in one step,
+    // so that a failed write leaves the old index whole.
+    const CString temporary = CString(indexPath) + ".tmp";
     bool written = false;
+    CStdioFile file;
     try {
-        CStdioFile file;
-        if (file.Open(indexPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
+        if (file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
             CString line;
             line.Format("%d\n", m_recordCount);
             file.WriteString(line);
@@ -216,11 +219,19 @@ void CVTVData::WriteIndexFile(const char* indexPath)
                 line.Format("%d %s\n", entry.position, entry.key.GetString());
                 file.WriteString(line);
             }
+            file.Flush();
             file.Close();
+            CFile::Replace(temporary, indexPath);
             written = true;
         }
     } catch (CFileException* e) {
         e->Delete();
+        file.Abort();
+        try {
+            CFile::Remove(temporary);
+        } catch (CFileException* removal) {
+            removal->Delete();
+        }
     }
     if (!written && !m_writeFailureReported) {
         m_writeFailureReported = true;

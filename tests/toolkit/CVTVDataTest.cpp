@@ -363,6 +363,25 @@ TEST_F(ListDataTest, RebuildIndexReadsTheChangedFileAndEmptiesTheCache)
     EXPECT_EQ(ReadAll(indexPath), "180\r\n0 Item\r\n999 Item\r\n");
 }
 
+TEST_F(ListDataTest, ARebuiltIndexReplacesTheOldFileInOneStep)
+{
+    Open(DataFile(Items(50), "\n"));
+    const std::string before = ReadAll(indexPath);
+    // A reader that has the old index open goes on reading the old file
+    // whole: the new index is written beside it and renamed over it.
+    std::ifstream reader(indexPath, std::ios::binary);
+    ASSERT_TRUE(reader.is_open());
+    data.CloseDataFile();
+    folder.Write("list.dat", DataFile(Items(180), "\n"));
+    EXPECT_TRUE(data.RebuildIndex(indexPath.c_str()));
+    std::ostringstream seen;
+    seen << reader.rdbuf();
+    EXPECT_EQ(seen.str(), before);
+    EXPECT_EQ(ReadAll(indexPath), "180\r\n0 Item\r\n900 Item\r\n");
+    EXPECT_FALSE(std::ifstream(indexPath + ".tmp").is_open());
+    EXPECT_TRUE(services.problems.empty());
+}
+
 TEST_F(ListDataTest, CacheItemAnswersZeroWhenTheFillFallsShort)
 {
     // The index was written for 250 records; the data now ends at 210.
