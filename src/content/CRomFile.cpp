@@ -83,6 +83,8 @@ void CRomFile::SuspendAll()
 
 BOOL CRomFile::ResumeAll()
 {
+    // Another disc may be in the drive now: its names are looked up afresh.
+    ForgetResolvedPaths();
     Suspended() = FALSE;
     BOOL all = TRUE;
     for (CRomFile* file : AllFiles()) {

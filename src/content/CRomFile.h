@@ -30,8 +30,9 @@ public:
 
     // Closes every open file of the list, saving its path and position.
     static void SuspendAll();
-    // Reopens every suspended file at its saved position. FALSE when one of
-    // them could not be reopened (it stays closed).
+    // Forgets the resolved paths the platform keeps (the disc may have
+    // changed) and reopens every suspended file at its saved position. FALSE
+    // when one of them could not be reopened (it stays closed).
     static BOOL ResumeAll();
     static BOOL IsSuspended();
 

@@ -73,6 +73,22 @@ TEST_F(CRomFileTest, ADiscBackUnderAnotherFolderIsFoundThere)
     EXPECT_EQ(ByteAt(file), data[777]);
 }
 
+TEST_F(CRomFileTest, AfterADiscSwapNamesAreLookedUpOnTheNewDisc)
+{
+    const CString asked = CString(dir.Path("disc1").c_str()) + "\\index.ndx";
+    CRomFile file;
+    ASSERT_TRUE(file.Open(asked, CFile::modeRead));
+    EXPECT_EQ(file.GetFileName(), "INDEX.NDX");
+    file.Close();
+    // The new disc in the same place holds the file under another case as
+    // well; the kept answer for the old disc must not be used.
+    CRomFile::SuspendAll();
+    dir.Write("disc1/index.ndx", "new disc");
+    EXPECT_TRUE(CRomFile::ResumeAll());
+    ASSERT_TRUE(file.Open(asked, CFile::modeRead));
+    EXPECT_EQ(file.GetFileName(), "index.ndx");
+}
+
 TEST_F(CRomFileTest, AFileThatCannotBeReopenedStaysClosedAndFailsItsReads)
 {
     CRomFile lost, kept;

@@ -59,6 +59,16 @@ int OpenFlagsFor(UINT openFlags)
     return flags;
 }
 
+// Opens a native path, retrying when interrupted; -1 with errno on failure.
+int OpenNative(const std::string& native, UINT openFlags)
+{
+    int fd;
+    do
+        fd = ::open(native.c_str(), OpenFlagsFor(openFlags), 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 void FillStatus(const struct stat& st, const std::string& native, const CString& path, CFileStatus& status)
 {
     status.m_ctime = CTime(st.st_ctime);
@@ -96,18 +106,29 @@ CFile::~CFile()
 BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
 {
     CFile::Abort();
-    const ResolvedPath resolved = ResolvePath(fileName);
+    // A file only read keeps its resolved path for the next open; one that
+    // may be created can change what other paths resolve to.
+    const bool readOnly = (openFlags & 0x3) == modeRead && (openFlags & modeCreate) == 0;
+    ResolvedPath resolved = readOnly ? ResolveRememberedPath(fileName) : ResolvePath(fileName);
     if (!resolved)
         return Fail(error, CFileException::badPath, EINVAL, fileName);
 
-    int fd;
-    do
-        fd = ::open(resolved.native.c_str(), OpenFlagsFor(openFlags), 0666);
-    while (fd < 0 && errno == EINTR);
+    int fd = OpenNative(resolved.native, openFlags);
+    if (fd < 0 && readOnly) {
+        // The kept answer may be out of date: look again once.
+        ForgetResolvedPath(fileName);
+        ResolvedPath fresh = ResolveRememberedPath(fileName);
+        if (fresh && fresh.native != resolved.native) {
+            resolved = std::move(fresh);
+            fd = OpenNative(resolved.native, openFlags);
+        }
+    }
     if (fd < 0) {
         const int osError = errno;
         return Fail(error, OpenFailureCause(osError, resolved.native), osError, fileName);
     }
+    if (openFlags & modeCreate)
+        ForgetResolvedPaths();
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
@@ -284,6 +305,7 @@ BOOL CFile::GetStatus(const char* fileName, CFileStatus& status)
 
 void CFile::Remove(const char* fileName)
 {
+    ForgetResolvedPaths();
     const ResolvedPath resolved = ResolvePath(fileName);
     if (!resolved)
         AfxThrowFileException(CFileException::badPath, EINVAL, fileName);
@@ -295,6 +317,7 @@ void CFile::Remove(const char* fileName)
 
 void CFile::Rename(const char* oldName, const char* newName)
 {
+    ForgetResolvedPaths();
     const ResolvedPath from = ResolvePath(oldName);
     const ResolvedPath to = ResolvePath(newName);
     if (!from || !to)
@@ -320,6 +343,7 @@ void CFile::Rename(const char* oldName, const char* newName)
 
 void CFile::Replace(const char* oldName, const char* newName)
 {
+    ForgetResolvedPaths();
     const ResolvedPath from = ResolvePath(oldName);
     const ResolvedPath to = ResolvePath(newName);
     if (!from || !to)

@@ -3,7 +3,9 @@
 #include "platform/core/CodePage.h"
 
 #include <filesystem>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
 #include <system_error>
 #include <vector>
 
@@ -78,10 +80,90 @@ std::string FindIgnoringCase(const std::string& dir, std::string_view wanted)
     return best;
 }
 
+// Kept answers, by the path as asked for. Bounded: when full it starts again.
+class RememberedPaths {
+public:
+    static constexpr std::size_t kMaxEntries = 4096;
+
+    bool Find(const std::string& key, ResolvedPath& out)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto it = m_paths.find(key);
+        if (it == m_paths.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    void Keep(const std::string& key, const ResolvedPath& path)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_paths.size() >= kMaxEntries)
+            m_paths.clear();
+        m_paths[key] = path;
+    }
+    void Forget(const std::string& key)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_paths.erase(key);
+    }
+    void ForgetAll()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_paths.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<std::string, ResolvedPath> m_paths;
+};
+
+RememberedPaths& Remembered()
+{
+    static RememberedPaths paths;
+    return paths;
+}
+
+// ResolvePath, telling also whether every component was found.
+ResolvedPath Resolve(const char* path, bool& found);
+
 } // namespace
 
 ResolvedPath ResolvePath(const char* path)
 {
+    bool found = false;
+    return Resolve(path, found);
+}
+
+ResolvedPath ResolveRememberedPath(const char* path)
+{
+    const std::string key = path ? path : "";
+    if (key.empty() || !IsSeparator(key.front()))
+        return ResolvePath(path); // a relative path depends on the current folder
+    ResolvedPath result;
+    if (Remembered().Find(key, result))
+        return result;
+    bool found = false;
+    result = Resolve(path, found);
+    if (result && found)
+        Remembered().Keep(key, result);
+    return result;
+}
+
+void ForgetResolvedPath(const char* path)
+{
+    Remembered().Forget(path ? path : "");
+}
+
+void ForgetResolvedPaths()
+{
+    Remembered().ForgetAll();
+}
+
+namespace {
+
+ResolvedPath Resolve(const char* path, bool& found)
+{
+    found = false;
     const std::string_view text = path ? path : "";
     if (text.empty() || StartsWithDriveLetter(text))
         return {};
@@ -103,6 +185,7 @@ ResolvedPath ResolvePath(const char* path)
     for (std::string_view part : parts)
         Append(direct, codepage::ToUtf8(part));
     if (Exists(direct)) {
+        found = true;
         result.native = std::move(direct);
         for (std::string_view part : parts)
             Append(display, part);
@@ -126,11 +209,14 @@ ResolvedPath ResolvePath(const char* path)
             Append(result.native, name);
             Append(display, shown);
         }
+        found = !missing;
     }
     result.path = CString(std::move(display));
     result.valid = true;
     return result;
 }
+
+} // namespace
 
 ResolvedPath ResolveDataPath(const char* base, const char* relative)
 {

@@ -30,6 +30,16 @@ struct ResolvedPath {
 
 ResolvedPath ResolvePath(const char* path);
 
+// As ResolvePath, and keeps the answer for an absolute path that names an
+// existing entry, so that a file opened again and again (the disc files)
+// costs no folder listing and no look-up after its first open. A kept answer
+// stands until it is forgotten: by its path when its file could not be
+// opened, or all of them when a disc changed or a file was created, removed
+// or renamed. Safe to call from several threads.
+ResolvedPath ResolveRememberedPath(const char* path);
+void ForgetResolvedPath(const char* path);
+void ForgetResolvedPaths();
+
 // Joins a relative name read from data (an index entry, a link, a profile
 // value naming a file inside a folder) to a trusted base folder and resolves
 // the result. Besides the refusals of ResolvePath, refuses absolute names,

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -163,6 +164,50 @@ TEST_F(CFileTest, StatusAndNamesComeFromTheResolvedPath)
     ASSERT_TRUE(CFile::GetStatus((dir.Root() + "/info_dat").c_str(), status));
     EXPECT_EQ(status.m_attribute & CFile::directory, CFile::directory);
     EXPECT_FALSE(CFile::GetStatus(dir.Path("none").c_str(), status));
+}
+
+// The contents of the file a path opens for reading, or "<none>".
+std::string ContentsOf(const std::string& path)
+{
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead))
+        return "<none>";
+    char bytes[16] = {};
+    const UINT got = file.Read(bytes, sizeof bytes);
+    return std::string(bytes, got);
+}
+
+TEST_F(CFileTest, AFileOnlyReadKeepsItsResolvedPathUntilItIsGoneOrFilesChange)
+{
+    dir.Write("disc/VT.DAT", "upper");
+    const std::string asked = dir.Root() + "\\disc\\vt.dat";
+    EXPECT_EQ(ContentsOf(asked), "upper");
+    // A name written beside it by someone else is not looked for: the answer
+    // of the first open is kept.
+    dir.Write("disc/vt.dat", "exact");
+    EXPECT_EQ(ContentsOf(asked), "upper");
+    // The kept file is gone: the path is looked up again.
+    std::filesystem::remove(dir.Path("disc/VT.DAT"));
+    EXPECT_EQ(ContentsOf(asked), "exact");
+
+    // Creating, removing or renaming a file forgets every kept answer.
+    dir.Write("disc/INDEX.TXT", "upper");
+    const std::string index = dir.Root() + "/disc/index.txt";
+    EXPECT_EQ(ContentsOf(index), "upper");
+    dir.Write("disc/index.txt", "exact");
+    const std::function<void()> changes[] = {
+        [&] { CFile(dir.Path("disc/new.txt").c_str(), CFile::modeCreate | CFile::modeWrite); },
+        [&] { CFile::Rename(dir.Path("disc/new.txt").c_str(), dir.Path("disc/old.txt").c_str()); },
+        [&] { CFile::Remove(dir.Path("disc/old.txt").c_str()); },
+    };
+    for (const auto& change : changes) {
+        std::filesystem::rename(dir.Path("disc/index.txt"), dir.Path("disc/Index.txt"));
+        EXPECT_EQ(ContentsOf(index), "upper"); // kept again: INDEX.TXT sorts first
+        std::filesystem::rename(dir.Path("disc/Index.txt"), dir.Path("disc/index.txt"));
+        EXPECT_EQ(ContentsOf(index), "upper");
+        change();
+        EXPECT_EQ(ContentsOf(index), "exact");
+    }
 }
 
 TEST_F(CFileTest, RemoveAndRenameReportFailures)
