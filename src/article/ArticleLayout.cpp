@@ -49,6 +49,7 @@ void CArticleLayout::Reset()
 void CArticleLayout::ClearLines()
 {
     m_lines.clear();
+    m_runPlace = {};
     m_sectionsLaidOut = 0;
     m_firstHitLine = 0;
     m_currentPicture = 0;

@@ -88,8 +88,10 @@ public:
     // font is taken (`print` clear).
     static Fit FitText(int available, const char* text, DWORD length, FormatRunCursor runs, DWORD lineStart,
                        ArticleTextMetrics& metrics, bool print);
-    // The width of the section text [from, to) in the fonts of its runs.
-    static int MeasureText(const CArticleSection& section, DWORD from, DWORD to, ArticleTextMetrics& metrics);
+    // The width of the section text [from, to) in the fonts of its runs;
+    // `runs` is at or before `from`.
+    static int MeasureText(const CArticleSection& section, FormatRunCursor runs, DWORD from, DWORD to,
+                           ArticleTextMetrics& metrics);
 
     int GetIconMargin() const { return m_iconWidth + 2; }
     int GetLineHeight() const { return m_lineHeight; }
@@ -126,7 +128,17 @@ private:
     // element's place and line count.
     int Finish(int first, int count, int s, int e, int elementCount);
 
+    // Where the last element laid out left the format runs of its section,
+    // so that the next element of that section goes on from there.
+    struct RunPlace {
+        int section = -1;
+        const char* text = nullptr;
+        int run = 0;
+        DWORD runStart = 0;
+    };
+
     int m_iconWidth;
+    RunPlace m_runPlace;
     int m_lineHeight = 15;
     std::vector<ArticleLine> m_lines;
     int m_sectionsLaidOut = 0;

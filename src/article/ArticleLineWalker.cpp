@@ -126,7 +126,7 @@ std::vector<TextSegment> WalkTextLine(const ArticleLine& line, const CArticleSec
     DWORD left = std::min(line.characters, length - offset);
     HitCursor hits(colouring.hits, line.hit, line.section);
     int x = line.x;
-    for (FormatRunCursor runs(section, offset); left > 0; runs.MoveTo(offset)) {
+    for (FormatRunCursor runs(section, line.run, line.runStart, offset); left > 0; runs.MoveTo(offset)) {
         const int font = preformatted ? kFontFixed : runs.GetFont();
         DWORD chunk = std::min(left, runs.GetEnd() - offset);
         while (chunk > 0) {

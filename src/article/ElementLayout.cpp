@@ -55,7 +55,10 @@ int CArticleLayout::LayoutElement(const CArticleDocument& document, const CArtic
     const DWORD sectionLength = text ? static_cast<DWORD>(section.GetTextLength()) : 0;
     const DWORD start = std::min(static_cast<DWORD>(element.GetTextOffset()), sectionLength);
     const DWORD end = start + std::min(element.GetTextLength(), sectionLength - start);
-    FormatRunCursor runs(section, start);
+    // The runs go on from where the element before this one left them.
+    const bool samePlace = m_runPlace.section == s && m_runPlace.text == text;
+    FormatRunCursor runs = samePlace ? FormatRunCursor(section, m_runPlace.run, m_runPlace.runStart, start)
+                                     : FormatRunCursor(section, start);
     const CHitList* hits = document.GetHitList();
 
     const int margin = GetIconMargin();
@@ -93,7 +96,7 @@ int CArticleLayout::LayoutElement(const CArticleDocument& document, const CArtic
         if (element.IsPreformatted()) {
             lineWidth = metrics.GetCharWidth(kFontFixed, ' ') * static_cast<int>(element.GetTextLength());
         } else if (index == kMaxArticleLines - 1) {
-            lineWidth = MeasureText(section, pos, end, metrics);
+            lineWidth = MeasureText(section, runs, pos, end, metrics);
         } else {
             const Fit fit = x < width ? FitText(width - x, text + pos, end - pos, runs, pos, metrics, false) : Fit{};
             lineWidth = fit.width;
@@ -101,9 +104,9 @@ int CArticleLayout::LayoutElement(const CArticleDocument& document, const CArtic
                 const DWORD fitEnd = pos + fit.characters;
                 const DWORD breakAt = FindLineBreak(text, pos, fitEnd, end);
                 if (breakAt < fitEnd)
-                    lineWidth -= MeasureText(section, breakAt, fitEnd, metrics);
+                    lineWidth -= MeasureText(section, runs, breakAt, fitEnd, metrics);
                 else
-                    lineWidth += MeasureText(section, fitEnd, breakAt, metrics);
+                    lineWidth += MeasureText(section, runs, fitEnd, breakAt, metrics);
                 count = breakAt - pos;
             }
         }
@@ -141,6 +144,7 @@ int CArticleLayout::LayoutElement(const CArticleDocument& document, const CArtic
         full = !addBlankLine();
     while (!full && made < thumbnailLines)
         full = !addBlankLine();
+    m_runPlace = {s, text, runs.GetIndex(), runs.GetStart()};
     return Finish(first, made, s, e, elementCount);
 }
 
@@ -191,13 +195,14 @@ CArticleLayout::Fit CArticleLayout::FitText(int available, const char* text, DWO
     return fit;
 }
 
-int CArticleLayout::MeasureText(const CArticleSection& section, DWORD from, DWORD to, ArticleTextMetrics& metrics)
+int CArticleLayout::MeasureText(const CArticleSection& section, FormatRunCursor runs, DWORD from, DWORD to,
+                                ArticleTextMetrics& metrics)
 {
     const char* text = section.GetText();
     if (!text || from >= to)
         return 0;
     int width = 0;
-    for (FormatRunCursor runs(section, from); from < to; runs.Next()) {
+    for (runs.MoveTo(from); from < to; runs.Next()) {
         const DWORD stop = std::min(to, runs.GetEnd());
         width += metrics.GetTextExtent(runs.GetFont(), text + from, static_cast<int>(stop - from));
         from = stop;

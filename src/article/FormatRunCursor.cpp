@@ -11,6 +11,17 @@ FormatRunCursor::FormatRunCursor(const CArticleSection& section, DWORD offset) :
     MoveTo(offset);
 }
 
+FormatRunCursor::FormatRunCursor(const CArticleSection& section, int runIndex, DWORD runStart, DWORD offset)
+    : m_section(&section)
+{
+    if (runIndex >= 0 && runIndex <= section.GetFormatRunCount() && runStart <= offset) {
+        m_index = runIndex;
+        m_start = runStart;
+    }
+    Load();
+    MoveTo(offset);
+}
+
 int FormatRunCursor::GetFont() const
 {
     return GetFontForStyle(m_style);

@@ -1,7 +1,10 @@
 #pragma once
 // Walks the format runs of a section in text order. Past the last run the
 // text is unstyled to its end, so that a run table shorter than the text
-// (damaged data) still gives every character a font.
+// (damaged data) still gives every character a font. A cursor only moves
+// forward; one made from a place an earlier cursor reached (a run and its
+// start) goes on from there, so that walking a long section line by line
+// costs time in proportion to its length.
 
 #include "platform/core/Types.h"
 
@@ -11,6 +14,11 @@ class FormatRunCursor {
 public:
     // Positioned at the run that holds `offset`, walking from the first run.
     FormatRunCursor(const CArticleSection& section, DWORD offset);
+    // Positioned at the run that holds `offset`, walking on from run
+    // `runIndex`, which starts at text offset `runStart` (as an earlier
+    // cursor over this section gave them). From the first run when that run
+    // lies after `offset` or outside the run table.
+    FormatRunCursor(const CArticleSection& section, int runIndex, DWORD runStart, DWORD offset);
 
     int GetIndex() const { return m_index; }
     DWORD GetStart() const { return m_start; }

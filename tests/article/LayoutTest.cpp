@@ -4,6 +4,7 @@
 
 #include "ArticleTestSupport.h"
 
+#include "article/ArticleLineWalker.h"
 #include "article/FormatRunCursor.h"
 #include "content/cartsect.h"
 
@@ -319,6 +320,96 @@ TEST_F(LayoutTest, FitTextFollowsTheRunFontsAndTakesZeroWidthMathCharacters)
     EXPECT_EQ(fit(false).width, 10 + 10 + 0 + 6 + 6);
     // Printing stops at a character without width.
     EXPECT_EQ(fit(true).characters, 2u);
+}
+
+TEST_F(LayoutTest, ACursorGoesOnFromAPlaceBeforeItsOffsetAndElseFromTheFirstRun)
+{
+    ArticleSpec spec;
+    auto section = TextSection({{0, std::string(40, 'x')}});
+    // Runs [0,10) bold, [10,10) empty, [10,25) italic, [25,40) plain; past them unstyled.
+    section.formatRuns = {StyledRun(0, 10), StyledRun(2, 0), StyledRun(2, 15), PlainRun(15)};
+    spec.sections = {section};
+    const auto document = Load(spec);
+    const auto view = document->GetSection(0);
+    const struct {
+        int run;
+        DWORD runStart;
+        DWORD offset;
+        int index;
+        DWORD start;
+    } cases[] = {
+        {0, 0, 30, 3, 25},  // from the first run
+        {2, 10, 12, 2, 10}, // already there
+        {2, 10, 26, 3, 25}, // on from a run before the offset
+        {3, 25, 12, 2, 10}, // a run after the offset: from the first run
+        {9, 25, 30, 3, 25}, // outside the run table: from the first run
+        {-1, 0, 5, 0, 0},
+        {4, 40, 45, 4, 40}, // past the last run
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.run << " " << c.runStart << " " << c.offset);
+        const FormatRunCursor cursor(*view, c.run, c.runStart, c.offset);
+        EXPECT_EQ(cursor.GetIndex(), c.index);
+        EXPECT_EQ(cursor.GetStart(), c.start);
+        const FormatRunCursor walked(*view, c.offset);
+        EXPECT_EQ(cursor.GetFont(), walked.GetFont());
+    }
+}
+
+TEST_F(LayoutTest, LinesOfALongSectionWithManyRunsKeepTheRunsOfTheirText)
+{
+    // Many elements whose runs do not line up with them, fonts of different
+    // widths (so the breaks depend on the runs) and a few empty runs.
+    std::vector<ArticleSpec::Element> elements;
+    std::string all;
+    for (int e = 0; e < 120; ++e) {
+        std::string text;
+        for (int w = 0; w < 12; ++w)
+            text += std::string(1 + (e + w) % 6, static_cast<char>('a' + w)) + " ";
+        elements.push_back({0, text});
+        all += text;
+    }
+    auto section = TextSection(elements);
+    const unsigned styles[] = {0, 2, 1, 2, 0, 4};
+    for (std::size_t done = 0, i = 0; done < all.size(); ++i) {
+        const unsigned length = i % 17 == 5 ? 0 : 3 + static_cast<unsigned>(i % 11);
+        section.formatRuns.push_back(StyledRun(styles[i % 6], length));
+        done += length;
+    }
+    ArticleSpec spec;
+    spec.sections = {section};
+    const auto document = Load(spec);
+    metrics.fontWidths[kFontBold] = 9;
+    metrics.fontWidths[kFontItalic] = 5;
+    metrics.fontWidths[kFontSmallRaised] = 4;
+    LayOut(*document, 34 + 30 * 6);
+
+    const auto view = document->GetSection(0);
+    ASSERT_GT(layout.GetLineCount(), 240);
+    DWORD covered = 0;
+    for (int i = 0; i < layout.GetLineCount(); ++i) {
+        const ArticleLine& line = layout.GetLine(i);
+        SCOPED_TRACE(i);
+        const FormatRunCursor walked(*view, line.offset);
+        EXPECT_EQ(line.run, walked.GetIndex());
+        EXPECT_EQ(line.runStart, walked.GetStart());
+        // The width of the line's text in its own fonts fits the line.
+        const int width = CArticleLayout::MeasureText(*view, FormatRunCursor(*view, 0), line.offset,
+                                                      line.offset + line.characters, metrics);
+        DWORD end = line.offset + line.characters;
+        while (end > line.offset && view->GetText()[end - 1] == ' ')
+            --end;
+        EXPECT_LE(CArticleLayout::MeasureText(*view, FormatRunCursor(*view, 0), line.offset, end, metrics),
+                  30 * 6);
+        int walkedWidth = 0;
+        for (const TextSegment& segment : WalkTextLine(line, *view, false, LineColouring{}, 15, metrics)) {
+            EXPECT_EQ(segment.font, FormatRunCursor(*view, segment.offset).GetFont());
+            walkedWidth += segment.width;
+        }
+        EXPECT_EQ(walkedWidth, width);
+        covered += line.characters;
+    }
+    EXPECT_EQ(covered, all.size());
 }
 
 TEST_F(LayoutTest, EndSectionsOfThePassTargets)
