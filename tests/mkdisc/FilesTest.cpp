@@ -85,12 +85,22 @@ TEST(MkdiscCodePage, ConvertsUtf8ToWindows1252)
         {"\xE2\x82\xAC 5 \xE2\x80\x94 \xE2\x80\x9Cq\xE2\x80\x9D", "\x80 5 \x97 \x93q\x94"},
         {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "L\xF3" "dz"},        // Latin letters beyond the page fold
         {"T\xC3\xBCrkiye \xC4\x9F\xC4\xB1", "T\xFCrkiye gi"},  // folded to the base letter
-        {"\xE6\x97\xA5", "?"},                           // no Latin form
-        {"e\xCC\x81", "e"},                               // combining accent dropped
-        {"\xFF", "?"},                                    // malformed byte
+        {"\xC8\x98tefan", "Stefan"},                      // comma below taken off
+        {"\xC4\x91\xE1\xBB\x93ng", "d\xF4ng"},              // as much of the accents as fits
+        {"so\xCA\xBBm", "so\x91m"},                        // the okina as a turned comma
+        {"e\xCC\x81t\xC3\xA9", "\xE9t\xE9"},                // letter and combining accent joined
+        {"q\xCC\x81", "q"},                               // an accent the page lacks on it dropped
     };
-    for (const auto& [in, out] : cases)
+    for (const auto& [in, out] : cases) {
         EXPECT_EQ(mkdisc::ToCp1252(in), out) << in;
+        EXPECT_TRUE(mkdisc::FitsCp1252(in)) << in;
+    }
+    // Other scripts and malformed bytes have no form: never a stand-in.
+    for (const char* lost : {"\xE6\x97\xA5", ".\xD2\x9B\xD0\xB0\xD0\xB7", "a\xFF", "\xC3"}) {
+        EXPECT_FALSE(mkdisc::TryCp1252(lost)) << lost;
+        EXPECT_THROW(mkdisc::ToCp1252(lost), std::invalid_argument) << lost;
+    }
+    EXPECT_EQ(mkdisc::WritableNames({".kz", ".\xD2\x9B\xD0\xB0\xD0\xB7", ".su"}), (std::vector<std::string>{".kz", ".su"}));
 }
 
 TEST(MkdiscSampleText, NumbersAndListsReadAsProse)

@@ -3,6 +3,7 @@
 #include "DiscBytes.h"
 
 #include "mkdisc/DiscBuilder.h"
+#include "mkdisc/Sample.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,79 @@ TEST(MkdiscSampleBuild, IsDeterministic)
         EXPECT_EQ(files, first.size());
     }
     std::filesystem::remove_all(temp);
+}
+
+// Every text of the items, as written to the disc.
+class TextCollector : public mkdisc::SampleSink {
+public:
+    void AddArticle(const mkdisc::Article& article, std::uint8_t) override
+    {
+        // Word articles quote their sources' glosses, question marks and all.
+        if (article.rin >= mkdisc::rin::kFirstWord)
+            return;
+        const std::string where = "article " + std::to_string(article.rin);
+        Add(where, article.title);
+        for (const mkdisc::Section& section : article.sections) {
+            Add(where, section.heading);
+            for (const mkdisc::Element& element : section.elements)
+                for (const mkdisc::TextRun& run : element.runs)
+                    Add(where, run.text);
+        }
+        for (const mkdisc::Table& table : article.tables) {
+            Add(where, table.title);
+            for (const auto* rows : {&table.upperBand, &table.headings, &table.body})
+                for (const mkdisc::TableRow& row : *rows)
+                    for (const mkdisc::TableCell& cell : row.cells)
+                        Add(where, cell.text);
+            for (const std::string& footnote : table.footnotes)
+                Add(where, footnote);
+        }
+        for (const mkdisc::MediaItem& media : article.media)
+            Add(where, media.title);
+        for (const mkdisc::RelatedEntry& entry : article.related)
+            Add(where, entry.title);
+    }
+    void AddContainer(const mkdisc::ContainerItem& item) override
+    {
+        const mkdisc::PictureContainer& c = item.container;
+        const std::string where = "container " + std::to_string(c.mediaNumber);
+        for (const std::string* text : {&c.title, &c.mapName, &c.caption, &c.firstPrintText, &c.secondPrintText})
+            Add(where, *text);
+        for (const auto* list : {&c.namedStrings, &c.labels})
+            for (const std::string& text : *list)
+                Add(where, text);
+        for (const auto& items : c.itemLists)
+            for (const mkdisc::ListItem& listItem : items)
+                Add(where, listItem.name);
+    }
+    void Add(const std::string& where, const std::string& text)
+    {
+        texts.push_back(where + ": " + text);
+    }
+    std::vector<std::string> texts;
+};
+
+// The open data holds no question marks outside the word glosses, so any
+// question mark in the other texts would stand for a character lost on the
+// way to the code page.
+TEST(MkdiscSampleBuild, TheDefaultEditionWritesNoStandInForALostCharacter)
+{
+    const std::filesystem::path sample = VT_SAMPLE_SOURCE_DIR;
+    if (!std::filesystem::exists(sample / "node_modules/world-countries/countries.json")
+        || !std::filesystem::exists("/usr/share/wordnet/data.noun"))
+        GTEST_SKIP() << "the sample's open data is not installed";
+    TextCollector collector;
+    const std::vector<mkdisc::StartEntry> start =
+        mkdisc::BuildSample(mkdisc::Edition::Default, {sample / "node_modules", "/usr/share/wordnet"}, collector);
+    for (const mkdisc::StartEntry& entry : start)
+        collector.Add("start list", entry.title);
+    ASSERT_GT(collector.texts.size(), 10'000u);
+    bool kazakhstan = false;
+    for (const std::string& text : collector.texts) {
+        EXPECT_EQ(text.find('?'), std::string::npos) << text;
+        kazakhstan = kazakhstan || text.find("Internet addresses end in .kz.") != std::string::npos;
+    }
+    EXPECT_TRUE(kazakhstan) << "a domain in another script is left out, the others stay";
 }
 
 TEST(MkdiscCommandLine, NeedsItsThreeFoldersAndKnowsItsEditions)

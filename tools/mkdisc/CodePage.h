@@ -1,13 +1,28 @@
-// Text on the discs is Windows-1252. Sources are UTF-8; this converts them,
-// folding Latin letters the code page lacks to their base letter and
-// replacing anything else it lacks with '?'.
+// Text on the discs is Windows-1252. Sources are UTF-8; this converts them.
+// Letters the code page lacks are written as the nearest letter it holds
+// (accents taken off until one fits: o with circumflex and grave as o with
+// circumflex, s with a comma below as s), a letter followed by a combining
+// accent as the code page's letter with that accent where there is one,
+// and a few signs as their look-alikes. Any
+// other character (another script, a malformed byte) has no form in the
+// code page: such text is not written, never written with a stand-in.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mkdisc {
 
+// The text in Windows-1252, or none when a character has no form there.
+std::optional<std::string> TryCp1252(std::string_view utf8);
+// The text in Windows-1252; throws std::invalid_argument naming the text
+// when a character has no form there.
 std::string ToCp1252(std::string_view utf8);
+// Whether TryCp1252 gives the text.
+inline bool FitsCp1252(std::string_view utf8) { return TryCp1252(utf8).has_value(); }
+// The names that can be written, in their order; the others are left out.
+std::vector<std::string> WritableNames(const std::vector<std::string>& names);
 
 }  // namespace mkdisc

@@ -1,5 +1,6 @@
 #include "mkdisc/OpenData.h"
 
+#include "mkdisc/CodePage.h"
 #include "mkdisc/Json.h"
 
 #include <cmath>
@@ -137,7 +138,16 @@ std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
         const std::vector<Polygon> outline = ReadOutline(packageDir / "data" / (Lower(c.code) + ".geo.json"));
         c.outline = Simplify(outline, 0.01);
         c.coarseOutline = Simplify(outline, 0.3);
-        if (!c.code.empty() && !c.name.empty())
+        // The discs hold Windows-1252 only: names it cannot write (domains
+        // in other scripts, say) are left out, and so is a country whose
+        // own names cannot be written.
+        c.capitals = WritableNames(c.capitals);
+        c.languages = WritableNames(c.languages);
+        c.currencies = WritableNames(c.currencies);
+        c.domains = WritableNames(c.domains);
+        if (!FitsCp1252(c.demonym))
+            c.demonym.clear();
+        if (!c.code.empty() && !c.name.empty() && FitsCp1252(c.name) && FitsCp1252(c.officialName))
             countries.push_back(std::move(c));
     }
     if (countries.empty())
