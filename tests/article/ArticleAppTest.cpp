@@ -3,6 +3,7 @@
 // Back returns to the start article.
 
 #include "article/ArticleRegistration.h"
+#include "article/RelatedArticlesTab.h"
 #include "article/cartmnwn.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
@@ -206,6 +207,49 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
     uitest::ProcessMessages();
     EXPECT_EQ(ShownArticle(), choice->article);
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    app.GetBaseWindow()->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHeading)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CArticleMainWin* window = ArticleWindow();
+    ASSERT_NE(window, nullptr);
+    // Germany borders nine countries of the small edition.
+    DWORD germany = 0;
+    for (const LinkRecord& record : *ContentServices().GetLinkManager()->GetTableHandle()) {
+        CArticleDocument document;
+        if (record.GetMediaType() == MEDIA_ARTICLE &&
+            document.LoadArticle(ContentServices().GetReferenceFactory()->CreateReference(record.rin)) &&
+            document.GetTitle() == "Germany")
+            germany = record.rin;
+    }
+    ASSERT_NE(germany, 0u);
+    window->SendMessage(VTM_SHOWITEM, IDW_ARTICLE,
+                        reinterpret_cast<LPARAM>(ContentServices().GetReferenceFactory()->CreateReference(germany).release()));
+    window->SendMessage(WM_COMMAND, 20002, 0); // the Related Articles tab
+    uitest::ProcessMessages();
+    ASSERT_EQ(ShownArticle(), germany);
+
+    CVTListWnd& list = static_cast<CRelatedArticlesWin&>(window->GetTab(CArticleMainWin::RelatedTab)).GetList();
+    // The lines after the heading, up to the next heading (a line without
+    // the article icon).
+    std::vector<std::string> neighbours;
+    int line = 0;
+    while (line < list.GetCount() && list.GetItemText(list.GetItemAt(line)) != "Neighbouring countries")
+        ++line;
+    ASSERT_LT(line, list.GetCount());
+    for (++line; line < list.GetCount() && list.GetItemImage(list.GetItemAt(line)) != 0; ++line)
+        neighbours.push_back(list.GetItemText(list.GetItemAt(line)).str());
+    EXPECT_EQ(neighbours, (std::vector<std::string>{"Austria", "Belgium", "Czechia", "Denmark", "France",
+                                                    "Luxembourg", "Netherlands", "Poland", "Switzerland"}));
+    ASSERT_LT(line, list.GetCount());
+    EXPECT_EQ(list.GetItemText(list.GetItemAt(line)), "Other countries of Western Europe");
 
     app.GetBaseWindow()->SendMessage(WM_CLOSE);
     uitest::ProcessMessages();

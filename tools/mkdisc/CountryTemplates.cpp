@@ -188,13 +188,20 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.BeginElement(kHidden);
     a.Text("Keywords: " + country.code + " " + country.region + " " + country.subregion);
 
+    // Each group is a heading with its articles after it at the top level,
+    // so that the tab shows every entry at once and no article stands
+    // loose after a group it does not belong to.
     if (!neighbours.empty()) {
         a.AddRelatedHeading("Neighbouring countries");
         for (const Country* other : neighbours)
-            a.AddRelated(other->name, ArticleUrl(index.CountryRin(*other)), true);
+            a.AddRelated(other->name, ArticleUrl(index.CountryRin(*other)));
     }
-    for (const Country* other : SameSubregion(index, country, 3))
-        a.AddRelated(other->name, ArticleUrl(index.CountryRin(*other)));
+    const auto nearby = SameSubregion(index, country, 3);
+    if (!nearby.empty()) {
+        a.AddRelatedHeading("Other countries of " + (country.subregion.empty() ? country.region : country.subregion));
+        for (const Country* other : nearby)
+            a.AddRelated(other->name, ArticleUrl(index.CountryRin(*other)));
+    }
     a.AddRelatedHeading("Using this encyclopedia");
     a.AddRelated("Welcome", ArticleUrl(rin::kWelcome));
     sink.AddArticle(a.Finish(), category::kGeography);
