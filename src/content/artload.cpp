@@ -121,9 +121,13 @@ bool LayOutSections(const ByteView& view, ArticleRecord& record)
         if (section.text > record.length)
             return false;
         std::uint64_t textLength = 0;
+        section.firstTextOffset = record.elementTextOffsets.size();
         for (int e = 0; e < section.elementCount; ++e) {
             const std::size_t element =
                 section.elements + ArticleSectionLayout::kElementSize * static_cast<std::size_t>(e);
+            if (textLength > record.length)
+                return false;
+            record.elementTextOffsets.push_back(static_cast<std::size_t>(textLength));
             if ((view.U16(element) & kInlinePicture) == 0)
                 textLength += view.U32(element + 2);
         }
@@ -222,9 +226,12 @@ std::unique_ptr<ArticleRecord> art_load_article(const CString& path, DWORD first
     }
 
     try {
-        const ULONGLONG fileLength = file.GetLength();
-        const ULONGLONG rest = fileLength > start ? fileLength - start : 0;
-        const ULONGLONG size = blockCount >= 1 ? ULONGLONG{blockCount} * ArticleRecord::kBlockSize : rest;
+        // Only a read to the end of the file needs its length.
+        ULONGLONG size = ULONGLONG{blockCount} * ArticleRecord::kBlockSize;
+        if (blockCount < 1) {
+            const ULONGLONG fileLength = file.GetLength();
+            size = fileLength > start ? fileLength - start : 0;
+        }
         record->data.assign(static_cast<std::size_t>(size), 0);
         while (record->length < record->data.size()) {
             const std::size_t chunk = std::min(record->data.size() - record->length, kReadChunk);

@@ -42,6 +42,9 @@ struct ArticleSectionLayout {
     int itemCount = 0;
     // Sum of the text lengths of the elements that are not inline pictures.
     std::size_t textLength = 0;
+    // Where the text offsets of this section's elements begin in the
+    // record's element text offsets.
+    std::size_t firstTextOffset = 0;
 };
 
 // Where one table's blocks lie, as offsets from the article start.
@@ -116,6 +119,9 @@ struct ArticleRecord {
     std::vector<std::string_view> furtherStrings;
 
     std::vector<ArticleSectionLayout> sections;
+    // For every element of every section in turn, the offset of its text in
+    // its section's text (the lengths of the text elements before it).
+    std::vector<std::size_t> elementTextOffsets;
     std::vector<ArticleTableLayout> tables;
     // The embedded GIF pictures lie in [pictureBase, pictureEnd).
     std::size_t pictureBase = 0;

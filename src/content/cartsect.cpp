@@ -15,11 +15,12 @@ ArticleElementCursor::ArticleElementCursor(const CArticleSection& section, int i
 {
     const ByteView view(section.m_record.data.data(), section.m_record.length);
     const ArticleSectionLayout& layout = section.m_layout;
-    for (int e = 0; e < index && e < layout.elementCount; ++e) {
-        if ((view.U16(ElementOffset(layout, e)) & flagInlinePicture) == 0)
-            m_textOffset += view.U32(ElementOffset(layout, e) + 2);
-    }
+    if (index >= layout.elementCount)
+        m_textOffset = layout.textLength;
     if (index >= 0 && index < layout.elementCount) {
+        // Kept by the load for every element, so a walk over a long section
+        // costs no sum over the elements before each one.
+        m_textOffset = section.m_record.elementTextOffsets[layout.firstTextOffset + static_cast<std::size_t>(index)];
         m_flags = view.U16(ElementOffset(layout, index));
         m_length = view.U32(ElementOffset(layout, index) + 2);
         m_value = view.U32(ElementOffset(layout, index) + 6);
