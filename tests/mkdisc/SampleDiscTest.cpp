@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -199,11 +200,26 @@ TEST(MkdiscSampleBuild, IsDeterministic)
     std::filesystem::remove_all(temp);
 }
 
-// Every text of the items, as written to the disc.
+// Every text of the items, as written to the disc, and the articles' shapes.
 class TextCollector : public mkdisc::SampleSink {
 public:
+    struct Shape {
+        std::size_t sections = 0;
+        std::size_t largestSectionElements = 0;
+        std::size_t largestSectionRuns = 0;
+    };
+
     void AddArticle(const mkdisc::Article& article, std::uint8_t) override
     {
+        Shape& shape = shapes[article.rin];
+        shape.sections = article.sections.size();
+        for (const mkdisc::Section& section : article.sections) {
+            std::size_t runs = 0;
+            for (const mkdisc::Element& element : section.elements)
+                runs += element.runs.size();
+            shape.largestSectionElements = std::max(shape.largestSectionElements, section.elements.size());
+            shape.largestSectionRuns = std::max(shape.largestSectionRuns, runs);
+        }
         // Word articles quote their sources' glosses, question marks and all.
         if (article.rin >= mkdisc::rin::kFirstWord)
             return;
@@ -246,30 +262,64 @@ public:
     {
         texts.push_back(where + ": " + text);
     }
+
     std::vector<std::string> texts;
+    std::map<std::uint32_t, Shape> shapes;
+};
+
+// The items of an edition, built once in memory for the tests that read them.
+class MkdiscEdition : public ::testing::Test {
+protected:
+    static const TextCollector* Built(mkdisc::Edition edition)
+    {
+        static std::map<mkdisc::Edition, TextCollector> built;
+        const std::filesystem::path sample = VT_SAMPLE_SOURCE_DIR;
+        if (!std::filesystem::exists(sample / "node_modules/world-countries/countries.json")
+            || !std::filesystem::exists("/usr/share/wordnet/data.noun"))
+            return nullptr;
+        if (built.count(edition) == 0) {
+            TextCollector& collector = built[edition];
+            for (const mkdisc::StartEntry& entry :
+                 mkdisc::BuildSample(edition, {sample / "node_modules", "/usr/share/wordnet"}, collector))
+                collector.Add("start list", entry.title);
+        }
+        return &built[edition];
+    }
 };
 
 // The open data holds no question marks outside the word glosses, so any
 // question mark in the other texts would stand for a character lost on the
 // way to the code page.
-TEST(MkdiscSampleBuild, TheDefaultEditionWritesNoStandInForALostCharacter)
+TEST_F(MkdiscEdition, TheDefaultEditionWritesNoStandInForALostCharacter)
 {
-    const std::filesystem::path sample = VT_SAMPLE_SOURCE_DIR;
-    if (!std::filesystem::exists(sample / "node_modules/world-countries/countries.json")
-        || !std::filesystem::exists("/usr/share/wordnet/data.noun"))
+    const TextCollector* items = Built(mkdisc::Edition::Default);
+    if (!items)
         GTEST_SKIP() << "the sample's open data is not installed";
-    TextCollector collector;
-    const std::vector<mkdisc::StartEntry> start =
-        mkdisc::BuildSample(mkdisc::Edition::Default, {sample / "node_modules", "/usr/share/wordnet"}, collector);
-    for (const mkdisc::StartEntry& entry : start)
-        collector.Add("start list", entry.title);
-    ASSERT_GT(collector.texts.size(), 10'000u);
+    ASSERT_GT(items->texts.size(), 10'000u);
     bool kazakhstan = false;
-    for (const std::string& text : collector.texts) {
+    for (const std::string& text : items->texts) {
         EXPECT_EQ(text.find('?'), std::string::npos) << text;
         kazakhstan = kazakhstan || text.find("Internet addresses end in .kz.") != std::string::npos;
     }
     EXPECT_TRUE(kazakhstan) << "a domain in another script is left out, the others stay";
+}
+
+TEST_F(MkdiscEdition, LongArticlesAreInTheLargerEditionsOnly)
+{
+    const TextCollector* small = Built(mkdisc::Edition::Small);
+    if (!small)
+        GTEST_SKIP() << "the sample's open data is not installed";
+    for (std::uint32_t rin : {mkdisc::rin::kCountriesAtLength, mkdisc::rin::kGazetteer, mkdisc::rin::kElementsAtLength})
+        EXPECT_EQ(small->shapes.count(rin), 0u) << rin;
+    const TextCollector& items = *Built(mkdisc::Edition::Default);
+    // Many sections; one section of over a thousand paragraphs with a run at
+    // nearly every word; many sections again.
+    EXPECT_EQ(items.shapes.at(mkdisc::rin::kCountriesAtLength).sections, 200u);
+    const TextCollector::Shape gazetteer = items.shapes.at(mkdisc::rin::kGazetteer);
+    EXPECT_EQ(gazetteer.sections, 1u);
+    EXPECT_GT(gazetteer.largestSectionElements, 1'000u);
+    EXPECT_GT(gazetteer.largestSectionRuns, 20'000u);
+    EXPECT_GT(items.shapes.at(mkdisc::rin::kElementsAtLength).sections, 100u);
 }
 
 TEST(MkdiscCommandLine, NeedsItsThreeFoldersAndKnowsItsEditions)

@@ -34,6 +34,10 @@ namespace rin {
 constexpr std::uint32_t kWelcome = 20;       // also the default article of the link table
 constexpr std::uint32_t kTour = 21;
 constexpr std::uint32_t kSources = 22;
+// The long reading articles of the default and large editions.
+constexpr std::uint32_t kCountriesAtLength = 30;
+constexpr std::uint32_t kGazetteer = 31;
+constexpr std::uint32_t kElementsAtLength = 32;
 constexpr std::uint32_t kFallback = 199999;  // shown when an article cannot be loaded
 constexpr std::uint32_t kFirstCountry = 1000;
 constexpr std::uint32_t kFirstElement = 2000;  // + atomic number

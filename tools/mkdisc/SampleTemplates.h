@@ -10,6 +10,8 @@ void WriteCountries(const SampleIndex& index, SampleSink& sink);
 void WriteElements(const SampleIndex& index, SampleSink& sink);
 void WriteWords(const SampleIndex& index, SampleSink& sink);
 void WriteGuides(const SampleIndex& index, SampleSink& sink);
+// Nothing in the small edition.
+void WriteLongArticles(const SampleIndex& index, SampleSink& sink);
 
 // A picture container record on disc 1.
 ContainerItem DiscOneItem(std::uint32_t rin, ItemType type, std::uint8_t category);
