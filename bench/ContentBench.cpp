@@ -10,10 +10,15 @@
 #include "content/clinkmgr.h"
 #include "content/creffact.h"
 #include "content/mediakind.h"
+#include "platform/core/PathResolver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -77,6 +82,54 @@ void LoadArticle(benchmark::State& state)
     }
 }
 BENCHMARK(LoadArticle)->Unit(benchmark::kMicrosecond);
+
+// The same loads with every path looked up afresh, as when no resolved path
+// is kept: "vt.dat" is matched against the disc's "VT.DAT" by listing its folder.
+void LoadArticleResolvingEachTime(benchmark::State& state)
+{
+    Sample& sample = TheSample();
+    if (sample.articles.empty()) {
+        state.SkipWithError("no sample discs: build them with tools/run.sh or set VT_BENCH_SAMPLE");
+        return;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        ForgetResolvedPaths();
+        CArticleDocument document;
+        benchmark::DoNotOptimize(document.LoadArticle(sample.factory.CreateReference(sample.articles[next])));
+        next = (next + 7919) % sample.articles.size();
+    }
+}
+BENCHMARK(LoadArticleResolvingEachTime)->Unit(benchmark::kMicrosecond);
+
+// The bytes of the same articles read straight from the file by its exact
+// name: open, one read, close. What a load costs beyond this is its own.
+void RawReadOfArticle(benchmark::State& state)
+{
+    Sample& sample = TheSample();
+    const std::string path = DiscsFolder() + "/VTDS400/info_dat/VT.DAT";
+    if (sample.articles.empty() || !std::filesystem::exists(path)) {
+        state.SkipWithError("no sample discs: build them with tools/run.sh or set VT_BENCH_SAMPLE");
+        return;
+    }
+    std::vector<std::pair<off_t, size_t>> places;
+    for (DWORD rin : sample.articles) {
+        const auto reference = sample.factory.CreateReference(rin);
+        places.emplace_back(static_cast<off_t>(reference->GetFirstBlockOffset()),
+                            static_cast<size_t>(reference->GetBlockCount()) * 2048);
+    }
+    std::vector<char> buffer;
+    size_t next = 0;
+    for (auto _ : state) {
+        const auto [offset, size] = places[next];
+        buffer.resize(size);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        benchmark::DoNotOptimize(::pread(fd, buffer.data(), size, offset));
+        ::close(fd);
+        next = (next + 7919) % sample.articles.size();
+    }
+}
+BENCHMARK(RawReadOfArticle)->Unit(benchmark::kMicrosecond);
 
 void LoadPictureContainer(benchmark::State& state)
 {
