@@ -114,6 +114,7 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
         return Fail(error, CFileException::badPath, EINVAL, fileName);
 
     int fd = OpenNative(resolved.native, openFlags);
+    int osError = fd < 0 ? errno : 0;
     if (fd < 0 && readOnly) {
         // The kept answer may be out of date: look again once.
         ForgetResolvedPath(fileName);
@@ -121,12 +122,11 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
         if (fresh && fresh.native != resolved.native) {
             resolved = std::move(fresh);
             fd = OpenNative(resolved.native, openFlags);
+            osError = fd < 0 ? errno : 0;
         }
     }
-    if (fd < 0) {
-        const int osError = errno;
+    if (fd < 0)
         return Fail(error, OpenFailureCause(osError, resolved.native), osError, fileName);
-    }
     if (openFlags & modeCreate)
         ForgetResolvedPaths();
     struct stat st {};

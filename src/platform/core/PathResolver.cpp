@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <mutex>
 #include <string_view>
-#include <unordered_map>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -124,43 +124,6 @@ RememberedPaths& Remembered()
 }
 
 // ResolvePath, telling also whether every component was found.
-ResolvedPath Resolve(const char* path, bool& found);
-
-} // namespace
-
-ResolvedPath ResolvePath(const char* path)
-{
-    bool found = false;
-    return Resolve(path, found);
-}
-
-ResolvedPath ResolveRememberedPath(const char* path)
-{
-    const std::string key = path ? path : "";
-    if (key.empty() || !IsSeparator(key.front()))
-        return ResolvePath(path); // a relative path depends on the current folder
-    ResolvedPath result;
-    if (Remembered().Find(key, result))
-        return result;
-    bool found = false;
-    result = Resolve(path, found);
-    if (result && found)
-        Remembered().Keep(key, result);
-    return result;
-}
-
-void ForgetResolvedPath(const char* path)
-{
-    Remembered().Forget(path ? path : "");
-}
-
-void ForgetResolvedPaths()
-{
-    Remembered().ForgetAll();
-}
-
-namespace {
-
 ResolvedPath Resolve(const char* path, bool& found)
 {
     found = false;
@@ -217,6 +180,37 @@ ResolvedPath Resolve(const char* path, bool& found)
 }
 
 } // namespace
+
+ResolvedPath ResolvePath(const char* path)
+{
+    bool found = false;
+    return Resolve(path, found);
+}
+
+ResolvedPath ResolveRememberedPath(const char* path)
+{
+    const std::string key = path ? path : "";
+    if (key.empty() || !IsSeparator(key.front()))
+        return ResolvePath(path); // a relative path depends on the current folder
+    ResolvedPath result;
+    if (Remembered().Find(key, result))
+        return result;
+    bool found = false;
+    result = Resolve(path, found);
+    if (result && found)
+        Remembered().Keep(key, result);
+    return result;
+}
+
+void ForgetResolvedPath(const char* path)
+{
+    Remembered().Forget(path ? path : "");
+}
+
+void ForgetResolvedPaths()
+{
+    Remembered().ForgetAll();
+}
 
 ResolvedPath ResolveDataPath(const char* base, const char* relative)
 {
