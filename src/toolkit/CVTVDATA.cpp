@@ -220,6 +220,7 @@ void CVTVData::WriteIndexFile(const char* indexPath)
                 file.WriteString(line);
             }
             file.Flush();
+            file.CFile::Flush(); // on the disc before it takes the index's place
             file.Close();
             CFile::Replace(temporary, indexPath);
             written = true;
