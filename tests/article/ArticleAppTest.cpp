@@ -215,6 +215,10 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
 
 TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHeading)
 {
+    // A program name of its own, so that it does not meet the other test's
+    // copy as a running instance when both run at once.
+    std::filesystem::copy_file(folder.File("vt97article.ini"), folder.File("vt97related.ini"));
+    app.SetProgramPath(folder.File("vt97related").c_str());
     ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
     app.OnIdle(0);
     uitest::ProcessMessages();
