@@ -62,9 +62,10 @@ std::vector<std::string> CountryParagraphs(const SampleIndex& index, const Count
                             + "; roads, rails and rivers cross those borders.");
     out.push_back(country.languages.empty()
                       ? "No language in official use is listed for " + name + " in the sources of this edition."
-                      : "In " + name + " the language" + (country.languages.size() > 1 ? "s" : "")
-                            + " in official use: " + JoinList(country.languages)
-                            + ". Schools, courts and newspapers use them every day.");
+                      : (country.languages.size() > 1 ? "The languages in official use in " + name + " are "
+                                                      : "The language in official use in " + name + " is ")
+                            + JoinList(country.languages) + ". Schools, courts and newspapers use "
+                            + (country.languages.size() > 1 ? "them" : "it") + " every day.");
     out.push_back((country.currencies.empty() ? "No currency of its own is listed for " + name + "."
                                               : "Money in " + name + ": " + JoinList(country.currencies) + ".")
                   + " Its calling code is " + country.callingCode
