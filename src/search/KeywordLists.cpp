@@ -12,6 +12,14 @@ KwList g_slots[kKwSlots];
 KwList g_everything;
 DWORD g_age = 0;
 
+DWORD HashOf(const std::string& text)
+{
+    DWORD hash = 2166136261u;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
 void Release(KwList& list)
 {
     kw_free_pages(&list);
@@ -66,13 +74,15 @@ KwList* kw_alloc_list(const std::string& key)
         kw_out_of_memory();
     }
     std::memcpy(text, key.c_str(), length);
+    slot->textHash = HashOf(key);
     return slot;
 }
 
 KwList* kw_find_cached_list(const std::string& key)
 {
+    const DWORD hash = HashOf(key);
     for (KwList& slot : g_slots) {
-        if (slot.state == kwFree || kw_list_text(&slot) != key)
+        if (slot.state == kwFree || slot.textHash != hash || kw_list_text(&slot) != key)
             continue;
         slot.age = ++g_age;
         if (slot.state == kwChosen)

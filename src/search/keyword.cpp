@@ -390,10 +390,15 @@ KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse)
     return range;
 }
 
-bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>& records)
+
+namespace {
+
+// The records of the loaded pages, as kw_load_pages reads them, without
+// copying them out: the callback gets each record's bytes.
+template <typename Visit>
+bool ScanPages(const KwPageRange& range, bool reverse, Visit visit)
 {
     Engine& e = E();
-    records.clear();
     if (range.last < range.first)
         return true;
     const int last = std::min(range.last, range.first + static_cast<int>(kKwLoadPages) - 1);
@@ -417,23 +422,40 @@ bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>
         std::snprintf(text, sizeof text, "Error on Seek/Read from %s", reverse ? "KEYWORD.REV" : "KEYWORD.LST");
         ShowKeywordMessage(text);
     }
-    for (DWORD page = 0; page < pages; ++page) {
+    bool more = true;
+    for (DWORD page = 0; more && page < pages; ++page) {
         const BYTE* p = data + page * kKwPageBytes;
         DWORD at = 0;
-        while (at < kKwPageEnd) {
+        while (more && at < kKwPageEnd) {
             const DWORD length = p[at + 6];
             if (length == 0 || at + length + 8 > kKwPageBytes)
                 break;
-            KwRecord record;
-            record.first = Le32(p + at);
-            record.count = static_cast<WORD>(Le16(p + at + 4));
-            record.text.assign(reinterpret_cast<const char*>(p + at + 7), length);
-            records.push_back(std::move(record));
+            more = visit(p + at, length);
             at += length + 8;
         }
     }
     VM_free(buffer);
     return true;
+}
+
+KwRecord RecordAt(const BYTE* p, DWORD length)
+{
+    KwRecord record;
+    record.first = Le32(p);
+    record.count = static_cast<WORD>(Le16(p + 4));
+    record.text.assign(reinterpret_cast<const char*>(p + 7), length);
+    return record;
+}
+
+} // namespace
+
+bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>& records)
+{
+    records.clear();
+    return ScanPages(range, reverse, [&](const BYTE* p, DWORD length) {
+        records.push_back(RecordAt(p, length));
+        return true;
+    });
 }
 
 int kw_find_keyword(const char* word, KwRecord* record)
@@ -444,16 +466,16 @@ int kw_find_keyword(const char* word, KwRecord* record)
         const std::string wanted = kw_normalize_word(word);
         if (wanted.empty() || wanted.size() > kKwMaxWord)
             return 0;
-        std::vector<KwRecord> records;
-        if (!kw_load_pages(kw_find_pages(wanted), false, records))
-            return 0;
-        for (const KwRecord& candidate : records) {
-            if (candidate.text == wanted) {
-                if (record)
-                    *record = candidate;
-                return 1;
-            }
-        }
+        bool found = false;
+        ScanPages(kw_find_pages(wanted), false, [&](const BYTE* p, DWORD length) {
+            if (length != wanted.size() || std::memcmp(p + 7, wanted.data(), length) != 0)
+                return true;
+            if (record)
+                *record = RecordAt(p, length);
+            found = true;
+            return false;
+        });
+        return found ? 1 : 0;
     } catch (const KwAbort&) {
     }
     return 0;

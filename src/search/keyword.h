@@ -67,6 +67,7 @@ struct KwList {
     VMHANDLE matchBlock = 0;  // a 32-bit chosen flag per match, then the records
     int state = kwFree;
     int pins = 0;             // > 0 while an evaluation still needs the list
+    DWORD textHash = 0;       // of the text, to pass over other slots quickly
 };
 
 // A keyword record as found in KEYWORD.LST or KEYWORD.REV.

@@ -258,7 +258,8 @@ TEST_F(KeywordQueryTest, MoreListsThanSlots)
     std::string query;
     std::vector<std::string> expected;
     for (int k = 0; k < 60; ++k) {
-        const std::string word = "W" + std::to_string(100 + k);
+        std::string word = std::to_string(100 + k);
+        word.insert(word.begin(), 'W');
         index.Add(word, {static_cast<std::uint16_t>(k + 1), Hit(0, 0, 4), 0});
         if (k)
             query += " or ";
