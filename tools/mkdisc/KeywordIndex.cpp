@@ -194,8 +194,10 @@ std::vector<IndexWord> TokeniseParagraph(const std::string& text)
         if (!entry.key.empty())
             words.push_back(entry);
         k = end;
-        // A sentence end that the word swallowed ("mat." at a sentence end).
-        if (end > last && end <= text.size() && text[end - 1] == '.' && (end == text.size() || text[end] == ' ')) {
+        // A sentence end that the word swallowed ("mat." at a sentence end),
+        // unless the word is an abbreviation with dots inside ("U.S.").
+        if (end > last && text[end - 1] == '.' && (end == text.size() || text[end] == ' ')
+            && token.find('.') == std::string::npos) {
             ++sentence;
             word = 0;
         }
