@@ -176,3 +176,47 @@ TEST_F(KeywordFilesTest, ALyingCountGivesAMessageAndNoResult)
 }
 
 } // namespace
+
+namespace {
+
+// Index files with random bytes changed or cut short: every start and
+// query ends with a result or a message, never a crash or a hang.
+TEST_F(KeywordFilesTest, RandomlyDamagedFilesAreSurvived)
+{
+    TestIndex index;
+    for (std::uint16_t article = 1; article <= 40; ++article)
+        index.AddText(article, 0, "red green blue. alpha beta gamma.\nkindness and happiness in 1990");
+    index.stopWords = {"IN"};
+    const char* files[] = {"KWMST.NDX", "REVKWMST.NDX", "KEYWORD.LST", "KEYWORD.REV", "OCCURENC.LST", "DROPWORD.LST"};
+    const char* queries[] = {"red and gamma", "*ness", "\"alpha beta\"", "gr?en or blu*", "kindness notw2 happiness"};
+    std::uint32_t seed = 20;
+    auto next = [&seed]() { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 120; ++round) {
+        kw_close();
+        index.Write(folder);
+        const std::filesystem::path path = folder / files[next() % std::size(files)];
+        std::string bytes = ReadBytes(path);
+        if (bytes.empty())
+            continue;
+        if (next() % 4 == 0) {
+            bytes.resize(next() % bytes.size());
+        } else {
+            for (int k = 0; k < 8; ++k)
+                bytes[next() % bytes.size()] = static_cast<char>(next() & 0xFF);
+        }
+        WriteBytes(path, bytes);
+        services.messages.clear();
+        if (kw_init() != 1) {
+            EXPECT_FALSE(services.messages.empty()) << "a failed start says why";
+            continue;
+        }
+        for (const char* query : queries) {
+            KwList* list = kw_evaluate_query(query);
+            for (DWORD k = 0; list && k < list->count; ++k)
+                kw_get_entry(list, k);
+            kw_release_entry();
+        }
+    }
+}
+
+} // namespace

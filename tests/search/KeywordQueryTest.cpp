@@ -291,3 +291,17 @@ TEST_F(KeywordQueryTest, SwapErrorsEndTheEvaluation)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeywordQueryTest, SpellingSuggestionsComeMostFrequentFirst)
+{
+    Open(Fixture());
+    std::vector<std::string> words;
+    for (const KwRecord& record : kw_list_matches(kw_spell_check("cax")))
+        words.push_back(record.text);
+    EXPECT_EQ(words, (std::vector<std::string>{"CAT", "CATS"}));
+    EXPECT_EQ(kw_spell_check("qqqqq"), nullptr);
+}
+
+} // namespace
