@@ -39,7 +39,7 @@ bool Missing(const KwList* list) { return !list || list->state == kwEmpty || (li
 
 std::string Key(const std::string& text) { return text + '\x01' + kw_choice_key(); }
 
-KwList* Intersect(KwList* left, KwList* right, const Scope& scope, const std::string& key)
+KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, const std::string& key)
 {
     if (!left || !right || left->state == kwEmpty || right->state == kwEmpty)
         return nullptr;
@@ -76,7 +76,7 @@ KwList* Intersect(KwList* left, KwList* right, const Scope& scope, const std::st
     return result;
 }
 
-KwList* Exclude(KwList* left, KwList* right, const Scope& scope, const std::string& key)
+KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const std::string& key)
 {
     if (Missing(left) || left->state == kwEverything)
         return left && left->state == kwEverything ? left : nullptr;
@@ -108,7 +108,7 @@ KwList* Exclude(KwList* left, KwList* right, const Scope& scope, const std::stri
     return result;
 }
 
-KwList* Merge(KwList* left, KwList* right, const std::string& key)
+KwList* kw_merge_lists(KwList* left, KwList* right, const std::string& key)
 {
     if (Missing(left) && Missing(right))
         return nullptr;
@@ -140,7 +140,7 @@ KwList* Merge(KwList* left, KwList* right, const std::string& key)
     return result;
 }
 
-KwList* RestrictDomain(KwList* left, KwList* right, const std::string& key)
+KwList* kw_restrict_domain(KwList* left, KwList* right, const std::string& key)
 {
     if (Missing(left) || Missing(right) || left->state == kwEverything || right->state == kwEverything)
         return nullptr;
@@ -163,7 +163,7 @@ KwList* RestrictDomain(KwList* left, KwList* right, const std::string& key)
     return result;
 }
 
-KwList* TablesOnly(KwList* list, const std::string& key)
+KwList* kw_tables_only(KwList* list, const std::string& key)
 {
     if (Missing(list) || list->state == kwEverything)
         return list;
@@ -178,7 +178,7 @@ KwList* TablesOnly(KwList* list, const std::string& key)
     return result;
 }
 
-KwList* ApplyOperator(int code, int count, KwList* left, KwList* right, const std::string& key)
+KwList* kw_apply_operator(int code, int count, KwList* left, KwList* right, const std::string& key)
 {
     const DWORD a = count == 0 ? 1 : static_cast<DWORD>(count);
     Scope scope;
@@ -193,24 +193,24 @@ KwList* ApplyOperator(int code, int count, KwList* left, KwList* right, const st
     case 7: scope = {true, false, 0, a + 1}; break;
     case 8: scope = {true, false, 24, a}; break;
     case 9: scope = {true, true, 0, 0}; break;
-    case 12: return Merge(left, right, key);
-    case 13: return RestrictDomain(left, right, key);
+    case 12: return kw_merge_lists(left, right, key);
+    case 13: return kw_restrict_domain(left, right, key);
     default: return nullptr;
     }
-    return scope.exclude ? Exclude(left, right, scope, key) : Intersect(left, right, scope, key);
+    return scope.exclude ? kw_exclude_within(left, right, scope, key) : kw_intersect_within(left, right, scope, key);
 }
 
-KwList* EvaluateExpression(const std::string& text);
+KwList* kw_evaluate_expression(const std::string& text);
 
 KwList* EvaluateGroup(const std::string& group)
 {
     std::string normalised;
     if (!query_normalize(group, normalised))
         throw KwAbort{};
-    return EvaluateExpression(normalised);
+    return kw_evaluate_expression(normalised);
 }
 
-KwList* EvaluateWord(const std::string& word)
+KwList* kw_evaluate_word(const std::string& word)
 {
     if (kw_only_wildcards(word) || dropword_find(word.c_str()))
         return kw_everything_list();
@@ -326,7 +326,7 @@ bool EvaluateWords(const std::vector<std::string>& words, bool groups, std::vect
                    std::vector<std::unique_ptr<KwPin>>& pins)
 {
     for (const std::string& word : words) {
-        KwList* list = groups && word[0] == '(' ? EvaluateGroup(word) : EvaluateWord(word);
+        KwList* list = groups && word[0] == '(' ? EvaluateGroup(word) : kw_evaluate_word(word);
         if (!list)
             return false;
         pins.push_back(std::make_unique<KwPin>(list));
@@ -335,7 +335,7 @@ bool EvaluateWords(const std::vector<std::string>& words, bool groups, std::vect
     return true;
 }
 
-KwList* EvaluateQuoted(const std::string& text, const std::string& key)
+KwList* kw_evaluate_quoted(const std::string& text, const std::string& key)
 {
     std::vector<std::string> words;
     if (!kw_term_words(text, true, words))
@@ -380,7 +380,7 @@ KwList* EvaluateQuoted(const std::string& text, const std::string& key)
     });
 }
 
-KwList* EvaluateAtQuoted(const std::string& text, const std::string& key)
+KwList* kw_evaluate_at_quoted(const std::string& text, const std::string& key)
 {
     std::vector<std::string> words;
     if (!kw_term_words(text, true, words))
@@ -429,13 +429,13 @@ KwList* EvaluateAtQuoted(const std::string& text, const std::string& key)
     return result;
 }
 
-KwList* EvaluateTerm(const std::string& text)
+KwList* kw_evaluate_term(const std::string& text)
 {
     const std::string key = Key(text);
     if (text.size() >= 2 && text[0] == '"' && text[1] == '@')
-        return EvaluateAtQuoted(text, key);
+        return kw_evaluate_at_quoted(text, key);
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        return EvaluateQuoted(text, key);
+        return kw_evaluate_quoted(text, key);
     std::vector<std::string> words;
     if (!kw_term_words(text, false, words))
         kw_error("A word of the query is too long.");
@@ -471,7 +471,7 @@ KwList* EvaluateTerm(const std::string& text)
     });
 }
 
-KwList* EvaluateExpression(const std::string& text)
+KwList* kw_evaluate_expression(const std::string& text)
 {
     const std::string key = Key(text);
     if (KwList* cached = kw_find_cached_list(key))
@@ -481,14 +481,14 @@ KwList* EvaluateExpression(const std::string& text)
     if (how == SplitResult::Error)
         kw_error(split.error);
     if (how == SplitResult::Term)
-        return EvaluateTerm(query_trim(text));
-    KwList* left = EvaluateExpression(split.left);
+        return kw_evaluate_term(query_trim(text));
+    KwList* left = kw_evaluate_expression(split.left);
     KwPin leftPin(left);
     std::string right = split.right;
     if (split.code == 13) {
         const unsigned char letter = right.empty() ? ' ' : static_cast<unsigned char>(right[0]);
         if (letter == 'T' || letter == 't')
-            return TablesOnly(left, key);
+            return kw_tables_only(left, key);
         if (letter != 'D' && letter != 'd') {
             char message[160];
             const char shown = letter >= 0x20 && letter < 0x7F ? static_cast<char>(letter | 0x20) : ' ';
@@ -500,9 +500,9 @@ KwList* EvaluateExpression(const std::string& text)
         }
         right[0] = '#';
     }
-    KwList* rightList = EvaluateExpression(right);
+    KwList* rightList = kw_evaluate_expression(right);
     KwPin rightPin(rightList);
-    return ApplyOperator(split.code, split.count, left, rightList, key);
+    return kw_apply_operator(split.code, split.count, left, rightList, key);
 }
 
 DWORD g_indexReads = 0;
@@ -520,7 +520,7 @@ KwList* kw_run_evaluation(const std::string& normalised)
     VM_clear_io_failure();
     KwList* result = nullptr;
     try {
-        result = EvaluateExpression(normalised);
+        result = kw_evaluate_expression(normalised);
     } catch (const KwAbort&) {
         result = nullptr;
         kw_release_all_cursors();

@@ -45,7 +45,7 @@ void DropWildcardLists()
 }
 
 // Offers the last wildcard list of the search; false on Cancel.
-bool ChooseWildcardTerms(const std::string& term)
+bool kw_choose_wildcard_terms(const std::string& term)
 {
     SearchState& s = Search();
     if (s.wildcardLists.empty())
@@ -84,7 +84,7 @@ bool ChooseWildcardTerms(const std::string& term)
 }
 
 // Expands the wildcard words of a term into new lists of the search.
-void ExpandTerms(const std::string& term)
+void kw_expand_terms(const std::string& term)
 {
     SearchState& s = Search();
     std::vector<std::string> words;
@@ -158,10 +158,10 @@ KwList* kw_search(const char* typed)
                 end = start + completed.size();
             }
             const std::size_t before = Search().wildcardLists.size();
-            ExpandTerms(completed);
+            kw_expand_terms(completed);
             if (Search().wildcardLists.size() == before && Search().wildcardLists.empty())
                 break;
-            if (Search().wildcardLists.size() > before && !ChooseWildcardTerms(completed)) {
+            if (Search().wildcardLists.size() > before && !kw_choose_wildcard_terms(completed)) {
                 DropWildcardLists();
                 return nullptr;
             }

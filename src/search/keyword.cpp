@@ -107,7 +107,7 @@ bool LoadMaster(MasterIndex& index, const char* name, const char* openFailure, c
 
 // Printable runs of DROPWORD.LST are the stop words; the table takes as
 // many as the file holds and is kept sorted for the binary search.
-bool LoadStopWords()
+bool dropword_load()
 {
     Engine& e = E();
     std::unique_ptr<CRomFile> file = OpenIndexFile("DROPWORD.LST", ">>> Error opening stop word file.");
@@ -301,7 +301,7 @@ int kw_init()
                     ">>> Insufficient memory for keyword master index", true)
         || !LoadMaster(e.reverse, "REVKWMST.NDX", ">>> Error opening reverse keyword master index file",
                        ">>> Insufficient memory for reverse keyword master index", false)
-        || !LoadStopWords()) {
+        || !dropword_load()) {
         kw_close();
         return 0;
     }

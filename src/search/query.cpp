@@ -34,7 +34,7 @@ int g_defaultScope = 2;
 bool g_errorShown = false;
 bool g_failed = false;
 
-void QueryError(const char* message)
+void query_error(const char* message)
 {
     if (!g_errorShown) {
         char text[256];
@@ -119,7 +119,7 @@ const char* PrefixOfCode(int code)
     }
 }
 
-std::string Pass1(const std::string& text)
+std::string query_pass1(const std::string& text)
 {
     if (g_failed)
         return {};
@@ -127,17 +127,17 @@ std::string Pass1(const std::string& text)
     int count = 0;
     std::string body;
     if (query_parse_scope(text, type, count, body))
-        return Format("%s%s](%s)", {kPrefixes[type], N(count), Pass1(body)});
+        return Format("%s%s](%s)", {kPrefixes[type], N(count), query_pass1(body)});
     QuerySplit split;
     const SplitResult result = query_split_word(text, split);
     if (result == SplitResult::Error) {
-        QueryError(split.error);
+        query_error(split.error);
         return {};
     }
     if (result == SplitResult::Term)
         return text;
-    const std::string left = Pass1(split.left);
-    const std::string right = Pass1(split.right);
+    const std::string left = query_pass1(split.left);
+    const std::string right = query_pass1(split.right);
     const int c = split.code;
     if (c <= 4 || c == 10)
         return Format("%s %s %s%s](%s)", {left, "&", PrefixOfCode(c), N(split.count), right});
@@ -151,7 +151,7 @@ bool SplitsAtSymbol(const std::string& text, QuerySplit& split)
     return query_split_symbol(text, split) == SplitResult::Split;
 }
 
-std::string DistributeScope(int type, int count, const std::string& body)
+std::string query_distribute_scope(int type, int count, const std::string& body)
 {
     int innerType = 0;
     int innerCount = 0;
@@ -170,7 +170,7 @@ std::string DistributeScope(int type, int count, const std::string& body)
     return Format("%s%s](%s)", {kPrefixes[type], N(count), body});
 }
 
-std::string DistributeAnd(int c, int count, const std::string& l, const std::string& r)
+std::string query_distribute_and(int c, int count, const std::string& l, const std::string& r)
 {
     QuerySplit ls;
     QuerySplit rs;
@@ -197,25 +197,25 @@ std::string DistributeAnd(int c, int count, const std::string& l, const std::str
     return Format("%s%s%s(%s)", {l, query_symbol(c), N(count), r});
 }
 
-std::string Pass2Step(const std::string& text)
+std::string query_pass2_step(const std::string& text)
 {
     int type = 0;
     int count = 0;
     std::string body;
     if (query_parse_scope(text, type, count, body))
-        return DistributeScope(type, count, Pass2Step(body));
+        return query_distribute_scope(type, count, query_pass2_step(body));
     QuerySplit split;
     const SplitResult result = query_split_symbol(text, split);
     if (result == SplitResult::Error) {
-        QueryError(split.error);
+        query_error(split.error);
         return text;
     }
     if (result == SplitResult::Term)
         return text;
-    return DistributeAnd(split.code, split.count, Pass2Step(split.left), Pass2Step(split.right));
+    return query_distribute_and(split.code, split.count, query_pass2_step(split.left), query_pass2_step(split.right));
 }
 
-std::string MakeOperator(int c, int count, const std::string& l, const std::string& r)
+std::string query_make_operator(int c, int count, const std::string& l, const std::string& r)
 {
     int type = 0;
     int scopeCount = 0;
@@ -231,28 +231,28 @@ std::string MakeOperator(int c, int count, const std::string& l, const std::stri
     return Format("%s%s%s(%s)", {l, query_symbol(c), N(count), r});
 }
 
-std::string Pass3Step(const std::string& text)
+std::string query_pass3_step(const std::string& text)
 {
     int type = 0;
     int count = 0;
     std::string body;
     if (query_parse_scope(text, type, count, body))
-        return Format("%s%s](%s)", {kPrefixes[type], N(count), Pass3Step(body)});
+        return Format("%s%s](%s)", {kPrefixes[type], N(count), query_pass3_step(body)});
     QuerySplit split;
     const SplitResult result = query_split_symbol(text, split);
     if (result == SplitResult::Error) {
-        QueryError(split.error);
+        query_error(split.error);
         return text;
     }
     if (result == SplitResult::Term)
         return text;
-    return MakeOperator(split.code, split.count, Pass3Step(split.left), Pass3Step(split.right));
+    return query_make_operator(split.code, split.count, query_pass3_step(split.left), query_pass3_step(split.right));
 }
 
 // Applies a step until the text no longer changes; false when it grows past
 // the normalised form's room or does not settle.
 template <typename Step>
-bool Settle(std::string& text, Step step)
+bool query_settle(std::string& text, Step step)
 {
     for (int round = 0; round < 64; ++round) {
         if (text.size() > kQueryMaxNormalised)
@@ -435,18 +435,18 @@ int query_normalize(const std::string& query, std::string& normalised)
     g_failed = false;
     normalised.clear();
     if (query.size() > kQueryMaxNormalised) {
-        QueryError("The query is too long.");
+        query_error("The query is too long.");
         return 0;
     }
     std::string text = query;
     for (char& c : text)
         c = static_cast<char>(codepage::ToUpper(static_cast<unsigned char>(c)));
     text = query_trim(text);
-    text = Pass1(text);
+    text = query_pass1(text);
     if (g_failed)
         return 0;
-    if (!Settle(text, Pass2Step) || g_failed || !Settle(text, Pass3Step) || g_failed || text.size() > kQueryMaxNormalised) {
-        QueryError("The query is too long.");
+    if (!query_settle(text, query_pass2_step) || g_failed || !query_settle(text, query_pass3_step) || g_failed || text.size() > kQueryMaxNormalised) {
+        query_error("The query is too long.");
         return 0;
     }
     normalised = text;

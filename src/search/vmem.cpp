@@ -82,7 +82,7 @@ State& S()
 
 std::uint32_t Round8(std::uint32_t size) { return (size + 7) & ~7u; }
 
-void VmError(const char* function, const char* cause)
+void VM_error(const char* function, const char* cause)
 {
     char text[81];
     std::snprintf(text, sizeof text, "\nVM system error - %s, %s\n", function, cause);
@@ -102,7 +102,7 @@ std::uint8_t* ImmediateData(Entry* entry) { return reinterpret_cast<std::uint8_t
 
 // ---- pool ----
 
-void FreePoolBlock(std::uint32_t offset, std::uint32_t size)
+void rfree(std::uint32_t offset, std::uint32_t size)
 {
     State& s = S();
     size = Round8(size);
@@ -145,13 +145,13 @@ bool TakeFreeBlock(std::uint32_t size, std::uint32_t& offset)
     return true;
 }
 
-void LruUnlink(VMHANDLE handle);
-void LruLink(VMHANDLE handle);
+void lru_unlink(VMHANDLE handle);
+void lru_link(VMHANDLE handle);
 
 // Slides handle pages and unlocked blocks down over the free space in front
 // of them, chunk by chunk; a locked block (or a page while an immediate
 // block is locked) stays where it is.
-void CompactPool()
+void compact_core()
 {
     State& s = S();
     struct Object {
@@ -193,21 +193,21 @@ void CompactPool()
                 else
                     EntryOf(object.handle)->block = cursor;
             } else if (object.offset > cursor) {
-                FreePoolBlock(cursor, object.offset - cursor);
+                rfree(cursor, object.offset - cursor);
             }
             cursor = object.offset + object.size;
         }
         if (cursor < end)
-            FreePoolBlock(cursor, end - cursor);
+            rfree(cursor, end - cursor);
     }
     ++s.stats.poolCompactions;
 }
 
-bool PageOut(VMHANDLE handle);
+bool page_out(VMHANDLE handle);
 
 // Pages out the oldest unlocked blocks until size bytes have gone; false
 // when nothing more can go.
-bool MakeRoom(std::uint32_t size)
+bool make_room(std::uint32_t size)
 {
     State& s = S();
     if (!s.swap || s.lruOldest == 0)
@@ -216,14 +216,14 @@ bool MakeRoom(std::uint32_t size)
     while (freed < size && s.lruOldest != 0) {
         const VMHANDLE oldest = s.lruOldest;
         const std::uint32_t length = EntryOf(oldest)->length;
-        if (!PageOut(oldest))
+        if (!page_out(oldest))
             return false;
         freed += Round8(length);
     }
     return true;
 }
 
-bool PoolAlloc(std::uint32_t size, std::uint32_t& offset)
+bool rmalloc(std::uint32_t size, std::uint32_t& offset)
 {
     State& s = S();
     size = Round8(size);
@@ -234,15 +234,15 @@ bool PoolAlloc(std::uint32_t size, std::uint32_t& offset)
             return true;
         if (mayCompact && s.factor != 0 && size * static_cast<std::uint32_t>(s.factor) < s.stats.poolFree) {
             mayCompact = false;
-            CompactPool();
+            compact_core();
             continue;
         }
-        if (!MakeRoom(size)) {
+        if (!make_room(size)) {
             // Nothing more can go out: the free pieces may still add up.
             if (s.stats.poolFree < size || lastResort)
                 return false;
             lastResort = true;
-            CompactPool();
+            compact_core();
             continue;
         }
         mayCompact = true;
@@ -251,7 +251,7 @@ bool PoolAlloc(std::uint32_t size, std::uint32_t& offset)
 
 // ---- handles ----
 
-VMHANDLE TakeHandle()
+VMHANDLE vmget_head()
 {
     State& s = S();
     if (s.freeHead == 0) {
@@ -261,7 +261,7 @@ VMHANDLE TakeHandle()
         if (page == kPages)
             return 0;
         std::uint32_t offset = 0;
-        if (!PoolAlloc(kPageBytes, offset))
+        if (!rmalloc(kPageBytes, offset))
             return 0;
         s.pages[page] = offset;
         s.pagePresent[page] = true;
@@ -279,7 +279,7 @@ VMHANDLE TakeHandle()
     return handle;
 }
 
-void ReturnHandle(VMHANDLE handle)
+void vmput_head(VMHANDLE handle)
 {
     State& s = S();
     Entry* entry = EntryOf(handle);
@@ -291,7 +291,7 @@ void ReturnHandle(VMHANDLE handle)
 
 // ---- LRU list: unlocked in-memory blocks, oldest to newest ----
 
-void LruUnlink(VMHANDLE handle)
+void lru_unlink(VMHANDLE handle)
 {
     State& s = S();
     Entry* entry = EntryOf(handle);
@@ -306,7 +306,7 @@ void LruUnlink(VMHANDLE handle)
     entry->newer = entry->older = 0;
 }
 
-void LruLink(VMHANDLE handle)
+void lru_link(VMHANDLE handle)
 {
     State& s = S();
     Entry* entry = EntryOf(handle);
@@ -321,7 +321,7 @@ void LruLink(VMHANDLE handle)
 
 // ---- swap space ----
 
-void FreeDisk(std::uint32_t offset, std::uint32_t length)
+void free_disk(std::uint32_t offset, std::uint32_t length)
 {
     State& s = S();
     if (!s.swap || length == 0)
@@ -341,7 +341,7 @@ void FreeDisk(std::uint32_t offset, std::uint32_t length)
 }
 
 // Writes a new copy of length bytes into the swap file; its offset, or -1.
-std::int32_t DiskNext(const std::uint8_t* data, std::uint32_t length)
+std::int32_t disk_next(const std::uint8_t* data, std::uint32_t length)
 {
     State& s = S();
     auto best = s.extents.end();
@@ -358,7 +358,7 @@ std::int32_t DiskNext(const std::uint8_t* data, std::uint32_t length)
         offset = best->offset;
     if (s.swap->WriteAt(offset, data, length) != length) {
         s.ioFailed = true;
-        VmError("disk_next", "write - possibly out of disk space.");
+        VM_error("disk_next", "write - possibly out of disk space.");
         return -1;
     }
     if (best != s.extents.end()) {
@@ -377,34 +377,34 @@ std::int32_t DiskNext(const std::uint8_t* data, std::uint32_t length)
     return static_cast<std::int32_t>(offset);
 }
 
-bool PageOut(VMHANDLE handle)
+bool page_out(VMHANDLE handle)
 {
     State& s = S();
     Entry* entry = EntryOf(handle);
     if (!(entry->kind & kMemory)) {
-        VmError("page_out", "not MT_MEMORY");
+        VM_error("page_out", "not MT_MEMORY");
         return false;
     }
     if (entry->kind & kLocked) {
-        VmError("page_out", "can't page out frozen memory");
+        VM_error("page_out", "can't page out frozen memory");
         return false;
     }
     const std::uint8_t* data = s.pool.data() + entry->block;
     if (entry->kind & kDirty) {
         if (entry->swapOffset < 0) {
-            const std::int32_t offset = DiskNext(data, entry->length);
+            const std::int32_t offset = disk_next(data, entry->length);
             if (offset < 0)
                 return false;
             entry = EntryOf(handle);
             entry->swapOffset = offset;
         } else if (s.swap->WriteAt(static_cast<std::uint32_t>(entry->swapOffset), data, entry->length) != entry->length) {
             s.ioFailed = true;
-            VmError("page_out", "write - possibly out of disk space.");
+            VM_error("page_out", "write - possibly out of disk space.");
             return false;
         }
     }
-    LruUnlink(handle);
-    FreePoolBlock(entry->block, entry->length);
+    lru_unlink(handle);
+    rfree(entry->block, entry->length);
     entry->block = 0;
     entry->kind = kDisk;
     --s.stats.inMemory;
@@ -412,28 +412,28 @@ bool PageOut(VMHANDLE handle)
     return true;
 }
 
-bool PageIn(VMHANDLE handle)
+bool page_in(VMHANDLE handle)
 {
     State& s = S();
     Entry* entry = EntryOf(handle);
     if (!(entry->kind & kDisk)) {
-        VmError("page_in", "not MT_DISK");
+        VM_error("page_in", "not MT_DISK");
         return false;
     }
     if (!s.swap) {
-        VmError("page_in", "no swap file");
+        VM_error("page_in", "no swap file");
         return false;
     }
     std::uint32_t offset = 0;
-    if (!PoolAlloc(entry->length, offset))
+    if (!rmalloc(entry->length, offset))
         return false;
     entry = EntryOf(handle);
     if (entry->swapOffset >= 0
         && s.swap->ReadAt(static_cast<std::uint32_t>(entry->swapOffset), s.pool.data() + offset, entry->length)
                != entry->length) {
         s.ioFailed = true;
-        VmError("page_in", "read");
-        FreePoolBlock(offset, entry->length);
+        VM_error("page_in", "read");
+        rfree(offset, entry->length);
         return false;
     }
     entry->block = offset;
@@ -473,7 +473,7 @@ long VM_init(int enable)
     }
     s.pool.assign(size, 0);
     for (const Chunk& chunk : s.chunks)
-        FreePoolBlock(chunk.start + kChunkHeader, chunk.size - kChunkHeader);
+        rfree(chunk.start + kChunkHeader, chunk.size - kChunkHeader);
     s.stats.poolSize = size;
     s.stats.poolLimit = size;
     s.stats.chunkUnit = unit;
@@ -517,7 +517,7 @@ VMHANDLE VM_alloc(unsigned length, int zero)
         return 0;
     if (s.swapping && !s.swapOpened)
         VM_open_swap();
-    const VMHANDLE handle = TakeHandle();
+    const VMHANDLE handle = vmget_head();
     if (!handle)
         return 0;
     if (length <= kVmImmediateMax) {
@@ -528,8 +528,8 @@ VMHANDLE VM_alloc(unsigned length, int zero)
         return handle;
     }
     std::uint32_t offset = 0;
-    if (!PoolAlloc(length, offset)) {
-        ReturnHandle(handle);
+    if (!rmalloc(length, offset)) {
+        vmput_head(handle);
         return 0;
     }
     Entry* entry = EntryOf(handle);
@@ -541,7 +541,7 @@ VMHANDLE VM_alloc(unsigned length, int zero)
         std::memset(s.pool.data() + offset, 0, length);
         entry->kind |= kDirty;
     }
-    LruLink(handle);
+    lru_link(handle);
     s.stats.allocated += length;
     ++s.stats.inMemory;
     return handle;
@@ -565,17 +565,17 @@ void* VM_addr(VMHANDLE handle, int write, int lock)
         return ImmediateData(entry);
     }
     if (entry->kind & kDisk) {
-        if (!PageIn(handle))
+        if (!page_in(handle))
             return nullptr;
         entry = EntryOf(handle);
         if (!lock)
-            LruLink(handle);
+            lru_link(handle);
     } else {
         const bool wasLocked = entry->kind & kLocked;
         if (!wasLocked && (s.lruNewest != handle || lock))
-            LruUnlink(handle);
+            lru_unlink(handle);
         if (!lock && (wasLocked || s.lruNewest != handle))
-            LruLink(handle);
+            lru_link(handle);
     }
     if (write)
         entry->kind |= kDirty;
@@ -605,17 +605,17 @@ void VM_free(VMHANDLE handle)
             if (entry->kind & kLocked)
                 --s.stats.locked;
             else
-                LruUnlink(handle);
-            FreePoolBlock(entry->block, entry->length);
+                lru_unlink(handle);
+            rfree(entry->block, entry->length);
             --s.stats.inMemory;
         } else {
             --s.stats.onDisk;
         }
         if (entry->swapOffset >= 0)
-            FreeDisk(static_cast<std::uint32_t>(entry->swapOffset), entry->length);
+            free_disk(static_cast<std::uint32_t>(entry->swapOffset), entry->length);
         s.stats.allocated -= entry->length;
     }
-    ReturnHandle(handle);
+    vmput_head(handle);
 }
 
 unsigned VM_length(VMHANDLE handle)
@@ -639,9 +639,9 @@ VMHANDLE VM_realloc(VMHANDLE handle, unsigned length)
         const std::uint32_t oldRounded = Round8(entry->length);
         const std::uint32_t newRounded = Round8(length);
         if (newRounded < oldRounded)
-            FreePoolBlock(entry->block + newRounded, oldRounded - newRounded);
+            rfree(entry->block + newRounded, oldRounded - newRounded);
         if (entry->swapOffset >= 0 && length < entry->length)
-            FreeDisk(static_cast<std::uint32_t>(entry->swapOffset) + length, entry->length - length);
+            free_disk(static_cast<std::uint32_t>(entry->swapOffset) + length, entry->length - length);
         s.stats.allocated -= entry->length - length;
         entry->length = static_cast<std::uint16_t>(length);
         return handle;
@@ -677,7 +677,7 @@ void VM_end()
     s.stats.swapEnd = s.stats.swapFree = s.stats.swapExtents = 0;
     s.stats.poolFree = 0;
     for (const Chunk& chunk : s.chunks)
-        FreePoolBlock(chunk.start + kChunkHeader, chunk.size - kChunkHeader);
+        rfree(chunk.start + kChunkHeader, chunk.size - kChunkHeader);
 }
 
 void VM_term()
