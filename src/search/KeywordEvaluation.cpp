@@ -44,7 +44,7 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
     if (!left || !right || left->state == kwEmpty || right->state == kwEmpty)
         return nullptr;
     if (left->state == kwEverything)
-        return right->state == kwEverything ? nullptr : right;
+        return right;
     if (right->state == kwEverything)
         return left;
     if (left->count == 0 || right->count == 0)

@@ -121,6 +121,10 @@ TEST_F(KeywordQueryTest, StopWordsAndPhrases)
     ASSERT_NE(stops, nullptr);
     EXPECT_EQ(stops->state, kwEverything);
     EXPECT_EQ(stops->count, 0u);
+    KwList* joined = kw_evaluate_query("the and of");
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->state, kwEverything);
+    EXPECT_EQ(Hits(kw_evaluate_query("the and cat")), Hits(kw_evaluate_query("cat")));
     const struct {
         const char* query;
         std::vector<std::string> hits;
