@@ -3,6 +3,7 @@
 #include "mkdisc/DiscWriter.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/IsoImage.h"
+#include "mkdisc/KeywordIndex.h"
 #include "mkdisc/ProgramFiles.h"
 #include "mkdisc/SamplePictures.h"
 
@@ -97,8 +98,11 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     std::filesystem::create_directories(options.programDir);
 
     DiscWriter writer(discOne, discTwo);
-    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, writer);
+    KeywordIndexBuilder keywords;
+    IndexingSink sink(writer, keywords);
+    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, sink);
     writer.Finish();
+    keywords.Write(discOne, log);
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
     const Bytes screen = EncodeGif(StartScreen());

@@ -1,0 +1,83 @@
+#pragma once
+// What the files of the keyword engine share among themselves: the abort
+// that ends an evaluation (thrown after its message has been shown and
+// caught at the engine's entry points, where the cursors are released), the
+// page look-ups, the occurrence-list builder and the result-list pool.
+
+#include "search/keyword.h"
+
+#include <string>
+#include <vector>
+
+// Ends the running evaluation; the message has been shown.
+struct KwAbort {};
+// Shows the message and throws KwAbort.
+[[noreturn]] void kw_error(const char* message);
+[[noreturn]] void kw_out_of_memory();
+
+// ---- keyword pages ----
+struct KwPageRange {
+    int first = 0;
+    int last = -1;
+};
+KwPageRange kw_find_pages(const std::string& word);
+// Pages whose keys begin at or around the fixed part (its first n characters).
+KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse);
+// The records of the loaded pages of KEYWORD.LST or KEYWORD.REV, in order;
+// false when the pages could not be read (the message has been shown).
+bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>& records);
+
+// ---- occurrence lists ----
+void kw_read_occurrences(KwList* list);
+// Occurrence records first .. first + count - 1 of OCCURENC.LST; false (after
+// the message) when they cannot all be read.
+bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries);
+KwEntry kw_get_entry2(KwList* list, DWORD index);
+void kw_release_entry2();
+void kw_append_entry(KwList* list, const KwEntry& entry);
+void kw_finish_list(KwList* list);
+// Drops the pages and the append cursor of a list.
+void kw_free_pages(KwList* list);
+// Releases both read cursors and any list under construction.
+void kw_release_all_cursors();
+
+// ---- the pool of result lists ----
+// A fresh list under the key (state 2); evicts the oldest unpinned slot.
+KwList* kw_alloc_list(const std::string& key);
+KwList* kw_find_cached_list(const std::string& key);
+void kw_free_list(KwList* list);
+void kw_clear_lists();
+std::string kw_list_text(const KwList* list);
+KwList* kw_everything_list();
+
+// Keeps a list from being evicted while the evaluation still needs it.
+class KwPin {
+public:
+    explicit KwPin(KwList* list) : m_list(list) { if (m_list) ++m_list->pins; }
+    ~KwPin() { if (m_list) --m_list->pins; }
+    KwPin(const KwPin&) = delete;
+    KwPin& operator=(const KwPin&) = delete;
+private:
+    KwList* m_list;
+};
+
+// ---- wildcards ----
+bool kw_is_wildcard_char(char c);
+bool kw_has_wildcard(const std::string& word);
+// A new list under the key whose match block holds the records, unchosen.
+KwList* kw_make_match_list(const std::vector<KwRecord>& matches, const std::string& key);
+bool kw_only_wildcards(const std::string& word);
+int kw_match_pattern(const char* pattern, const char* word);
+// The expansion of a pattern under the key (every match unchosen), or none.
+KwList* kw_expand_wildcard(const std::string& pattern, const std::string& key);
+// Builds the union of the chosen matches into the list (state 2 or 3).
+void kw_union_matches(KwList* list);
+void kw_count_index_read();
+
+// The wildcard lists of the running search, found by their pattern text.
+KwList* kw_search_wildcard_list(const std::string& pattern);
+// The text that the cache keys of the running search end with: it names
+// each wildcard choice, so that results under another choice are not reused.
+const std::string& kw_choice_key();
+// Evaluates normalised text; none on any failure.
+KwList* kw_run_evaluation(const std::string& normalised);

@@ -1,0 +1,606 @@
+#include "search/keyword.h"
+
+#include "search/KeywordInternals.h"
+#include "search/KeywordMessages.h"
+
+#include "content/CRomFile.h"
+#include "content/ContentServices.h"
+#include "platform/core/Exceptions.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr DWORD kKeyBytes = 6;
+
+struct MasterIndex {
+    VMHANDLE block = 0;
+    DWORD keys = 0;
+};
+
+struct Engine {
+    bool open = false;
+    CString folder;
+    MasterIndex forward;
+    MasterIndex reverse;
+    std::unique_ptr<CRomFile> keywords;
+    std::unique_ptr<CRomFile> reverseKeywords;
+    std::unique_ptr<CRomFile> occurrences;
+    std::vector<std::string> stopWords;
+};
+
+Engine& E()
+{
+    static Engine engine;
+    return engine;
+}
+
+DWORD Le16(const BYTE* p) { return p[0] | (p[1] << 8); }
+DWORD Le32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24); }
+
+// Reads up to count bytes at offset; the number read (0 on any file error).
+DWORD ReadAt(CRomFile& file, ULONGLONG offset, void* buffer, DWORD count)
+{
+    try {
+        file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
+        DWORD done = 0;
+        while (done < count) {
+            const UINT got = file.Read(static_cast<BYTE*>(buffer) + done, count - done);
+            if (got == 0)
+                break;
+            done += got;
+        }
+        return done;
+    } catch (CException* error) {
+        error->Delete();
+        return 0;
+    }
+}
+
+std::unique_ptr<CRomFile> OpenIndexFile(const char* name, const char* failure)
+{
+    auto file = std::make_unique<CRomFile>();
+    const CString path = AppendFileName(E().folder, name);
+    if (!file->Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) {
+        ShowKeywordMessage(failure);
+        return nullptr;
+    }
+    return file;
+}
+
+bool LoadMaster(MasterIndex& index, const char* name, const char* openFailure, const char* memoryFailure,
+                bool lock)
+{
+    std::unique_ptr<CRomFile> file = OpenIndexFile(name, openFailure);
+    if (!file)
+        return false;
+    ULONGLONG length = 0;
+    try {
+        length = file->GetLength();
+    } catch (CException* error) {
+        error->Delete();
+    }
+    if (length < kKeyBytes || length > kVmMaxBlock) {
+        ShowKeywordMessage(length < kKeyBytes ? ">>> Error reading keyword master index file" : memoryFailure);
+        return false;
+    }
+    index.block = VM_alloc(static_cast<unsigned>(length), 0);
+    BYTE* data = index.block ? static_cast<BYTE*>(VM_addr(index.block, 1, 1)) : nullptr;
+    if (!data) {
+        VM_free(index.block);
+        index.block = 0;
+        ShowKeywordMessage(memoryFailure);
+        return false;
+    }
+    if (ReadAt(*file, 0, data, static_cast<DWORD>(length)) != length) {
+        ShowKeywordMessage(">>> Error reading keyword master index file");
+        return false;
+    }
+    if (!lock)
+        VM_addr(index.block, 0, 0);
+    index.keys = static_cast<DWORD>(length / kKeyBytes);
+    return true;
+}
+
+// Printable runs of DROPWORD.LST are the stop words; the table takes as
+// many as the file holds and is kept sorted for the binary search.
+bool dropword_load()
+{
+    Engine& e = E();
+    std::unique_ptr<CRomFile> file = OpenIndexFile("DROPWORD.LST", ">>> Error opening stop word file.");
+    if (!file)
+        return false;
+    std::string text;
+    try {
+        const ULONGLONG length = file->GetLength();
+        text.resize(static_cast<std::size_t>(std::min<ULONGLONG>(length, 1u << 20)));
+    } catch (CException* error) {
+        error->Delete();
+    }
+    if (text.empty() || ReadAt(*file, 0, text.data(), static_cast<DWORD>(text.size())) != text.size()) {
+        ShowKeywordMessage("Error reading dropword file");
+        return false;
+    }
+    e.stopWords.clear();
+    std::string word;
+    for (char c : text + '\n') {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            word += c;
+        } else if (!word.empty()) {
+            e.stopWords.push_back(word);
+            word.clear();
+        }
+    }
+    std::sort(e.stopWords.begin(), e.stopWords.end());
+    return true;
+}
+
+// Key i of a master index, rebuilt from its front coding: the characters
+// it shares with the key before it and its own (up to five).
+std::string RebuildKey(const BYTE* keys, DWORD i)
+{
+    DWORD start = i;
+    while (start > 0 && keys[start * kKeyBytes] != 0)
+        --start;
+    char buffer[200] = {};
+    DWORD length = 0;
+    for (DWORD k = start; k <= i; ++k) {
+        const BYTE* key = keys + k * kKeyBytes;
+        const DWORD shared = std::min<DWORD>(key[0], sizeof buffer - 5);
+        std::memcpy(buffer + shared, key + 1, 5);
+        length = shared + 5;
+    }
+    return std::string(buffer, strnlen(buffer, length));
+}
+
+// The word against a rebuilt key, over the key's length at most.
+int CompareKey(const std::string& word, const std::string& key, std::size_t limit)
+{
+    const std::size_t n = std::min(limit, key.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const int a = k < word.size() ? static_cast<unsigned char>(word[k]) : 0;
+        const int b = static_cast<unsigned char>(key[k]);
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    return 0;
+}
+
+// Binary search as the page look-up needs it: an equal key, else where the
+// search ended.
+KwPageRange FindRange(const MasterIndex& index, const std::string& word, std::size_t limit)
+{
+    KwPageRange range;
+    if (index.keys == 0)
+        return range;
+    const BYTE* keys = static_cast<const BYTE*>(VM_addr(index.block, 0, 1));
+    if (!keys)
+        kw_out_of_memory();
+    auto compare = [&](DWORD i) { return CompareKey(word, RebuildKey(keys, i), limit); };
+    DWORD low = 0;
+    DWORD high = index.keys;
+    while (low < high) {
+        const DWORD mid = (low + high) / 2;
+        const int c = compare(mid);
+        if (c == 0) {
+            low = mid;
+            break;
+        }
+        if (c < 0)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    DWORD last = low;
+    while (last < index.keys && compare(last) >= 0)
+        ++last;
+    // With no greater key the word can only lie in the last page or in the
+    // pages before it whose shortened keys equal its beginning.
+    last = std::min(last, index.keys - 1);
+    DWORD first = last;
+    while (first > 0 && compare(first - 1) <= 0)
+        --first;
+    range.first = static_cast<int>(first);
+    range.last = static_cast<int>(last);
+    if (&index == &E().forward)
+        VM_addr(index.block, 0, 1);
+    else
+        VM_addr(index.block, 0, 0);
+    return range;
+}
+
+struct Cursor {
+    KwList* list = nullptr;
+    int page = -1;
+    const BYTE* data = nullptr;
+
+    void Release()
+    {
+        if (list && page >= 0 && list->pages[page])
+            VM_addr(list->pages[page], 0, 0);
+        list = nullptr;
+        page = -1;
+        data = nullptr;
+    }
+
+    KwEntry Get(KwList* of, DWORD index)
+    {
+        if (!of || index >= of->count) {
+            Release();
+            return {};
+        }
+        const int wanted = static_cast<int>(index / kKwPageEntries);
+        if (of != list || wanted != page) {
+            Release();
+            data = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
+            if (!data)
+                kw_out_of_memory();
+            list = of;
+            page = wanted;
+        }
+        const BYTE* p = data + (index % kKwPageEntries) * kKwEntryBytes;
+        return {static_cast<WORD>(Le16(p)), Le32(p + 2), Le32(p + 6)};
+    }
+};
+
+struct Appender {
+    KwList* list = nullptr;
+    BYTE* data = nullptr;
+
+    void Release()
+    {
+        if (list && data && list->count > 0)
+            VM_addr(list->pages[(list->count - 1) / kKwPageEntries], 0, 0);
+        list = nullptr;
+        data = nullptr;
+    }
+};
+
+Cursor g_first;
+Cursor g_second;
+Appender g_append;
+
+void StoreEntry(BYTE* p, const KwEntry& entry)
+{
+    p[0] = entry.article & 0xFF;
+    p[1] = entry.article >> 8;
+    for (int k = 0; k < 4; ++k) {
+        p[2 + k] = (entry.hit >> (8 * k)) & 0xFF;
+        p[6 + k] = (entry.position >> (8 * k)) & 0xFF;
+    }
+}
+
+} // namespace
+
+void kw_error(const char* message)
+{
+    ShowKeywordMessage(message);
+    throw KwAbort{};
+}
+
+void kw_out_of_memory() { kw_error(">>> Out of memory in Keyword Search"); }
+
+int kw_init()
+{
+    Engine& e = E();
+    if (e.open)
+        return 1;
+    e.folder = ContentServices().GetCDPath(1);
+    const int swap = VM_open_swap();
+    if (swap == 2)
+        ShowKeywordMessage(">>> Cannot create Full Text Search swap file");
+    else if (swap != 0)
+        ShowKeywordMessage(">>> Error initializing Full Text Search memory system");
+    VM_init(1);
+    kw_clear_lists();
+    if (!LoadMaster(e.forward, "KWMST.NDX", ">>> Error opening keyword master index file",
+                    ">>> Insufficient memory for keyword master index", true)
+        || !LoadMaster(e.reverse, "REVKWMST.NDX", ">>> Error opening reverse keyword master index file",
+                       ">>> Insufficient memory for reverse keyword master index", false)
+        || !dropword_load()) {
+        kw_close();
+        return 0;
+    }
+    e.keywords = OpenIndexFile("KEYWORD.LST", ">>> Error opening keyword list file");
+    e.reverseKeywords = OpenIndexFile("KEYWORD.REV", ">>> Error opening reverse keyword list file");
+    e.occurrences = OpenIndexFile("OCCURENC.LST", ">>> Error opening keyword occurrence file");
+    if (!e.keywords || !e.reverseKeywords || !e.occurrences) {
+        kw_close();
+        return 0;
+    }
+    e.open = true;
+    return 1;
+}
+
+void kw_close()
+{
+    Engine& e = E();
+    kw_release_all_cursors();
+    kw_clear_lists();
+    e.keywords.reset();
+    e.reverseKeywords.reset();
+    e.occurrences.reset();
+    e.stopWords.clear();
+    e.forward = {};
+    e.reverse = {};
+    e.open = false;
+    VM_end();
+}
+
+bool kw_is_open() { return E().open; }
+
+std::string kw_normalize_word(const std::string& word)
+{
+    std::string out;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == '.' && !(i > 0 && word[i - 1] >= '0' && word[i - 1] <= '9'))
+            continue;
+        out += word[i];
+    }
+    if (!out.empty() && out.back() == '\'')
+        out.pop_back();
+    else if (out.size() >= 2 && out[out.size() - 2] == '\'' && (out.back() == 's' || out.back() == 'S'))
+        out.resize(out.size() - 2);
+    return out;
+}
+
+KwPageRange kw_find_pages(const std::string& word) { return FindRange(E().forward, word, std::string::npos); }
+
+KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse)
+{
+    const MasterIndex& index = reverse ? E().reverse : E().forward;
+    KwPageRange range;
+    if (index.keys == 0)
+        return range;
+    const BYTE* keys = static_cast<const BYTE*>(VM_addr(index.block, 0, 1));
+    if (!keys)
+        kw_out_of_memory();
+    const std::size_t n = fixedPart.size();
+    // first: the first key whose first n characters are not below the fixed
+    // part; last: the first key whose first n characters are above it.
+    auto head = [&](DWORD i) {
+        std::string key = RebuildKey(keys, i);
+        return key.substr(0, std::min(n, key.size()));
+    };
+    DWORD low = 0;
+    DWORD high = index.keys;
+    while (low < high) {
+        const DWORD mid = (low + high) / 2;
+        if (head(mid) < fixedPart)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    DWORD last = low;
+    DWORD high2 = index.keys;
+    while (last < high2) {
+        const DWORD mid = (last + high2) / 2;
+        if (head(mid) <= fixedPart)
+            last = mid + 1;
+        else
+            high2 = mid;
+    }
+    range.first = static_cast<int>(std::min(low, index.keys - 1));
+    range.last = static_cast<int>(std::min(last, index.keys - 1));
+    VM_addr(index.block, 0, &index == &E().forward ? 1 : 0);
+    return range;
+}
+
+
+namespace {
+
+// The records of the loaded pages, as kw_load_pages reads them, without
+// copying them out: the callback gets each record's bytes.
+template <typename Visit>
+bool ScanPages(const KwPageRange& range, bool reverse, Visit visit)
+{
+    Engine& e = E();
+    if (range.last < range.first)
+        return true;
+    const int last = std::min(range.last, range.first + static_cast<int>(kKwLoadPages) - 1);
+    const DWORD pages = static_cast<DWORD>(last - range.first + 1);
+    const VMHANDLE buffer = VM_alloc(pages * kKwPageBytes, 1);
+    BYTE* data = buffer ? static_cast<BYTE*>(VM_addr(buffer, 1, 1)) : nullptr;
+    if (!data) {
+        VM_free(buffer);
+        char text[96];
+        std::snprintf(text, sizeof text, ">>> kw_buffer cannot be allocated.  # of pages needed = %d",
+                      static_cast<int>(pages));
+        ShowKeywordMessage(text);
+        return false;
+    }
+    CRomFile& file = reverse ? *e.reverseKeywords : *e.keywords;
+    const DWORD wanted = pages * kKwPageBytes;
+    if (ReadAt(file, static_cast<ULONGLONG>(range.first) * kKwPageBytes, data, wanted) != wanted) {
+        // A short page range (a lying master index) is reported; what was
+        // read stays usable and the rest stays zero.
+        char text[300];
+        std::snprintf(text, sizeof text, "Error on Seek/Read from %s", reverse ? "KEYWORD.REV" : "KEYWORD.LST");
+        ShowKeywordMessage(text);
+    }
+    bool more = true;
+    for (DWORD page = 0; more && page < pages; ++page) {
+        const BYTE* p = data + page * kKwPageBytes;
+        DWORD at = 0;
+        while (more && at < kKwPageEnd) {
+            const DWORD length = p[at + 6];
+            if (length == 0 || at + length + 8 > kKwPageBytes)
+                break;
+            more = visit(p + at, length);
+            at += length + 8;
+        }
+    }
+    VM_free(buffer);
+    return true;
+}
+
+KwRecord RecordAt(const BYTE* p, DWORD length)
+{
+    KwRecord record;
+    record.first = Le32(p);
+    record.count = static_cast<WORD>(Le16(p + 4));
+    record.text.assign(reinterpret_cast<const char*>(p + 7), length);
+    return record;
+}
+
+} // namespace
+
+bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>& records)
+{
+    records.clear();
+    return ScanPages(range, reverse, [&](const BYTE* p, DWORD length) {
+        records.push_back(RecordAt(p, length));
+        return true;
+    });
+}
+
+int kw_find_keyword(const char* word, KwRecord* record)
+{
+    if (!E().open || !word)
+        return 0;
+    try {
+        const std::string wanted = kw_normalize_word(word);
+        if (wanted.empty() || wanted.size() > kKwMaxWord)
+            return 0;
+        bool found = false;
+        ScanPages(kw_find_pages(wanted), false, [&](const BYTE* p, DWORD length) {
+            if (length != wanted.size() || std::memcmp(p + 7, wanted.data(), length) != 0)
+                return true;
+            if (record)
+                *record = RecordAt(p, length);
+            found = true;
+            return false;
+        });
+        return found ? 1 : 0;
+    } catch (const KwAbort&) {
+    }
+    return 0;
+}
+
+bool dropword_find(const char* word)
+{
+    const auto& words = E().stopWords;
+    return word && std::binary_search(words.begin(), words.end(), std::string(word));
+}
+
+DWORD dropword_count() { return static_cast<DWORD>(E().stopWords.size()); }
+
+void kw_read_occurrences(KwList* list)
+{
+    Engine& e = E();
+    const DWORD count = list->count;
+    if (count > kKwMaxEntries)
+        kw_error(">>> Error reading occurrence list file");
+    for (DWORD page = 0; page * kKwPageEntries < count; ++page) {
+        const DWORD own = std::min(count - page * kKwPageEntries, kKwPageEntries);
+        // Room for the end entry after a page that is not full.
+        const DWORD entries = std::min(own + 1, kKwPageEntries);
+        const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 1);
+        BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 1, 1)) : nullptr;
+        if (!data) {
+            VM_free(handle);
+            kw_out_of_memory();
+        }
+        list->pages[page] = handle;
+        const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + page * kKwPageEntries) * kKwEntryBytes;
+        const DWORD bytes = own * kKwEntryBytes;
+        const DWORD got = ReadAt(*e.occurrences, offset, data, bytes);
+        VM_addr(handle, 1, 0);
+        if (got != bytes)
+            kw_error(">>> Error reading occurrence list file");
+    }
+    list->state = kwKeyword;
+    kw_count_index_read();
+}
+
+bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries)
+{
+    entries.resize(count);
+    std::vector<BYTE> bytes(static_cast<std::size_t>(count) * kKwEntryBytes);
+    if (count == 0)
+        return true;
+    if (ReadAt(*E().occurrences, static_cast<ULONGLONG>(first) * kKwEntryBytes, bytes.data(),
+               static_cast<DWORD>(bytes.size())) != bytes.size()) {
+        ShowKeywordMessage(">>> Error reading occurrence list file");
+        return false;
+    }
+    for (DWORD k = 0; k < count; ++k) {
+        const BYTE* p = bytes.data() + k * kKwEntryBytes;
+        entries[k] = {static_cast<WORD>(Le16(p)), Le32(p + 2), Le32(p + 6)};
+    }
+    return true;
+}
+
+KwEntry kw_get_entry(KwList* list, DWORD index) { return g_first.Get(list, index); }
+void kw_release_entry() { g_first.Release(); }
+KwEntry kw_get_entry2(KwList* list, DWORD index) { return g_second.Get(list, index); }
+void kw_release_entry2() { g_second.Release(); }
+
+void kw_append_entry(KwList* list, const KwEntry& entry)
+{
+    if (list->count >= kKwMaxEntries)
+        return;
+    const DWORD slot = list->count % kKwPageEntries;
+    if (g_append.list != list || slot == 0) {
+        if (g_append.list == list && slot == 0)
+            g_append.Release();
+        else if (g_append.list != list)
+            g_append.Release();
+        const int page = static_cast<int>(list->count / kKwPageEntries);
+        if (slot == 0) {
+            list->pages[page] = VM_alloc(kKwPageEntries * kKwEntryBytes, 0);
+            if (!list->pages[page])
+                kw_out_of_memory();
+        }
+        g_append.data = static_cast<BYTE*>(VM_addr(list->pages[page], 1, 1));
+        if (!g_append.data)
+            kw_out_of_memory();
+        g_append.list = list;
+    }
+    StoreEntry(g_append.data + slot * kKwEntryBytes, entry);
+    ++list->count;
+}
+
+void kw_finish_list(KwList* list)
+{
+    const DWORD slot = list->count % kKwPageEntries;
+    if (g_append.list == list && slot != 0) {
+        StoreEntry(g_append.data + slot * kKwEntryBytes, KwEntry{});
+        g_append.Release();
+        const int page = static_cast<int>(list->count / kKwPageEntries);
+        const VMHANDLE shrunk = VM_realloc(list->pages[page], (slot + 1) * kKwEntryBytes);
+        if (!shrunk)
+            kw_out_of_memory();
+        list->pages[page] = shrunk;
+    } else if (g_append.list == list) {
+        g_append.Release();
+    }
+    if (list->count == 0)
+        list->state = kwEmpty;
+}
+
+void kw_free_pages(KwList* list)
+{
+    if (g_first.list == list)
+        g_first.Release();
+    if (g_second.list == list)
+        g_second.Release();
+    if (g_append.list == list)
+        g_append.Release();
+    for (VMHANDLE& page : list->pages) {
+        VM_free(page);
+        page = 0;
+    }
+    list->count = 0;
+}
+
+void kw_release_all_cursors()
+{
+    g_first.Release();
+    g_second.Release();
+    g_append.Release();
+}

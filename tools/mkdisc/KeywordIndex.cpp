@@ -1,0 +1,327 @@
+#include "mkdisc/KeywordIndex.h"
+
+#include "mkdisc/ProgramFiles.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+
+namespace mkdisc {
+namespace {
+
+constexpr std::size_t kPageBytes = 1024;
+constexpr std::size_t kPageEnd = 1016;
+constexpr unsigned kKeyRestart = 8;
+constexpr std::uint32_t kMaxOffset = (1u << 17) - 1;
+constexpr std::uint32_t kMaxLength = 127;
+constexpr std::uint32_t kMaxSection = 219;
+
+// Ordinary English words that carry no meaning of their own in a search.
+const std::set<std::string>& StopWords()
+{
+    static const std::set<std::string> words = {
+        "A",    "AN",   "AS",   "AT",    "BE",    "BEEN", "BY",   "FOR",  "FROM", "HAD",   "HAS",  "HAVE",
+        "HE",   "HER",  "HIS",  "I",     "IF",    "IN",   "INTO", "IS",   "IT",   "ITS",   "OF",   "ON",
+        "ONTO", "SHE",  "SO",   "THAN",  "THAT",  "THE",  "THEIR", "THEM", "THEN", "THERE", "THESE", "THEY",
+        "THIS", "THOSE", "TO",  "UPON",  "WAS",   "WERE", "WHICH", "WHO", "WITH", "WOULD",
+    };
+    return words;
+}
+
+unsigned char Upper(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return static_cast<unsigned char>(c - 0x20);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A: return 0x8A;
+    case 0x9C: return 0x8C;
+    case 0x9E: return 0x8E;
+    case 0xFF: return 0x9F;
+    default: return c;
+    }
+}
+
+bool IsLetter(unsigned char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        return true;
+    if (c >= 0xC0)
+        return c != 0xD7 && c != 0xF7;
+    return c == 0x83 || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F
+           || c == 0xAA || c == 0xBA;
+}
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// As the query does it: "." not after a digit goes, a final "'" or "'s" goes.
+std::string Normalise(const std::string& word)
+{
+    std::string out;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        if (word[k] == '.' && !(k > 0 && IsDigit(static_cast<unsigned char>(word[k - 1]))))
+            continue;
+        out += static_cast<char>(Upper(static_cast<unsigned char>(word[k])));
+    }
+    if (!out.empty() && out.back() == '\'')
+        out.pop_back();
+    else if (out.size() >= 2 && out[out.size() - 2] == '\'' && out.back() == 'S')
+        out.resize(out.size() - 2);
+    return out;
+}
+
+bool EndsSentence(const std::string& text, std::size_t k)
+{
+    const char c = text[k];
+    return (c == '.' || c == '!' || c == '?') && (k + 1 == text.size() || text[k + 1] == ' ');
+}
+
+void Put16(std::string& out, unsigned value)
+{
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void Put32(std::string& out, std::uint32_t value)
+{
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+struct KeywordRecord {
+    std::string text;
+    std::uint32_t first;
+    std::uint16_t count;
+};
+
+// Keyword pages and their master index: the last keyword of each page,
+// shortened to what it shares with the key before plus five characters.
+void WritePages(std::vector<KeywordRecord> records, std::string& pages, std::string& master)
+{
+    std::sort(records.begin(), records.end(),
+              [](const KeywordRecord& a, const KeywordRecord& b) { return a.text < b.text; });
+    std::vector<std::string> lastWords;
+    std::string page;
+    for (const KeywordRecord& record : records) {
+        if (!page.empty() && (page.size() >= kPageEnd || page.size() + record.text.size() + 8 > kPageBytes)) {
+            page.resize(kPageBytes, '\0');
+            pages += page;
+            page.clear();
+        }
+        if (page.empty())
+            lastWords.emplace_back();
+        Put32(page, record.first);
+        Put16(page, record.count);
+        page += static_cast<char>(record.text.size());
+        page += record.text;
+        page += '\0';
+        lastWords.back() = record.text;
+    }
+    if (!page.empty()) {
+        page.resize(kPageBytes, '\0');
+        pages += page;
+    }
+    std::string previous;
+    for (std::size_t k = 0; k < lastWords.size(); ++k) {
+        const std::string& word = lastWords[k];
+        std::size_t shared = 0;
+        if (k % kKeyRestart != 0) {
+            while (shared < previous.size() && shared < word.size() && previous[shared] == word[shared])
+                ++shared;
+        }
+        std::array<char, 6> key{};
+        key[0] = static_cast<char>(shared);
+        for (std::size_t c = 0; c < 5 && shared + c < word.size(); ++c)
+            key[1 + c] = word[shared + c];
+        master.append(key.data(), key.size());
+        previous = word.substr(0, std::min(word.size(), shared + 5));
+    }
+}
+
+}  // namespace
+
+bool IsStopWord(const std::string& key) { return StopWords().count(key) != 0; }
+
+std::vector<IndexWord> TokeniseParagraph(const std::string& text)
+{
+    std::vector<IndexWord> words;
+    std::uint32_t sentence = 0;
+    std::uint32_t word = 0;
+    std::size_t k = 0;
+    auto at = [&](std::size_t i) -> unsigned char { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    while (k < text.size()) {
+        const unsigned char c = at(k);
+        if (EndsSentence(text, k)) {
+            ++sentence;
+            word = 0;
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        if (IsLetter(c)) {
+            while (end < text.size() && (IsLetter(at(end)) || IsDigit(at(end)) || at(end) == '.' || at(end) == '\''))
+                ++end;
+        } else if (IsDigit(c)) {
+            while (end < text.size()) {
+                const unsigned char d = at(end);
+                if (IsLetter(d) || IsDigit(d) || d == '%' || d == '\'')
+                    ++end;
+                else if ((d == ',' || d == '.' || d == ':' || d == '/') && IsDigit(at(end + 1)))
+                    ++end;
+                else
+                    break;
+            }
+        } else {
+            ++k;
+            continue;
+        }
+        // A word's closing dots and apostrophes are punctuation, except the
+        // dots of an abbreviation ("U.S.") that the query drops anyway.
+        std::size_t last = end;
+        while (last > k && (text[last - 1] == '.' || text[last - 1] == '\''))
+            --last;
+        const std::string token = text.substr(k, last - k);
+        IndexWord entry;
+        entry.key = Normalise(token);
+        entry.offset = static_cast<std::uint32_t>(k);
+        entry.length = static_cast<std::uint32_t>(last - k);
+        entry.sentence = sentence;
+        entry.word = word++;
+        if (!entry.key.empty())
+            words.push_back(entry);
+        k = end;
+        // A sentence end that the word swallowed ("mat." at a sentence end),
+        // unless the word is an abbreviation with dots inside ("U.S.").
+        if (end > last && text[end - 1] == '.' && (end == text.size() || text[end] == ' ')
+            && token.find('.') == std::string::npos) {
+            ++sentence;
+            word = 0;
+        }
+    }
+    return words;
+}
+
+void KeywordIndexBuilder::AddArticle(const Article& article)
+{
+    m_rins.push_back(article.rin);
+    const std::size_t sections = std::min<std::size_t>(article.sections.size(), kMaxSection + 1);
+    for (std::size_t s = 0; s < sections; ++s) {
+        const Section& section = article.sections[s];
+        std::uint32_t sectionOffset = 0;
+        std::uint32_t paragraph = 0;
+        for (const Element& element : section.elements) {
+            std::string text;
+            for (const TextRun& run : element.runs)
+                text += run.text;
+            const bool hidden = (element.flags & kHidden) == kHidden;
+            if (!hidden && !text.empty()) {
+                const std::vector<IndexWord> words = TokeniseParagraph(text);
+                for (std::size_t w = 0; w < words.size(); ++w) {
+                    const IndexWord& word = words[w];
+                    const std::uint32_t offset = sectionOffset + word.offset;
+                    if (IsStopWord(word.key) || word.key.size() > kMaxKeywordLength || word.length > kMaxLength
+                        || offset > kMaxOffset)
+                        continue;
+                    const std::uint32_t hit =
+                        static_cast<std::uint32_t>(s) | (offset << 8) | (word.length << 25);
+                    const std::uint32_t position = std::min<std::uint32_t>(word.word, 255)
+                                                   | (std::min<std::uint32_t>(word.sentence, 63) << 8)
+                                                   | (std::min<std::uint32_t>(paragraph, 1023) << 14)
+                                                   | (static_cast<std::uint32_t>(s) << 24);
+                    m_words[word.key].push_back({article.rin, hit, position});
+                    // A year the text names: "1990" or "500 BC".
+                    const bool number = std::all_of(word.key.begin(), word.key.end(),
+                                                    [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
+                    if (number && word.key.size() <= 4 && word.key[0] != '0') {
+                        const std::string rest = text.substr(word.offset + word.length, 5);
+                        const bool bc = rest.rfind(" BC", 0) == 0 || rest.rfind(" B.C", 0) == 0;
+                        const int year = std::stoi(word.key);
+                        if (bc)
+                            m_words["B" + word.key + "C"].push_back({article.rin, hit, position});
+                        else if (year >= 100 && year <= 2099)
+                            m_words["A" + word.key + "D"].push_back({article.rin, hit, position});
+                    }
+                }
+                ++paragraph;
+            }
+            sectionOffset += static_cast<std::uint32_t>(text.size());
+        }
+    }
+}
+
+void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, std::ostream& log) const
+{
+    std::vector<std::uint32_t> rins = m_rins;
+    std::sort(rins.begin(), rins.end());
+    if (rins.size() > 0xFFFF)
+        throw std::invalid_argument("the keyword index numbers at most 65,535 articles");
+    std::unordered_map<std::uint32_t, std::uint16_t> numbers;
+    for (std::size_t k = 0; k < rins.size(); ++k)
+        numbers[rins[k]] = static_cast<std::uint16_t>(k + 1);
+
+    std::vector<const std::string*> keys;
+    keys.reserve(m_words.size());
+    for (const auto& entry : m_words)
+        keys.push_back(&entry.first);
+    std::sort(keys.begin(), keys.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+
+    std::string occurrences;
+    std::vector<KeywordRecord> forward;
+    std::vector<KeywordRecord> reverse;
+    std::uint32_t index = 0;
+    std::size_t capped = 0;
+    struct Numbered {
+        std::uint16_t article;
+        std::uint32_t hit;
+        std::uint32_t position;
+    };
+    std::vector<Numbered> list;
+    for (const std::string* key : keys) {
+        list.clear();
+        for (const Occurrence& o : m_words.at(*key))
+            list.push_back({numbers.at(o.rin), o.hit, o.position});
+        std::stable_sort(list.begin(), list.end(), [](const Numbered& a, const Numbered& b) {
+            return a.article != b.article ? a.article < b.article : a.position < b.position;
+        });
+        if (list.size() > kMaxOccurrences) {
+            list.resize(kMaxOccurrences);
+            ++capped;
+        }
+        for (const Numbered& o : list) {
+            Put16(occurrences, o.article);
+            Put32(occurrences, o.hit);
+            Put32(occurrences, o.position);
+        }
+        const auto count = static_cast<std::uint16_t>(list.size());
+        forward.push_back({*key, index, count});
+        reverse.push_back({std::string(key->rbegin(), key->rend()), index, count});
+        index += count;
+    }
+    std::string pages;
+    std::string master;
+    WritePages(std::move(forward), pages, master);
+    WriteFileAtomically(discOne / "KEYWORD.LST", pages);
+    WriteFileAtomically(discOne / "KWMST.NDX", master);
+    if (master.size() > 63000)
+        log << "mkdisc: the keyword master index has " << master.size() / 6 << " pages, more than the engine holds\n";
+    pages.clear();
+    master.clear();
+    WritePages(std::move(reverse), pages, master);
+    WriteFileAtomically(discOne / "KEYWORD.REV", pages);
+    WriteFileAtomically(discOne / "REVKWMST.NDX", master);
+    WriteFileAtomically(discOne / "OCCURENC.LST", occurrences);
+    std::string stops;
+    for (const std::string& word : StopWords())
+        stops += word + "\r\n";
+    WriteFileAtomically(discOne / "DROPWORD.LST", stops);
+    log << "mkdisc: keyword index of " << keys.size() << " words and " << index << " occurrences";
+    if (capped)
+        log << " (" << capped << " words keep only their first " << kMaxOccurrences << ")";
+    log << "\n";
+}
+
+}  // namespace mkdisc
