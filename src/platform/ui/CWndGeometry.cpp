@@ -189,7 +189,7 @@ BOOL PositionWindow(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
         s->client = client;
     }
     if (sized)
-        s->surface.Resize(newRect.Width(), newRect.Height());
+        s->surface.Resize(newRect.Width(), newRect.Height(), s->backdrop);
     const bool clientSized = !(s->client.Size() == oldClient.Size());
     const bool clientMoved = moved || !(s->client.TopLeft() == oldClient.TopLeft());
     if (!(flags & SWP_NOZORDER))
