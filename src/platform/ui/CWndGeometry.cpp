@@ -468,6 +468,19 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     return TRUE;
 }
 
+void KeepInsideWorkArea(HWND window)
+{
+    WindowState* s = StateOf(window);
+    if (!s || s->IsChild())
+        return;
+    const QRect area = AvailableScreen();
+    const CRect rect = s->rect;
+    const int x = std::max(area.left(), std::min(rect.left, area.left() + area.width() - rect.Width()));
+    const int y = std::max(area.top(), std::min(rect.top, area.top() + area.height() - rect.Height()));
+    if (x != rect.left || y != rect.top)
+        s->wnd->SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CWnd::CenterWindow(CWnd* alternateOwner)
 {
     if (!m_state)
