@@ -273,9 +273,10 @@ QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette
     QFont font = LabelFont(row.labelSize > 0 ? row.labelSize : FittingLabelSize(row, places));
     const int flags = kLabelFlags;
     if (hasGlyph && hasLabel && stacked) {
+        // The label takes the lines it wraps to; the glyph the room above.
         const QFontMetrics metrics(font);
-        const int lines = metrics.horizontalAdvance(row.label) > labelBox.width() ? 2 : 1;
-        glyphBox.setBottom(content.bottom() - lines * metrics.height());
+        const QRect needed = metrics.boundingRect(labelBox.toRect(), flags, row.label);
+        glyphBox.setBottom(content.bottom() - std::max(needed.height(), metrics.height()));
         labelBox.setTop(glyphBox.bottom());
     }
     if (hasGlyph) {
