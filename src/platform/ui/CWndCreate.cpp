@@ -248,11 +248,8 @@ void WindowFactory::FinishDestroy(HWND handle)
         s->menu = nullptr;
     }
     Unlink(*s);
-    if (WndHost* host = s->host) {
-        host->Detach();
-        host->hide();
-        host->deleteLater();
-    }
+    if (WndHost* host = s->host)
+        host->Retire(s->surface.Image());
     WindowManager::Unregister(handle);
     std::unique_ptr<WindowState> gone = std::move(wnd->m_state);
     wnd->m_hWnd = nullptr;
@@ -274,7 +271,8 @@ void WindowFactory::Destroy(HWND handle)
 
     if (s->IsVisible()) {
         s->style &= ~WS_VISIBLE;
-        if (s->host)
+        // A top-level widget goes in WndHost::Retire.
+        if (s->host && s->IsChild())
             s->host->hide();
         if (WindowState* parent = StateOf(s->parent))
             parent->wnd->InvalidateRect(s->rect, TRUE);

@@ -226,6 +226,12 @@ QImage ComposedImage(HWND window)
     return s && s->host ? s->host->grab().toImage() : QImage();
 }
 
+QWidget* HostWidget(HWND window)
+{
+    WindowState* s = StateOf(window);
+    return s ? s->host.data() : nullptr;
+}
+
 void SystemResize(HWND window, int width, int height)
 {
     if (WindowState* s = StateOf(window); s && s->host && s->host->isWindow())

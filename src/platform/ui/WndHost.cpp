@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -65,11 +66,38 @@ void WndHost::SyncGeometry()
     m_applyingGeometry = false;
 }
 
+void WndHost::Retire(const QImage& lastImage)
+{
+    Detach();
+    if (!isWindow() || !isVisible() || m_shown) {
+        hide();
+        deleteLater();
+        return;
+    }
+    m_lastImage = lastImage;
+    QTimer::singleShot(250, this, [this] {
+        hide();
+        deleteLater();
+    });
+}
+
 void WndHost::paintEvent(QPaintEvent* event)
 {
+    if (!m_window) {
+        // Retired: its last image once, then away.
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_lastImage);
+        m_shown = true;
+        QTimer::singleShot(0, this, [this] {
+            hide();
+            deleteLater();
+        });
+        return;
+    }
     WindowState* s = StateOf(m_window);
     if (!s || s->surface.IsEmpty())
         return;
+    m_shown = true;
     QPainter painter(this);
     const QImage& image = s->surface.Image();
     for (const QRect& r : event->region())

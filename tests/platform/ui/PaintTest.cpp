@@ -7,6 +7,9 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 
+#include <QPointer>
+#include <QWidget>
+
 using namespace window_test;
 
 namespace {
@@ -278,4 +281,21 @@ TEST_F(PaintTest, AWindowShowsItsBackgroundUntilItHasPainted)
     EXPECT_EQ(shown.pixelColor(60, 40), QColor(0, 160, 0));
     EXPECT_EQ(shown.pixelColor(119, 79), QColor(0, 160, 0));
     wnd.DestroyWindow();
+}
+
+TEST_F(PaintTest, AWindowDestroyedBeforeItWasShownStillShowsItsImageOnce)
+{
+    CBrush brush(Green);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0, nullptr, brush), "brief", WS_POPUP | WS_VISIBLE,
+                             CRect(0, 0, 120, 80), nullptr, 0));
+    QPointer<QWidget> host = uitest::HostWidget(wnd);
+    ASSERT_TRUE(host);
+    // No event has been handled: Qt has not shown it on a screen yet when
+    // it goes, as a splash that ends at the first idle moment.
+    wnd.DestroyWindow();
+    ASSERT_TRUE(host) << "it stays until it has been shown";
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_EQ(host->grab().toImage().pixelColor(60, 40), QColor(0, 160, 0)) << "with the window's last image";
+    EXPECT_TRUE(uitest::RunFor(1000, [&] { return host.isNull(); })) << "and then goes";
 }
