@@ -4,6 +4,7 @@
 
 #include "article/ArticlePrintLayout.h"
 #include "article/cprtsel.h"
+#include "platform/ui/PrintCommand.h"
 #include "shell/CBaseWindow.h"
 #include "shell/TabWindowBases.h"
 #include "shell/CPalMnWn.h"
@@ -52,6 +53,8 @@ void CArticleMainWin::Print()
         mask = result > 0 ? static_cast<UINT>(result) : 0;
     }
 
+    // The parts print as one command: none replaces a file another wrote.
+    const PrintCommand command;
     for (UINT bit : GetPrintOrder(mask)) {
         switch (bit) {
         case kSelectEntireArticle:

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -228,6 +229,20 @@ TEST_F(ArticleTabsTest, SelectingAnEntryBringsItsPartOfTheTextIntoView)
         uitest::Click(LinePoint(list, c.line));
         uitest::ProcessMessages();
         EXPECT_EQ(window->scrolls, (std::vector<std::pair<int, int>>{c.scroll})) << c.line;
+        // The text shows the section's first line in the top quarter of the
+        // page (the long sections leave it room to scroll that far).
+        CArticleTextWin& view = window->GetTextView();
+        const CArticleLayout& layout = view.GetLayout();
+        if (c.scroll.first == 0) {
+            int first = 0;
+            while (first < layout.GetLineCount() && layout.GetLine(first).section < c.scroll.second)
+                ++first;
+            ASSERT_LT(first, layout.GetLineCount()) << c.line;
+            CRect client;
+            view.GetClientRect(client);
+            const int page = client.Height() / layout.GetLineHeight();
+            EXPECT_EQ(view.GetTopLine(), std::max(0, first - page / 4)) << c.line;
+        }
     }
 }
 

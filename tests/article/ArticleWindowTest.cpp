@@ -275,6 +275,55 @@ TEST_F(ArticleWindowTest, PrintRunsTheSelectionAndPrintsTheChosenRange)
     EXPECT_NE(uitest::PdfPageText(path, 1).Find("VOLCANO"), -1);
 }
 
+TEST_F(ArticleWindowTest, PartsPrintedToFilesInOneCommandNeverReplaceEachOther)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    CWinApp app("vt97");
+    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    app.m_pszProfileName = profile.GetString();
+    const std::string base = dir.Root() + "/parts";
+    const auto chooseArticleAndOutline = [](CDialog& d) {
+        auto& dialog = static_cast<CPrintSelectDlg&>(d);
+        dialog.GetItem(4).SetChecked(TRUE);
+        dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
+    };
+    Show(Link(124));
+    {
+        // The user takes the name each dialog offers.
+        std::vector<CString> offered;
+        uitest::SetPrintDialogResponder([&](const PrintDialogRequest& request) {
+            offered.push_back(request.offeredFile);
+            PrintDialogAnswer answer;
+            answer.result = IDOK;
+            // The first dialog names the file; the later ones take the offer.
+            answer.outputFile = offered.size() == 1 ? CString((base + ".pdf").c_str()) : request.offeredFile;
+            return answer;
+        });
+        uitest::SetModalDialogHandler(chooseArticleAndOutline);
+        window->Print();
+        uitest::SetModalDialogHandler(nullptr);
+        uitest::SetPrintDialogResponder(nullptr);
+        ASSERT_EQ(offered.size(), 2u);
+        EXPECT_EQ(offered[1], CString((base + " (2).pdf").c_str())) << "a distinct name is offered";
+        EXPECT_NE(uitest::PdfPageText((base + ".pdf").c_str(), 1).Find("VOLCANO"), -1) << "the article stays";
+        EXPECT_NE(uitest::PdfPageText((base + " (2).pdf").c_str(), 1).Find("Section"), -1);
+    }
+    {
+        // The user insists on the same name and is asked; No skips the part.
+        const CString same = (dir.Root() + "/same.pdf").c_str();
+        uitest::PrintToFileScript script(same);
+        uitest::MessageBoxScript boxes({IDNO});
+        uitest::SetModalDialogHandler(chooseArticleAndOutline);
+        window->Print();
+        uitest::SetModalDialogHandler(nullptr);
+        EXPECT_EQ(script.Calls().size(), 2u);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_NE(boxes.Calls()[0].text.Find("same.pdf"), -1);
+        EXPECT_NE(uitest::PdfPageText(same, 1).Find("VOLCANO"), -1) << "the article was not replaced";
+    }
+}
+
 TEST_F(ArticleWindowTest, TabListsPrintAsTheirOwnJobs)
 {
     if (!std::filesystem::exists("/usr/bin/pdftotext"))

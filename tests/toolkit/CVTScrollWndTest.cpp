@@ -5,6 +5,7 @@
 #include "WindowTestSupport.h"
 #include "toolkit/Cscrlwn.h"
 
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Timers.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,17 @@ TEST_F(ScrollWndTest, ArrowPressScrollsAndAHeldArrowRepeats)
     uitest::RunFor(200);
     EXPECT_EQ(view->Count(SB_LINEDOWN), repeats);
     EXPECT_EQ(view->GetScrollPos(SB_VERT), repeats);
+}
+
+TEST_F(ScrollWndTest, TheWheelOverTheViewScrollsItsDrawnBarByLines)
+{
+    const POINT inside = WindowPoint(*view, 100, 100);
+    uitest::Wheel(inside, -2 * WHEEL_DELTA);
+    EXPECT_EQ(view->Count(SB_LINEDOWN), 2 * WheelScrollLines());
+    EXPECT_EQ(view->GetScrollPos(SB_VERT), 2 * WheelScrollLines());
+    uitest::Wheel(inside, WHEEL_DELTA);
+    EXPECT_EQ(view->GetScrollPos(SB_VERT), WheelScrollLines());
+    EXPECT_EQ(view->Count(SB_ENDSCROLL), 2);
 }
 
 TEST_F(ScrollWndTest, ThumbDragReportsPositionsAndTheDrop)

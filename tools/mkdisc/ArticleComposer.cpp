@@ -56,6 +56,9 @@ void ArticleComposer::Text(std::string_view text, int style)
 
 void ArticleComposer::Link(std::string_view text, std::string_view target, int style)
 {
+    // Link words stand out in bold unless they ask for another style.
+    if (style == kUnstyled)
+        style = kBold;
     const std::uint32_t part = static_cast<std::uint32_t>(m_article.sections.size() - 1);
     const auto offset = static_cast<std::uint32_t>(m_textLength.back());
     Text(text, style);

@@ -18,6 +18,7 @@ public:
     void BeginSection(std::string_view heading, int level = 0);
     void BeginElement(std::uint16_t flags = 0);
     void Text(std::string_view text, int style = kUnstyled);
+    // Link words are bold unless given another style.
     void Link(std::string_view text, std::string_view target, int style = kUnstyled);
     // Indents the current element by these widths of a space.
     void Indent(std::uint8_t firstLine, std::uint8_t continuation);

@@ -1,5 +1,7 @@
 #include "mkdisc/DiscWriter.h"
 
+#include "mkdisc/SectionHeadings.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -20,7 +22,7 @@ void DiscWriter::AddArticle(const Article& article, std::uint8_t category)
     record.type = ItemType::Article;
     record.disc = 1;
     try {
-        record.location = m_data.Append(WriteArticle(article));
+        record.location = m_data.Append(WriteArticle(WithSectionHeadings(article)));
     } catch (const std::invalid_argument& error) {
         throw std::invalid_argument("article " + std::to_string(article.rin) + ": " + error.what());
     }

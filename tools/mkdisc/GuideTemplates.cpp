@@ -63,7 +63,8 @@ void WriteWelcome(const SampleIndex& index, SampleSink& sink)
     a.BeginSection("Reading an article", 1);
     a.BeginElement();
     a.Text("The outline on the left lists the sections of an article with its tables and pictures. "
-           "The pointer turns into a hand over a link; a link can also open a table or a moment on the time line.");
+           "Links are set in bold, and the pointer turns into a hand over one; a link can also open a table "
+           "or a moment on the time line.");
     a.AddRelatedHeading("Start here");
     a.AddRelated("A tour of the encyclopedia", ArticleUrl(rin::kTour), true);
     a.AddRelated("Sources of this edition", ArticleUrl(rin::kSources), true);
@@ -144,17 +145,17 @@ void WriteTour(const SampleIndex& index, SampleSink& sink)
     a.BeginElement();
     a.Text("Pictures can stand in the text, like the emblem above.");
     a.MediaElement({rin::kTourPicture, 'P', 0, "Tour picture"}, false);
-    a.Text("A media item shows a thumbnail beside its text, here at the left. The picture has hot spots "
-           "that open an article, a map, a caption and a sound.");
+    a.Text("The outline lists the pictures and media of an article under the heading they belong to. "
+           "The Tour picture at the top of this article has hot spots: its panel opens the welcome page.");
     a.MediaElement({rin::kWorldMap, 'M', 0, "The World"}, true);
-    a.Text("This thumbnail stands at the right: it opens the map of the world, from which every region "
-           "and country can be reached.");
+    a.Text("The World, listed with a map sign, is the map from which every region and country can be reached.");
 
     a.BeginSection("Movies and more", 2);
     a.MediaElement({rin::kAnimation, 'A', 0, "The turning Earth"}, false);
-    a.Text("Animations, videos, panoramas and simulations live on the second disc.");
+    a.Text("Animations, videos, panoramas and simulations live on the second disc; the outline marks each "
+           "kind with its own sign.");
     a.MediaElement({rin::kVideo, 'V', 0, "Waves on the shore"}, true);
-    a.Text("A video of waves.");
+    a.Text("Waves on the shore is a video.");
     a.AddMedia({rin::kPanorama, 'Q', 0, "A mountain panorama"});
     a.AddMedia({rin::kSimulation, 'S', 0, "Planets in orbit"});
     a.AddMedia({kPictureAndSound, 'P', 0, "Sounds of the edition"});
@@ -185,8 +186,9 @@ void WriteTour(const SampleIndex& index, SampleSink& sink)
 
     a.BeginSection("Tables", 1);
     a.BeginElement();
-    a.Text("The features table below has an upper band, headings, rules, footnotes with markers, "
-           "fonts and linked cells.");
+    a.Text("The outline lists the features table under this heading, and so does the Quick Facts tab: "
+           "choose it there to open it in the table window, with its upper band, headings, rules, "
+           "footnotes with markers, fonts and linked cells.");
     a.AddTable(TourTable());
 
     a.AddRelatedHeading("Guides");

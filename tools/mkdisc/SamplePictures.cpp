@@ -139,6 +139,9 @@ IndexedImage Poster(PosterKind kind, const std::string& caption, int width, int 
         Globe(image, width / 4, height / 2, height / 4);
         image.FillRect(width / 2, height / 4, width - 20, height / 2, colour::kPage);
         image.FrameRect(width / 2, height / 4, width - 20, height / 2, colour::kBrown);
+        // The panel is a hot spot of the tour picture: it names what it opens.
+        image.Text(width / 2 + 10, height * 3 / 8 - 4, kind == PosterKind::Tour ? "WELCOME PAGE" : "SAMPLE EDITION",
+                   colour::kBrown, 1);
         image.FillCircle(width - 40, height - 40, 14, colour::kNavy);  // the sound corner
         break;
     }

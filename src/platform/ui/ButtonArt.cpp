@@ -111,11 +111,21 @@ bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QSt
     static const QStringList glyphs{"none", "back", "book",    "globe", "clock", "plus",
                                     "search", "letters", "up", "down",  "left",  "right"};
     int number = 0;
+    int backdrop = -1;
     for (const QByteArray& raw : text.split('\n')) {
         ++number;
         const QByteArray line = raw.trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
+        if (line.startsWith("backdrop ")) {
+            bool ok = false;
+            backdrop = line.mid(9).trimmed().toInt(&ok);
+            if (!ok || backdrop < 0 || backdrop > 255) {
+                error = QStringLiteral("line %1: expected backdrop and a palette entry").arg(number);
+                return false;
+            }
+            continue;
+        }
         const qsizetype open = line.indexOf('"'), close = line.lastIndexOf('"');
         const QList<QByteArray> head = line.left(open).simplified().split(' ');
         const QList<QByteArray> tail = line.mid(close + 1).simplified().split(' ');
@@ -144,15 +154,89 @@ bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QSt
         row.shape = shapes.at(head[4]);
         row.label = QString::fromUtf8(line.mid(open + 1, close - open - 1));
         row.glyph = QString::fromLatin1(tail[0]);
+        row.backdrop = backdrop;
         rows.push_back(row);
     }
     return true;
 }
 
+namespace {
+
+constexpr int kLabelFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+QFont LabelFont(int pixelSize)
+{
+    QFont font("Liberation Sans");
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Where a button's glyph and label go.
+struct LabelPlaces {
+    bool hasGlyph = false;
+    bool hasLabel = false;
+    bool stacked = false; // the glyph above the label, else beside it
+    QRectF content, glyphBox, labelBox;
+};
+
+QRectF BodyBox(const ButtonArtRow& row)
+{
+    return QRectF(0, 0, row.width, row.height).adjusted(1.5, 1.5, -2.5, -2.5);
+}
+
+LabelPlaces PlacesOf(const ButtonArtRow& row, const QRectF& box, QPointF shift)
+{
+    LabelPlaces places;
+    places.hasGlyph = row.glyph != "none";
+    places.hasLabel = !row.label.isEmpty();
+    places.content = box.adjusted(4, 3, -4, -3).translated(shift);
+    places.glyphBox = places.labelBox = places.content;
+    places.stacked = row.height >= 36;
+    if (places.hasGlyph && places.hasLabel && !places.stacked) {
+        places.glyphBox.setWidth(places.content.height() * 0.8);
+        places.labelBox.setLeft(places.glyphBox.right() + 1);
+    }
+    return places;
+}
+
+// The largest label size that fits, on two lines at most.
+int FittingLabelSize(const ButtonArtRow& row, const LabelPlaces& places)
+{
+    int size = std::clamp(row.height / 4, 8, 13);
+    for (; places.hasLabel && size > 7; --size) {
+        const QFontMetrics metrics(LabelFont(size));
+        const qreal room = places.hasGlyph && places.stacked ? places.content.height() / 2 : places.labelBox.height();
+        const QRect needed = metrics.boundingRect(places.labelBox.toRect(), kLabelFlags, row.label);
+        if (needed.width() <= places.labelBox.width() && needed.height() <= room && needed.height() <= 2 * metrics.height())
+            break;
+    }
+    return std::max(size, 7);
+}
+
+} // namespace
+
+void ShareLabelSizes(std::vector<ButtonArtRow>& rows)
+{
+    const auto sameLook = [](const ButtonArtRow& a, const ButtonArtRow& b) {
+        return a.width == b.width && a.height == b.height && a.shape == b.shape && (a.glyph == "none") == (b.glyph == "none");
+    };
+    for (ButtonArtRow& row : rows) {
+        int size = 0;
+        for (const ButtonArtRow& other : rows) {
+            if (!sameLook(row, other) || other.label.isEmpty())
+                continue;
+            const int fits = FittingLabelSize(other, PlacesOf(other, BodyBox(other), QPointF()));
+            size = size == 0 ? fits : std::min(size, fits);
+        }
+        row.labelSize = size;
+    }
+}
+
 QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette)
 {
     QImage image(row.width, row.height, QImage::Format_RGB32);
-    image.fill(Entry(palette, row.face));
+    image.fill(Entry(palette, row.backdrop >= 0 ? row.backdrop : row.face));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const bool pressed = row.state == ButtonState::Pressed || row.state == ButtonState::CheckedPressed;
@@ -165,7 +249,7 @@ QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette
 
     // The body: a face lit from the top left, the light turned over when
     // pressed; plain colours, so that the palette holds them exactly.
-    const QRectF box = QRectF(image.rect()).adjusted(1.5, 1.5, -2.5, -2.5);
+    const QRectF box = BodyBox(row);
     const QPainterPath outline = Outline(box, row.shape);
     if (row.shape != ButtonShape::Flat) {
         const QColor lit = Entry(palette, kLight), dark = Entry(palette, kShadow);
@@ -182,32 +266,17 @@ QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette
     // Glyph above the label when there is room, else beside it.
     const QPointF shift = pressed ? QPointF(1, 1) : QPointF(0, 0);
     const QColor ink = disabled ? Entry(palette, kGrey) : Entry(palette, row.ink >= 0 ? row.ink : kInk);
-    QFont font("Liberation Sans");
-    font.setBold(true);
-    font.setPixelSize(std::clamp(row.height / 4, 8, 13));
-    const bool hasGlyph = row.glyph != "none";
-    const bool hasLabel = !row.label.isEmpty();
-    const QRectF content = box.adjusted(4, 3, -4, -3).translated(shift);
-    QRectF glyphBox = content, labelBox = content;
-    const bool stacked = row.height >= 36;
-    if (hasGlyph && hasLabel && !stacked) {
-        glyphBox.setWidth(content.height() * 0.8);
-        labelBox.setLeft(glyphBox.right() + 1);
-    }
-    // The largest label size that fits, on two lines at most.
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    for (int size = font.pixelSize(); hasLabel && size > 7; --size) {
-        font.setPixelSize(size);
-        const QFontMetrics metrics(font);
-        const qreal room = hasGlyph && stacked ? content.height() / 2 : labelBox.height();
-        const QRect needed = metrics.boundingRect(labelBox.toRect(), flags, row.label);
-        if (needed.width() <= labelBox.width() && needed.height() <= room && needed.height() <= 2 * metrics.height())
-            break;
-    }
+    const LabelPlaces places = PlacesOf(row, box, shift);
+    const bool hasGlyph = places.hasGlyph, hasLabel = places.hasLabel, stacked = places.stacked;
+    const QRectF content = places.content;
+    QRectF glyphBox = places.glyphBox, labelBox = places.labelBox;
+    QFont font = LabelFont(row.labelSize > 0 ? row.labelSize : FittingLabelSize(row, places));
+    const int flags = kLabelFlags;
     if (hasGlyph && hasLabel && stacked) {
+        // The label takes the lines it wraps to; the glyph the room above.
         const QFontMetrics metrics(font);
-        const int lines = metrics.horizontalAdvance(row.label) > labelBox.width() ? 2 : 1;
-        glyphBox.setBottom(content.bottom() - lines * metrics.height());
+        const QRect needed = metrics.boundingRect(labelBox.toRect(), flags, row.label);
+        glyphBox.setBottom(content.bottom() - std::max(needed.height(), metrics.height()));
         labelBox.setTop(glyphBox.bottom());
     }
     if (hasGlyph) {

@@ -11,6 +11,10 @@
 // letters, up, down, left, right); ink, when given: the application palette
 // entry of the label and glyph (for light lettering on a dark face), else
 // the renderer's dark ink. Every state draws visibly different.
+//
+// A line "backdrop N" gives the rows after it the application palette entry
+// of what surrounds the buttons (the toolbar's colour, say), which then
+// fills the corners of round buttons; without it the face does.
 
 #include "platform/ui/GdiTypes.h"
 
@@ -33,9 +37,14 @@ struct ButtonArtRow {
     QString label;
     QString glyph;
     int ink = -1; // -1: the renderer's own
+    int backdrop = -1; // -1: the face
+    int labelSize = 0; // label pixel size; 0: the largest that fits
 };
 
 bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QString& error);
+// Gives the buttons of one look (size, shape, with or without a glyph) one
+// label size: the largest at which every label of them fits.
+void ShareLabelSizes(std::vector<ButtonArtRow>& rows);
 // The bitmap of a row, drawn in the colours of `palette` (the application
 // palette's entries as RGB values).
 QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette);

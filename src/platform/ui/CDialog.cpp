@@ -14,6 +14,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
+#include "platform/ui/WindowGeometry.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -131,6 +132,8 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& t, CWnd* owner)
         control->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), FALSE);
         m_controls.push_back(std::move(control));
     }
+    CRect created;
+    GetWindowRect(created);
     CWnd* first = GetNextDlgTabItem(nullptr);
     if (SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(first ? first->m_hWnd : nullptr), 0) && IsWindow(self)) {
         if (CWnd* focus = GetNextDlgTabItem(nullptr))
@@ -138,8 +141,15 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& t, CWnd* owner)
     }
     if (!IsWindow(self))
         return FALSE;
-    if (t.style & DS_CENTER)
-        CenterWindow();
+    if (!child) {
+        // A dialog that did not place itself while it initialised is
+        // centred on its owner; every dialog stays inside the work area.
+        CRect placed;
+        GetWindowRect(placed);
+        if ((t.style & DS_CENTER) || placed.TopLeft() == created.TopLeft())
+            CenterWindow();
+        KeepInsideWorkArea(m_hWnd);
+    }
     if ((t.style & WS_VISIBLE) && !m_runningModal)
         ShowWindow(SW_SHOWNORMAL);
     return TRUE;

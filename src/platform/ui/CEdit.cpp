@@ -8,6 +8,7 @@
 #include "platform/ui/EditorBridge.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/TextEditors.h"
 #include "platform/ui/VirtualKeys.h"
 
@@ -21,9 +22,6 @@
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 namespace {
-
-constexpr int kWheelDelta = 120;
-constexpr int kWheelLines = 3;
 
 int Signed(WPARAM value)
 {
@@ -363,8 +361,8 @@ LRESULT CEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEWHEEL: {
         if (!IsMultiLine())
             return CWnd::DefWindowProc(message, wParam, lParam);
-        const int notches = static_cast<short>(HIWORD(static_cast<DWORD>(wParam))) / kWheelDelta;
-        edit.Bridge().ScrollBy(SB_VERT, -notches * kWheelLines);
+        const int notches = static_cast<short>(HIWORD(static_cast<DWORD>(wParam))) / WHEEL_DELTA;
+        edit.Bridge().ScrollBy(SB_VERT, -notches * WheelScrollLines());
         return 0;
     }
     case WM_VSCROLL:

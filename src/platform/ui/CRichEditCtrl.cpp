@@ -7,6 +7,7 @@
 #include "platform/ui/RichTextView.h"
 #include "platform/ui/RtfReader.h"
 #include "platform/ui/SysColors.h"
+#include "platform/ui/SystemMetrics.h"
 
 #include <QTextEdit>
 #include <QWidget>
@@ -23,8 +24,6 @@ constexpr LONG kStreamChunk = 4096;
 // A stream longer than this is cut there: a callback that never ends
 // cannot hold the program.
 constexpr size_t kMaxStreamBytes = 16u * 1024u * 1024u;
-constexpr int kWheelDelta = 120;
-constexpr int kWheelLines = 3;
 
 CRichEditCtrl* RichEditOf(HWND window)
 {
@@ -331,8 +330,8 @@ LRESULT CRichEditCtrl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         return CWnd::DefWindowProc(message, wParam, lParam);
     case WM_MOUSEWHEEL: {
-        const int notches = static_cast<short>(HIWORD(static_cast<DWORD>(wParam))) / kWheelDelta;
-        view.ScrollToLine(std::max(0, view.FirstVisibleLine() - notches * kWheelLines));
+        const int notches = static_cast<short>(HIWORD(static_cast<DWORD>(wParam))) / WHEEL_DELTA;
+        view.ScrollToLine(std::max(0, view.FirstVisibleLine() - notches * WheelScrollLines()));
         return 0;
     }
     case WM_VSCROLL:

@@ -3,10 +3,12 @@
 #include "platform/core/QtText.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/GdiObjectData.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageDispatch.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SysColors.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/WindowState.h"
@@ -56,6 +58,19 @@ CRect DefaultTopLevelRect(const CREATESTRUCT& cs)
     const int cx = cs.cx == CW_USEDEFAULT ? screen.width() * 3 / 4 : cs.cx;
     const int cy = cs.cx == CW_USEDEFAULT ? screen.height() * 3 / 4 : cs.cy;
     return CRect(x, y, x + std::max(0, cx), y + std::max(0, cy));
+}
+
+// The colour of a class's solid background brush; white without one.
+COLORREF BackdropOf(const WindowClassInfo& windowClass)
+{
+    // A class brush may name a system colour as its index + 1.
+    const auto value = reinterpret_cast<std::uintptr_t>(windowClass.background);
+    if (value > 0 && value <= COLOR_COUNT)
+        return GetSysColor(static_cast<int>(value) - 1);
+    const auto* brush = gdi::As<BrushData>(windowClass.background);
+    if (!brush || brush->log.lbStyle != BS_SOLID || (brush->log.lbColor >> 24) != 0)
+        return RGB(255, 255, 255);
+    return brush->log.lbColor;
 }
 
 // Client rectangle (window coordinates) the window computes for its
@@ -137,7 +152,8 @@ WindowFactory::Result WindowFactory::Create(CWnd& wnd, CREATESTRUCT& cs)
     }
     s.normalRect = s.rect;
     s.client = CRect(0, 0, s.rect.Width(), s.rect.Height());
-    s.surface.Resize(s.rect.Width(), s.rect.Height());
+    s.backdrop = BackdropOf(windowClass);
+    s.surface.Resize(s.rect.Width(), s.rect.Height(), s.backdrop);
     for (SCROLLINFO& bar : s.bars)
         bar = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
 
@@ -232,11 +248,8 @@ void WindowFactory::FinishDestroy(HWND handle)
         s->menu = nullptr;
     }
     Unlink(*s);
-    if (WndHost* host = s->host) {
-        host->Detach();
-        host->hide();
-        host->deleteLater();
-    }
+    if (WndHost* host = s->host)
+        host->Retire(s->surface.Image());
     WindowManager::Unregister(handle);
     std::unique_ptr<WindowState> gone = std::move(wnd->m_state);
     wnd->m_hWnd = nullptr;
@@ -258,7 +271,8 @@ void WindowFactory::Destroy(HWND handle)
 
     if (s->IsVisible()) {
         s->style &= ~WS_VISIBLE;
-        if (s->host)
+        // A top-level widget goes in WndHost::Retire.
+        if (s->host && s->IsChild())
             s->host->hide();
         if (WindowState* parent = StateOf(s->parent))
             parent->wnd->InvalidateRect(s->rect, TRUE);

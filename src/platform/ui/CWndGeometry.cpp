@@ -189,7 +189,7 @@ BOOL PositionWindow(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
         s->client = client;
     }
     if (sized)
-        s->surface.Resize(newRect.Width(), newRect.Height());
+        s->surface.Resize(newRect.Width(), newRect.Height(), s->backdrop);
     const bool clientSized = !(s->client.Size() == oldClient.Size());
     const bool clientMoved = moved || !(s->client.TopLeft() == oldClient.TopLeft());
     if (!(flags & SWP_NOZORDER))
@@ -466,6 +466,19 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
         SetWindowPos(nullptr, normal.left, normal.top, normal.Width(), normal.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(static_cast<int>(placement->showCmd));
     return TRUE;
+}
+
+void KeepInsideWorkArea(HWND window)
+{
+    WindowState* s = StateOf(window);
+    if (!s || s->IsChild())
+        return;
+    const QRect area = AvailableScreen();
+    const CRect rect = s->rect;
+    const int x = std::max(area.left(), std::min(rect.left, area.left() + area.width() - rect.Width()));
+    const int y = std::max(area.top(), std::min(rect.top, area.top() + area.height() - rect.Height()));
+    if (x != rect.left || y != rect.top)
+        s->wnd->SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CWnd::CenterWindow(CWnd* alternateOwner)

@@ -4,11 +4,13 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/MenuData.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NonClient.h"
 #include "platform/ui/SysColors.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowManager.h"
@@ -27,6 +29,27 @@ HBRUSH ClassBackground(const WindowState& s)
     if (value > 0 && value <= COLOR_COUNT)
         return GetSysColorBrush(static_cast<int>(value) - 1);
     return s.windowClass.background;
+}
+
+// A window with scroll bars (drawn or standard) hears each wheel notch as
+// line scrolls of its vertical bar (else its horizontal one), as the
+// desktop's setting says, then the end of scrolling.
+void ScrollByWheel(WindowState& s, short delta)
+{
+    s.wheelRemainder += delta;
+    const int notches = s.wheelRemainder / WHEEL_DELTA;
+    s.wheelRemainder -= notches * WHEEL_DELTA;
+    if (notches == 0)
+        return;
+    const HWND window = s.handle;
+    const bool vertical = (s.style & WS_VSCROLL) != 0;
+    const UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
+    const WPARAM code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    const int lines = (notches > 0 ? notches : -notches) * WheelScrollLines();
+    for (int i = 0; i < lines && StateOf(window); ++i)
+        ::SendMessage(window, message, code, 0);
+    if (StateOf(window))
+        ::SendMessage(window, message, SB_ENDSCROLL, 0);
 }
 
 HCURSOR CursorForHit(int hit)
@@ -133,12 +156,21 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         case SC_MINIMIZE: ShowWindow(SW_MINIMIZE); break;
         case SC_MAXIMIZE: ShowWindow(SW_MAXIMIZE); break;
         case SC_RESTORE: ShowWindow(SW_RESTORE); break;
+        case SC_KEYMENU: OpenMenuBarByKey(m_hWnd, static_cast<char>(lParam)); break;
         default: break;
         }
         return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT))
             GetTopLevelOwner()->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    // Alt with a letter, and F10 on its own, open the menu bar's menus.
+    case WM_SYSCHAR:
+        GetTopLevelOwner()->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(static_cast<BYTE>(wParam)));
+        return 0;
+    case WM_SYSKEYUP:
+        if (wParam == VK_F10 && !(lParam & KF_ALTDOWN_BIT))
+            GetTopLevelOwner()->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 0);
         return 0;
     case WM_SETCURSOR: {
         // The parent may decide the cursor over its children.
@@ -169,6 +201,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return answer;
         return MA_ACTIVATE;
     case WM_MOUSEWHEEL:
+        if (s->style & (WS_VSCROLL | WS_HSCROLL)) {
+            ScrollByWheel(*s, static_cast<short>(HIWORD(static_cast<DWORD>(wParam))));
+            return 0;
+        }
+        return s->IsChild() ? ::SendMessage(s->parent, message, wParam, lParam) : 0;
     case WM_CONTEXTMENU:
         return s->IsChild() ? ::SendMessage(s->parent, message, wParam, lParam) : 0;
     case WM_RBUTTONUP: {

@@ -188,13 +188,12 @@ void RouteWheelEvent(WndHost* host, QWheelEvent* event)
     const POINT screen{global.x(), global.y()};
     WindowManager::cursorPos = screen;
     NoteModifierState(event->modifiers());
-    HWND target = WindowManager::focus;
-    if (!target) {
-        const WindowState* hostState = StateOf(host->Handle());
-        if (!hostState)
-            return;
-        target = InputWindowAt(hostState->wnd->GetTopLevelOwner()->m_hWnd, screen);
-    }
+    // The wheel scrolls what is under the pointer: the window there, or the
+    // first of its parents that scrolls (DefWindowProc passes it up).
+    const WindowState* hostState = StateOf(host->Handle());
+    if (!hostState)
+        return;
+    const HWND target = InputWindowAt(hostState->wnd->GetTopLevelOwner()->m_hWnd, screen);
     if (!target)
         return;
     const short delta = static_cast<short>(event->angleDelta().y());

@@ -12,6 +12,9 @@
 // screen coordinates). Double clicks reach the client area only of classes
 // with CS_DBLCLKS; the others get a second button-down.
 //
+// Wheel: WM_MOUSEWHEEL goes to the window under the pointer; a window with
+// scroll bars turns it into line scrolls, others pass it to their parent.
+//
 // Keyboard: key-downs and key-ups go to the focus window as WM_KEYDOWN /
 // WM_KEYUP (WM_SYSKEYDOWN / WM_SYSKEYUP with Alt or F10) with the virtual
 // key and the lParam bits (repeat count 1, extended key, Alt, previous

@@ -123,5 +123,10 @@ std::string TypedCharacters(const QKeyEvent& event, UINT vk)
         if (byte >= 0x20 && byte != 0x7F)
             chars += static_cast<char>(byte);
     }
+    // Alt with a letter or digit types it (WM_SYSCHAR, the menus' mnemonics)
+    // even where the window system gives no text with Alt.
+    const bool alt = (event.modifiers() & Qt::AltModifier) != 0;
+    if (chars.empty() && alt && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')))
+        chars = std::string(1, static_cast<char>(vk >= 'A' && vk <= 'Z' ? vk - 'A' + 'a' : vk));
     return chars;
 }

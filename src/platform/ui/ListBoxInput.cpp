@@ -4,14 +4,12 @@
 
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kWheelDelta = 120;
-constexpr int kWheelLines = 3;
 
 bool Held(int key)
 {
@@ -182,8 +180,8 @@ void CListBox::EndTracking()
 void CListBox::OnWheel(short delta)
 {
     m_wheelRemainder += delta;
-    const int notches = m_wheelRemainder / kWheelDelta;
-    m_wheelRemainder -= notches * kWheelDelta;
+    const int notches = m_wheelRemainder / WHEEL_DELTA;
+    m_wheelRemainder -= notches * WHEEL_DELTA;
     if (notches != 0)
-        ScrollTo(m_top - notches * std::min(kWheelLines, PageLines()));
+        ScrollTo(m_top - notches * std::min(WheelScrollLines(), PageLines()));
 }

@@ -134,6 +134,52 @@ void RefreshMenuBar(HWND window)
     Rebuild(window);
 }
 
+namespace {
+
+// The letter a caption underlines ("&&" is a plain "&"); 0 for none.
+char MnemonicOf(const CString& text)
+{
+    const char* p = text.GetString();
+    for (; *p; ++p) {
+        if (*p != '&')
+            continue;
+        if (p[1] != '&')
+            return p[1];
+        ++p;
+    }
+    return 0;
+}
+
+char FoldCase(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+bool OpenMenuBarByKey(HWND window, char key)
+{
+    WindowState* s = StateOf(window);
+    if (!s || !s->menu || !s->menuBar)
+        return false;
+    // The bar's actions are the menu's items without its separators.
+    const QList<QAction*> actions = s->menuBar->actions();
+    int action = 0;
+    for (const HMENU__::Item& item : s->menu->items) {
+        if (item.flags & MF_SEPARATOR)
+            continue;
+        if (action >= actions.size())
+            break;
+        const bool wanted = key == 0 ? item.popup != nullptr : FoldCase(MnemonicOf(item.text)) == FoldCase(key);
+        if (wanted && item.popup && !(item.flags & (MF_GRAYED | MF_DISABLED))) {
+            s->menuBar->setActiveAction(actions[action]);
+            return true;
+        }
+        ++action;
+    }
+    return false;
+}
+
 void PlaceMenuBar(WindowState& s)
 {
     if (!s.menuBar)

@@ -34,5 +34,9 @@ struct WindowState;
 
 // Platform code: the window's menu bar shows the menu's current items.
 void RefreshMenuBar(HWND window);
+// Platform code: opens the menu of the window's bar whose caption
+// underlines `key` (its "&" letter, in either case), or the first menu for
+// key 0; false when there is none.
+bool OpenMenuBarByKey(HWND window, char key);
 // Platform code: puts the menu bar at the top of the non-client area.
 void PlaceMenuBar(WindowState& state);

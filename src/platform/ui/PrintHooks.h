@@ -13,6 +13,8 @@ struct PrintDialogRequest {
     DWORD flags = 0; // the dialog's PD_* flags
     bool setupOnly = false;
     HWND owner = nullptr;
+    // The PDF file the dialog offers when the job goes to a file.
+    CString offeredFile;
 };
 
 struct PrintDialogAnswer {

@@ -33,3 +33,11 @@ PrinterChoice& ApplicationPrinterChoice();
 // A printer for a job of this choice at kPrinterDpi; null when the choice
 // leads nowhere (no file, and no such printer or no printer at all).
 std::unique_ptr<QPrinter> MakePrinter(const PrinterChoice& choice);
+
+// The print command running now (PrintCommand.h): whether there is one, the
+// PDF files its jobs wrote, and for a file one of them wrote the first free
+// "name (n).pdf" beside it (else the file itself).
+bool PrintCommandRunning();
+void NoteWrittenByPrintCommand(const QString& file);
+bool WrittenByPrintCommand(const QString& file);
+QString DistinctPrintFileName(const QString& file);

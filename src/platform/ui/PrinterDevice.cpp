@@ -2,6 +2,7 @@
 
 #include "platform/core/PathResolver.h"
 #include "platform/core/QtText.h"
+#include "platform/ui/PrinterChoice.h"
 #include "platform/ui/PrintTypes.h"
 
 #include <QFile>
@@ -121,6 +122,8 @@ int PrinterDevice::EndDoc()
         return SP_ERROR;
     const bool written = !m_painter.isActive() || m_painter.end();
     const bool ok = written && !m_failed;
+    if (ok && m_printer->outputFormat() == QPrinter::PdfFormat)
+        NoteWrittenByPrintCommand(m_printer->outputFileName());
     Finish();
     return ok ? 1 : SP_ERROR;
 }

@@ -214,6 +214,7 @@ private:
             std::vector<ButtonArtRow> rows;
             if (!ParseButtonArt(file, rows, error))
                 return {};
+            ShareLabelSizes(rows);
             const auto row = std::find_if(rows.begin(), rows.end(), [&](const ButtonArtRow& r) { return r.id == entry.id; });
             const std::vector<QRgb> colours = ApplicationColours();
             if (row == rows.end() || colours.empty()) {

@@ -78,3 +78,10 @@ BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu)
 {
     return AdjustWindowRectEx(rect, style, menu, 0);
 }
+
+int WheelScrollLines()
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const int lines = app ? QGuiApplication::styleHints()->wheelScrollLines() : 3;
+    return lines > 0 ? lines : 3;
+}

@@ -13,3 +13,8 @@ int GetSystemMetrics(int index);
 // window system's frame, which lies outside their window rectangle.
 BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
+
+// One notch of the mouse wheel, and the lines it scrolls (the desktop's
+// setting, three when it has none).
+inline constexpr int WHEEL_DELTA = 120;
+int WheelScrollLines();

@@ -226,6 +226,19 @@ QImage ComposedImage(HWND window)
     return s && s->host ? s->host->grab().toImage() : QImage();
 }
 
+QWidget* HostWidget(HWND window)
+{
+    WindowState* s = StateOf(window);
+    return s ? s->host.data() : nullptr;
+}
+
+void SystemResize(HWND window, int width, int height)
+{
+    if (WindowState* s = StateOf(window); s && s->host && s->host->isWindow())
+        s->host->resize(width, height);
+    ProcessMessages();
+}
+
 void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder)
 {
     if (!responder) {
@@ -343,6 +356,10 @@ void Wheel(POINT screen, int delta, UINT keys)
 {
     QWidget* top = nullptr;
     QWidget* target = WidgetAt(screen, &top);
+    // Qt hands a wheel event it did not get from the window system to its
+    // receiver only, never on to the parents: it goes to the host itself.
+    while (target && !dynamic_cast<WndHost*>(target))
+        target = target->parentWidget();
     if (!target)
         return;
     const QPointF global(screen.x, screen.y);

@@ -10,5 +10,10 @@ namespace uitest {
 
 const QImage& WindowImage(HWND window);
 QImage ComposedImage(HWND window);
+// The Qt widget that shows the window (null without one).
+QWidget* HostWidget(HWND window);
+// The window system sizes a top-level window, as the user or a window
+// manager does; the window hears of it as of any outside change.
+void SystemResize(HWND window, int width, int height);
 
 } // namespace uitest

@@ -18,6 +18,9 @@ CPoint ClientScreenOrigin(const WindowState& s);
 // invalidation of what is newly exposed in the window and uncovered in the
 // parent, then WM_WINDOWPOSCHANGED (whose default sends WM_SIZE/WM_MOVE).
 BOOL PositionWindow(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+// Moves a top-level window into the screen's work area as far as its size
+// allows (a window larger than the area keeps its top-left corner inside).
+void KeepInsideWorkArea(HWND window);
 // Invalidates a window and its descendants entirely (frame, erase).
 void InvalidateTree(HWND window);
 // Sends the due WM_NCPAINT and WM_ERASEBKGND at once (the update region

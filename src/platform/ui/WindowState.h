@@ -52,6 +52,9 @@ struct WindowState {
     bool redrawOff = false;
     std::optional<QRegion> region; // window region, window coordinates
     CSurface surface;
+    // The class background's colour: what the window's image holds where it
+    // has not painted yet (white for classes without a solid brush).
+    COLORREF backdrop = RGB(255, 255, 255);
     QPointer<WndHost> host;
 
     SCROLLINFO bars[2]{};
@@ -61,6 +64,7 @@ struct WindowState {
     QPointer<QMenuBar> menuBar;
     bool destroying = false;
     bool trackLeave = false;
+    int wheelRemainder = 0; // wheel turn not yet a whole notch
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     bool IsVisible() const { return (style & WS_VISIBLE) != 0; }

@@ -4,6 +4,7 @@
 #include "platform/ui/InputRouting.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/QtColors.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/WindowState.h"
 
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -64,15 +66,47 @@ void WndHost::SyncGeometry()
     m_applyingGeometry = false;
 }
 
+void WndHost::Retire(const QImage& lastImage)
+{
+    Detach();
+    if (!isWindow() || !isVisible() || m_shown) {
+        hide();
+        deleteLater();
+        return;
+    }
+    m_lastImage = lastImage;
+    QTimer::singleShot(250, this, [this] {
+        hide();
+        deleteLater();
+    });
+}
+
 void WndHost::paintEvent(QPaintEvent* event)
 {
+    if (!m_window) {
+        // Retired: its last image once, then away.
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_lastImage);
+        m_shown = true;
+        QTimer::singleShot(0, this, [this] {
+            hide();
+            deleteLater();
+        });
+        return;
+    }
     WindowState* s = StateOf(m_window);
     if (!s || s->surface.IsEmpty())
         return;
+    m_shown = true;
     QPainter painter(this);
     const QImage& image = s->surface.Image();
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), image, r);
+    // Where the window system made the widget larger than the image (before
+    // the window hears of its new size) the background shows, never garbage.
+    const QRegion beyond = event->region() - QRegion(image.rect());
+    for (const QRect& r : beyond)
+        painter.fillRect(r, ToQColor(s->backdrop));
 }
 
 void WndHost::OnSystemGeometryChange()
@@ -81,8 +115,20 @@ void WndHost::OnSystemGeometryChange()
     if (!s || m_applyingGeometry || !isWindow())
         return;
     const QRect g = geometry();
-    if (std::find(m_requested.begin(), m_requested.end(), g) != m_requested.end())
+    const QRect current(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
+    if (g == current) {
+        m_requested.clear();
         return;
+    }
+    // A late report of a geometry we asked for answers that request and
+    // every one before it; a geometry the user chose later may be one we
+    // asked for long ago, so a report counts only once.
+    const auto late = std::find(m_requested.begin(), m_requested.end(), g);
+    if (late != m_requested.end()) {
+        m_requested.erase(m_requested.begin(), late + 1);
+        return;
+    }
+    m_requested.clear();
     // The window system moved or sized the window (the user, maximising):
     // the window follows as if SetWindowPos had been called.
     s->wnd->SetWindowPos(nullptr, g.x(), g.y(), g.width(), g.height(), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -8,6 +8,7 @@
 
 #include "platform/ui/WinTypes.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <deque>
@@ -22,6 +23,11 @@ public:
     void SyncGeometry();
     // Stops turning events into messages (the window is being destroyed).
     void Detach() { m_window = nullptr; }
+    // Removes the widget of a destroyed window. A top-level widget the
+    // window system has not shown yet would only ever have shown its empty
+    // native background (black): it stays with the window's last image
+    // until it has been shown once, at most a quarter of a second.
+    void Retire(const QImage& lastImage);
     // Asks the window system to activate the window; its answer is then no
     // activation of the system's own.
     void RequestActivation();
@@ -38,6 +44,8 @@ private:
     HWND m_window;
     QWidget* m_clientArea;
     bool m_applyingGeometry = false;
+    bool m_shown = false; // the window system has shown the image once
+    QImage m_lastImage;   // what a retired widget shows
     bool m_activationRequested = false;
     // Geometries we gave a top-level window lately: the window system's
     // late reports of them are no changes of its own.

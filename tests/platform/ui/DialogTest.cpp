@@ -11,6 +11,11 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <optional>
+
 using namespace window_test;
 
 namespace {
@@ -172,6 +177,57 @@ TEST_F(DialogTest, ModelessDialogsStayUntilDestroyed)
     EXPECT_FALSE(dialog.IsWindowVisible());
     EXPECT_NE(dialog.m_hWnd, nullptr);
     EXPECT_TRUE(dialog.DestroyWindow());
+}
+
+// A dialog that moves itself to a place while it initialises, or leaves
+// its place to the window layer.
+class PlacingDialog : public CDialog {
+public:
+    std::optional<CPoint> place;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (place)
+            SetWindowPos(nullptr, place->x, place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return TRUE;
+    }
+};
+
+TEST_F(DialogTest, DialogsStayInsideTheWorkAreaAndUnplacedOnesAreCentredOnTheirOwner)
+{
+    RecorderWnd owner;
+    ASSERT_TRUE(owner.CreateTop(CRect(100, 80, 700, 580)));
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const CRect area(work.x(), work.y(), work.x() + work.width(), work.y() + work.height());
+    struct Case {
+        const char* name;
+        std::optional<CPoint> place;
+    };
+    const Case cases[] = {
+        {"not placed", std::nullopt},
+        {"placed above and left of the screen", CPoint(area.left - 33, area.top - 35)},
+        {"placed beyond the bottom right", CPoint(area.right - 20, area.bottom - 10)},
+        {"placed inside", CPoint(area.left + 40, area.top + 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacingDialog dialog;
+        dialog.place = c.place;
+        DialogTemplate t = FieldsDialog();
+        t.x = -200; // the template alone would put it off the screen
+        ASSERT_TRUE(dialog.CreateIndirect(t, &owner));
+        CRect rect;
+        dialog.GetWindowRect(rect);
+        EXPECT_GE(rect.left, area.left);
+        EXPECT_GE(rect.top, area.top);
+        EXPECT_LE(rect.right, area.right);
+        EXPECT_LE(rect.bottom, area.bottom);
+        if (!c.place)
+            EXPECT_EQ(rect.CenterPoint(), CRect(100, 80, 700, 580).CenterPoint());
+        else if (area.PtInRect(*c.place) && area.PtInRect(*c.place + rect.Size() - CSize(1, 1)))
+            EXPECT_EQ(rect.TopLeft(), *c.place) << "a place on the screen is kept";
+        dialog.DestroyWindow();
+    }
 }
 
 TEST_F(DialogTest, MessageBoxesAnswerWithTheirButtonsAndDisableTheirOwner)

@@ -6,6 +6,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
 
@@ -134,6 +135,49 @@ TEST_F(InputTest, MouseMessagesCarryButtonAndKeyFlags)
     uitest::DoubleClick(POINT{150, 150});
     EXPECT_EQ(wnd.Of(WM_LBUTTONDBLCLK).size(), 1u) << "the default class asks for double clicks";
     EXPECT_EQ(wnd.Of(WM_LBUTTONDOWN).size(), 1u);
+}
+
+TEST_F(InputTest, TheWheelScrollsLinesOfTheWindowUnderThePointerThatScrolls)
+{
+    // Scroll codes a window heard, in order.
+    const auto codes = [](const RecorderWnd& wnd, UINT message) {
+        std::vector<WPARAM> found;
+        for (const auto& e : wnd.Of(message))
+            found.push_back(e.wParam);
+        return found;
+    };
+    const int lines = WheelScrollLines();
+    struct Case {
+        const char* name;
+        DWORD bars;
+        int delta;
+        UINT message;
+        WPARAM code;
+        int scrolls;
+    };
+    const Case cases[] = {
+        {"a notch up, vertical bar", WS_VSCROLL, WHEEL_DELTA, WM_VSCROLL, SB_LINEUP, lines},
+        {"two notches down, both bars", WS_VSCROLL | WS_HSCROLL, -2 * WHEEL_DELTA, WM_VSCROLL, SB_LINEDOWN, 2 * lines},
+        {"a notch down, horizontal bar only", WS_HSCROLL, -WHEEL_DELTA, WM_HSCROLL, SB_LINEDOWN, lines},
+        {"half a notch", WS_VSCROLL, WHEEL_DELTA / 2, WM_VSCROLL, SB_LINEUP, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecorderWnd top, scroller, inner, other;
+        ASSERT_TRUE(top.CreateTop(CRect(0, 0, 300, 200)));
+        ASSERT_TRUE(scroller.CreateChild(&top, CRect(0, 0, 150, 200), 1, WS_VISIBLE | c.bars));
+        ASSERT_TRUE(inner.CreateChild(&scroller, CRect(10, 10, 60, 60), 2));
+        ASSERT_TRUE(other.CreateChild(&top, CRect(150, 0, 300, 200), 3, WS_VISIBLE | WS_VSCROLL));
+        other.SetFocus();
+        // Over a child without bars: its parent that scrolls takes the wheel.
+        uitest::Wheel(uitest::ToScreen(scroller, POINT{20, 20}), c.delta);
+        std::vector<WPARAM> expected(static_cast<size_t>(c.scrolls), c.code);
+        if (c.scrolls > 0)
+            expected.push_back(SB_ENDSCROLL);
+        EXPECT_EQ(codes(scroller, c.message), expected);
+        EXPECT_TRUE(codes(scroller, c.message == WM_VSCROLL ? WM_HSCROLL : WM_VSCROLL).empty());
+        EXPECT_TRUE(other.Of(WM_VSCROLL).empty()) << "the focus window is not under the pointer";
+    }
 }
 
 TEST_F(InputTest, CaptureTakesTheMouseOutsideTheWindow)

@@ -8,6 +8,9 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/VirtualKeys.h"
 
+#include <QApplication>
+#include <QMenu>
+
 using namespace window_test;
 
 namespace {
@@ -98,6 +101,47 @@ TEST_F(MenuTest, OpeningAPopupAsksCommandUpdateForEachItem)
     EXPECT_TRUE(uitest::ChooseMenuBarItem(*frame, ID_OPEN));
     EXPECT_EQ(frame->opens, 1);
     frame->DestroyWindow(); // deletes the frame
+}
+
+TEST_F(MenuTest, AltWithTheUnderlinedLetterOrF10OpensAMenu)
+{
+    Frame* frame = MakeFrame();
+    CMenu edit;
+    edit.CreatePopupMenu();
+    edit.AppendMenu(MF_STRING, ID_ORPHAN, "&Copy");
+    frame->GetMenu()->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(edit.Detach()), "&Edit");
+    frame->DrawMenuBar();
+    RecorderWnd view;
+    ASSERT_TRUE(view.CreateChild(frame, CRect(0, 0, 100, 100)));
+    view.SetFocus();
+    struct Case {
+        const char* name;
+        UINT key;
+        UINT keys;
+        const char* opened; // the open menu's caption; none for nullptr
+    };
+    const Case cases[] = {
+        {"Alt+E", 'E', uitest::ALT_KEY, "&Edit"},
+        {"Alt+F", 'F', uitest::ALT_KEY, "&File"},
+        {"F10", VK_F10, 0, "&File"},
+        {"a letter no menu underlines", 'X', uitest::ALT_KEY, nullptr},
+        {"E without Alt", 'E', 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::PressKey(c.key, c.keys);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!c.opened) {
+            EXPECT_EQ(open, nullptr);
+            continue;
+        }
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->title(), QString(c.opened));
+        open->close();
+        uitest::ProcessMessages();
+    }
+    view.DestroyWindow();
+    frame->DestroyWindow();
 }
 
 TEST_F(MenuTest, AcceleratorsBecomeCommandsBeforeDispatch)

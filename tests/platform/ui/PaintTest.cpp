@@ -7,6 +7,9 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 
+#include <QPointer>
+#include <QWidget>
+
 using namespace window_test;
 
 namespace {
@@ -226,3 +229,73 @@ TEST_F(PaintTest, MovingAChildRepaintsWhatItUncoveredInTheParent)
 }
 
 } // namespace
+
+// A frame that lays its one child over its whole client area at WM_SIZE.
+class FillingFrame : public RecorderWnd {
+public:
+    PainterWnd view;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = RecorderWnd::WindowProc(message, wParam, lParam);
+        if (message == WM_SIZE && view.m_hWnd)
+            view.MoveWindow(0, 0, LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
+        return result;
+    }
+};
+
+TEST_F(PaintTest, EverySizeTheWindowSystemGivesIsLaidOutAndShown)
+{
+    CBrush brush(Red);
+    FillingFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0, nullptr, brush), "frame", WS_POPUP | WS_VISIBLE,
+                               CRect(0, 0, 1280, 1024), nullptr, 0));
+    ASSERT_TRUE(frame.view.CreateChild(&frame, CRect(0, 0, 1280, 1024)));
+    uitest::ProcessMessages();
+    const CSize smaller[] = {{640, 480}, {1000, 800}, {1100, 900}, {200, 150}};
+    for (const CSize& from : smaller) {
+        SCOPED_TRACE(testing::Message() << from.cx << " by " << from.cy);
+        uitest::SystemResize(frame, from.cx, from.cy);
+        uitest::SystemResize(frame, 1280, 1024);
+        ASSERT_FALSE(frame.Of(WM_SIZE).empty());
+        EXPECT_EQ(frame.Of(WM_SIZE).back().lParam, MAKELPARAM(1280, 1024));
+        CRect viewRect;
+        frame.view.GetWindowRect(viewRect);
+        EXPECT_EQ(viewRect.Size(), CSize(1280, 1024));
+        const QImage shown = uitest::ComposedImage(frame);
+        ASSERT_EQ(shown.size(), QSize(1280, 1024));
+        for (const QPoint p : {QPoint(5, 5), QPoint(1270, 1010), QPoint(from.cx + 10, from.cy + 10)})
+            EXPECT_EQ(shown.pixelColor(p), QColor(0, 160, 0)) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(PaintTest, AWindowShowsItsBackgroundUntilItHasPainted)
+{
+    CBrush brush(Green);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0, nullptr, brush), "unpainted", WS_POPUP | WS_VISIBLE,
+                             CRect(0, 0, 120, 80), nullptr, 0));
+    // No message has been handled: the window has not painted.
+    const QImage shown = uitest::ComposedImage(wnd);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(60, 40), QColor(0, 160, 0));
+    EXPECT_EQ(shown.pixelColor(119, 79), QColor(0, 160, 0));
+    wnd.DestroyWindow();
+}
+
+TEST_F(PaintTest, AWindowDestroyedBeforeItWasShownStillShowsItsImageOnce)
+{
+    CBrush brush(Green);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0, nullptr, brush), "brief", WS_POPUP | WS_VISIBLE,
+                             CRect(0, 0, 120, 80), nullptr, 0));
+    QPointer<QWidget> host = uitest::HostWidget(wnd);
+    ASSERT_TRUE(host);
+    // No event has been handled: Qt has not shown it on a screen yet when
+    // it goes, as a splash that ends at the first idle moment.
+    wnd.DestroyWindow();
+    ASSERT_TRUE(host) << "it stays until it has been shown";
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_EQ(host->grab().toImage().pixelColor(60, 40), QColor(0, 160, 0)) << "with the window's last image";
+    EXPECT_TRUE(uitest::RunFor(1000, [&] { return host.isNull(); })) << "and then goes";
+}

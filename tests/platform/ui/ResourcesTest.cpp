@@ -279,6 +279,43 @@ TEST_F(ResourcesTest, DrawnButtonsShowEveryStateDistinctly)
     }
 }
 
+TEST_F(ResourcesTest, RoundButtonsStandOnTheirBackdropAndOneLookHasOneLabelSize)
+{
+    std::vector<ButtonArtRow> rows;
+    QString error;
+    ASSERT_TRUE(ParseButtonArt("1 normal 52 52 round 41 \"Article\" book\n"
+                               "backdrop 38\n"
+                               "2 normal 52 52 round 41 \"Zozu Zavadav\" search\n"
+                               "3 pressed 52 52 round 41 \"Article\" book\n"
+                               "4 normal 76 31 rect 41 \"Dictionary\" letters\n",
+                               rows, error))
+        << error.toStdString();
+    EXPECT_EQ(rows[0].backdrop, -1);
+    EXPECT_EQ(rows[1].backdrop, 38);
+    std::vector<QRgb> palette(74, qRgb(200, 190, 150));
+    palette[38] = qRgb(176, 168, 112);
+    const QImage plain = RenderButtonArt(rows[0], palette);
+    const QImage onToolbar = RenderButtonArt(rows[1], palette);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(51, 0), QPoint(0, 51), QPoint(51, 51)}) {
+        EXPECT_EQ(onToolbar.pixel(corner), palette[38]) << corner.x() << "," << corner.y();
+        EXPECT_EQ(plain.pixel(corner), palette[41]);
+    }
+
+    std::vector<ButtonArtRow> alone{rows[0]};
+    ShareLabelSizes(alone);
+    ShareLabelSizes(rows);
+    EXPECT_EQ(rows[0].labelSize, rows[1].labelSize);
+    EXPECT_EQ(rows[0].labelSize, rows[2].labelSize);
+    EXPECT_LT(rows[1].labelSize, alone[0].labelSize) << "the longer label sets the size of them all";
+    EXPECT_GT(rows[3].labelSize, 0);
+
+    // The toolbar's round buttons: corners in the toolbar's colour (entry 38).
+    const ResourceData article = FindResourceData(7437, ResourceKind::Bitmap);
+    ASSERT_TRUE(IsValidPackedDib(article.data, article.size));
+    const BYTE* pixels = article.data + sizeof(BITMAPINFOHEADER) + 74 * 4;
+    EXPECT_EQ(pixels[0], 38);
+}
+
 TEST_F(ResourcesTest, AnInkEntryLettersTheLabelInItsColour)
 {
     std::vector<ButtonArtRow> rows;

@@ -1,0 +1,40 @@
+#include "mkdisc/SectionHeadings.h"
+
+#include <stdexcept>
+
+namespace mkdisc {
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+Article WithSectionHeadings(Article article)
+{
+    for (std::size_t s = 0; s < article.sections.size(); ++s) {
+        Section& section = article.sections[s];
+        const std::string heading = Trimmed(section.heading);
+        if (heading.empty() || (s == 0 && heading == Trimmed(article.title)))
+            continue;
+        section.elements.insert(section.elements.begin(), Element{kNoBlankLine, {{heading, kBold}}, 0});
+        for (IndentRange& range : section.indents) {
+            if (range.lastElement == 255)
+                throw std::invalid_argument("no room for the heading of section " + std::to_string(s));
+            ++range.firstElement;
+            ++range.lastElement;
+        }
+        for (Link& link : article.links)
+            for (Anchor& anchor : link.anchors)
+                if (anchor.part == s)
+                    anchor.offset += static_cast<std::uint32_t>(heading.size());
+    }
+    return article;
+}
+
+}  // namespace mkdisc

@@ -1,0 +1,16 @@
+// Puts each section's heading into the article's text: an element of its
+// own at the section's start, in bold, so that the reader shows the
+// headings the outline lists. The first section's heading, when it is the
+// article's title, stays out of the text (the reader shows the title above
+// it). Anchors and indent ranges of the section follow the text they name.
+#pragma once
+
+#include "mkdisc/Article.h"
+
+namespace mkdisc {
+
+// Throws std::invalid_argument when an indent range of a section would
+// name an element beyond 255.
+Article WithSectionHeadings(Article article);
+
+}  // namespace mkdisc
