@@ -13,6 +13,7 @@
 #pragma once
 
 #include "mkdisc/Sample.h"
+#include "mkdisc/SectionHeadings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -62,7 +63,8 @@ public:
     void AddArticle(const Article& article, std::uint8_t category) override
     {
         m_writer.AddArticle(article, category);
-        m_index.AddArticle(article);
+        // Indexed as the disc holds it: with the section headings in the text.
+        m_index.AddArticle(WithSectionHeadings(article));
     }
     void AddContainer(const ContainerItem& item) override { m_writer.AddContainer(item); }
 
