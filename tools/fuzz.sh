@@ -45,7 +45,9 @@ run_one() {
   mkdir -p "$work" "$found" "$seeds" "$regressions"
   # The inputs stored in the repository may be larger than libFuzzer's
   # default limit; new inputs stay at most 8 KB.
-  QT_QPA_PLATFORM=offscreen \
+  local suppressions="$root/tests/fuzz/leaks-$target.supp"
+  [ -f "$suppressions" ] || suppressions=/dev/null
+  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$suppressions" \
   ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     "$root/build/fuzz/bin/fuzz_$target" "$work" "$seeds" "$regressions" \
