@@ -10,6 +10,14 @@ endfunction()
 
 option(VT_WERROR "Treat warnings as errors" OFF)
 option(VT_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+option(VT_FUZZ "Build the fuzz targets with libFuzzer and the sanitizers (clang)" OFF)
+if(VT_FUZZ)
+  # Every library is instrumented for the fuzzer's coverage; only the fuzz
+  # targets link libFuzzer itself.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 if(VT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

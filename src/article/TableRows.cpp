@@ -79,7 +79,9 @@ TableCursor TableStreams::GetPartEnd(int part) const
         return cursor;
     const BYTE* entry = m_parts.data() + static_cast<std::size_t>(part) * kPartEntrySize;
     cursor.code = ReadLE16(entry);
-    cursor.text = ReadLE32(entry + 2);
+    // A text offset beyond the text stream is taken as its end, so that no
+    // display line starts where later offsets would wrap.
+    cursor.text = std::min<DWORD>(ReadLE32(entry + 2), static_cast<DWORD>(m_text.size()));
     cursor.carried[0] = ReadLE16(entry + 6);
     cursor.carried[1] = ReadLE16(entry + 8);
     cursor.part = ReadLE16(entry + 10);

@@ -47,7 +47,8 @@ public:
     // Whether the characters at `position` and `position` + 1 stand side by side.
     bool Joined(DWORD position) const
     {
-        if (position < m_start || position - m_start + 1 >= m_cells.size())
+        // Written so that no sum can wrap, whatever the offsets.
+        if (position < m_start || m_cells.empty() || position - m_start >= m_cells.size() - 1)
             return false;
         const int here = m_cells[position - m_start];
         return here >= 0 && m_cells[position - m_start + 1] == here + 1;
@@ -109,7 +110,8 @@ TableTextRange ExtendToWords(const TableStreams& table, const std::vector<TableL
 
     const TableLine& endLine = LineHolding(lines, range.end);
     const LineCells endCells(table, endLine);
-    while (range.end + 1 < endLine.end.text && isWordAt(range.end + 1) && endCells.Joined(range.end))
+    while (range.end < endLine.end.text && endLine.end.text - range.end > 1 && isWordAt(range.end + 1) &&
+           endCells.Joined(range.end))
         ++range.end;
     return range;
 }

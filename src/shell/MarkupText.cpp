@@ -1,5 +1,6 @@
 #include "shell/MarkupText.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -76,8 +77,11 @@ private:
 
     void ReadTag()
     {
-        const int close = m_text.Find('>', m_at);
+        // Once no '>' follows, none follows any later '<' either: the page
+        // is not searched again, so reading stays linear.
+        const int close = m_noTagEnd ? -1 : m_text.Find('>', m_at);
         if (close < 0) { // an unclosed '<' is text
+            m_noTagEnd = true;
             Append(m_text[m_at++]);
             return;
         }
@@ -106,10 +110,21 @@ private:
         }
     }
 
+    // The ';' that ends the entity at m_at; -1 when none lies within the
+    // longest entity, so a page full of '&' is not searched to its end.
+    int FindEntityEnd() const
+    {
+        const int limit = std::min(m_text.GetLength(), m_at + kLongestEntity + 1);
+        for (int i = m_at + 1; i < limit; ++i)
+            if (m_text[i] == ';')
+                return i;
+        return -1;
+    }
+
     char ReadEntity()
     {
-        const int end = m_text.Find(';', m_at);
-        if (end > m_at + 1 && end - m_at <= 8) {
+        const int end = FindEntityEnd();
+        if (end > m_at + 1) {
             const CString name = m_text.Mid(m_at + 1, end - m_at - 1);
             if (name[0] == '#') {
                 const long code = std::strtol(name.Mid(1).GetString(), nullptr, 10);
@@ -129,8 +144,12 @@ private:
         return '&';
     }
 
+    // "&" and the name up to its ';': "&#255;" and "&nbsp;" fit.
+    static constexpr int kLongestEntity = 8;
+
     const CString& m_text;
     int m_at = 0;
+    bool m_noTagEnd = false;
     UINT m_style = 0;
     bool m_inWord = false;
     bool m_space = false;

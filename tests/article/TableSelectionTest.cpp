@@ -125,4 +125,28 @@ TEST_F(TableSelectionTest, TheLookUpWordLosesWhatIsNotALetterOrDigitAtBothEnds)
     EXPECT_EQ(GetTableLookUpWord(accented, {0, 5}), "caf\xE9") << "letters of the code page stay";
 }
 
+// A part entry may name any text offset; the highest ones must not make a
+// later sum wrap round to the start of the text.
+TEST_F(TableSelectionTest, OffsetsAtTheTopOfTheRangeStayInsideTheText)
+{
+    std::vector<BYTE> part(TableStreams::kPartEntrySize, 0);
+    part[0] = 1;                                         // ends at code 1
+    part[2] = part[3] = part[4] = part[5] = 0xFF;        // text offset 0xFFFFFFFF
+    const auto header = SpanningFirstCode();
+    const TableStreams damaged(header.data(), {LastRun(1), LastRun(5)}, "Alpha!", {10}, part);
+    EXPECT_EQ(damaged.GetPartEnd(0).text, 6u) << "taken as the end of the text";
+
+    // A line made from such a cursor by hand wraps to the text's start; a
+    // selection end there stays where it is instead of reading beyond the
+    // line's cells.
+    TableCursor top;
+    top.text = 0xFFFFFFFF;
+    const std::vector<TableLine> wrapped = BuildTableLines(damaged, top, 10);
+    ASSERT_EQ(wrapped.size(), 2u);
+    const TableTextRange range = ExtendToWords(damaged, wrapped, 0xFFFFFFFF, 0xFFFFFFFF);
+    EXPECT_EQ(range.start, 0xFFFFFFFFu);
+    EXPECT_EQ(range.end, 0xFFFFFFFFu);
+    EXPECT_EQ(GetTableLookUpWord(damaged, range), "");
+}
+
 } // namespace

@@ -37,6 +37,30 @@ TEST(MarkupTextTest, WordsCarryTheirStylesAndBreaks)
     EXPECT_EQ(damaged[1].text, "<b");
 }
 
+// Pages full of unclosed tags and entities read as text, in one pass: a
+// reader that searched the rest of the page at every '<' or '&' would take
+// hours on these.
+TEST(MarkupTextTest, LongPagesOfUnclosedMarkupReadAsText)
+{
+    struct Case {
+        std::string page;
+        std::string word; // the one word the page reads as
+    };
+    const std::string lessThans(std::size_t{4} << 20, '<');
+    const std::string ampersands(std::size_t{8} << 20, '&');
+    const Case cases[] = {
+        {lessThans, lessThans},
+        {ampersands, ampersands},
+        {ampersands + "&amp;&#65;&nbsp", ampersands + "&A&nbsp"},
+        {"a&" + std::string(7, 'b') + ";", "a&" + std::string(7, 'b') + ";"},
+    };
+    for (const Case& c : cases) {
+        const auto words = ParseMarkup(CString(c.page.c_str()));
+        ASSERT_EQ(words.size(), 1u) << c.page.substr(0, 20);
+        EXPECT_TRUE(words[0].text.view() == c.word) << c.page.substr(0, 20);
+    }
+}
+
 TEST(MarkupTextTest, WordsWrapToTheWidth)
 {
     const auto words = ParseMarkup("aa bb cc<P>dddddddddddd e");

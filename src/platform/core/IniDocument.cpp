@@ -3,6 +3,8 @@
 #include "platform/core/CodePage.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -62,12 +64,25 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line)
     return KeyLine{key, Trim(line.substr(equals + 1))};
 }
 
-void AddUnique(std::vector<CString>& names, std::string_view name)
-{
-    const bool known = std::any_of(names.begin(), names.end(), [&](const CString& n) { return SameName(n.view(), name); });
-    if (!known)
-        names.emplace_back(name);
-}
+// Names in their first spelling, each once without regard to case. The
+// folded forms are kept in a hash set, so a list of many names is made in
+// time proportional to its length.
+class UniqueNames {
+public:
+    void Add(std::string_view name)
+    {
+        std::string folded(name);
+        for (char& c : folded)
+            c = static_cast<char>(codepage::ToLower(static_cast<unsigned char>(c)));
+        if (m_seen.insert(std::move(folded)).second)
+            m_names.emplace_back(name);
+    }
+    std::vector<CString> Take() { return std::move(m_names); }
+
+private:
+    std::unordered_set<std::string> m_seen;
+    std::vector<CString> m_names;
+};
 
 } // namespace
 
@@ -129,23 +144,23 @@ std::optional<CString> CIniDocument::GetValue(const char* section, const char* k
 
 std::vector<CString> CIniDocument::GetSectionNames() const
 {
-    std::vector<CString> names;
+    UniqueNames names;
     for (const std::string& line : m_lines)
         if (const auto name = SectionName(line))
-            AddUnique(names, *name);
-    return names;
+            names.Add(*name);
+    return names.Take();
 }
 
 std::vector<CString> CIniDocument::GetKeyNames(const char* section) const
 {
-    std::vector<CString> names;
+    UniqueNames names;
     const std::vector<Range> sections = FindSections(Name(section));
     if (sections.empty())
-        return names;
+        return {};
     for (size_t i = sections.front().header + 1; i < sections.front().end; ++i)
         if (const auto line = ParseKeyLine(m_lines[i]))
-            AddUnique(names, line->key);
-    return names;
+            names.Add(line->key);
+    return names.Take();
 }
 
 bool CIniDocument::SetValue(const char* section, const char* key, const char* value)

@@ -220,7 +220,10 @@ DWORD CopyList(const std::vector<CString>& names, LPSTR buffer, DWORD size)
     for (const CString& name : names) {
         const auto length = static_cast<DWORD>(name.GetLength());
         if (used + length + 2 > size) {
-            std::memcpy(buffer + used, name.GetString(), size - 2 - used);
+            // The names so far may already reach size - 1: nothing more of
+            // this one fits then.
+            const DWORD room = used < size - 2 ? size - 2 - used : 0;
+            std::memcpy(buffer + used, name.GetString(), std::min(room, length));
             buffer[size - 2] = '\0';
             buffer[size - 1] = '\0';
             return size - 2;

@@ -164,6 +164,54 @@ TEST_F(ProfileTest, NullNamesListSectionsAndKeys)
     EXPECT_STREQ(buffer, "x");
 }
 
+// The names already copied may fill the buffer to one byte short of its
+// size; the next name then has no room at all, and nothing may be written
+// past the buffer.
+TEST_F(ProfileTest, AListThatFillsTheBufferStaysInsideIt)
+{
+    struct Case {
+        const char* file;
+        const char* section; // null lists the sections
+        DWORD size;
+        std::string expected; // the buffer's `size` bytes
+    };
+    const Case cases[] = {
+        {"[]\n[a]\n", nullptr, 2, std::string("\0\0", 2)},
+        {"[s]\nk=1\nm=2\n", "s", 3, std::string("k\0\0", 3)},
+        {"[s]\nk=1\nm=2\n", "s", 4, std::string("k\0\0\0", 4)},
+        {"[ab]\n[c]\n[d]\n", nullptr, 6, std::string("ab\0c\0\0", 6)},
+    };
+    for (const Case& c : cases) {
+        dir.Write("VT.INI", c.file);
+        std::string buffer(c.size + 16, '#');
+        const DWORD n = GetPrivateProfileString(c.section, nullptr, "", buffer.data(), c.size, ini.c_str());
+        EXPECT_EQ(n, c.size - 2) << c.file;
+        EXPECT_EQ(buffer.substr(0, c.size), c.expected) << c.file;
+        EXPECT_EQ(buffer.substr(c.size), std::string(16, '#')) << c.file << ": written past the buffer";
+    }
+}
+
+TEST_F(ProfileTest, ManyNamesAreListedOnceEachInFileOrder)
+{
+    std::string file;
+    std::string expected;
+    for (int i = 0; i < 40000; ++i) {
+        const std::string name = "Section" + std::to_string(i);
+        file += "[" + name + "]\nk=1\n";
+        expected += name + '\0';
+        if (i % 2 == 0)
+            file += "[SECTION" + std::to_string(i) + "]\nK=2\nk=3\n";
+    }
+    dir.Write("VT.INI", file);
+    std::string buffer(expected.size() + 1, '#');
+    DWORD n = GetPrivateProfileString(nullptr, nullptr, "", buffer.data(), static_cast<DWORD>(buffer.size()),
+                                            ini.c_str());
+    EXPECT_EQ(n, expected.size());
+    EXPECT_EQ(buffer, expected + '\0');
+    n = GetPrivateProfileString("section0", nullptr, "", buffer.data(), static_cast<DWORD>(buffer.size()), ini.c_str());
+    EXPECT_EQ(std::string(buffer.data(), n + 1), std::string("k\0\0", 3));
+}
+
 TEST_F(ProfileTest, TheApplicationProfileIsBoundToOneFile)
 {
     CProfile& profile = AfxGetAppProfile();

@@ -1,0 +1,37 @@
+// "hilite.dat": an input is the marks file in the program folder, loaded
+// by the mark set, read through its queries and saved. What the save wrote
+// must load whole, with every record that kept a mark.
+
+#include "AnnotationFuzzSupport.h"
+
+#include "annotations/chilst.h"
+#include "annotations/chltrcst.h"
+#include "annotations/chltrec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    fuzz::PrepareAnnotationFile("hilite.dat", fuzz::AsText(data, size));
+    int saved = 0;
+    {
+        CHiliteRecordSet marks;
+        for (int i = -1; i <= marks.GetSize(); ++i) {
+            CHiliteRecord* record = marks.GetRecord(i);
+            if (!record)
+                continue;
+            const CHiliteList& list = record->GetMarks();
+            for (int m = 0; m < list.GetCount(); ++m)
+                if (const CStoredHilite* mark = list.GetAt(m))
+                    marks.FindMark(record->GetTopic(), *mark);
+            marks.FindRecord(record->GetTopic());
+        }
+        if (!marks.Save())
+            fuzz::Fail("the marks could not be saved");
+        saved = marks.GetSize();
+    }
+    CHiliteRecordSet again;
+    if (again.GetSize() != saved)
+        fuzz::Fail("saved marks do not load back whole");
+    if (!again.Load())
+        fuzz::Fail("a saved marks file reads as damaged");
+    return 0;
+}
