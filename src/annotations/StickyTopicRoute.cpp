@@ -7,6 +7,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessagePayload.h"
 
 namespace {
 
@@ -73,17 +74,12 @@ int TopicTypeOf(DWORD topic)
 
 void CFrameNavigator::Post(int window, std::unique_ptr<CReference> reference)
 {
-    CWnd* frame = AfxGetMainWnd();
-    if (frame && frame->PostMessage(WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window),
-                                    reinterpret_cast<LPARAM>(reference.get())))
-        reference.release();
+    PostOwnedMessage<CReference>(AfxGetMainWnd(), WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window), std::move(reference));
 }
 
 void CFrameNavigator::Send(int window, std::unique_ptr<CReference> reference)
 {
-    if (CWnd* frame = AfxGetMainWnd())
-        frame->SendMessage(WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window),
-                           reinterpret_cast<LPARAM>(reference.release()));
+    SendOwnedMessage<CReference>(AfxGetMainWnd(), WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window), std::move(reference));
 }
 
 void CFrameNavigator::ReportBadType(const CString& message)

@@ -5,6 +5,7 @@
 #include "annotations/csnotdlg.h"
 #include "content/cref.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
 
 namespace {
@@ -123,9 +124,13 @@ LRESULT CStickyNoteManagerWin::OnNewNote(WPARAM, LPARAM)
 
 void CStickyNoteManagerWin::PostToHost(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool posted = m_owner && m_owner->GetSafeHwnd() && m_owner->PostMessage(message, wParam, lParam);
-    if (!posted && message == WM_STICKY_NOTES_REPLY && lParam != 0)
-        delete[] reinterpret_cast<BYTE*>(lParam);
+    if (m_owner && m_owner->GetSafeHwnd())
+        m_owner->PostMessage(message, wParam, lParam);
+}
+
+void CStickyNoteManagerWin::PostPositionsToHost(WPARAM count, std::unique_ptr<BYTE[]> positions)
+{
+    PostOwnedMessage<BYTE[]>(m_owner, WM_STICKY_NOTES_REPLY, count, std::move(positions));
 }
 
 void CStickyNoteManagerWin::RunNoteDialog(CStickyNoteDialogModel& dialog)

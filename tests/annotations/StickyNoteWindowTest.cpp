@@ -27,8 +27,6 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_STICKY_NOTES_REPLY || message == WM_STICKY_ARTICLE_NOTE_GONE) {
-            if (message == WM_STICKY_NOTES_REPLY && lParam != 0)
-                delete[] reinterpret_cast<BYTE*>(lParam);
             replies.push_back({message, wParam, lParam != 0 ? 1 : 0});
             return 0;
         }

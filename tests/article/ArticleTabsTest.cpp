@@ -13,6 +13,7 @@
 #include "article/cprtsel.h"
 #include "content/creflst.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TestSeamPrinting.h"
 
@@ -139,7 +140,7 @@ protected:
     void Show(DWORD rin)
     {
         std::unique_ptr<CReference> reference = loader->CreateReference(rin);
-        window->SendMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.release()));
+        SendOwnedMessage<CReference>(window.get(), VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
         uitest::ProcessMessages();
         window->scrolls.clear();
     }

@@ -12,6 +12,7 @@
 #include "article/cartmnwn.h"
 #include "article/cprtsel.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/TestSeamPrinting.h"
 #include "platform/ui/TestSeam.h"
 #include "shell/ShellIds.h"
@@ -66,7 +67,7 @@ protected:
 
     void Show(std::unique_ptr<CReference> reference, UINT message = VTM_SHOWITEM)
     {
-        window->SendMessage(message, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.release()));
+        SendOwnedMessage<CReference>(window.get(), message, IDW_ARTICLE, std::move(reference));
         uitest::ProcessMessages();
     }
     std::unique_ptr<CReference> Link(DWORD rin, const char* url = "")
@@ -177,7 +178,7 @@ TEST_F(ArticleWindowTest, AFirstHitInATableHandsTheSharedDocumentToTheTableWindo
     // Going back to the table entry opens the table again, with no new entry.
     const std::size_t entries = frame.history.size();
     std::unique_ptr<CHistoryItem> entry = std::move(frame.history[1]);
-    window->SendMessage(VTM_SHOWHISTORY, IDW_ARTICLE, reinterpret_cast<LPARAM>(entry.release()));
+    SendOwnedMessage<CHistoryItem>(window.get(), VTM_SHOWHISTORY, IDW_ARTICLE, std::move(entry));
     uitest::ProcessMessages();
     EXPECT_EQ(frame.tables.size(), 2u);
     EXPECT_EQ(frame.history.size(), entries + 1); // the entry itself, put back
@@ -209,7 +210,7 @@ TEST_F(ArticleWindowTest, GoingBackToAnArticleWithoutRelatedArticlesClosesThatTa
     window->SendMessage(WM_COMMAND, 20002, 0);
     ASSERT_EQ(window->GetCurrentTab(), CArticleMainWin::RelatedTab);
     auto entry = std::make_unique<CArticlePositionEntry>(Link(kFallbackArticle));
-    window->SendMessage(VTM_SHOWHISTORY, IDW_ARTICLE, reinterpret_cast<LPARAM>(entry.release()));
+    SendOwnedMessage<CHistoryItem>(window.get(), VTM_SHOWHISTORY, IDW_ARTICLE, std::move(entry));
     uitest::ProcessMessages();
     EXPECT_EQ(Shown(), kFallbackArticle);
     EXPECT_EQ(window->GetCurrentTab(), CArticleMainWin::NoTab);

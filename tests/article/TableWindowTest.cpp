@@ -11,6 +11,7 @@
 #include "article/ctblmnwn.h"
 #include "content/CHITLST.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/TestSeam.h"
 #include "platform/ui/TestSeamPrinting.h"
 #include "platform/ui/VirtualKeys.h"
@@ -31,11 +32,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == VTM_SHOWITEM) {
-            shown.emplace_back(reinterpret_cast<CReference*>(lParam));
-            return 0;
-        }
-        if (message == VTM_SETCAPTION) {
-            delete reinterpret_cast<CString*>(lParam);
+            shown.push_back(TakeMessagePayload<CReference>(lParam));
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);

@@ -30,6 +30,7 @@ list(APPEND VT_UI_SOURCES
   MessagePump.cpp
   TerminationSignals.cpp
   Messages.cpp
+  MessagePayload.cpp
   NonClient.cpp
   SystemMetrics.cpp
   TestSeam.cpp
