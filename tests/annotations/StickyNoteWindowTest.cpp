@@ -7,7 +7,7 @@
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/ListBoxDefs.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "toolkit/CBitmapScrollEdit.h"
 #include "toolkit/cdibbtn.h"
 

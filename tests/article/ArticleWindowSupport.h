@@ -9,7 +9,7 @@
 #include "content/cref.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessagePayload.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/ShellIds.h"
 #include "shell/cwayback.h"
 

@@ -13,8 +13,8 @@
 #include "article/cprtsel.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessagePayload.h"
-#include "platform/ui/TestSeamPrinting.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/ShellIds.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ protected:
         return reference ? reference->GetRin() : 0;
     }
 
-    TempAnnotations annotations{dir.Root()};
+    TempAnnotations annotations{dir.Path()};
     FixtureLoader* loader = nullptr; // owned by the window
     FakeFrame frame;
     std::unique_ptr<CArticleMainWin> window;
@@ -258,9 +258,9 @@ TEST_F(ArticleWindowTest, PrintRunsTheSelectionAndPrintsTheChosenRange)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     Show(Link(124));
     CWinApp app("vt97");
-    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    const CString profile = (dir.Path() + "/vt.ini").c_str();
     app.m_pszProfileName = profile.GetString();
-    const CString path = (dir.Root() + "/printed.pdf").c_str();
+    const CString path = (dir.Path() + "/printed.pdf").c_str();
     uitest::PrintToFileScript script(path);
     bool offeredRelated = false;
     uitest::SetModalDialogHandler([&](CDialog& base) {
@@ -281,7 +281,7 @@ TEST_F(ArticleWindowTest, TabListsPrintAsTheirOwnJobs)
     if (!std::filesystem::exists("/usr/bin/pdftotext"))
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     CWinApp app("vt97");
-    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    const CString profile = (dir.Path() + "/vt.ini").c_str();
     app.m_pszProfileName = profile.GetString();
     struct Case {
         DWORD article;
@@ -294,7 +294,7 @@ TEST_F(ArticleWindowTest, TabListsPrintAsTheirOwnJobs)
     int run = 0;
     for (const Case& c : cases) {
         Show(Link(c.article));
-        const CString path = (dir.Root() + "/list" + std::to_string(++run) + ".pdf").c_str();
+        const CString path = (dir.Path() + "/list" + std::to_string(++run) + ".pdf").c_str();
         uitest::PrintToFileScript script(path);
         uitest::SetModalDialogHandler([&c](CDialog& base) {
             auto& dialog = static_cast<CPrintSelectDlg&>(base);

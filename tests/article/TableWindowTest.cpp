@@ -12,8 +12,8 @@
 #include "content/CHITLST.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessagePayload.h"
-#include "platform/ui/TestSeam.h"
-#include "platform/ui/TestSeamPrinting.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/ShellIds.h"
 
@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         ArticleFixture::SetUp();
-        profile = (dir.Root() + "/vt.ini").c_str();
+        profile = (dir.Path() + "/vt.ini").c_str();
         app.m_pszProfileName = profile.GetString();
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 500), nullptr, 0));
         ASSERT_TRUE(window.CreateMainWin(CRect(0, 0, 640, 500), &frame));
@@ -262,7 +262,7 @@ TEST_F(TableWindowTest, PrintingKeepsOneBodyLinePerPageAndObeysThePageLimit)
     for (const Case& c : cases) {
         app.WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "LPL", c.limit);
         app.WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "MP", c.pages);
-        const CString path = (dir.Root() + "/table" + std::to_string(++run) + ".pdf").c_str();
+        const CString path = (dir.Path() + "/table" + std::to_string(++run) + ".pdf").c_str();
         {
             uitest::PrintToFileScript script(path);
             window.SendMessage(WM_COMMAND, 4, 0);

@@ -2,7 +2,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/MessagePayload.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/AppPalettes.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CDiscWaitDlg.h"
@@ -16,7 +16,7 @@
 #include "toolkit/cdib.h"
 
 #include "ShellTestSupport.h"
-#include "TestPalettes.h"
+#include "support/ProgramPalettes.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ protected:
 
     TempFolder folder;
     ProfileScope profile{folder};
-    TestPalettes palettes;
+    ProgramPalettes palettes;
     FakeVolumes volumes;
     ScriptedPrompts prompts;
     CDiscLocator locator{volumes, prompts};

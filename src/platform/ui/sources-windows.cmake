@@ -33,7 +33,6 @@ list(APPEND VT_UI_SOURCES
   MessagePayload.cpp
   NonClient.cpp
   SystemMetrics.cpp
-  TestSeam.cpp
   Timers.cpp
   WindowClass.cpp
   WindowDC.cpp
