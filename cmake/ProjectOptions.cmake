@@ -8,6 +8,12 @@ function(vt_warnings target)
   if(VT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # The sanitizers' instrumentation makes GCC's flow analysis report
+  # uninitialised values that are not (std::optional members); the release
+  # build keeps the warning.
+  if(VT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 option(VT_WERROR "Treat warnings as errors" OFF)

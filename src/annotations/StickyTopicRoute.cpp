@@ -1,13 +1,8 @@
 #include "annotations/StickyTopicRoute.h"
 
-#include "annotations/StickyMessages.h"
 #include "annotations/csnote.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/CWnd.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
 
 namespace {
 
@@ -70,19 +65,4 @@ void OpenNoteTopic(const CStickyNote& note, CStickyNavigator& navigator)
 int TopicTypeOf(DWORD topic)
 {
     return CReference(topic, CString()).GetType();
-}
-
-void CFrameNavigator::Post(int window, std::unique_ptr<CReference> reference)
-{
-    PostOwnedMessage<CReference>(AfxGetMainWnd(), WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window), std::move(reference));
-}
-
-void CFrameNavigator::Send(int window, std::unique_ptr<CReference> reference)
-{
-    SendOwnedMessage<CReference>(AfxGetMainWnd(), WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window), std::move(reference));
-}
-
-void CFrameNavigator::ReportBadType(const CString& message)
-{
-    AfxMessageBox(message, MB_OK | MB_ICONSTOP);
 }

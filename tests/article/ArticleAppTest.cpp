@@ -198,7 +198,8 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
     EXPECT_GT(view.GetLayout().GetLineCount(), 0);
     EXPECT_FALSE(view.IsBusy());
     if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
-        uitest::ComposedPicture(window->GetParent()->m_hWnd).SavePng((std::string(shots) + "/article-linked.png").c_str());
+        uitest::ComposedPicture(window->GetParent()->m_hWnd)
+            .SavePng((std::string(shots) + "/article-linked.png").c_str());
 
     app.GetBaseWindow()->OnGoBack();
     uitest::ProcessMessages();

@@ -128,7 +128,7 @@ std::vector<Layer> ReadLayers(std::istream& in)
         words >> layer.library >> folders;
         for (size_t start = 0; start <= folders.size();) {
             const size_t comma = std::min(folders.find(',', start), folders.size());
-            if (comma > start)
+            if (comma > start && folders.substr(start, comma - start) != "-")
                 layer.folders.push_back(folders.substr(start, comma - start));
             start = comma + 1;
         }

@@ -28,8 +28,8 @@ TempFolder::TempFolder()
 TempFolder::~TempFolder()
 {
     std::error_code ignored;
-    for (auto it = fs::recursive_directory_iterator(m_path, ignored); !ignored && it != fs::recursive_directory_iterator();
-         it.increment(ignored))
+    const fs::recursive_directory_iterator end;
+    for (auto it = fs::recursive_directory_iterator(m_path, ignored); !ignored && it != end; it.increment(ignored))
         if (it->is_directory(ignored))
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);

@@ -86,7 +86,8 @@ LRESULT SendOwnedMessage(HWND window, UINT message, WPARAM wParam, std::type_ide
 }
 
 template <class T>
-LRESULT SendOwnedMessage(const CWnd* window, UINT message, WPARAM wParam, std::type_identity_t<std::unique_ptr<T>> payload)
+LRESULT SendOwnedMessage(const CWnd* window, UINT message, WPARAM wParam,
+                         std::type_identity_t<std::unique_ptr<T>> payload)
 {
     const HWND handle = SafeHandleOf(window);
     return handle ? SendOwnedMessage<T>(handle, message, wParam, std::move(payload)) : 0;
@@ -97,8 +98,9 @@ LRESULT SendOwnedMessage(const CWnd* window, UINT message, WPARAM wParam, std::t
 template <class T>
 std::unique_ptr<T> TakeMessagePayload(LPARAM lParam)
 {
+    using Pointer = typename std::unique_ptr<T>::pointer;
     MessagePayload* payload = FindMessagePayload(lParam, typeid(T));
-    return std::unique_ptr<T>(payload ? static_cast<typename std::unique_ptr<T>::pointer>(payload->Release()) : nullptr);
+    return std::unique_ptr<T>(payload ? static_cast<Pointer>(payload->Release()) : nullptr);
 }
 
 // Platform code only: keeps a payload findable while its message is

@@ -73,7 +73,8 @@ TEST_F(ProfileTest, IntegersTakeASignAndLeadingDigits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetInt("print", c.key), c.expected) << c.key;
-    EXPECT_EQ(GetPrivateProfileInt("Print", "MP", 5, dir.File("absent.ini").c_str()), 5u) << "a missing file reads as empty";
+    EXPECT_EQ(GetPrivateProfileInt("Print", "MP", 5, dir.File("absent.ini").c_str()), 5u)
+        << "a missing file reads as empty";
 }
 
 TEST_F(ProfileTest, WritesChangeOnlyTheirLinesAndKeepTheRest)

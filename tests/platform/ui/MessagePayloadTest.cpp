@@ -111,7 +111,8 @@ TEST_F(MessagePayloadTest, PayloadsNobodyTakesAreFreed)
              const HWND handle = wnd.m_hWnd;
              wnd.DestroyWindow();
              EXPECT_FALSE(PostOwnedMessage<Counted>(handle, WM_CARRY, 0, std::make_unique<Counted>(1)));
-             EXPECT_FALSE(PostOwnedMessage<Counted>(static_cast<CWnd*>(nullptr), WM_CARRY, 0, std::make_unique<Counted>(1)));
+             const CWnd* none = nullptr;
+             EXPECT_FALSE(PostOwnedMessage<Counted>(none, WM_CARRY, 0, std::make_unique<Counted>(1)));
          }},
         {"window gone before the message is dispatched",
          [](Receiver& wnd) {
