@@ -8,6 +8,9 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 constexpr int kWidth = 201;
@@ -106,7 +109,15 @@ LRESULT CStickyNoteManagerWin::OnDisplayNote(WPARAM wParam, LPARAM lParam)
 
 LRESULT CStickyNoteManagerWin::OnRedisplayNote(WPARAM, LPARAM lParam)
 {
-    PostMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), lParam);
+    // The sender's position may be gone when the posted message arrives:
+    // the message carries a copy of its own.
+    if (lParam == 0) {
+        PostMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), 0);
+        return 0;
+    }
+    auto position = std::make_unique<BYTE[]>(kStickyRawPositionSize);
+    std::copy_n(reinterpret_cast<const BYTE*>(lParam), kStickyRawPositionSize, position.get());
+    PostOwnedMessage<BYTE[]>(this, WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), std::move(position));
     return 0;
 }
 

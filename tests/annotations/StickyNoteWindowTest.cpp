@@ -11,7 +11,9 @@
 #include "toolkit/CBitmapScrollEdit.h"
 #include "toolkit/cdibbtn.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -123,6 +125,29 @@ TEST_F(StickyNoteWindowTest, TheDialogPlacesANoteTypedIntoIt)
     uitest::ProcessMessages();
     ASSERT_EQ(owner.replies.size(), 3u);
     EXPECT_EQ(owner.replies[2].wParam, 1u);
+}
+
+// 0x983 posts the position on as 0x982: the note is placed where the
+// sender said, though the sender's bytes are gone by then.
+TEST_F(StickyNoteWindowTest, ARedisplayedNoteKeepsThePositionItWasSent)
+{
+    CStickyNoteManagerWin manager;
+    ASSERT_TRUE(manager.Create(&owner));
+    manager.GetManager().QueryNoteAtPosition("Alps", 77, CStickyPosition());
+    uitest::SetModalDialogHandler([](CDialog& dialog) { Command(dialog, IDC_STICKY_PLACE, BN_CLICKED); });
+    {
+        BYTE raw[kStickyRawPositionSize];
+        CStickyPosition(4, 2, 1, 321).WriteRaw(raw);
+        manager.SendMessage(WM_STICKY_REDISPLAY_NOTE, 0, reinterpret_cast<LPARAM>(raw));
+        std::fill(std::begin(raw), std::end(raw), BYTE{0xEE});
+    }
+    EXPECT_EQ(set->GetSize(), 0) << "posted, not yet handled";
+    uitest::ProcessMessages();
+    ASSERT_EQ(set->GetSize(), 1);
+    const CStickyPosition& placed = set->GetNote(0)->GetPosition();
+    EXPECT_EQ(placed.GetElement(), 4);
+    EXPECT_EQ(placed.GetSubElement(), 2);
+    EXPECT_EQ(placed.GetTextOffset(), 321);
 }
 
 TEST_F(StickyNoteWindowTest, ListModeDeletesTheChosenNote)
