@@ -78,10 +78,10 @@ int CStickyNoteManager::QueryArticleNotes(const CString& title, DWORD topic)
         m_host.PostToHost(WM_STICKY_NOTES_REPLY, 0, 0);
         return 0;
     }
-    auto* positions = new BYTE[notes.size() * kStickyRawPositionSize];
+    auto positions = std::make_unique<BYTE[]>(notes.size() * kStickyRawPositionSize);
     for (size_t i = 0; i < notes.size(); ++i)
-        notes[i]->GetPosition().WriteRaw(positions + i * kStickyRawPositionSize);
-    m_host.PostToHost(WM_STICKY_NOTES_REPLY, notes.size(), reinterpret_cast<LPARAM>(positions));
+        notes[i]->GetPosition().WriteRaw(positions.get() + i * kStickyRawPositionSize);
+    m_host.PostPositionsToHost(notes.size(), std::move(positions));
     return static_cast<int>(notes.size());
 }
 

@@ -28,8 +28,11 @@ class CStickyRecordSet;
 class CStickyNoteHost {
 public:
     virtual ~CStickyNoteHost();
-    // Posts to the host; an array in lParam becomes the host's.
+    // Posts to the host.
     virtual void PostToHost(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // Posts the notes reply (0x985) with the raw positions of `count` notes,
+    // which become the host's.
+    virtual void PostPositionsToHost(WPARAM count, std::unique_ptr<BYTE[]> positions) = 0;
     // Runs the note dialog modally on the model.
     virtual void RunNoteDialog(CStickyNoteDialogModel& dialog) = 0;
     // Where the dialog opens a note's topic.

@@ -1,12 +1,8 @@
 #include "annotations/StickyTopicRoute.h"
 
-#include "annotations/StickyMessages.h"
 #include "annotations/csnote.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/CWnd.h"
-#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -69,24 +65,4 @@ void OpenNoteTopic(const CStickyNote& note, CStickyNavigator& navigator)
 int TopicTypeOf(DWORD topic)
 {
     return CReference(topic, CString()).GetType();
-}
-
-void CFrameNavigator::Post(int window, std::unique_ptr<CReference> reference)
-{
-    CWnd* frame = AfxGetMainWnd();
-    if (frame && frame->PostMessage(WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window),
-                                    reinterpret_cast<LPARAM>(reference.get())))
-        reference.release();
-}
-
-void CFrameNavigator::Send(int window, std::unique_ptr<CReference> reference)
-{
-    if (CWnd* frame = AfxGetMainWnd())
-        frame->SendMessage(WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window),
-                           reinterpret_cast<LPARAM>(reference.release()));
-}
-
-void CFrameNavigator::ReportBadType(const CString& message)
-{
-    AfxMessageBox(message, MB_OK | MB_ICONSTOP);
 }

@@ -5,7 +5,11 @@
 #include "annotations/csnotdlg.h"
 #include "content/cref.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -105,7 +109,15 @@ LRESULT CStickyNoteManagerWin::OnDisplayNote(WPARAM wParam, LPARAM lParam)
 
 LRESULT CStickyNoteManagerWin::OnRedisplayNote(WPARAM, LPARAM lParam)
 {
-    PostMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), lParam);
+    // The sender's position may be gone when the posted message arrives:
+    // the message carries a copy of its own.
+    if (lParam == 0) {
+        PostMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), 0);
+        return 0;
+    }
+    auto position = std::make_unique<BYTE[]>(kStickyRawPositionSize);
+    std::copy_n(reinterpret_cast<const BYTE*>(lParam), kStickyRawPositionSize, position.get());
+    PostOwnedMessage<BYTE[]>(this, WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), std::move(position));
     return 0;
 }
 
@@ -123,9 +135,13 @@ LRESULT CStickyNoteManagerWin::OnNewNote(WPARAM, LPARAM)
 
 void CStickyNoteManagerWin::PostToHost(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool posted = m_owner && m_owner->GetSafeHwnd() && m_owner->PostMessage(message, wParam, lParam);
-    if (!posted && message == WM_STICKY_NOTES_REPLY && lParam != 0)
-        delete[] reinterpret_cast<BYTE*>(lParam);
+    if (m_owner && m_owner->GetSafeHwnd())
+        m_owner->PostMessage(message, wParam, lParam);
+}
+
+void CStickyNoteManagerWin::PostPositionsToHost(WPARAM count, std::unique_ptr<BYTE[]> positions)
+{
+    PostOwnedMessage<BYTE[]>(m_owner, WM_STICKY_NOTES_REPLY, count, std::move(positions));
 }
 
 void CStickyNoteManagerWin::RunNoteDialog(CStickyNoteDialogModel& dialog)

@@ -52,6 +52,7 @@ private:
     LRESULT OnNewNote(WPARAM wParam, LPARAM lParam);
 
     void PostToHost(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostPositionsToHost(WPARAM count, std::unique_ptr<BYTE[]> positions) override;
     void RunNoteDialog(CStickyNoteDialogModel& dialog) override;
     CStickyNavigator& GetNavigator() override { return m_navigator; }
     void MoveToPlacement();

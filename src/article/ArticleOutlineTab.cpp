@@ -8,6 +8,7 @@
 #include "content/creflst.h"
 #include "content/mediakind.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessagePayload.h"
 #include "shell/ShellIds.h"
 
 namespace {
@@ -117,8 +118,7 @@ void CArticleOutlineWin::OpenMediaItem(int item, const CString& title)
     const int type = reference ? reference->GetType() : 0;
     if (type == MEDIA_ARTICLE || type == MEDIA_TABLE || type == MEDIA_MAP) {
         const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
-        if (frame->PostMessage(VTM_SHOWITEM, window, reinterpret_cast<LPARAM>(reference.get())))
-            reference.release();
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         auto media = std::make_unique<CReferenceList>();
         const std::unique_ptr<CStringArray> titles = document->GetMediaTitles();

@@ -21,6 +21,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
@@ -186,17 +187,14 @@ void CArticleTextWin::FollowLink(int link)
     if (!target || !frame)
         return;
     if (IsTimeFrameLink(*target)) {
-        auto text = std::make_unique<CString>(*target);
-        if (frame->PostMessage(VTM_SHOWTIMEFRAME, IDW_TIMEFRAME, reinterpret_cast<LPARAM>(text.get())))
-            text.release();
+        PostOwnedMessage<CString>(frame, VTM_SHOWTIMEFRAME, IDW_TIMEFRAME, std::make_unique<CString>(*target));
         return;
     }
     std::unique_ptr<CReference> reference = CreateLinkReference(*target);
     if (!reference)
         return;
-    if (!frame->PostMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.get())))
+    if (!PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference)))
         return;
-    reference.release();
     // Clicks wait for the new article; this note, handled after the frame
     // has dealt with the request, lets them count again if none came.
     m_busy = TRUE;
@@ -229,8 +227,7 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
     StartSelection(point);
     const CArticleDocument* document = GetDocument();
     if (document && m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point)) {
-        auto reference = std::make_unique<CReference>(m_layout.GetOpeningPictureNumber(), CString());
-        OnActivateLink(0, reinterpret_cast<LPARAM>(reference.release()));
+        ActivateLink(std::make_unique<CReference>(m_layout.GetOpeningPictureNumber(), CString()));
     }
     OpenNoteAt(point);
     SetFocus();
@@ -371,7 +368,11 @@ void CArticleTextWin::NextSearchHit()
 
 LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
+    return ActivateLink(TakeMessagePayload<CReference>(lParam));
+}
+
+LRESULT CArticleTextWin::ActivateLink(std::unique_ptr<CReference> reference)
+{
     m_markingMode = FALSE;
     CWnd* frame = GetTopLevelParent();
     if (!reference || !frame)
@@ -379,8 +380,7 @@ LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
     const int type = reference->GetType();
     if (type == MEDIA_ARTICLE || type == MEDIA_TABLE || type == MEDIA_MAP) {
         const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
-        if (frame->PostMessage(VTM_SHOWITEM, window, reinterpret_cast<LPARAM>(reference.get())))
-            reference.release();
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         ShowMediaOfArticle(std::move(reference));
     } else {

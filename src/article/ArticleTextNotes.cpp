@@ -8,6 +8,7 @@
 #include "content/creffact.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 
@@ -29,8 +30,7 @@ void CArticleTextWin::QueryNotes()
 
 LRESULT CArticleTextWin::OnNotesReply(WPARAM wParam, LPARAM lParam)
 {
-    // The positions are the manager's new array, ours to free.
-    const std::unique_ptr<BYTE[]> positions(reinterpret_cast<BYTE*>(lParam));
+    const std::unique_ptr<BYTE[]> positions = TakeMessagePayload<BYTE[]>(lParam);
     m_noteIcons.Take(*this, static_cast<int>(wParam), positions.get());
     SetFocus();
     Invalidate(FALSE);

@@ -3,6 +3,7 @@
 #include "article/ArticleColours.h"
 #include "content/cref.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/ShellIds.h"
 
@@ -64,6 +65,5 @@ void CThumbnail::OnPaint()
 
 void CThumbnail::OnLButtonDown(UINT, CPoint)
 {
-    if (CWnd* parent = GetParent())
-        parent->PostMessage(VTM_THUMBCLICK, 0, reinterpret_cast<LPARAM>(m_reference->Clone().release()));
+    PostOwnedMessage<CReference>(GetParent(), VTM_THUMBCLICK, 0, m_reference->Clone());
 }

@@ -5,6 +5,7 @@
 #include "article/RelatedArticleItems.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
+#include "platform/ui/MessagePayload.h"
 #include "shell/ShellIds.h"
 
 int CRelatedArticlesWin::FillList(CArticleDocument& document)
@@ -39,5 +40,5 @@ void CRelatedArticlesWin::OnListDblClk(HTREEITEM item, DWORD data)
     if (!reference)
         return;
     reference->SetTitle(GetList().GetItemText(item));
-    frame->SendMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.release()));
+    SendOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
 }

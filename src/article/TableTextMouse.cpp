@@ -8,6 +8,7 @@
 #include "article/ArticleLinks.h"
 #include "content/cref.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/TabWindowBases.h"
@@ -61,8 +62,8 @@ void CTableTextWin::FollowLink(const TableLinkArea& area)
     CWnd* frame = GetTopLevelParent();
     const std::optional<CString> target = FindLinkTarget(m_document, area.link);
     std::unique_ptr<CReference> reference = target && frame ? CreateLinkReference(*target) : nullptr;
-    if (reference && frame->PostMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.get())))
-        reference.release();
+    if (reference)
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
 }
 
 void CTableTextWin::BeginSelection(CPoint point)

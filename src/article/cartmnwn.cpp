@@ -14,6 +14,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
@@ -384,17 +385,13 @@ void CArticleMainWin::PostCategoryCaption()
     case 128: caption = "SOCIAL SCIENCE"; break;
     default: break;
     }
-    auto text = std::make_unique<CString>(caption);
-    if (frame->PostMessage(VTM_SETCAPTION, 0, reinterpret_cast<LPARAM>(text.get())))
-        text.release();
+    PostOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>(caption));
 }
 
 void CArticleMainWin::PushGoBackEntry(std::unique_ptr<CReference> reference)
 {
-    if (CWnd* frame = GetParent()) {
-        auto entry = std::make_unique<CArticlePositionEntry>(std::move(reference));
-        frame->SendMessage(VTM_PUSHHISTORY, 0, reinterpret_cast<LPARAM>(entry.release()));
-    }
+    std::unique_ptr<CHistoryItem> entry = std::make_unique<CArticlePositionEntry>(std::move(reference));
+    SendOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0, std::move(entry));
 }
 
 std::unique_ptr<CThumbnail> CArticleMainWin::CreateThumbnail(const CReference& reference)
@@ -449,7 +446,6 @@ void CArticleMainWin::ShowMedia(std::unique_ptr<CReference> reference, std::uniq
     CWnd* frame = GetParent();
     if (!frame || !reference || !media)
         return;
-    auto entry = std::make_unique<MediaPositionEntry>(*reference, *media, index);
-    if (frame->PostMessage(VTM_SHOWMEDIA, IDW_MEDIA, reinterpret_cast<LPARAM>(entry.get())))
-        entry.release();
+    std::unique_ptr<CHistoryItem> entry = std::make_unique<MediaPositionEntry>(*reference, *media, index);
+    PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
 }

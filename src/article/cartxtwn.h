@@ -115,6 +115,7 @@ private:
 
     // Messages.
     LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
+    LRESULT ActivateLink(std::unique_ptr<CReference> reference);
     LRESULT OnLinkRequestDone(WPARAM wParam, LPARAM lParam);
     // The note manager's replies: the positions of the article's notes,
     // and a note of some article gone.

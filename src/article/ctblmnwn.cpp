@@ -10,6 +10,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
@@ -50,8 +51,8 @@ BOOL CTableMainWin::CreateMainWin(const RECT& rect, CWnd* parent)
 void CTableMainWin::Activate(BOOL becomingCurrent)
 {
     CVTMainWin::Activate(becomingCurrent);
-    if (becomingCurrent && GetParent())
-        GetParent()->PostMessage(VTM_SETCAPTION, 0, reinterpret_cast<LPARAM>(new CString("QUICK FACTS")));
+    if (becomingCurrent)
+        PostOwnedMessage<CString>(GetParent(), VTM_SETCAPTION, 0, std::make_unique<CString>("QUICK FACTS"));
 }
 
 bool CTableMainWin::HasFootnotes() const
@@ -238,8 +239,7 @@ void CTableMainWin::OnBackToArticle()
     const CHit* first = hits ? hits->GetAt(0) : nullptr;
     if (first && first->GetPart() >= kFirstTablePart)
         copy->SetHitList(nullptr);
-    if (CWnd* frame = GetParent())
-        frame->PostMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(copy.release()));
+    PostOwnedMessage<CReference>(GetParent(), VTM_SHOWITEM, IDW_ARTICLE, std::move(copy));
 }
 
 void CTableMainWin::ShowFootnotes(bool show)

@@ -9,6 +9,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/SystemMetrics.h"
@@ -269,10 +270,24 @@ LRESULT CBaseWindow::SendToMainWindow(int id, UINT message, WPARAM wParam, LPARA
     return window ? window->SendMessage(message, wParam, lParam) : 0;
 }
 
-BOOL CBaseWindow::PostToMainWindow(int id, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CBaseWindow::SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CReference> reference)
 {
-    CVTMainWin* window = GetMainWindow(id);
-    return window ? window->PostMessage(message, wParam, lParam) : FALSE;
+    return SendOwnedMessage<CReference>(GetMainWindow(id), message, wParam, std::move(reference));
+}
+
+LRESULT CBaseWindow::SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry)
+{
+    return SendOwnedMessage<CHistoryItem>(GetMainWindow(id), message, wParam, std::move(entry));
+}
+
+LRESULT CBaseWindow::SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CString> text)
+{
+    return SendOwnedMessage<CString>(GetMainWindow(id), message, wParam, std::move(text));
+}
+
+BOOL CBaseWindow::PostToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry)
+{
+    return PostOwnedMessage<CHistoryItem>(GetMainWindow(id), message, wParam, std::move(entry));
 }
 
 CTabPanelWnd* CBaseWindow::CreateTabWindow(int id)
@@ -512,51 +527,42 @@ LRESULT CBaseWindow::OnShowReference(WPARAM wParam, LPARAM lParam)
     const int id = static_cast<int>(wParam);
     if (id == IDW_TABLE)
         return m_router.ShowTable(id, reinterpret_cast<CArticleDocument*>(lParam));
-    return m_router.ShowReference(VTM_SHOWITEM, id, std::unique_ptr<CReference>(reinterpret_cast<CReference*>(lParam)));
+    return m_router.ShowReference(VTM_SHOWITEM, id, TakeMessagePayload<CReference>(lParam));
 }
 
 LRESULT CBaseWindow::OnShowSearchHit(WPARAM wParam, LPARAM lParam)
 {
-    return m_router.ShowReference(VTM_SHOWSEARCHHIT, static_cast<int>(wParam),
-                                  std::unique_ptr<CReference>(reinterpret_cast<CReference*>(lParam)));
+    return m_router.ShowReference(VTM_SHOWSEARCHHIT, static_cast<int>(wParam), TakeMessagePayload<CReference>(lParam));
 }
 
 LRESULT CBaseWindow::OnShowMediaEntry(WPARAM wParam, LPARAM lParam)
 {
-    return m_router.ShowMediaEntry(static_cast<int>(wParam),
-                                   std::unique_ptr<CHistoryItem>(reinterpret_cast<CHistoryItem*>(lParam)));
+    return m_router.ShowMediaEntry(static_cast<int>(wParam), TakeMessagePayload<CHistoryItem>(lParam));
 }
 
 LRESULT CBaseWindow::OnShowTimeFrame(WPARAM wParam, LPARAM lParam)
 {
-    return m_router.ShowTimeFrame(static_cast<int>(wParam),
-                                  std::unique_ptr<CString>(reinterpret_cast<CString*>(lParam)));
+    return m_router.ShowTimeFrame(static_cast<int>(wParam), TakeMessagePayload<CString>(lParam));
 }
 
 LRESULT CBaseWindow::OnGoToHistoryItem(WPARAM wParam, LPARAM lParam)
 {
-    return m_router.GoToHistoryItem(static_cast<int>(wParam),
-                                    std::unique_ptr<CHistoryItem>(reinterpret_cast<CHistoryItem*>(lParam)));
+    return m_router.GoToHistoryItem(static_cast<int>(wParam), TakeMessagePayload<CHistoryItem>(lParam));
 }
 
 LRESULT CBaseWindow::OnPushHistory(WPARAM, LPARAM lParam)
 {
-    return m_router.PushHistory(std::unique_ptr<CHistoryItem>(reinterpret_cast<CHistoryItem*>(lParam)));
+    return m_router.PushHistory(TakeMessagePayload<CHistoryItem>(lParam));
 }
 
 LRESULT CBaseWindow::OnStatusText(WPARAM wParam, LPARAM lParam)
 {
-    std::unique_ptr<CString> text(reinterpret_cast<CString*>(lParam));
-    if (!m_status.m_hWnd)
-        return 0;
-    return m_status.SendMessage(VTM_STATUSTEXT, wParam, reinterpret_cast<LPARAM>(text.release()));
+    return SendOwnedMessage<CString>(&m_status, VTM_STATUSTEXT, wParam, TakeMessagePayload<CString>(lParam));
 }
 
 LRESULT CBaseWindow::OnToolbarCaption(WPARAM wParam, LPARAM lParam)
 {
-    std::unique_ptr<CString> caption(reinterpret_cast<CString*>(lParam));
-    if (m_toolbar.m_hWnd && m_toolbar.PostMessage(VTM_SETCAPTION, wParam, reinterpret_cast<LPARAM>(caption.get())))
-        caption.release();
+    PostOwnedMessage<CString>(&m_toolbar, VTM_SETCAPTION, wParam, TakeMessagePayload<CString>(lParam));
     return 0;
 }
 

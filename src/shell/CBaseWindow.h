@@ -153,7 +153,10 @@ private:
     bool HasMainWindow(int id) override;
     bool ConstructMainWindow(int id) override;
     LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, LPARAM lParam) override;
-    BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CReference> reference) override;
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) override;
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CString> text) override;
+    BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) override;
     // CDiscSwapHost
     void WarnCurrentWindow() override;
     void TellCurrentWindow(int discInDrive, LPARAM outcome) override;

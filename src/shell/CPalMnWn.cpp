@@ -84,15 +84,15 @@ const CMessageMap* CVTMainWin::GetMessageMap() const
     return &map;
 }
 
-LRESULT CVTMainWin::OnShowItem(WPARAM, LPARAM lParam)
+// A main window that shows nothing leaves the object; the message's sender
+// frees it.
+LRESULT CVTMainWin::OnShowItem(WPARAM, LPARAM)
 {
-    delete reinterpret_cast<CReference*>(lParam);
     return 0;
 }
 
-LRESULT CVTMainWin::OnShowHistory(WPARAM, LPARAM lParam)
+LRESULT CVTMainWin::OnShowHistory(WPARAM, LPARAM)
 {
-    delete reinterpret_cast<CHistoryItem*>(lParam);
     return 0;
 }
 

@@ -39,7 +39,7 @@ LRESULT CNavigationRouter::ShowReference(UINT message, int id, std::unique_ptr<C
 {
     if (!IsReachable(id) || !HasDiscFor(id, reinterpret_cast<LPARAM>(reference.get())))
         return 0;
-    return m_host.SendToMainWindow(id, message, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(reference.release()));
+    return m_host.SendToMainWindow(id, message, static_cast<WPARAM>(id), std::move(reference));
 }
 
 LRESULT CNavigationRouter::ShowTable(int id, CArticleDocument* document)
@@ -54,7 +54,7 @@ LRESULT CNavigationRouter::ShowMediaEntry(int id, std::unique_ptr<CHistoryItem> 
 {
     if (!IsReachable(id))
         return 0;
-    m_host.SendToMainWindow(id, VTM_SHOWMEDIA, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(entry.release()));
+    m_host.SendToMainWindow(id, VTM_SHOWMEDIA, static_cast<WPARAM>(id), std::move(entry));
     return 0;
 }
 
@@ -62,7 +62,7 @@ LRESULT CNavigationRouter::ShowTimeFrame(int id, std::unique_ptr<CString> link)
 {
     if (!IsReachable(id))
         return 0;
-    m_host.SendToMainWindow(id, VTM_SHOWTIMEFRAME, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(link.release()));
+    m_host.SendToMainWindow(id, VTM_SHOWTIMEFRAME, static_cast<WPARAM>(id), std::move(link));
     return 0;
 }
 
@@ -73,12 +73,7 @@ LRESULT CNavigationRouter::GoToHistoryItem(int id, std::unique_ptr<CHistoryItem>
     const int disc = entry->GetDiscNumber();
     if (m_host.EnsureDisc(disc) != disc)
         return 0;
-    CHistoryItem* posted = entry.release();
-    const BOOL result =
-        m_host.PostToMainWindow(id, VTM_SHOWHISTORY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(posted));
-    if (!result)
-        delete posted;
-    return result;
+    return m_host.PostToMainWindow(id, VTM_SHOWHISTORY, static_cast<WPARAM>(id), std::move(entry));
 }
 
 LRESULT CNavigationRouter::PushHistory(std::unique_ptr<CHistoryItem> entry)
@@ -104,5 +99,5 @@ void CNavigationRouter::GoBack()
         m_history.Push(std::move(current));
         return;
     }
-    m_host.SendToMainWindow(id, VTM_SHOWHISTORY, 0, reinterpret_cast<LPARAM>(previous.release()));
+    m_host.SendToMainWindow(id, VTM_SHOWHISTORY, 0, std::move(previous));
 }

@@ -3,8 +3,9 @@
 // windows never call each other: they send the frame a request with an
 // object they allocated, and the frame finds or creates the target main
 // window, makes sure the right disc is in place and hands the request on.
-// Every object travels as an owned pointer: released into the message when
-// handed on, deleted when the request is refused. The one exception is a
+// Every object travels as a std::unique_ptr: handed on with the message
+// (the platform frees what the target does not take), deleted when the
+// request is refused. The one exception is a
 // table request (0x401 to 8004), whose article document stays the article
 // window's.
 //
@@ -31,7 +32,11 @@ public:
     // window that failed is replaced); false for an id outside the table.
     virtual bool ConstructMainWindow(int id) = 0;
     virtual LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, LPARAM lParam) = 0;
-    virtual BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // Sends or posts the message with the object as its owned payload.
+    virtual LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CReference> reference) = 0;
+    virtual LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) = 0;
+    virtual LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CString> text) = 0;
+    virtual BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) = 0;
     // Brings the disc into place; answers the disc in place afterwards.
     virtual int EnsureDisc(int disc) = 0;
 };

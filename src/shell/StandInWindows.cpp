@@ -43,10 +43,8 @@ protected:
                 return 0;
             break;
         case VTM_SHOWMEDIA:
-            delete reinterpret_cast<CHistoryItem*>(lParam);
-            return 0;
         case VTM_SHOWTIMEFRAME:
-            delete reinterpret_cast<CString*>(lParam);
+            // The entry or link is left to the platform, which frees it.
             return 0;
         default:
             break;

@@ -3,6 +3,7 @@
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
 #include "shell/ShellIds.h"
@@ -201,8 +202,7 @@ void CHistoryDlg::OnOK()
     if (entry && frame && frame->m_hWnd && !m_reopened) {
         std::unique_ptr<CHistoryItem> copy = entry->Clone();
         const WPARAM window = static_cast<WPARAM>(copy->GetWindowId());
-        if (frame->PostMessage(VTM_GOTOHISTORY, window, reinterpret_cast<LPARAM>(copy.get())))
-            copy.release();
+        PostOwnedMessage<CHistoryItem>(frame, VTM_GOTOHISTORY, window, std::move(copy));
         m_reopened = true;
     }
     EndDialog(IDOK);

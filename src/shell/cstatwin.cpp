@@ -3,6 +3,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
@@ -44,7 +45,7 @@ const CMessageMap* CStatusWin::GetMessageMap() const
 
 LRESULT CStatusWin::OnSetText(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CString> text(reinterpret_cast<CString*>(lParam));
+    std::unique_ptr<CString> text = TakeMessagePayload<CString>(lParam);
     m_text = text ? std::move(text) : std::make_unique<CString>();
     Invalidate(TRUE);
     return 0;

@@ -5,6 +5,7 @@
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/GdiConstants.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CaptionFont.h"
@@ -292,7 +293,7 @@ void CVTToolbar::ChooseCaptionFont()
 
 LRESULT CVTToolbar::OnSetCaption(WPARAM, LPARAM lParam)
 {
-    m_caption.reset(reinterpret_cast<CString*>(lParam));
+    m_caption = TakeMessagePayload<CString>(lParam);
     if (m_caption)
         ChooseCaptionFont();
     CRect area(0, 0, m_captionWidth, kHeight);

@@ -4,6 +4,7 @@
 
 #include "annotations/AnnotationServices.h"
 #include "platform/core/Profile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,6 @@ class AnnotationFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vt-annot-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         services.appDir = CString(root + "/");
         RegisterAnnotationServices(&services);
         savedProfile = AfxGetAppProfile().GetPath();
@@ -54,9 +52,6 @@ protected:
     {
         AfxGetAppProfile().SetPath(savedProfile);
         RegisterAnnotationServices(nullptr);
-        std::error_code ec;
-        std::filesystem::permissions(root, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(root, ec);
     }
 
     std::string Path(const std::string& relative) const { return root + "/" + relative; }
@@ -85,7 +80,8 @@ protected:
         return texts;
     }
 
-    std::string root;
+    TempFolder folder;
+    const std::string root = folder.Path();
     RecordingServices services;
     CString savedProfile;
 };

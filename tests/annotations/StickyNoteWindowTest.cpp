@@ -7,11 +7,13 @@
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/ListBoxDefs.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "toolkit/CBitmapScrollEdit.h"
 #include "toolkit/cdibbtn.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -27,8 +29,6 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_STICKY_NOTES_REPLY || message == WM_STICKY_ARTICLE_NOTE_GONE) {
-            if (message == WM_STICKY_NOTES_REPLY && lParam != 0)
-                delete[] reinterpret_cast<BYTE*>(lParam);
             replies.push_back({message, wParam, lParam != 0 ? 1 : 0});
             return 0;
         }
@@ -125,6 +125,29 @@ TEST_F(StickyNoteWindowTest, TheDialogPlacesANoteTypedIntoIt)
     uitest::ProcessMessages();
     ASSERT_EQ(owner.replies.size(), 3u);
     EXPECT_EQ(owner.replies[2].wParam, 1u);
+}
+
+// 0x983 posts the position on as 0x982: the note is placed where the
+// sender said, though the sender's bytes are gone by then.
+TEST_F(StickyNoteWindowTest, ARedisplayedNoteKeepsThePositionItWasSent)
+{
+    CStickyNoteManagerWin manager;
+    ASSERT_TRUE(manager.Create(&owner));
+    manager.GetManager().QueryNoteAtPosition("Alps", 77, CStickyPosition());
+    uitest::SetModalDialogHandler([](CDialog& dialog) { Command(dialog, IDC_STICKY_PLACE, BN_CLICKED); });
+    {
+        BYTE raw[kStickyRawPositionSize];
+        CStickyPosition(4, 2, 1, 321).WriteRaw(raw);
+        manager.SendMessage(WM_STICKY_REDISPLAY_NOTE, 0, reinterpret_cast<LPARAM>(raw));
+        std::fill(std::begin(raw), std::end(raw), BYTE{0xEE});
+    }
+    EXPECT_EQ(set->GetSize(), 0) << "posted, not yet handled";
+    uitest::ProcessMessages();
+    ASSERT_EQ(set->GetSize(), 1);
+    const CStickyPosition& placed = set->GetNote(0)->GetPosition();
+    EXPECT_EQ(placed.GetElement(), 4);
+    EXPECT_EQ(placed.GetSubElement(), 2);
+    EXPECT_EQ(placed.GetTextOffset(), 321);
 }
 
 TEST_F(StickyNoteWindowTest, ListModeDeletesTheChosenNote)

@@ -60,15 +60,15 @@ public:
 
     void PostToHost(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        PostedMessage posted{message, wParam, lParam, {}};
-        if (message == WM_STICKY_NOTES_REPLY && lParam != 0) {
-            std::unique_ptr<BYTE[]> array(reinterpret_cast<BYTE*>(lParam));
-            for (WPARAM i = 0; i < wParam; ++i) {
-                CStickyPosition position;
-                position.SetFromRaw(array.get() + i * kStickyRawPositionSize);
-                posted.positions.push_back(position);
-            }
-            posted.lParam = 1;
+        posted_.push_back(PostedMessage{message, wParam, lParam, {}});
+    }
+    void PostPositionsToHost(WPARAM count, std::unique_ptr<BYTE[]> positions) override
+    {
+        PostedMessage posted{WM_STICKY_NOTES_REPLY, count, 1, {}};
+        for (WPARAM i = 0; i < count; ++i) {
+            CStickyPosition position;
+            position.SetFromRaw(positions.get() + i * kStickyRawPositionSize);
+            posted.positions.push_back(position);
         }
         posted_.push_back(posted);
     }

@@ -12,8 +12,8 @@
 #include "content/creffact.h"
 #include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
-#include "platform/ui/TestSeam.h"
-#include "platform/ui/TestSeamQt.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
@@ -21,11 +21,10 @@
 
 #include "../shell/ShellTestSupport.h"
 
-#include <QImage>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -130,13 +129,13 @@ protected:
 };
 
 // Pixels of the view's client area that are neither the page colour nor white.
-int InkPixels(const QImage& image, const CRect& area, bool dark)
+int InkPixels(const uitest::WindowPicture& image, const CRect& area, bool dark)
 {
     int count = 0;
-    for (int y = area.top; y < area.bottom && y < image.height(); ++y) {
-        for (int x = area.left; x < area.right && x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    for (int y = area.top; y < area.bottom && y < image.Height(); ++y) {
+        for (int x = area.left; x < area.right && x < image.Width(); ++x) {
+            const COLORREF pixel = image.Pixel(x, y);
+            const int r = GetRValue(pixel), g = GetGValue(pixel), b = GetBValue(pixel);
             if (dark ? r + g + b < 150 : (r != 255 || g != 249 || b != 224) && r + g + b >= 150)
                 ++count;
         }
@@ -165,7 +164,7 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
 
     // The screen shows dark text in the view and the colours of the first
     // picture on its lines.
-    const QImage image = uitest::ComposedImage(window->GetParent()->m_hWnd);
+    const uitest::WindowPicture image = uitest::ComposedPicture(window->GetParent()->m_hWnd);
     CRect area;
     view.GetWindowRect(&area);
     window->GetParent()->ScreenToClient(&area);
@@ -180,7 +179,7 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
     pictureArea.bottom = pictureArea.top + std::min(pictureLine.elementLines, 4) * lineHeight;
     EXPECT_GT(InkPixels(image, pictureArea, false) + InkPixels(image, pictureArea, true), 60 * lineHeight);
     if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
-        image.save(QString::fromUtf8(shots) + "/article-start.png");
+        image.SavePng((std::string(shots) + "/article-start.png").c_str());
 
     // The first link of the first section leads to the linked article.
     const auto& rects = view.GetLinkRects().GetRects();
@@ -201,7 +200,8 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
     EXPECT_GT(view.GetLayout().GetLineCount(), 0);
     EXPECT_FALSE(view.IsBusy());
     if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
-        uitest::ComposedImage(window->GetParent()->m_hWnd).save(QString::fromUtf8(shots) + "/article-linked.png");
+        uitest::ComposedPicture(window->GetParent()->m_hWnd)
+            .SavePng((std::string(shots) + "/article-linked.png").c_str());
 
     app.GetBaseWindow()->OnGoBack();
     uitest::ProcessMessages();
@@ -234,8 +234,8 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
             germany = record.rin;
     }
     ASSERT_NE(germany, 0u);
-    window->SendMessage(VTM_SHOWITEM, IDW_ARTICLE,
-                        reinterpret_cast<LPARAM>(ContentServices().GetReferenceFactory()->CreateReference(germany).release()));
+    SendOwnedMessage<CReference>(window, VTM_SHOWITEM, IDW_ARTICLE,
+                                 ContentServices().GetReferenceFactory()->CreateReference(germany));
     window->SendMessage(WM_COMMAND, 20002, 0); // the Related Articles tab
     uitest::ProcessMessages();
     ASSERT_EQ(ShownArticle(), germany);

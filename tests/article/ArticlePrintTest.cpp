@@ -8,8 +8,8 @@
 
 #include "article/ArticlePrintLayout.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/TestSeam.h"
-#include "platform/ui/TestSeamPrinting.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
         ArticleFixture::SetUp();
         if (!std::filesystem::exists("/usr/bin/pdftotext"))
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-        profile = (dir.Root() + "/vt.ini").c_str();
+        profile = (dir.Path() + "/vt.ini").c_str();
         app.m_pszProfileName = profile.GetString();
     }
     void TearDown() override
@@ -55,7 +55,7 @@ protected:
     // Prints with the request `mode` into a new PDF file; its path.
     CString Print(int mode, const char* name)
     {
-        const CString path = (dir.Root() + "/" + name).c_str();
+        const CString path = (dir.Path() + "/" + name).c_str();
         uitest::PrintToFileScript script(path);
         window.view.SendMessage(CArticleTextWin::kPrintText, 0, mode);
         return path;
@@ -67,7 +67,7 @@ protected:
 
     CWinApp app{"vt97"};
     CString profile;
-    TempAnnotations annotations{dir.Root()};
+    TempAnnotations annotations{dir.Path()};
     FakeArticleWindow window;
 };
 

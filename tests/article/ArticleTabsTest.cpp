@@ -13,8 +13,9 @@
 #include "article/cprtsel.h"
 #include "content/creflst.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/TestSeam.h"
-#include "platform/ui/TestSeamPrinting.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ protected:
     void Show(DWORD rin)
     {
         std::unique_ptr<CReference> reference = loader->CreateReference(rin);
-        window->SendMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.release()));
+        SendOwnedMessage<CReference>(window.get(), VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
         uitest::ProcessMessages();
         window->scrolls.clear();
     }
@@ -175,7 +176,7 @@ protected:
         return texts;
     }
 
-    TempAnnotations annotations{dir.Root()};
+    TempAnnotations annotations{dir.Path()};
     FixtureLoader* loader = nullptr; // owned by the window
     FakeFrame frame;
     std::unique_ptr<RecordingArticleWindow> window;
@@ -455,9 +456,9 @@ TEST_F(ArticleTabsTest, TheOutlinePrintsItsEntriesByLevelWithTheirMarks)
         GTEST_SKIP() << "pdftotext and pdfimages (poppler-utils) are not installed";
     Show(kOutlined);
     CWinApp app("vt97");
-    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    const CString profile = (dir.Path() + "/vt.ini").c_str();
     app.m_pszProfileName = profile.GetString();
-    const std::string path = dir.Root() + "/outline.pdf";
+    const std::string path = dir.Path() + "/outline.pdf";
     uitest::PrintToFileScript script(path.c_str());
     uitest::SetModalDialogHandler([](CDialog& base) {
         auto& dialog = static_cast<CPrintSelectDlg&>(base);

@@ -8,6 +8,7 @@
 #include "article/cartxtwn.h"
 #include "content/cartdoc.h"
 #include "content/creflst.h"
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Messages.h"
 #include "shell/ShellIds.h"
 
@@ -45,14 +46,14 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == VTM_SHOWITEM) {
-            std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
+            std::unique_ptr<CReference> reference = TakeMessagePayload<CReference>(lParam);
             shown.push_back({static_cast<int>(wParam), reference->GetUrl().str()});
             if (onShow)
                 onShow();
             return 0;
         }
         if (message == VTM_SHOWTIMEFRAME) {
-            std::unique_ptr<CString> text(reinterpret_cast<CString*>(lParam));
+            std::unique_ptr<CString> text = TakeMessagePayload<CString>(lParam);
             timeFrames.push_back(text->str());
             return 0;
         }

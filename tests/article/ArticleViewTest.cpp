@@ -21,7 +21,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/ShellIds.h"
 
@@ -112,7 +112,7 @@ protected:
     }
 
     CReferenceFactory factory;
-    TempAnnotations annotations{dir.Root()};
+    TempAnnotations annotations{dir.Path()};
     std::unique_ptr<CStickyRecordSet> notes;
     FakeArticleWindow window;
 };

@@ -8,7 +8,8 @@
 #include "content/cartdoc.h"
 #include "content/cref.h"
 #include "platform/ui/CWnd.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/ShellIds.h"
 #include "shell/cwayback.h"
 
@@ -53,10 +54,10 @@ public:
     {
         switch (message) {
         case VTM_PUSHHISTORY:
-            history.emplace_back(reinterpret_cast<CHistoryItem*>(lParam));
+            history.push_back(TakeMessagePayload<CHistoryItem>(lParam));
             return 0;
         case VTM_SETCAPTION: {
-            std::unique_ptr<CString> caption(reinterpret_cast<CString*>(lParam));
+            std::unique_ptr<CString> caption = TakeMessagePayload<CString>(lParam);
             captions.push_back(caption->str());
             return 0;
         }
@@ -66,13 +67,13 @@ public:
             if (wParam == IDW_TABLE) {
                 tables.push_back({static_cast<int>(wParam), reinterpret_cast<const CArticleDocument*>(lParam)});
             } else {
-                std::unique_ptr<CReference> reference(reinterpret_cast<CReference*>(lParam));
+                std::unique_ptr<CReference> reference = TakeMessagePayload<CReference>(lParam);
                 shown.push_back({static_cast<int>(wParam), reference->GetRin(), reference->GetUrl().str(),
                                  reference->GetTitle().str()});
             }
             return 0;
         case VTM_SHOWMEDIA:
-            media.emplace_back(reinterpret_cast<CHistoryItem*>(lParam));
+            media.push_back(TakeMessagePayload<CHistoryItem>(lParam));
             return 0;
         case VTM_SEARCHTABAGAIN:
             ++searchTabAgain;

@@ -12,8 +12,9 @@
 #include "article/cartmnwn.h"
 #include "article/cprtsel.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/TestSeamPrinting.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/testseam/TestSeamPrinting.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/ShellIds.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ protected:
 
     void Show(std::unique_ptr<CReference> reference, UINT message = VTM_SHOWITEM)
     {
-        window->SendMessage(message, IDW_ARTICLE, reinterpret_cast<LPARAM>(reference.release()));
+        SendOwnedMessage<CReference>(window.get(), message, IDW_ARTICLE, std::move(reference));
         uitest::ProcessMessages();
     }
     std::unique_ptr<CReference> Link(DWORD rin, const char* url = "")
@@ -81,7 +82,7 @@ protected:
         return reference ? reference->GetRin() : 0;
     }
 
-    TempAnnotations annotations{dir.Root()};
+    TempAnnotations annotations{dir.Path()};
     FixtureLoader* loader = nullptr; // owned by the window
     FakeFrame frame;
     std::unique_ptr<CArticleMainWin> window;
@@ -177,7 +178,7 @@ TEST_F(ArticleWindowTest, AFirstHitInATableHandsTheSharedDocumentToTheTableWindo
     // Going back to the table entry opens the table again, with no new entry.
     const std::size_t entries = frame.history.size();
     std::unique_ptr<CHistoryItem> entry = std::move(frame.history[1]);
-    window->SendMessage(VTM_SHOWHISTORY, IDW_ARTICLE, reinterpret_cast<LPARAM>(entry.release()));
+    SendOwnedMessage<CHistoryItem>(window.get(), VTM_SHOWHISTORY, IDW_ARTICLE, std::move(entry));
     uitest::ProcessMessages();
     EXPECT_EQ(frame.tables.size(), 2u);
     EXPECT_EQ(frame.history.size(), entries + 1); // the entry itself, put back
@@ -209,7 +210,7 @@ TEST_F(ArticleWindowTest, GoingBackToAnArticleWithoutRelatedArticlesClosesThatTa
     window->SendMessage(WM_COMMAND, 20002, 0);
     ASSERT_EQ(window->GetCurrentTab(), CArticleMainWin::RelatedTab);
     auto entry = std::make_unique<CArticlePositionEntry>(Link(kFallbackArticle));
-    window->SendMessage(VTM_SHOWHISTORY, IDW_ARTICLE, reinterpret_cast<LPARAM>(entry.release()));
+    SendOwnedMessage<CHistoryItem>(window.get(), VTM_SHOWHISTORY, IDW_ARTICLE, std::move(entry));
     uitest::ProcessMessages();
     EXPECT_EQ(Shown(), kFallbackArticle);
     EXPECT_EQ(window->GetCurrentTab(), CArticleMainWin::NoTab);
@@ -257,9 +258,9 @@ TEST_F(ArticleWindowTest, PrintRunsTheSelectionAndPrintsTheChosenRange)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     Show(Link(124));
     CWinApp app("vt97");
-    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    const CString profile = (dir.Path() + "/vt.ini").c_str();
     app.m_pszProfileName = profile.GetString();
-    const CString path = (dir.Root() + "/printed.pdf").c_str();
+    const CString path = (dir.Path() + "/printed.pdf").c_str();
     uitest::PrintToFileScript script(path);
     bool offeredRelated = false;
     uitest::SetModalDialogHandler([&](CDialog& base) {
@@ -280,9 +281,9 @@ TEST_F(ArticleWindowTest, PartsPrintedToFilesInOneCommandNeverReplaceEachOther)
     if (!std::filesystem::exists("/usr/bin/pdftotext"))
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     CWinApp app("vt97");
-    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    const CString profile = (dir.Path() + "/vt.ini").c_str();
     app.m_pszProfileName = profile.GetString();
-    const std::string base = dir.Root() + "/parts";
+    const std::string base = dir.Path() + "/parts";
     const auto chooseArticleAndOutline = [](CDialog& d) {
         auto& dialog = static_cast<CPrintSelectDlg&>(d);
         dialog.GetItem(4).SetChecked(TRUE);
@@ -311,7 +312,7 @@ TEST_F(ArticleWindowTest, PartsPrintedToFilesInOneCommandNeverReplaceEachOther)
     }
     {
         // The user insists on the same name and is asked; No skips the part.
-        const CString same = (dir.Root() + "/same.pdf").c_str();
+        const CString same = (dir.Path() + "/same.pdf").c_str();
         uitest::PrintToFileScript script(same);
         uitest::MessageBoxScript boxes({IDNO});
         uitest::SetModalDialogHandler(chooseArticleAndOutline);
@@ -329,7 +330,7 @@ TEST_F(ArticleWindowTest, TabListsPrintAsTheirOwnJobs)
     if (!std::filesystem::exists("/usr/bin/pdftotext"))
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     CWinApp app("vt97");
-    const CString profile = (dir.Root() + "/vt.ini").c_str();
+    const CString profile = (dir.Path() + "/vt.ini").c_str();
     app.m_pszProfileName = profile.GetString();
     struct Case {
         DWORD article;
@@ -342,7 +343,7 @@ TEST_F(ArticleWindowTest, TabListsPrintAsTheirOwnJobs)
     int run = 0;
     for (const Case& c : cases) {
         Show(Link(c.article));
-        const CString path = (dir.Root() + "/list" + std::to_string(++run) + ".pdf").c_str();
+        const CString path = (dir.Path() + "/list" + std::to_string(++run) + ".pdf").c_str();
         uitest::PrintToFileScript script(path);
         uitest::SetModalDialogHandler([&c](CDialog& base) {
             auto& dialog = static_cast<CPrintSelectDlg&>(base);

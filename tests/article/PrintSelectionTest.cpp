@@ -6,7 +6,7 @@
 #include "article/PrintSelection.h"
 #include "article/cprtsel.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <gtest/gtest.h>

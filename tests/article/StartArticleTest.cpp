@@ -2,7 +2,7 @@
 
 #include "article/StartArticle.h"
 
-#include "../platform/core/TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 std::vector<DWORD> Read(const std::string& bytes)
 {
-    TempDir dir;
+    TempFolder dir;
     return ReadStartArticles(dir.Write("TOP50.DAT", bytes).c_str());
 }
 

@@ -11,8 +11,9 @@
 #include "article/ctblmnwn.h"
 #include "content/CHITLST.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/TestSeam.h"
-#include "platform/ui/TestSeamPrinting.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/ShellIds.h"
 
@@ -31,11 +32,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == VTM_SHOWITEM) {
-            shown.emplace_back(reinterpret_cast<CReference*>(lParam));
-            return 0;
-        }
-        if (message == VTM_SETCAPTION) {
-            delete reinterpret_cast<CString*>(lParam);
+            shown.push_back(TakeMessagePayload<CReference>(lParam));
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);
@@ -48,7 +45,7 @@ protected:
     void SetUp() override
     {
         ArticleFixture::SetUp();
-        profile = (dir.Root() + "/vt.ini").c_str();
+        profile = (dir.Path() + "/vt.ini").c_str();
         app.m_pszProfileName = profile.GetString();
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 500), nullptr, 0));
         ASSERT_TRUE(window.CreateMainWin(CRect(0, 0, 640, 500), &frame));
@@ -265,7 +262,7 @@ TEST_F(TableWindowTest, PrintingKeepsOneBodyLinePerPageAndObeysThePageLimit)
     for (const Case& c : cases) {
         app.WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "LPL", c.limit);
         app.WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "MP", c.pages);
-        const CString path = (dir.Root() + "/table" + std::to_string(++run) + ".pdf").c_str();
+        const CString path = (dir.Path() + "/table" + std::to_string(++run) + ".pdf").c_str();
         {
             uitest::PrintToFileScript script(path);
             window.SendMessage(WM_COMMAND, 4, 0);

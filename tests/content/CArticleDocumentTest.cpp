@@ -316,7 +316,7 @@ TEST_F(CArticleDocumentTest, AShortFileFillsOnlyThePartOfTheBlockItHas)
 {
     const std::string bytes = WriteArticle(SampleArticle()).bytes;
     dir.Write("download/short.rcv", bytes);
-    const std::unique_ptr<ArticleRecord> record = art_load_article(dir.Path("download/short.rcv").c_str(), 0, 100);
+    const std::unique_ptr<ArticleRecord> record = art_load_article(dir.File("download/short.rcv").c_str(), 0, 100);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->data.size(), 204'800u);
     EXPECT_EQ(record->length, bytes.size());
@@ -354,7 +354,7 @@ TEST_F(CArticleDocumentTest, AMissingFileIsReportedAndNothingIsLoaded)
     CArticleDocument document;
     EXPECT_FALSE(document.LoadArticle(std::move(reference)));
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0], "Unable to access article file: " + dir.Path("disc1") + "\\vt.dat");
+    EXPECT_EQ(services.messages[0], "Unable to access article file: " + dir.File("disc1") + "\\vt.dat");
     EXPECT_EQ(services.styles[0], MessageStyle::ErrorStop);
     EXPECT_FALSE(document.IsLoaded());
     EXPECT_EQ(document.GetSectionTitles(), nullptr);

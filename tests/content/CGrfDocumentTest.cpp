@@ -104,7 +104,7 @@ TEST_F(CGrfDocumentTest, AMapOnDiscOneIsReadFromTheSharedDataFile)
     CGrfDocument document;
     ASSERT_TRUE(document.Load(map, TRUE));
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_EQ(document.GetDataFilePath(), (CString(dir.Path("disc1").c_str()) + "/VT.DAT"));
+    EXPECT_EQ(document.GetDataFilePath(), (CString(dir.File("disc1").c_str()) + "/VT.DAT"));
     EXPECT_EQ(document.GetPictureOffset(), 204'800 + grf.previewEnd);
     EXPECT_EQ(document.GetType(), MEDIA_MAP);
     EXPECT_EQ(document.GetDisc(), 1);
@@ -227,7 +227,7 @@ TEST_F(CGrfDocumentTest, AMovieOnDiscTwoIsReadFromItsOwnFile)
     ASSERT_EQ(movie.GetDisc(), 2);
     CGrfDocument document;
     ASSERT_TRUE(document.Load(movie, TRUE));
-    EXPECT_EQ(document.GetDataFilePath(), (CString(dir.Path("disc2").c_str()) + "/MOVIES/04020019.GRF"));
+    EXPECT_EQ(document.GetDataFilePath(), (CString(dir.File("disc2").c_str()) + "/MOVIES/04020019.GRF"));
     EXPECT_EQ(document.GetPictureOffset(), WriteGrf(spec).previewEnd);
     // The reference has a linked item: it counts as a video.
     EXPECT_EQ(document.GetMediaFileName(), "Movies\\VD000019.mov");
@@ -283,7 +283,7 @@ TEST_F(CGrfDocumentTest, OnlineContainersAreFetchedFirst)
         return TRUE;
     };
     ASSERT_TRUE(document.Load(online, TRUE));
-    EXPECT_EQ(document.GetDataFilePath(), CString(dir.Path("download").c_str()) + "/pc001234.grf");
+    EXPECT_EQ(document.GetDataFilePath(), CString(dir.File("download").c_str()) + "/pc001234.grf");
     EXPECT_EQ(document.GetTitle(), "Map of the island");
 
     COnlineReference unnamed(CRin(11'001'235), "http://host/grf/");
@@ -299,7 +299,7 @@ TEST_F(CGrfDocumentTest, AFailedOpenOfTheSharedFileIsTriedAgain)
     CGrfDocument document;
     EXPECT_FALSE(document.Load(map, TRUE));
     ASSERT_EQ(services.messages.size(), 1u);
-    const std::string path = dir.Path("disc1") + "\\VT.DAT";
+    const std::string path = dir.File("disc1") + "\\VT.DAT";
     EXPECT_EQ(services.messages[0], "CGrfDocument::CGrfDocument() Can't open " + path + "\nError: 2");
     PutOnDisc1(WriteGrf(SampleMap()).bytes);
     EXPECT_TRUE(document.Load(map, TRUE));

@@ -1,7 +1,7 @@
 #include "content/clinerd.h"
 
 #include "ContentTestSupport.h"
-#include "../platform/core/TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
         EXPECT_TRUE(line.IsEmpty());
         return lines;
     }
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(CLineReadFileTest, CrLfAndCrLfEachEndOneLineAndTheEndIsReported)
@@ -89,10 +89,10 @@ TEST_F(CLineReadFileTest, BlockReadsAndWritesAreNotSupported)
 
 TEST_F(CLineReadFileTest, AMissingFileFailsToOpen)
 {
-    EXPECT_EQ(Thrown([&] { CLineReadFile file(dir.Path("none").c_str(), CFile::modeRead); }), "CFileException");
+    EXPECT_EQ(Thrown([&] { CLineReadFile file(dir.File("none").c_str(), CFile::modeRead); }), "CFileException");
     CLineReadFile file;
     CFileException error;
-    EXPECT_FALSE(file.Open(dir.Path("none").c_str(), CFile::modeRead, &error));
+    EXPECT_FALSE(file.Open(dir.File("none").c_str(), CFile::modeRead, &error));
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
 }
 

@@ -165,7 +165,7 @@ TEST_F(CLinkManagerTest, OpeningFailsWithoutAUsableTable)
         const char* content; // null: no file
     } cases[] = {{nullptr}, {""}, {"|\r\n|"}};
     for (const auto& c : cases) {
-        std::filesystem::remove(dir.Path("disc1/ROM_LINK.DAT"));
+        std::filesystem::remove(dir.File("disc1/ROM_LINK.DAT"));
         if (c.content)
             dir.Write("disc1/ROM_LINK.DAT", c.content);
         CLinkManager manager;

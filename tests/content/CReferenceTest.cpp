@@ -113,7 +113,7 @@ TEST_F(CReferenceTest, UrlAndLinkedItemAccessors)
     reference.SetHasLinkedItem(FALSE);
     EXPECT_FALSE(reference.HasLinkedItem());
     EXPECT_EQ(reference.GetFirstBlockOffset(), 300u * 2048);
-    EXPECT_EQ(reference.GetDataFilePath(), CString(dir.Path("disc1").c_str()) + "\\vt.dat");
+    EXPECT_EQ(reference.GetDataFilePath(), CString(dir.File("disc1").c_str()) + "\\vt.dat");
     EXPECT_TRUE(reference.IsAvailable());
 }
 
@@ -137,7 +137,7 @@ TEST_F(CReferenceTest, OnlineFileNamesMustBePlainNames)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resource);
         const COnlineReference reference(CRin(10'000'123), c.resource);
-        const CString expected = *c.file ? CString(dir.Path("download").c_str()) + "\\" + c.file : CString();
+        const CString expected = *c.file ? CString(dir.File("download").c_str()) + "\\" + c.file : CString();
         EXPECT_EQ(reference.GetDataFilePath(), expected);
         EXPECT_FALSE(reference.IsAvailable());
     }

@@ -28,8 +28,8 @@ protected:
 TEST_F(CRomFileTest, SuspendedFilesComeBackAtTheirPositions)
 {
     CRomFile first, second;
-    ASSERT_TRUE(first.Open(dir.Path("disc1/INDEX.NDX").c_str(), CFile::modeRead));
-    ASSERT_TRUE(second.Open(dir.Path("disc1/sub/ERA.DAT").c_str(), CFile::modeRead | CFile::shareDenyNone));
+    ASSERT_TRUE(first.Open(dir.File("disc1/INDEX.NDX").c_str(), CFile::modeRead));
+    ASSERT_TRUE(second.Open(dir.File("disc1/sub/ERA.DAT").c_str(), CFile::modeRead | CFile::shareDenyNone));
     first.Seek(10'000, CFile::begin);
     second.Seek(2'048, CFile::begin);
 
@@ -51,7 +51,7 @@ TEST_F(CRomFileTest, SuspendedFilesComeBackAtTheirPositions)
 TEST_F(CRomFileTest, AFileClosedDuringTheSuspensionStaysClosed)
 {
     CRomFile file;
-    ASSERT_TRUE(file.Open(dir.Path("disc1/INDEX.NDX").c_str(), CFile::modeRead));
+    ASSERT_TRUE(file.Open(dir.File("disc1/INDEX.NDX").c_str(), CFile::modeRead));
     CRomFile::SuspendAll();
     file.Close();
     EXPECT_FALSE(file.IsMarkedOpen());
@@ -62,20 +62,20 @@ TEST_F(CRomFileTest, AFileClosedDuringTheSuspensionStaysClosed)
 TEST_F(CRomFileTest, ADiscBackUnderAnotherFolderIsFoundThere)
 {
     CRomFile file;
-    ASSERT_TRUE(file.Open((CString(dir.Path("disc1").c_str()) + "\\sub\\era.dat"), CFile::modeRead));
+    ASSERT_TRUE(file.Open((CString(dir.File("disc1").c_str()) + "\\sub\\era.dat"), CFile::modeRead));
     file.Seek(777, CFile::begin);
     CRomFile::SuspendAll();
-    std::filesystem::rename(dir.Path("disc1"), dir.Path("mounted-again"));
-    services.SetCDPath(1, dir.Path("mounted-again").c_str());
+    std::filesystem::rename(dir.File("disc1"), dir.File("mounted-again"));
+    services.SetCDPath(1, dir.File("mounted-again").c_str());
     EXPECT_TRUE(CRomFile::ResumeAll());
     ASSERT_TRUE(file.IsOpen());
-    EXPECT_EQ(file.GetFilePath(), CString(dir.Path("mounted-again/sub/ERA.DAT").c_str()));
+    EXPECT_EQ(file.GetFilePath(), CString(dir.File("mounted-again/sub/ERA.DAT").c_str()));
     EXPECT_EQ(ByteAt(file), data[777]);
 }
 
 TEST_F(CRomFileTest, AfterADiscSwapNamesAreLookedUpOnTheNewDisc)
 {
-    const CString asked = CString(dir.Path("disc1").c_str()) + "\\index.ndx";
+    const CString asked = CString(dir.File("disc1").c_str()) + "\\index.ndx";
     CRomFile file;
     ASSERT_TRUE(file.Open(asked, CFile::modeRead));
     EXPECT_EQ(file.GetFileName(), "INDEX.NDX");
@@ -92,11 +92,11 @@ TEST_F(CRomFileTest, AfterADiscSwapNamesAreLookedUpOnTheNewDisc)
 TEST_F(CRomFileTest, AFileThatCannotBeReopenedStaysClosedAndFailsItsReads)
 {
     CRomFile lost, kept;
-    ASSERT_TRUE(lost.Open(dir.Path("disc1/INDEX.NDX").c_str(), CFile::modeRead));
-    ASSERT_TRUE(kept.Open(dir.Path("disc1/sub/ERA.DAT").c_str(), CFile::modeRead));
+    ASSERT_TRUE(lost.Open(dir.File("disc1/INDEX.NDX").c_str(), CFile::modeRead));
+    ASSERT_TRUE(kept.Open(dir.File("disc1/sub/ERA.DAT").c_str(), CFile::modeRead));
     kept.Seek(5, CFile::begin);
     CRomFile::SuspendAll();
-    std::filesystem::remove(dir.Path("disc1/INDEX.NDX"));
+    std::filesystem::remove(dir.File("disc1/INDEX.NDX"));
     EXPECT_FALSE(CRomFile::ResumeAll());
     EXPECT_FALSE(lost.IsOpen());
     EXPECT_EQ(Thrown([&] { ByteAt(lost); }), "CFileException");
@@ -107,8 +107,8 @@ TEST_F(CRomFileTest, FilesOpenInBinaryUnlessTextIsAsked)
 {
     dir.Write("disc1/lines.txt", "a\r\nb");
     CRomFile binary, text;
-    ASSERT_TRUE(binary.Open(dir.Path("disc1/lines.txt").c_str(), CFile::modeRead));
-    ASSERT_TRUE(text.Open(dir.Path("disc1/lines.txt").c_str(), CFile::modeRead | CFile::typeText));
+    ASSERT_TRUE(binary.Open(dir.File("disc1/lines.txt").c_str(), CFile::modeRead));
+    ASSERT_TRUE(text.Open(dir.File("disc1/lines.txt").c_str(), CFile::modeRead | CFile::typeText));
     char bytes[8] = {};
     EXPECT_EQ(binary.Read(bytes, sizeof bytes), 4u);
     EXPECT_EQ(std::string(bytes, 4), "a\r\nb");
@@ -116,7 +116,7 @@ TEST_F(CRomFileTest, FilesOpenInBinaryUnlessTextIsAsked)
     ASSERT_TRUE(text.ReadString(line));
     EXPECT_EQ(line, "a");
     CRomFile missing;
-    EXPECT_FALSE(missing.Open(dir.Path("disc1/none").c_str(), CFile::modeRead));
+    EXPECT_FALSE(missing.Open(dir.File("disc1/none").c_str(), CFile::modeRead));
     EXPECT_TRUE(missing.IsMarkedOpen()); // marked even when the open fails
 }
 

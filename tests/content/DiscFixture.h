@@ -4,7 +4,7 @@
 // services.
 
 #include "ContentTestSupport.h"
-#include "../platform/core/TempDir.h"
+#include "support/TempFolder.h"
 
 #include "content/cgrfdoc.h"
 #include "content/clinkmgr.h"
@@ -18,10 +18,10 @@ protected:
     void SetUp() override
     {
         for (const char* folder : {"disc1", "disc2", "download"})
-            std::filesystem::create_directories(dir.Path(folder));
-        services.SetCDPath(1, dir.Path("disc1").c_str());
-        services.SetCDPath(2, dir.Path("disc2").c_str());
-        services.SetDownloadDir(dir.Path("download").c_str());
+            std::filesystem::create_directories(dir.File(folder));
+        services.SetCDPath(1, dir.File("disc1").c_str());
+        services.SetCDPath(2, dir.File("disc2").c_str());
+        services.SetDownloadDir(dir.File("download").c_str());
         services.SetLinkManager(&links);
     }
     // The shared VT.DAT stays open between reads; each test has its own.
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(links.Open());
     }
 
-    TempDir dir;
+    TempFolder dir;
     FakeServices services;
     CLinkManager links;
 };

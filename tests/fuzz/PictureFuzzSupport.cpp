@@ -4,7 +4,7 @@
 
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CDC.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "platform/ui/WinStyles.h"
 #include "toolkit/ToolkitServices.h"
 #include "toolkit/cdib.h"

@@ -4,6 +4,7 @@
 
 #include "mkdisc/DiscBuilder.h"
 #include "mkdisc/Sample.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -172,8 +173,9 @@ TEST(MkdiscSampleBuild, IsDeterministic)
     if (!std::filesystem::exists(sample / "node_modules/world-countries/countries.json")
         || !std::filesystem::exists("/usr/share/wordnet/data.noun"))
         GTEST_SKIP() << "the sample's open data is not installed";
-    const std::filesystem::path temp = std::filesystem::temp_directory_path() / "mkdisc-determinism";
-    std::filesystem::remove_all(temp);
+    // A folder of this run's own: builds in other trees may run at the same time.
+    const TempFolder folder;
+    const std::filesystem::path temp = folder.Dir();
     std::map<std::string, disctest::Bytes> first;
     for (int run = 0; run < 2; ++run) {
         const mkdisc::ParsedCommandLine parsed = mkdisc::ParseCommandLine(
@@ -197,7 +199,6 @@ TEST(MkdiscSampleBuild, IsDeterministic)
         }
         EXPECT_EQ(files, first.size());
     }
-    std::filesystem::remove_all(temp);
 }
 
 // Every text of the items, as written to the disc, and the articles' shapes.

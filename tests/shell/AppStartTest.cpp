@@ -1,5 +1,5 @@
 #include "platform/ui/CDialog.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
 #include "shell/ProfileKeys.h"

@@ -6,7 +6,7 @@
 
 #include "content/ContentServices.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/AppPalettes.h"
 #include "shell/ArticleWindowQueries.h"
 #include "shell/CBaseWindow.h"
@@ -17,7 +17,7 @@
 #include "toolkit/ToolkitServices.h"
 
 #include "ShellTestSupport.h"
-#include "TestPalettes.h"
+#include "support/ProgramPalettes.h"
 
 #include <optional>
 
@@ -142,7 +142,7 @@ protected:
 
     TempFolder folder;
     ProfileScope profile{folder};
-    TestPalettes palettes;
+    ProgramPalettes palettes;
     FrameTestContent content;
     FakeVolumes volumes;
     ScriptedPrompts prompts;

@@ -63,12 +63,25 @@ public:
     {
         if (message == VTM_WHICHDISC)
             return discOf.count(id) ? discOf[id] : 1;
-        Deliver({id, message, wParam, lParam, false});
+        delivered.push_back({id, message, wParam, lParam, false});
         return 7;
     }
-    BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, LPARAM lParam) override
+    // The window takes the object and deletes it.
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CReference> reference) override
     {
-        Deliver({id, message, wParam, lParam, true});
+        return SendToMainWindow(id, message, wParam, reinterpret_cast<LPARAM>(reference.get()));
+    }
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) override
+    {
+        return SendToMainWindow(id, message, wParam, reinterpret_cast<LPARAM>(entry.get()));
+    }
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CString> text) override
+    {
+        return SendToMainWindow(id, message, wParam, reinterpret_cast<LPARAM>(text.get()));
+    }
+    BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) override
+    {
+        delivered.push_back({id, message, wParam, reinterpret_cast<LPARAM>(entry.get()), true});
         return TRUE;
     }
     int EnsureDisc(int disc) override
@@ -77,27 +90,6 @@ public:
         if (!cancelSwaps)
             discInDrive = disc;
         return discInDrive;
-    }
-
-    void Deliver(const Delivered& message)
-    {
-        delivered.push_back(message);
-        switch (message.message) {
-        case VTM_SHOWITEM:
-        case VTM_SHOWSEARCHHIT:
-            if (message.id != IDW_TABLE)
-                delete reinterpret_cast<CReference*>(message.lParam);
-            break;
-        case VTM_SHOWMEDIA:
-        case VTM_SHOWHISTORY:
-            delete reinterpret_cast<CHistoryItem*>(message.lParam);
-            break;
-        case VTM_SHOWTIMEFRAME:
-            delete reinterpret_cast<CString*>(message.lParam);
-            break;
-        default:
-            break;
-        }
     }
 
     std::set<int> windows;

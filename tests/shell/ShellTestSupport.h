@@ -1,12 +1,13 @@
 #pragma once
-// Shared pieces of the shell tests: a temporary folder, the program's
-// profile pointed at a file inside it, a fake list of drives, scripted disc
+// Shared pieces of the shell tests: the program's profile pointed at a
+// file in a temporary folder, a fake list of drives, scripted disc
 // prompts, and a recorder of message boxes.
 
 #include "platform/core/Profile.h"
 #include "platform/ui/ScriptHooks.h"
 #include "platform/ui/WinStyles.h"
 #include "shell/DiscLocator.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,42 +18,6 @@
 #include <vector>
 
 #include <unistd.h>
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vt-shell-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-    std::string Write(const std::string& name, const std::string& bytes = {}) const
-    {
-        const std::string path = File(name);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream in(File(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-private:
-    std::string m_path;
-};
 
 // Points the program's profile at "vt97.ini" in a folder for the test's
 // lifetime.

@@ -1,7 +1,8 @@
 #include "content/cref.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/testseam/TestSeam.h"
 #include "shell/AppPalettes.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CDiscWaitDlg.h"
@@ -15,7 +16,7 @@
 #include "toolkit/cdib.h"
 
 #include "ShellTestSupport.h"
-#include "TestPalettes.h"
+#include "support/ProgramPalettes.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ protected:
 
     TempFolder folder;
     ProfileScope profile{folder};
-    TestPalettes palettes;
+    ProgramPalettes palettes;
     FakeVolumes volumes;
     ScriptedPrompts prompts;
     CDiscLocator locator{volumes, prompts};
@@ -199,18 +200,18 @@ TEST_F(ShellWindowTest, ObjectsSentToTheFrameAreNeverLost)
     MakeFrame();
     MessageRecorder messages;
     // The base window deletes a reference it does not show.
-    EXPECT_EQ(frame->SendMessage(VTM_SHOWITEM, IDW_ARTICLE, reinterpret_cast<LPARAM>(new CountedReference)), 0);
-    EXPECT_EQ(frame->SendMessage(VTM_SHOWITEM, 8010, reinterpret_cast<LPARAM>(new CountedReference)), 0);
+    EXPECT_EQ(SendOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::make_unique<CountedReference>()), 0);
+    EXPECT_EQ(SendOwnedMessage<CReference>(frame, VTM_SHOWITEM, 8010, std::make_unique<CountedReference>()), 0);
     EXPECT_EQ(g_liveReferences, 0);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Cannot Create Unknown Main Window ID"}));
     EXPECT_EQ(frame->GetArticleWindow()->SendMessage(VTM_WHICHDISC, 0, 0), 1);
 
-    frame->SendMessage(VTM_STATUSTEXT, 0, reinterpret_cast<LPARAM>(new CString("a picture")));
+    SendOwnedMessage<CString>(frame, VTM_STATUSTEXT, 0, std::make_unique<CString>("a picture"));
     EXPECT_EQ(frame->GetStatusWin()->GetText(), "a picture");
     frame->SendMessage(VTM_STATUSTEXT, 0, 0);
     EXPECT_EQ(frame->GetStatusWin()->GetText(), "");
 
-    frame->SendMessage(VTM_SETCAPTION, 0, reinterpret_cast<LPARAM>(new CString("Atlas")));
+    SendOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>("Atlas"));
     uitest::ProcessMessages();
     ASSERT_NE(frame->GetToolbar()->GetCaption(), nullptr);
     EXPECT_EQ(*frame->GetToolbar()->GetCaption(), "Atlas");

@@ -3,6 +3,7 @@
 // frame and the presses on its buttons.
 
 #include "shell/OnlineStatusButton.h"
+#include "platform/ui/MessagePayload.h"
 #include "shell/ToolbarLayout.h"
 #include "shell/cstatwin.h"
 #include "shell/cvttlbr.h"
@@ -42,8 +43,8 @@ protected:
 TEST_F(ToolbarWindowTest, FrameDrawsItsToolbarAndStatusLine)
 {
     MakeFrame();
-    frame->SendMessage(VTM_SETCAPTION, 0, reinterpret_cast<LPARAM>(new CString("Atlas")));
-    frame->SendMessage(VTM_STATUSTEXT, 0, reinterpret_cast<LPARAM>(new CString("A map of the world")));
+    SendOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>("Atlas"));
+    SendOwnedMessage<CString>(frame, VTM_STATUSTEXT, 0, std::make_unique<CString>("A map of the world"));
     uitest::ProcessMessages();
     frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
@@ -177,10 +178,10 @@ TEST_F(ToolbarWindowTest, SearchRefusedWithoutDiscOneIsReleasedAgain)
 TEST_F(ToolbarWindowTest, CaptionsAreFittedAndKeptUntilReplaced)
 {
     MakeFrame();
-    Toolbar().SendMessage(VTM_SETCAPTION, 0, reinterpret_cast<LPARAM>(new CString("Atlas")));
+    SendOwnedMessage<CString>(&Toolbar(), VTM_SETCAPTION, 0, std::make_unique<CString>("Atlas"));
     const int shortHeight = Toolbar().GetCaptionFontHeight();
-    Toolbar().SendMessage(VTM_SETCAPTION, 0,
-                          reinterpret_cast<LPARAM>(new CString("The History of Science and Technology")));
+    SendOwnedMessage<CString>(&Toolbar(), VTM_SETCAPTION, 0,
+                              std::make_unique<CString>("The History of Science and Technology"));
     EXPECT_LT(Toolbar().GetCaptionFontHeight(), shortHeight);
     EXPECT_GT(Toolbar().GetCaptionBaseline(), 0);
     // No caption: the text goes, the fitted font stays.

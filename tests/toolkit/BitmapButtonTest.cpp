@@ -2,7 +2,7 @@
 // roll-over by capture, and the owner-drawn check boxes and radio buttons
 // (toggling on the press, exclusion across nested windows).
 
-#include "AppPaletteSupport.h"
+#include "support/TestAppPalette.h"
 #include "KeyRecordingParent.h"
 #include "toolkit/cradiobtn.h"
 #include "toolkit/crollbtn.h"

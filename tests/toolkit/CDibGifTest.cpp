@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -160,8 +161,8 @@ TEST(CDibGif, LargeDataDecodesFromMemoryAndFromAFileOffset)
     ExpectPixels(*FromMemory(gif), plan);
 
     TempFolder folder;
-    Bytes file(12345, 0xAB);
-    file.insert(file.end(), gif.begin(), gif.end());
+    Bytes file(12345 + gif.size(), 0xAB);
+    std::copy(gif.begin(), gif.end(), file.begin() + 12345);
     const std::string path = folder.Write("vt.dat", file);
     ExpectPixels(CDib(path.c_str(), 12345), plan);
 }

@@ -1,7 +1,7 @@
 // The own-look dialog base on the offscreen platform: geometry, window
 // region, what it paints, and cancelling by the close box.
 
-#include "AppPaletteSupport.h"
+#include "support/TestAppPalette.h"
 #include "WindowTestSupport.h"
 #include "toolkit/CGENDLG.h"
 

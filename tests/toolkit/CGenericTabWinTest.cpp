@@ -2,7 +2,7 @@
 // test of close box, caption and shadow, what it paints, its window region
 // and closing by the close box.
 
-#include "AppPaletteSupport.h"
+#include "support/TestAppPalette.h"
 #include "WindowTestSupport.h"
 #include "toolkit/CGENTAB.h"
 

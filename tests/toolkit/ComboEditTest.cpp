@@ -2,7 +2,7 @@
 // the 40-character limit, keys passed on to the parent, choosing an
 // earlier entry from the dropped list, and the list keeping its height.
 
-#include "AppPaletteSupport.h"
+#include "support/TestAppPalette.h"
 #include "KeyRecordingParent.h"
 #include "toolkit/ccomboed.h"
 

@@ -2,7 +2,7 @@
 // list (drop, close, choose, NM_CLICK), the list's height and place, and
 // what SetCurSel shows.
 
-#include "AppPaletteSupport.h"
+#include "support/TestAppPalette.h"
 #include "KeyRecordingParent.h" // RectInParent
 #include "toolkit/DropControlParts.h"
 #include "toolkit/cdroplst.h"

@@ -2,7 +2,7 @@
 // types, what it passes to its parent) and the edit with drawn bars (its
 // frame, and the bars following its text).
 
-#include "AppPaletteSupport.h"
+#include "support/TestAppPalette.h"
 #include "KeyRecordingParent.h"
 #include "toolkit/CBitmapScrollEdit.h"
 #include "toolkit/cdigedit.h"

@@ -1,11 +1,12 @@
 #pragma once
 // Shared pieces of the toolkit tests: a recorder of message boxes (which
-// answers them with OK), temporary files, and the framework's thrown
+// answers them with OK), temporary folders and the framework's thrown
 // exceptions caught as values.
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ScriptHooks.h"
 #include "platform/ui/WinStyles.h"
+#include "support/TempFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,40 +32,6 @@ public:
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     std::vector<std::string> texts;
-};
-
-// A folder of its own under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        static int counter = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("vt_toolkit_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string File(std::string_view name) const { return (m_path / name).string(); }
-    std::string Write(std::string_view name, std::string_view bytes) const
-    {
-        const std::string path = File(name);
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-    std::string Write(std::string_view name, const std::vector<std::uint8_t>& bytes) const
-    {
-        return Write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    }
-
-private:
-    std::filesystem::path m_path;
 };
 
 // Runs `action` and returns the cause of the CFileException it throws

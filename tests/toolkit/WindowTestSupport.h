@@ -3,7 +3,7 @@
 // WM_NOTIFY messages its children send, and screen points of a window.
 
 #include "platform/ui/CWnd.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "toolkit/TreeViewDefs.h"
 
 #include <string>

@@ -50,14 +50,14 @@ MessagePump& MessagePump::Instance()
 
 MessagePump::MessagePump() = default;
 
-void MessagePump::Post(const MSG& msg)
+void MessagePump::Post(const MSG& msg, MessagePayload payload)
 {
     MSG copy = msg;
     if (!copy.time)
         copy.time = GetTickCount();
     if (copy.pt.x == 0 && copy.pt.y == 0)
         copy.pt = WindowManager::cursorPos;
-    m_posted.push_back(copy);
+    m_posted.push_back(PostedMessage{copy, std::move(payload)});
     Schedule();
 }
 
@@ -211,9 +211,10 @@ bool MessagePump::HasWork() const
 bool MessagePump::ServiceOne()
 {
     if (!m_posted.empty()) {
-        MSG msg = m_posted.front();
+        PostedMessage posted = std::move(m_posted.front());
         m_posted.pop_front();
-        Dispatch(msg);
+        MessagePayloadScope payload(std::move(posted.payload));
+        Dispatch(posted.msg);
         return true;
     }
     if (m_quitPending && !m_loops.empty() && m_foreignModalDepth == 0) {
@@ -338,7 +339,10 @@ void MessagePump::ProcessPending()
 
 void MessagePump::DiscardPending()
 {
-    m_posted.clear();
+    // Payloads are freed after the queue is empty, so that a destructor that
+    // posts finds a consistent queue.
+    std::deque<PostedMessage> discarded;
+    discarded.swap(m_posted);
     m_quitPending = false;
     m_quitCode = 0;
 }

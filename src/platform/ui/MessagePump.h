@@ -12,6 +12,7 @@
 // dispatched message other than WM_PAINT or a mouse move that did not move
 // starts a new idle sequence at count 0. Modal loops never call it.
 
+#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinTypes.h"
 
 #include <QObject>
@@ -26,7 +27,9 @@ class MessagePump : public QObject {
 public:
     static MessagePump& Instance();
 
-    void Post(const MSG& msg);
+    // A posted message; its payload (if any) is freed when the message
+    // is dispatched and not taken, or discarded.
+    void Post(const MSG& msg, MessagePayload payload = {});
     void PostQuit(int exitCode);
     bool HasPostedMessages() const { return !m_posted.empty(); }
 
@@ -65,7 +68,7 @@ public:
     void ProcessPending();
 
     bool HasWork() const;
-    // Tests: forgets queued messages and a pending quit.
+    // Forgets queued messages (freeing their payloads) and a pending quit.
     void DiscardPending();
 
 protected:
@@ -87,7 +90,12 @@ private:
         UINT_PTR id;
     };
 
-    std::deque<MSG> m_posted;
+    struct PostedMessage {
+        MSG msg;
+        MessagePayload payload;
+    };
+
+    std::deque<PostedMessage> m_posted;
     std::vector<HWND> m_paint;
     std::deque<FiredTimer> m_timers;
     bool m_scheduled = false;

@@ -12,5 +12,4 @@ list(APPEND VT_UI_SOURCES
   GlobalMemory.cpp
   ClipboardFormats.cpp
   Clipboard.cpp
-  TestSeamPrinting.cpp
 )

@@ -30,9 +30,9 @@ list(APPEND VT_UI_SOURCES
   MessagePump.cpp
   TerminationSignals.cpp
   Messages.cpp
+  MessagePayload.cpp
   NonClient.cpp
   SystemMetrics.cpp
-  TestSeam.cpp
   Timers.cpp
   WindowClass.cpp
   WindowDC.cpp

@@ -1,7 +1,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,23 +30,23 @@ int CauseOf(const std::function<void()>& action)
 
 class CFileTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(CFileTest, OpenFailuresCarryTheFrameworksCauses)
 {
     dir.Write("data/VT.DAT", "x");
-    std::filesystem::create_directories(dir.Path("folder"));
+    std::filesystem::create_directories(dir.File("folder"));
     const struct {
         std::string path;
         UINT flags;
         int cause;
     } cases[] = {
-        {dir.Path("data/missing.dat"), CFile::modeRead, CFileException::fileNotFound},
-        {dir.Path("nowhere/sticky.nte"), CFile::modeRead, CFileException::badPath},
-        {dir.Path("nowhere/sticky.nte"), CFile::modeCreate | CFile::modeWrite, CFileException::badPath},
-        {dir.Path("data/VT.DAT/x"), CFile::modeRead, CFileException::badPath},
-        {dir.Path("folder"), CFile::modeRead, CFileException::accessDenied},
+        {dir.File("data/missing.dat"), CFile::modeRead, CFileException::fileNotFound},
+        {dir.File("nowhere/sticky.nte"), CFile::modeRead, CFileException::badPath},
+        {dir.File("nowhere/sticky.nte"), CFile::modeCreate | CFile::modeWrite, CFileException::badPath},
+        {dir.File("data/VT.DAT/x"), CFile::modeRead, CFileException::badPath},
+        {dir.File("folder"), CFile::modeRead, CFileException::accessDenied},
         {"D:\\notes\\sticky.nte", CFile::modeRead, CFileException::badPath},
     };
     for (const auto& c : cases) {
@@ -57,7 +57,7 @@ TEST_F(CFileTest, OpenFailuresCarryTheFrameworksCauses)
         EXPECT_EQ(error.m_strFileName, c.path.c_str());
         EXPECT_FALSE(file.IsOpen());
     }
-    EXPECT_EQ(CauseOf([&] { CFile file(dir.Path("data/missing.dat").c_str(), CFile::modeRead); }),
+    EXPECT_EQ(CauseOf([&] { CFile file(dir.File("data/missing.dat").c_str(), CFile::modeRead); }),
               CFileException::fileNotFound);
 }
 
@@ -146,7 +146,7 @@ TEST_F(CFileTest, ReadOnlyOpenCannotWriteOrCut)
 TEST_F(CFileTest, StatusAndNamesComeFromTheResolvedPath)
 {
     const std::string path = dir.Write("Info_Dat/ROM_LINK.DAT", "123456");
-    const std::string asked = dir.Root() + "\\INFO_DAT\\rom_link.dat";
+    const std::string asked = dir.Path() + "\\INFO_DAT\\rom_link.dat";
     CFile file(asked.c_str(), CFile::modeRead);
     EXPECT_EQ(file.GetFilePath(), path.c_str());
     EXPECT_EQ(file.GetFileName(), "ROM_LINK.DAT");
@@ -161,9 +161,9 @@ TEST_F(CFileTest, StatusAndNamesComeFromTheResolvedPath)
     EXPECT_EQ(status.m_mtime.GetTime(), st.st_mtime);
     EXPECT_EQ(status.m_attribute & (CFile::directory | CFile::readOnly), 0);
 
-    ASSERT_TRUE(CFile::GetStatus((dir.Root() + "/info_dat").c_str(), status));
+    ASSERT_TRUE(CFile::GetStatus((dir.Path() + "/info_dat").c_str(), status));
     EXPECT_EQ(status.m_attribute & CFile::directory, CFile::directory);
-    EXPECT_FALSE(CFile::GetStatus(dir.Path("none").c_str(), status));
+    EXPECT_FALSE(CFile::GetStatus(dir.File("none").c_str(), status));
 }
 
 // The contents of the file a path opens for reading, or "<none>".
@@ -180,30 +180,30 @@ std::string ContentsOf(const std::string& path)
 TEST_F(CFileTest, AFileOnlyReadKeepsItsResolvedPathUntilItIsGoneOrFilesChange)
 {
     dir.Write("disc/VT.DAT", "upper");
-    const std::string asked = dir.Root() + "\\disc\\vt.dat";
+    const std::string asked = dir.Path() + "\\disc\\vt.dat";
     EXPECT_EQ(ContentsOf(asked), "upper");
     // A name written beside it by someone else is not looked for: the answer
     // of the first open is kept.
     dir.Write("disc/vt.dat", "exact");
     EXPECT_EQ(ContentsOf(asked), "upper");
     // The kept file is gone: the path is looked up again.
-    std::filesystem::remove(dir.Path("disc/VT.DAT"));
+    std::filesystem::remove(dir.File("disc/VT.DAT"));
     EXPECT_EQ(ContentsOf(asked), "exact");
 
     // Creating, removing or renaming a file forgets every kept answer.
     dir.Write("disc/INDEX.TXT", "upper");
-    const std::string index = dir.Root() + "/disc/index.txt";
+    const std::string index = dir.Path() + "/disc/index.txt";
     EXPECT_EQ(ContentsOf(index), "upper");
     dir.Write("disc/index.txt", "exact");
     const std::function<void()> changes[] = {
-        [&] { CFile(dir.Path("disc/new.txt").c_str(), CFile::modeCreate | CFile::modeWrite); },
-        [&] { CFile::Rename(dir.Path("disc/new.txt").c_str(), dir.Path("disc/old.txt").c_str()); },
-        [&] { CFile::Remove(dir.Path("disc/old.txt").c_str()); },
+        [&] { CFile(dir.File("disc/new.txt").c_str(), CFile::modeCreate | CFile::modeWrite); },
+        [&] { CFile::Rename(dir.File("disc/new.txt").c_str(), dir.File("disc/old.txt").c_str()); },
+        [&] { CFile::Remove(dir.File("disc/old.txt").c_str()); },
     };
     for (const auto& change : changes) {
-        std::filesystem::rename(dir.Path("disc/index.txt"), dir.Path("disc/Index.txt"));
+        std::filesystem::rename(dir.File("disc/index.txt"), dir.File("disc/Index.txt"));
         EXPECT_EQ(ContentsOf(index), "upper"); // kept again: INDEX.TXT sorts first
-        std::filesystem::rename(dir.Path("disc/Index.txt"), dir.Path("disc/index.txt"));
+        std::filesystem::rename(dir.File("disc/Index.txt"), dir.File("disc/index.txt"));
         EXPECT_EQ(ContentsOf(index), "upper");
         change();
         EXPECT_EQ(ContentsOf(index), "exact");
@@ -214,18 +214,18 @@ TEST_F(CFileTest, RemoveAndRenameReportFailures)
 {
     dir.Write("old.dat", "old");
     dir.Write("taken.dat", "taken");
-    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.Path("OLD.DAT").c_str(), dir.Path("taken.dat").c_str()); }),
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.File("OLD.DAT").c_str(), dir.File("taken.dat").c_str()); }),
               CFileException::accessDenied)
         << "an existing file is not replaced";
     EXPECT_EQ(dir.Read("taken.dat"), "taken");
-    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.Path("old.dat").c_str(), dir.Path("new.dat").c_str()); }), -1);
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.File("old.dat").c_str(), dir.File("new.dat").c_str()); }), -1);
     EXPECT_EQ(dir.Read("new.dat"), "old");
-    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.Path("new.dat").c_str(), dir.Path("none/x.dat").c_str()); }),
+    EXPECT_EQ(CauseOf([&] { CFile::Rename(dir.File("new.dat").c_str(), dir.File("none/x.dat").c_str()); }),
               CFileException::badPath);
 
-    EXPECT_EQ(CauseOf([&] { CFile::Remove(dir.Path("NEW.DAT").c_str()); }), -1);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("new.dat")));
-    EXPECT_EQ(CauseOf([&] { CFile::Remove(dir.Path("new.dat").c_str()); }), CFileException::fileNotFound);
+    EXPECT_EQ(CauseOf([&] { CFile::Remove(dir.File("NEW.DAT").c_str()); }), -1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("new.dat")));
+    EXPECT_EQ(CauseOf([&] { CFile::Remove(dir.File("new.dat").c_str()); }), CFileException::fileNotFound);
     EXPECT_EQ(CauseOf([&] { CFile::Remove("C:\\TEMP\\VM0001"); }), CFileException::badPath);
 }
 
@@ -233,15 +233,15 @@ TEST_F(CFileTest, ReplaceMovesAFileOverAnotherOrReportsAndLeavesItAlone)
 {
     dir.Write("new.tmp", "new");
     dir.Write("data.dat", "old");
-    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.Path("NEW.TMP").c_str(), dir.Path("data.dat").c_str()); }), -1);
+    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.File("NEW.TMP").c_str(), dir.File("data.dat").c_str()); }), -1);
     EXPECT_EQ(dir.Read("data.dat"), "new");
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("new.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("new.tmp")));
 
-    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.Path("new.tmp").c_str(), dir.Path("data.dat").c_str()); }),
+    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.File("new.tmp").c_str(), dir.File("data.dat").c_str()); }),
               CFileException::fileNotFound);
     EXPECT_EQ(dir.Read("data.dat"), "new");
     dir.Write("other.tmp", "other");
-    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.Path("other.tmp").c_str(), dir.Path("none/x.dat").c_str()); }),
+    EXPECT_EQ(CauseOf([&] { CFile::Replace(dir.File("other.tmp").c_str(), dir.File("none/x.dat").c_str()); }),
               CFileException::badPath);
     EXPECT_EQ(dir.Read("other.tmp"), "other");
 }

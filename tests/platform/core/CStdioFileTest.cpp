@@ -1,6 +1,6 @@
 #include "platform/core/CStdioFile.h"
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(file.Open(dir.Write("lines.txt", bytes).c_str(), flags));
     }
 
-    TempDir dir;
+    TempFolder dir;
     CStdioFile file;
 };
 
@@ -136,7 +136,7 @@ TEST_F(CStdioFileTest, SeeksInsideAndOutsideTheBuffer)
 
 TEST_F(CStdioFileTest, WritesCrLfInTextModeOnly)
 {
-    const std::string path = dir.Path("out.txt");
+    const std::string path = dir.File("out.txt");
     for (const auto& [type, expected] : {std::pair<UINT, std::string>{CFile::typeText, "one\r\ntwo\r\n"},
                                          std::pair<UINT, std::string>{CFile::typeBinary, "one\ntwo\n"}}) {
         CStdioFile out(path.c_str(), CFile::modeCreate | CFile::modeWrite | type);
@@ -152,7 +152,7 @@ TEST_F(CStdioFileTest, ManyWritesAcrossBlocksAndTheDestructorFlushes)
 {
     std::string expected;
     {
-        CStdioFile out(dir.Path("big.txt").c_str(), CFile::modeCreate | CFile::modeWrite);
+        CStdioFile out(dir.File("big.txt").c_str(), CFile::modeCreate | CFile::modeWrite);
         for (int i = 0; i < 3000; ++i) {
             CString line;
             line.Format("%ld|%d\n", 4096L * i, i % 7);

@@ -1,7 +1,7 @@
 #include "platform/core/CFileFind.h"
 #include "platform/core/Environment.h"
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,20 +69,20 @@ TEST(EnvironmentTest, ConfigFolderPrefersXdgAndEndsInSlash)
 
 TEST(EnvironmentTest, WritableFoldersAndCreation)
 {
-    TempDir dir;
-    EXPECT_TRUE(IsFolderWritable(dir.Root().c_str()));
-    EXPECT_FALSE(IsFolderWritable(dir.Path("missing").c_str()));
+    TempFolder dir;
+    EXPECT_TRUE(IsFolderWritable(dir.Path().c_str()));
+    EXPECT_FALSE(IsFolderWritable(dir.File("missing").c_str()));
     const std::string file = dir.Write("plain.txt", "x");
     EXPECT_FALSE(IsFolderWritable(file.c_str()));
-    ::chmod(dir.Root().c_str(), 0500);
+    ::chmod(dir.Path().c_str(), 0500);
     if (::geteuid() != 0) {
-        EXPECT_FALSE(IsFolderWritable(dir.Root().c_str()));
+        EXPECT_FALSE(IsFolderWritable(dir.Path().c_str()));
     }
-    ::chmod(dir.Root().c_str(), 0700);
+    ::chmod(dir.Path().c_str(), 0700);
 
-    EXPECT_TRUE(CreateFolderPath(dir.Path("a/b/c/").c_str()));
-    EXPECT_TRUE(IsFolderWritable(dir.Path("a/b/c").c_str()));
-    EXPECT_FALSE(CreateFolderPath(dir.Path("plain.txt/sub").c_str()));
+    EXPECT_TRUE(CreateFolderPath(dir.File("a/b/c/").c_str()));
+    EXPECT_TRUE(IsFolderWritable(dir.File("a/b/c").c_str()));
+    EXPECT_FALSE(CreateFolderPath(dir.File("plain.txt/sub").c_str()));
 }
 
 TEST(CFileFindTest, PatternsMatchWithoutRegardToCase)
@@ -103,23 +103,23 @@ TEST(CFileFindTest, PatternsMatchWithoutRegardToCase)
 
 TEST(CFileFindTest, WalksMatchesAndTellsKinds)
 {
-    TempDir dir;
+    TempFolder dir;
     dir.Write("vm123456", "");
     dir.Write("VMabcdef.tmp", "");
     dir.Write("other", "");
-    std::filesystem::create_directories(dir.Path("vmfolder"));
+    std::filesystem::create_directories(dir.File("vmfolder"));
 
-    EXPECT_EQ(FindNames(dir.Root() + "\\vm*.*"), (std::set<std::string>{"VMabcdef.tmp", "vm123456", "vmfolder"}));
-    EXPECT_TRUE(FindNames(dir.Path("none/*")).empty());
+    EXPECT_EQ(FindNames(dir.Path() + "\\vm*.*"), (std::set<std::string>{"VMabcdef.tmp", "vm123456", "vmfolder"}));
+    EXPECT_TRUE(FindNames(dir.File("none/*")).empty());
 
     CFileFind find;
-    ASSERT_TRUE(find.FindFile((dir.Root() + "/vmfolder").c_str()));
+    ASSERT_TRUE(find.FindFile((dir.Path() + "/vmfolder").c_str()));
     EXPECT_FALSE(find.FindNextFile()); // the only match is also the last
     EXPECT_TRUE(find.IsDirectory());
     EXPECT_FALSE(find.IsRegularFile());
-    EXPECT_EQ(find.GetFilePath(), CString((dir.Root() + "/vmfolder").c_str()));
+    EXPECT_EQ(find.GetFilePath(), CString((dir.Path() + "/vmfolder").c_str()));
 
-    ASSERT_TRUE(find.FindFile((dir.Root() + "/other").c_str()));
+    ASSERT_TRUE(find.FindFile((dir.Path() + "/other").c_str()));
     find.FindNextFile();
     EXPECT_TRUE(find.IsRegularFile());
     EXPECT_TRUE(find.IsOwnedByCurrentUser());

@@ -1,6 +1,6 @@
 #include "platform/core/PathResolver.h"
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 class PathResolverTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TempFolder dir;
 };
 
 TEST_F(PathResolverTest, MatchesEachComponentIgnoringCaseAcrossBothSeparators)
@@ -21,11 +21,11 @@ TEST_F(PathResolverTest, MatchesEachComponentIgnoringCaseAcrossBothSeparators)
         std::string asked;
         std::string expected;
     } cases[] = {
-        {dir.Root() + "\\DISC2\\INFO_DAT\\Movies\\AM000123.MOV", movie},
-        {dir.Root() + "/Disc2\\info_dat/movies\\am000123.mov", movie},
-        {dir.Root() + "//disc2\\\\.\\INFO_dat/./MOVIES/Am000123.Mov", movie},
-        {dir.Root() + "\\disc2\\info_dat\\vt.dat", dir.Path("disc2/info_dat/VT.DAT")},
-        {dir.Root() + "/disc2/info_dat/", dir.Path("disc2/info_dat")},
+        {dir.Path() + "\\DISC2\\INFO_DAT\\Movies\\AM000123.MOV", movie},
+        {dir.Path() + "/Disc2\\info_dat/movies\\am000123.mov", movie},
+        {dir.Path() + "//disc2\\\\.\\INFO_dat/./MOVIES/Am000123.Mov", movie},
+        {dir.Path() + "\\disc2\\info_dat\\vt.dat", dir.File("disc2/info_dat/VT.DAT")},
+        {dir.Path() + "/disc2/info_dat/", dir.File("disc2/info_dat")},
     };
     for (const auto& c : cases) {
         const ResolvedPath resolved = ResolvePath(c.asked.c_str());
@@ -40,40 +40,40 @@ TEST_F(PathResolverTest, PrefersTheExactNameAndPicksStablyAmongCaseVariants)
     dir.Write("data/readme.txt", "lower");
     dir.Write("data/ReadMe.txt", "mixed");
     dir.Write("data/README.TXT", "upper");
-    EXPECT_EQ(ResolvePath(dir.Path("data/ReadMe.txt").c_str()).native, dir.Path("data/ReadMe.txt"));
-    EXPECT_EQ(ResolvePath(dir.Path("data/readme.txt").c_str()).native, dir.Path("data/readme.txt"));
+    EXPECT_EQ(ResolvePath(dir.File("data/ReadMe.txt").c_str()).native, dir.File("data/ReadMe.txt"));
+    EXPECT_EQ(ResolvePath(dir.File("data/readme.txt").c_str()).native, dir.File("data/readme.txt"));
     // No exact match: the smallest name by bytes, whatever order the folder lists.
-    EXPECT_EQ(ResolvePath(dir.Path("DATA/readme.TXT").c_str()).native, dir.Path("data/README.TXT"));
+    EXPECT_EQ(ResolvePath(dir.File("DATA/readme.TXT").c_str()).native, dir.File("data/README.TXT"));
 }
 
 TEST_F(PathResolverTest, KeepsMissingComponentsAsGivenForFilesToCreate)
 {
     dir.Write("Notes/keep.txt", "x");
-    EXPECT_EQ(ResolvePath((dir.Root() + "\\NOTES\\sticky.nte").c_str()).native, dir.Path("Notes/sticky.nte"));
-    EXPECT_EQ(ResolvePath((dir.Root() + "\\notes\\New Folder\\Hilite.DAT").c_str()).native,
-              dir.Path("Notes/New Folder/Hilite.DAT"));
+    EXPECT_EQ(ResolvePath((dir.Path() + "\\NOTES\\sticky.nte").c_str()).native, dir.File("Notes/sticky.nte"));
+    EXPECT_EQ(ResolvePath((dir.Path() + "\\notes\\New Folder\\Hilite.DAT").c_str()).native,
+              dir.File("Notes/New Folder/Hilite.DAT"));
     // A component below a plain file cannot exist; it is kept as well.
-    EXPECT_EQ(ResolvePath((dir.Root() + "/notes/KEEP.TXT/x").c_str()).native, dir.Path("Notes/keep.txt/x"));
+    EXPECT_EQ(ResolvePath((dir.Path() + "/notes/KEEP.TXT/x").c_str()).native, dir.File("Notes/keep.txt/x"));
 }
 
 TEST_F(PathResolverTest, MatchesWesternLettersAndConvertsNamesToTheFileSystemEncoding)
 {
     dir.Write("\xC3\x89t\xC3\xA9.txt", "x"); // "Été.txt" in UTF-8
-    const ResolvedPath resolved = ResolvePath((dir.Root() + "\\\xE9T\xC9.TXT").c_str()); // "éTÉ.TXT" in the code page
+    const ResolvedPath resolved = ResolvePath((dir.Path() + "\\\xE9T\xC9.TXT").c_str()); // "éTÉ.TXT" in the code page
     ASSERT_TRUE(resolved);
-    EXPECT_EQ(resolved.native, dir.Path("\xC3\x89t\xC3\xA9.txt"));
-    EXPECT_EQ(resolved.path, (dir.Root() + "/\xC9t\xE9.txt").c_str());
+    EXPECT_EQ(resolved.native, dir.File("\xC3\x89t\xC3\xA9.txt"));
+    EXPECT_EQ(resolved.path, (dir.Path() + "/\xC9t\xE9.txt").c_str());
 }
 
 TEST_F(PathResolverTest, ResolvesRelativePathsAgainstTheCurrentDirectory)
 {
     dir.Write("Sample/File.txt", "x");
     const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Root());
+    std::filesystem::current_path(dir.Path());
     const ResolvedPath resolved = ResolvePath("sample\\file.TXT");
     const ResolvedPath parent = ResolvePath("SAMPLE\\..\\Sample\\FILE.txt");
     std::filesystem::current_path(previous);
-    const std::string real = std::filesystem::canonical(dir.Path("Sample/File.txt")).string();
+    const std::string real = std::filesystem::canonical(dir.File("Sample/File.txt")).string();
     EXPECT_EQ(std::filesystem::canonical(resolved.native).string(), real);
     EXPECT_EQ(std::filesystem::canonical(parent.native).string(), real) << "'..' is allowed outside data paths";
 }
@@ -87,10 +87,10 @@ TEST_F(PathResolverTest, RefusesDriveLettersAndEmptyPaths)
 TEST_F(PathResolverTest, DataPathsStayInsideTheirBase)
 {
     dir.Write("base/Movies/AM000001.mov", "x");
-    const std::string base = dir.Path("base");
+    const std::string base = dir.File("base");
     const ResolvedPath movie = ResolveDataPath(base.c_str(), "movies\\am000001.MOV");
     ASSERT_TRUE(movie);
-    EXPECT_EQ(movie.native, dir.Path("base/Movies/AM000001.mov"));
+    EXPECT_EQ(movie.native, dir.File("base/Movies/AM000001.mov"));
     EXPECT_TRUE(ResolveDataPath(base.c_str(), ".\\Movies\\new.mov"));
 
     for (const char* relative : {"", "..\\secret", "Movies\\..\\..\\x", "Movies/../x", "..", "\\etc\\passwd",

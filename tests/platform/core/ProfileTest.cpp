@@ -1,6 +1,6 @@
 #include "platform/core/Profile.h"
 
-#include "TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ protected:
         return WritePrivateProfileString(section, key, value, ini.c_str());
     }
 
-    TempDir dir;
-    std::string ini = dir.Path("VT.INI");
+    TempFolder dir;
+    std::string ini = dir.File("VT.INI");
 };
 
 TEST_F(ProfileTest, SectionsAndKeysIgnoreCaseAndValuesAreTrimmed)
@@ -73,7 +73,8 @@ TEST_F(ProfileTest, IntegersTakeASignAndLeadingDigits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetInt("print", c.key), c.expected) << c.key;
-    EXPECT_EQ(GetPrivateProfileInt("Print", "MP", 5, dir.Path("absent.ini").c_str()), 5u) << "a missing file reads as empty";
+    EXPECT_EQ(GetPrivateProfileInt("Print", "MP", 5, dir.File("absent.ini").c_str()), 5u)
+        << "a missing file reads as empty";
 }
 
 TEST_F(ProfileTest, WritesChangeOnlyTheirLinesAndKeepTheRest)
@@ -115,7 +116,7 @@ TEST_F(ProfileTest, RewritesAreAtomicAndKeepPermissions)
     struct stat before {};
     ::stat(ini.c_str(), &before);
     // A reader that has the old file open keeps seeing the old file whole.
-    std::filesystem::create_hard_link(ini, dir.Path("old-view"));
+    std::filesystem::create_hard_link(ini, dir.File("old-view"));
 
     EXPECT_TRUE(Write("Screen", "max", "0"));
     struct stat after {};
@@ -124,7 +125,7 @@ TEST_F(ProfileTest, RewritesAreAtomicAndKeepPermissions)
     EXPECT_EQ(after.st_mode & 07777, 0640u);
     EXPECT_EQ(dir.Read("old-view"), "[Screen]\r\nmax=1\r\n");
     EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=0\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), std::filesystem::directory_iterator()), 2)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 2)
         << "no temporary file is left behind";
 
     EXPECT_TRUE(Write("Screen", "max", "0"));
@@ -135,13 +136,13 @@ TEST_F(ProfileTest, RewritesAreAtomicAndKeepPermissions)
 
 TEST_F(ProfileTest, WritesFailCleanlyWhereTheFileCannotBeReplaced)
 {
-    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir.Path("missing/VT.INI").c_str()));
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("missing")));
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir.File("missing/VT.INI").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", "C:\\WINDOWS\\WIN.INI"));
 
     dir.Write("locked.ini", "[S]\nk=old\n");
-    ::chmod(dir.Path("locked.ini").c_str(), 0444);
-    EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", dir.Path("locked.ini").c_str()));
+    ::chmod(dir.File("locked.ini").c_str(), 0444);
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", dir.File("locked.ini").c_str()));
     EXPECT_EQ(dir.Read("locked.ini"), "[S]\nk=old\n");
 }
 
@@ -216,7 +217,7 @@ TEST_F(ProfileTest, TheApplicationProfileIsBoundToOneFile)
 {
     CProfile& profile = AfxGetAppProfile();
     const CString previous = profile.GetPath();
-    profile.SetPath((dir.Root() + "\\vt.ini").c_str());
+    profile.SetPath((dir.Path() + "\\vt.ini").c_str());
     EXPECT_EQ(profile.GetProfileInt("Screen", "max", 1), 1u);
     EXPECT_TRUE(profile.WriteProfileInt("Screen", "max", -1));
     EXPECT_TRUE(profile.WriteProfileString("Online", "Download", "/tmp/dl/"));

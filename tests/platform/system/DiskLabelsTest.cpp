@@ -26,9 +26,9 @@ TEST(DiskLabels, MapsEachDeviceToItsLabel)
 {
     TempFolder folder;
     WriteFile(folder / "dev/sr0", "");
-    fs::create_directories(folder.Path() / "by-label");
-    fs::create_symlink("../dev/sr0", folder.Path() / "by-label/VT\\x20ONE");
-    fs::create_symlink("../dev/gone", folder.Path() / "by-label/DANGLING");
+    fs::create_directories(folder.Dir() / "by-label");
+    fs::create_symlink("../dev/sr0", folder.Dir() / "by-label/VT\\x20ONE");
+    fs::create_symlink("../dev/gone", folder.Dir() / "by-label/DANGLING");
     const auto labels = disklabels::Read(folder / "by-label");
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels.at(folder / "dev/sr0"), "VT ONE");

@@ -88,7 +88,7 @@ TEST(Iso9660, RefusesWhatIsNoPrimaryVolume)
         EXPECT_FALSE(iso9660::ReadPrimaryVolume(folder / "bad.iso").has_value()) << c.name;
     }
     EXPECT_FALSE(iso9660::ReadPrimaryVolume(folder / "missing.iso").has_value());
-    EXPECT_FALSE(iso9660::ReadPrimaryVolume(folder.Path().string()).has_value()) << "a folder";
+    EXPECT_FALSE(iso9660::ReadPrimaryVolume(folder.Path()).has_value()) << "a folder";
 }
 
 } // namespace

@@ -11,20 +11,6 @@
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "vtsys-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = fs::canonical(pattern);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code error;
-    fs::remove_all(m_path, error);
-}
-
 void WriteFile(const std::string& path, const std::string& bytes)
 {
     fs::create_directories(fs::path(path).parent_path());

@@ -3,24 +3,11 @@
 // a widget application on the offscreen platform, and fake ISO 9660 images.
 
 #include "platform/core/Types.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 void WriteFile(const std::string& path, const std::string& bytes);
 // A shell script that can be run (for fake programs on a fake PATH).

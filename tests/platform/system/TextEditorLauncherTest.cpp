@@ -31,7 +31,7 @@ TEST(ProgramSearch, FindsExecutablesOnAbsoluteDirectoriesOnly)
     WriteFile(t / "first/tool", "not executable");
     WriteExecutable(t / "second/tool");
     WriteExecutable(t / "relative/other");
-    fs::create_directories(t.Path() / "first/dir/tool");
+    fs::create_directories(t.Dir() / "first/dir/tool");
     const std::string path = "relative::" + t / "first" + ":" + t / "second/";
 
     const auto previous = fs::current_path();

@@ -22,10 +22,10 @@ protected:
         WriteIsoImage(t / "dev/sr1", "VTD2400");         // a disc in a drive nothing mounted
         WriteFile(t / "dev/sr2", "");                    // an empty drive
         WriteFile(t / "dev/sda2", "");
-        fs::create_symlink("sr0", t.Path() / "dev/cdrom");
-        fs::create_directories(t.Path() / "by-label");
-        fs::create_symlink("../dev/sr0", t.Path() / "by-label/VTDS400");
-        fs::create_symlink("../dev/sda2", t.Path() / "by-label/HOME\\x20DISK");
+        fs::create_symlink("sr0", t.Dir() / "dev/cdrom");
+        fs::create_directories(t.Dir() / "by-label");
+        fs::create_symlink("../dev/sr0", t.Dir() / "by-label/VTDS400");
+        fs::create_symlink("../dev/sda2", t.Dir() / "by-label/HOME\\x20DISK");
         WriteIsoImage(t / "images/disc2.iso", "VTD2400");
         WriteFile(t / "sys/block/loop7/loop/backing_file", t / "images/disc2.iso" + "\n");
         WriteFile(t / "mountinfo",
@@ -169,8 +169,8 @@ TEST_F(VolumeTableTest, AnswersForRootsDevicesAndOtherPaths)
 
 TEST_F(VolumeTableTest, FoldersStandInForDiscs)
 {
-    fs::create_directories(t.Path() / "discs/VTDS400/info_dat");
-    fs::create_directories(t.Path() / "discs/copy");
+    fs::create_directories(t.Dir() / "discs/VTDS400/info_dat");
+    fs::create_directories(t.Dir() / "discs/copy");
     ASSERT_TRUE(TheVolumeTable().AddDiscFolder(CString((t / "discs/VTDS400").c_str())));
     ASSERT_TRUE(TheVolumeTable().AddDiscFolder(CString((t / "discs\\copy\\").c_str()), "VTD2400"));
     ASSERT_TRUE(TheVolumeTable().AddDiscFolder(CString((t / "discs/later").c_str())));
@@ -193,14 +193,14 @@ TEST_F(VolumeTableTest, FoldersStandInForDiscs)
     EXPECT_EQ(Label(second), "VTD2400");
     EXPECT_EQ(GetDriveType((t / "discs/later").c_str()), DRIVE_CDROM);
     EXPECT_EQ(Label(t / "discs/later"), "(none)") << "not there yet";
-    fs::create_directories(t.Path() / "discs/later");
+    fs::create_directories(t.Dir() / "discs/later");
     EXPECT_EQ(Label(t / "discs/later"), "later");
 }
 
 TEST_F(VolumeTableTest, VolumeOfAPathAndSameVolume)
 {
-    fs::create_directories(t.Path() / "discs/VTDS400/info_dat");
-    fs::create_directories(t.Path() / "discs/VTD2400/info_dat");
+    fs::create_directories(t.Dir() / "discs/VTDS400/info_dat");
+    fs::create_directories(t.Dir() / "discs/VTD2400/info_dat");
     TheVolumeTable().AddDiscFolder(CString((t / "discs/VTDS400").c_str()));
     TheVolumeTable().AddDiscFolder(CString((t / "discs/VTD2400").c_str()));
 
@@ -236,7 +236,7 @@ TEST_F(VolumeTableTest, EjectGoesThroughTheDesktopForRealDrivesOnly)
         return true;
     };
     const ScopedSystemHooks scoped(std::move(hooks));
-    fs::create_directories(t.Path() / "discs/VTDS400");
+    fs::create_directories(t.Dir() / "discs/VTDS400");
     TheVolumeTable().AddDiscFolder(CString((t / "discs/VTDS400").c_str()));
 
     EXPECT_TRUE(EjectVolume((t / "media/VT ONE/").c_str()));

@@ -8,7 +8,7 @@
 #include "platform/ui/CPalette.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DibImage.h"
-#include "platform/ui/TestSeamPrinting.h"
+#include "platform/testseam/TestSeamPrinting.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 
 #include "WindowTestSupport.h"
 
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <utility>

@@ -222,10 +222,11 @@ TEST_F(DialogTest, DialogsStayInsideTheWorkAreaAndUnplacedOnesAreCentredOnTheirO
         EXPECT_GE(rect.top, area.top);
         EXPECT_LE(rect.right, area.right);
         EXPECT_LE(rect.bottom, area.bottom);
-        if (!c.place)
+        if (!c.place) {
             EXPECT_EQ(rect.CenterPoint(), CRect(100, 80, 700, 580).CenterPoint());
-        else if (area.PtInRect(*c.place) && area.PtInRect(*c.place + rect.Size() - CSize(1, 1)))
+        } else if (area.PtInRect(*c.place) && area.PtInRect(*c.place + rect.Size() - CSize(1, 1))) {
             EXPECT_EQ(rect.TopLeft(), *c.place) << "a place on the screen is kept";
+        }
         dialog.DestroyWindow();
     }
 }

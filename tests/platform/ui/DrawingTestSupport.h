@@ -5,7 +5,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/Surface.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 
 #include <QApplication>
 #include <QImage>

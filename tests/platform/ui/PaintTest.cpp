@@ -3,7 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/ui/CBrush.h"
-#include "platform/ui/TestSeamQt.h"
+#include "platform/testseam/TestSeamQt.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 

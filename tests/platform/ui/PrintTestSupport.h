@@ -6,7 +6,7 @@
 
 #include "platform/core/QtText.h"
 #include "platform/ui/PrinterChoice.h"
-#include "platform/ui/TestSeamPrinting.h"
+#include "platform/testseam/TestSeamPrinting.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

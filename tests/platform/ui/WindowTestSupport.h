@@ -5,7 +5,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 
 #include <QApplication>
 

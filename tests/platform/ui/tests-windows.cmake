@@ -3,6 +3,7 @@
 list(APPEND VT_UI_TEST_SOURCES
   ApplicationTest.cpp
   MessageLoopTest.cpp
+  MessagePayloadTest.cpp
   IdleTest.cpp
   TimerTest.cpp
   WindowTest.cpp

@@ -1,4 +1,4 @@
-#include "platform/ui/TestSeamPrinting.h"
+#include "platform/testseam/TestSeamPrinting.h"
 
 #include "platform/core/QtText.h"
 

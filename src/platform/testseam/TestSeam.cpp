@@ -1,24 +1,18 @@
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 
 #include "platform/core/QtText.h"
+#include "platform/testseam/TestSeamQt.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/ScriptHooks.h"
-#include "platform/ui/TestSeamQt.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/WindowState.h"
-
-#include <QApplication>
-
-#include <string>
 #include "platform/ui/WndHost.h"
 
 #include <QAction>
 #include <QApplication>
-
-#include <string>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -27,6 +21,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <string>
 
 namespace {
 
@@ -237,6 +233,39 @@ void SystemResize(HWND window, int width, int height)
     if (WindowState* s = StateOf(window); s && s->host && s->host->isWindow())
         s->host->resize(width, height);
     ProcessMessages();
+}
+
+COLORREF WindowPicture::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return 0xFFFFFFFF;
+    return m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+}
+
+bool WindowPicture::SavePng(const char* path) const
+{
+    QImage image(m_width, m_height, QImage::Format_RGB32);
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) {
+            const COLORREF c = Pixel(x, y);
+            image.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    return image.save(QString::fromLocal8Bit(path), "PNG");
+}
+
+WindowPicture ComposedPicture(HWND window)
+{
+    const QImage image = ComposedImage(window).convertToFormat(QImage::Format_RGB32);
+    WindowPicture picture;
+    picture.m_width = image.width();
+    picture.m_height = image.height();
+    picture.m_pixels.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            picture.m_pixels.push_back(RGB(qRed(p), qGreen(p), qBlue(p)));
+        }
+    return picture;
 }
 
 void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder)

@@ -1,7 +1,8 @@
 // The window tests run inside the Qt application that the program's start
-// would make (on the offscreen platform that vt_add_test sets).
+// would make (on the offscreen platform that vt_add_test sets). Compiled
+// into each test executable that asks for it, under that executable's name.
 
-#include "platform/ui/TestSeam.h"
+#include "platform/testseam/TestSeam.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 class QtApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { uitest::EnsureApplication("vt_shell_tests"); }
+    void SetUp() override { uitest::EnsureApplication(VT_TEST_PROGRAM_NAME); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kEnvironment =

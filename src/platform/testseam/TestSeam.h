@@ -3,7 +3,7 @@
 // dialogs and popup menus, read any window's backing image and send real
 // input (Qt events delivered to the windows' widgets, which the layer turns
 // into messages as it does for the user's input). Production code never
-// uses it.
+// uses it: the library is built for the tests alone.
 
 #include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"
@@ -30,6 +30,25 @@ void ProcessMessages();
 bool RunFor(int milliseconds, const std::function<bool()>& done = {});
 // Forgets posted messages and a pending WM_QUIT (between tests).
 void DiscardPendingMessages();
+
+// What the user sees of a top-level window (its image with the child
+// windows on top), as pixels, for tests outside the platform.
+class WindowPicture {
+public:
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // 0xFFFFFFFF outside the picture.
+    COLORREF Pixel(int x, int y) const;
+    // Writes the picture as a PNG file; false when that fails.
+    bool SavePng(const char* path) const;
+
+private:
+    friend WindowPicture ComposedPicture(HWND window);
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<COLORREF> m_pixels;
+};
+WindowPicture ComposedPicture(HWND window);
 
 // A pixel of a window's backing image (window coordinates).
 COLORREF WindowPixel(HWND window, int x, int y);

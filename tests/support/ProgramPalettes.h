@@ -6,9 +6,9 @@
 #include "shell/AppPalettes.h"
 #include "toolkit/ToolkitServices.h"
 
-class TestPalettes : public CToolkitServices {
+class ProgramPalettes : public CToolkitServices {
 public:
-    TestPalettes()
+    ProgramPalettes()
     {
         LoadPaletteResource(IDR_APP_PALETTE, app);
         LoadPaletteResource(IDR_SECOND_PALETTE, second);

@@ -1,0 +1,83 @@
+// The layering of the tree: the libraries' order in cmake/layers.txt holds
+// for every #include of src/, tools/ and tests/, and no Qt header is used
+// outside the platform. The checker itself is tried on a small tree.
+
+#include "IncludeRules.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::string Describe(const std::vector<IncludeViolation>& violations)
+{
+    std::string text;
+    for (const IncludeViolation& v : violations)
+        text += v.file + ":" + std::to_string(v.line) + ": #include " + v.include + ": " + v.reason + "\n";
+    return text;
+}
+
+TEST(LayeringTest, EveryIncludeOfTheTreeFollowsTheLayers)
+{
+    std::ifstream file(VT_SOURCE_DIR "/cmake/layers.txt");
+    ASSERT_TRUE(file) << "cmake/layers.txt";
+    const std::vector<Layer> layers = ReadLayers(file);
+    ASSERT_FALSE(layers.empty());
+    const std::vector<IncludeViolation> violations = CheckIncludes(VT_SOURCE_DIR, layers);
+    EXPECT_TRUE(violations.empty()) << Describe(violations);
+}
+
+TEST(LayeringTest, TheCheckerFindsEachKindOfWrongInclude)
+{
+    std::istringstream text("# library folders uses\n"
+                            "plat  src/plat       Qt\n"
+                            "seam  src/seam       test-only Qt plat\n"
+                            "low   src/low        plat\n"
+                            "high  src/high,src/main.cpp  plat low\n");
+    const std::vector<Layer> layers = ReadLayers(text);
+    struct Case {
+        const char* file;
+        const char* include;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"src/high/b.cpp", "#include \"low/a.h\"", true},
+        {"src/low/a.cpp", "#include \"high/b.h\"", false},
+        {"src/low/c.cpp", "#include \"a.h\"", true},
+        {"src/main.cpp", "#include \"high/b.h\"", true},
+        {"src/plat/p.cpp", "#include <QWidget>", true},
+        {"src/high/q.cpp", "  #  include <QtCore/QString>", false},
+        {"src/low/r.cpp", "#include <QImage>", false},
+        {"src/low/s.cpp", "#include <queue>", true},
+        {"src/low/t.cpp", "#include \"seam/s.h\"", false},
+        {"tests/low/u.cpp", "#include \"seam/s.h\"", true},
+        {"tests/low/v.cpp", "#include \"high/b.h\"", false},
+        {"tests/high/w.cpp", "#include \"../low/helper.h\"", true},
+        {"src/low/x.cpp", "#include \"../../tests/low/helper.h\"", false},
+        {"tests/low/y.cpp", "#include <QApplication>", false},
+        {"src/other/z.cpp", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.include);
+        TempFolder tree;
+        for (const char* header : {"src/low/a.h", "src/high/b.h", "src/seam/s.h", "tests/low/helper.h"})
+            tree.Write(header, "#pragma once\n");
+        tree.Write(c.file, std::string("// a file\n") + c.include + "\n");
+        const std::vector<IncludeViolation> violations = CheckIncludes(tree.Path(), layers);
+        EXPECT_EQ(violations.empty(), c.allowed) << Describe(violations);
+        for (const IncludeViolation& v : violations)
+            EXPECT_EQ(v.file, c.file);
+    }
+}
+
+TEST(LayeringTest, ALibraryMayOnlyUseLibrariesListedBeforeIt)
+{
+    std::istringstream text("low src/low high\nhigh src/high low\n");
+    EXPECT_THROW(ReadLayers(text), std::runtime_error);
+}
+
+} // namespace
