@@ -16,8 +16,11 @@ inline constexpr int IDW_PLUS = 8009;
 inline constexpr int IDW_SEARCHTAB = 8007;
 inline constexpr int IDW_DICTIONARYTAB = 8008;
 
-// Private messages (WM_USER = 0x400 and above). An object passed in lParam
-// belongs to the receiver (0x401 to the table window excepted).
+// Private messages (WM_USER = 0x400 and above). An object ("new ...") in
+// lParam is an owned payload (MessagePayload.h): posted or sent with
+// PostOwnedMessage or SendOwnedMessage and taken with TakeMessagePayload of
+// the type named (0x401 to the table window excepted: the article window's
+// document, not handed over).
 inline constexpr UINT VTM_SHOWITEM = 0x401;        // (window id, new CReference)
 inline constexpr UINT VTM_SHOWMEDIA = 0x402;       // (8005, new media Go Back entry)
 inline constexpr UINT VTM_THUMBCLICK = 0x403;      // (0, new CReference), thumbnail to its host

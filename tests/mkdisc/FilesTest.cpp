@@ -5,6 +5,7 @@
 #include "mkdisc/LinkTable.h"
 #include "mkdisc/ProgramFiles.h"
 #include "mkdisc/SampleText.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,10 @@
 
 namespace {
 
+// A folder of each test's own: the same tests may run at the same time in
+// other build trees.
 class MkdiscTempDir : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path()
-            / ("mkdisc-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     std::string Read(const std::filesystem::path& path) const
     {
         const disctest::Bytes bytes = disctest::ReadFileBytes(path);
@@ -33,7 +27,8 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    std::filesystem::path dir;
+    TempFolder folder;
+    const std::filesystem::path dir = folder.Dir();
 };
 
 using MkdiscBlockFileTest = MkdiscTempDir;

@@ -1,9 +1,11 @@
 #pragma once
 // Objects handed over in window messages. The sender gives up a
-// std::unique_ptr (PostOwnedMessage<T>, SendOwnedMessage<T>, naming the type
-// the receiver takes, so that a derived object goes as its base); the message carries
-// the object's address as its lParam; the receiver takes it back as a
-// std::unique_ptr of the same type (TakeMessagePayload). Until a receiver
+// std::unique_ptr (PostOwnedMessage<T>, SendOwnedMessage<T>, naming the
+// type the receiver takes, so that a derived object goes as its base); the
+// message carries the object's address as its lParam; the receiver takes
+// it back as a std::unique_ptr of the same type (TakeMessagePayload<T>).
+// Messages that carry objects this way say so where their numbers are
+// defined (ShellIds.h, StickyMessages.h). Until a receiver
 // takes it the object stays the platform's, which frees it when the post
 // fails, when the target window is gone by the time the message is
 // dispatched, when the queue is discarded, and when the receiver leaves it
