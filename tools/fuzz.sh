@@ -37,6 +37,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   for exe in "$bin"/fuzz_*; do targets+=("${exe##*/fuzz_}"); done
 fi
 mkdir -p build/fuzz/logs
+# The targets write the files they read and save them through flushed
+# temporary files; in memory that costs little.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 
 run_one() {
   local target="$1" seconds="$2" root="$3"

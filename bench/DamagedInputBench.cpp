@@ -1,0 +1,50 @@
+// How the readers' cost grows with damaged or outsized input that a user's
+// file or a disc may hold: the credits-page markup full of unclosed tags and
+// entities, and the profile's list of sections of a file with very many of
+// them. Each benchmark doubles its input; the time per byte (or name) must
+// stay flat, as for a reader that reads its input once.
+
+#include "platform/core/Profile.h"
+#include "shell/MarkupText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void UnclosedMarkup(benchmark::State& state, char fill)
+{
+    const CString page(std::string(static_cast<std::size_t>(state.range(0)), fill).c_str());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseMarkup(page));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_MarkupOfUnclosedTags(benchmark::State& state) { UnclosedMarkup(state, '<'); }
+void BM_MarkupOfUnclosedEntities(benchmark::State& state) { UnclosedMarkup(state, '&'); }
+BENCHMARK(BM_MarkupOfUnclosedTags)->RangeMultiplier(4)->Range(1 << 12, 1 << 20);
+BENCHMARK(BM_MarkupOfUnclosedEntities)->RangeMultiplier(4)->Range(1 << 12, 1 << 20);
+
+void BM_ProfileSectionList(benchmark::State& state)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "vt-bench-sections.ini").string();
+    {
+        std::ofstream file(path, std::ios::binary);
+        for (int i = 0; i < state.range(0); ++i)
+            file << "[Section" << i << "]\r\nk=1\r\n";
+    }
+    std::vector<char> buffer(static_cast<std::size_t>(state.range(0)) * 16 + 2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetPrivateProfileString(nullptr, nullptr, "", buffer.data(),
+                                                         static_cast<DWORD>(buffer.size()), path.c_str()));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ProfileSectionList)->RangeMultiplier(4)->Range(1 << 8, 1 << 16);
+
+} // namespace
