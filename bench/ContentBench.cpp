@@ -67,7 +67,10 @@ void OpenLinkTable(benchmark::State& state)
 }
 BENCHMARK(OpenLinkTable)->Unit(benchmark::kMillisecond);
 
-void LoadArticle(benchmark::State& state)
+// Article loads spread over the sample. With `forgetPaths` every path is
+// looked up afresh, as when no resolved path is kept: "vt.dat" is then
+// matched against the disc's "VT.DAT" by listing its folder.
+void LoadArticles(benchmark::State& state, bool forgetPaths)
 {
     Sample& sample = TheSample();
     if (sample.articles.empty()) {
@@ -76,30 +79,18 @@ void LoadArticle(benchmark::State& state)
     }
     size_t next = 0;
     for (auto _ : state) {
+        if (forgetPaths)
+            ForgetResolvedPaths();
         CArticleDocument document;
         benchmark::DoNotOptimize(document.LoadArticle(sample.factory.CreateReference(sample.articles[next])));
         next = (next + 7919) % sample.articles.size();
     }
 }
+
+void LoadArticle(benchmark::State& state) { LoadArticles(state, false); }
 BENCHMARK(LoadArticle)->Unit(benchmark::kMicrosecond);
 
-// The same loads with every path looked up afresh, as when no resolved path
-// is kept: "vt.dat" is matched against the disc's "VT.DAT" by listing its folder.
-void LoadArticleResolvingEachTime(benchmark::State& state)
-{
-    Sample& sample = TheSample();
-    if (sample.articles.empty()) {
-        state.SkipWithError("no sample discs: build them with tools/run.sh or set VT_BENCH_SAMPLE");
-        return;
-    }
-    size_t next = 0;
-    for (auto _ : state) {
-        ForgetResolvedPaths();
-        CArticleDocument document;
-        benchmark::DoNotOptimize(document.LoadArticle(sample.factory.CreateReference(sample.articles[next])));
-        next = (next + 7919) % sample.articles.size();
-    }
-}
+void LoadArticleResolvingEachTime(benchmark::State& state) { LoadArticles(state, true); }
 BENCHMARK(LoadArticleResolvingEachTime)->Unit(benchmark::kMicrosecond);
 
 // The bytes of the same articles read straight from the file by its exact
