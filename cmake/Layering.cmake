@@ -63,10 +63,11 @@ function(vt_check_layer_dependencies library)
 endfunction()
 
 # Adds the source folders of the listed libraries in their order (those
-# that exist); test-only ones only when the tests are built.
+# that exist); test-only ones only when the tests or the fuzz targets are
+# built.
 macro(vt_add_layer_subdirectories)
   foreach(vt_layer IN LISTS VT_LAYERS)
-    if(VT_LAYER_TEST_ONLY_${vt_layer} AND NOT VT_BUILD_TESTS)
+    if(VT_LAYER_TEST_ONLY_${vt_layer} AND NOT VT_BUILD_TESTS AND NOT VT_FUZZ)
       continue()
     endif()
     foreach(vt_folder IN LISTS VT_LAYER_FOLDERS_${vt_layer})
