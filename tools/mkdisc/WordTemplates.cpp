@@ -1,4 +1,5 @@
 #include "mkdisc/ArticleComposer.h"
+#include "mkdisc/CodePage.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/SamplePictures.h"
 #include "mkdisc/SampleTemplates.h"
@@ -152,7 +153,19 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, std::size
                 ++listed;
             }
     }
-    sink.AddArticle(a.Finish(), word.category);
+    Article article = a.Finish();
+    for (std::size_t k = 1; k < s.words.size(); ++k)
+        if (const auto name = TryCp1252(Capitalise(s.words[k])))
+            article.otherNames.push_back(*name);
+    // A person's full name: more than one word, every one capitalised.
+    constexpr int kPersonNouns = 18;
+    const std::string& name = s.words[0];
+    bool capitalised = name.find(' ') != std::string::npos;
+    for (std::size_t k = 0; k < name.size(); ++k)
+        if ((k == 0 || name[k - 1] == ' ') && !(name[k] >= 'A' && name[k] <= 'Z'))
+            capitalised = false;
+    article.person = s.lexFile == kPersonNouns && capitalised;
+    sink.AddArticle(article, word.category);
 }
 
 }  // namespace
