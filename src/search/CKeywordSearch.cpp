@@ -82,6 +82,7 @@ BOOL CKeywordSearch::Search(const CString& text, CReferenceList& result, int int
     if (!list)
         return FALSE;
     m_overflow.clear();
+    m_articlesReadable = TRUE;
     BuildHitList(list, result);
     return TRUE;
 }
@@ -212,6 +213,8 @@ void CKeywordSearch::BuildHitList(KwList* list, CReferenceList& result)
 CString CKeywordSearch::ShownTitle(DWORD rin, const TitleLinkRecord& item, const HitGroup& row)
 {
     auto found = m_titleCache.find(rin);
+    if (found == m_titleCache.end() && !m_articlesReadable)
+        return CString(item.title.c_str());
     if (found == m_titleCache.end()) {
         std::vector<CString> titles;
         auto reference = std::make_unique<CMediaItemReference>();
@@ -224,6 +227,10 @@ CString CKeywordSearch::ShownTitle(DWORD rin, const TitleLinkRecord& item, const
                 if (const auto tables = document.GetTableTitles())
                     for (int k = 0; k < tables->GetSize(); ++k)
                         titles.push_back(tables->GetAt(k));
+            } else {
+                // The loader has said why; the rest of this search keeps the
+                // short titles instead of saying it again.
+                m_articlesReadable = FALSE;
             }
         }
         found = m_titleCache.emplace(rin, std::move(titles)).first;

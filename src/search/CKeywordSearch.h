@@ -60,5 +60,9 @@ private:
     TitleLinkFile m_titles;
     std::vector<HitGroup> m_ranked;
     std::vector<HitGroup> m_overflow;
-    std::map<DWORD, std::vector<CString>> m_titleCache;  // content number -> title, table titles
+    // The shown titles: TITLELNK.DAT holds only their beginnings, so an
+    // article's title and its tables' titles are read from the article
+    // (content number -> title, then table titles), once per engine run.
+    std::map<DWORD, std::vector<CString>> m_titleCache;
+    BOOL m_articlesReadable = TRUE;
 };
