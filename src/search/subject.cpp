@@ -165,8 +165,14 @@ BlockRange FindBlocksFor(const std::string& text, bool topicMode)
 {
     std::size_t cut = text.find_first_of(" -");
     BlockRange range = subj_find_blocks(text.substr(0, cut), topicMode);
-    if (cut != std::string::npos && (range.last - range.first + 1) * kSubjBlockBytes > kSubjMaxReadBytes)
-        range = subj_find_blocks(text, topicMode);
+    if (cut != std::string::npos && (range.last - range.first + 1) * kSubjBlockBytes > kSubjMaxReadBytes) {
+        // The match skips hyphens, so the blocks are found with the words
+        // as blanks separate them: a hyphen would sort past every heading
+        // that has a blank in its place.
+        std::string words = text;
+        std::replace(words.begin(), words.end(), '-', ' ');
+        range = subj_find_blocks(words, topicMode);
+    }
     return range;
 }
 
@@ -661,25 +667,26 @@ SubjNormalized subj_normalize_title(const std::string& title)
     SubjNormalized out;
     std::string t = Upper(title.substr(0, title.find('[')));
 
-    // Possessive and plural word endings; other apostrophes go.
+    // Possessive endings and other apostrophes go, then plural "IES" at
+    // the end of a word becomes "Y" (so "Humanities's" is HUMANITY).
     std::string step;
     for (std::size_t k = 0; k < t.size(); ++k) {
-        const bool atEnd3 = k + 3 <= t.size() && WordEnd(t, k + 3) && k > 0 && t[k - 1] != ' ';
-        if (atEnd3 && t.compare(k, 3, "IES") == 0) {
-            step += 'Y';
-            k += 2;
-            continue;
-        }
-        const bool atEnd2 = k + 2 <= t.size() && WordEnd(t, k + 2) && k > 0;
-        if (atEnd2 && t.compare(k, 2, "'S") == 0) {
+        if (k > 0 && t.compare(k, 2, "'S") == 0 && WordEnd(t, k + 2)) {
             ++k;
             continue;
         }
-        if (t[k] == '\'')
-            continue;
-        step += t[k];
+        if (t[k] != '\'')
+            step += t[k];
     }
-    t.swap(step);
+    t.clear();
+    for (std::size_t k = 0; k < step.size(); ++k) {
+        if (k > 0 && step[k - 1] != ' ' && step.compare(k, 3, "IES") == 0 && WordEnd(step, k + 3)) {
+            t += 'Y';
+            k += 2;
+            continue;
+        }
+        t += step[k];
+    }
 
     // "JR" or "SR" as a word of its own after the first word.
     const std::size_t firstBreak = t.find_first_of(" ,");

@@ -69,6 +69,7 @@ TEST(SubjectNormalizeTest, QueriesTakeTheirIndexForm)
         {"The Counties of England", "COUNTY OF ENGLAND"},
         {"an apple", "APPLE"},
         {"Hadrian's Wall", "HADRIAN WALL"},
+        {"Doctor of Humanities's", "DOCTOR OF HUMANITY"},
         {"U.S. Army", "US ARMY"},
         {"Smith,John", "SMITH, JOHN"},
         {"Smith, J.", "SMITH, J"},
@@ -170,6 +171,30 @@ TEST_F(SubjectIndexTest, ScoresFollowTheSubEntriesAndStayInTheirBits)
     EXPECT_EQ(subj_result_rank(0) >> 5, 2047) << "the score is held at its largest value";
     EXPECT_EQ(subj_result_rank(0) & 7, 1) << "the class is not disturbed";
     EXPECT_EQ(subj_result_rank(1) >> 5, 13);
+}
+
+// Headings sharing their first word fill more blocks than one pass reads:
+// the whole text finds the blocks, a hyphen in it taken as a blank.
+TEST_F(SubjectIndexTest, AHyphenedQueryFindsItsBlocksAmongManyHeadings)
+{
+    std::vector<SubjectHeading> headings;
+    for (int k = 0; k < 3000; ++k)
+        headings.push_back(Heading("Genus Name" + std::to_string(10000 + k), 0, 1000 + k));
+    Open(headings);
+    struct Case {
+        const char* query;
+        const char* heading;
+    } cases[] = {
+        {"genus name12999", "Genus Name12999/1"},
+        {"genus-name12999", "Genus Name12999/1"},
+        {"Genus Name10000", "Genus Name10000/1"},
+        {"genus-name10000", "Genus Name10000/1"},
+    };
+    for (const Case& c : cases) {
+        const auto found = Found(c.query);
+        ASSERT_FALSE(found.empty()) << c.query;
+        EXPECT_EQ(found.front(), c.heading) << c.query;
+    }
 }
 
 TEST_F(SubjectIndexTest, AtMostOneHundredHeadings)

@@ -124,15 +124,20 @@ std::string SubjectKey(const std::string& heading)
     std::string t;
     for (char c : heading.substr(0, heading.find('[')))
         t += static_cast<char>(UpperCp1252(static_cast<unsigned char>(c)));
-    std::string step;
+    std::string unquoted;
     for (std::size_t k = 0; k < t.size(); ++k) {
-        if (k > 0 && t[k - 1] != ' ' && t.compare(k, 3, "IES") == 0 && WordEnd(t, k + 3)) {
+        if (k > 0 && t.compare(k, 2, "'S") == 0 && WordEnd(t, k + 2))
+            ++k;
+        else if (t[k] != '\'')
+            unquoted += t[k];
+    }
+    std::string step;
+    for (std::size_t k = 0; k < unquoted.size(); ++k) {
+        if (k > 0 && unquoted[k - 1] != ' ' && unquoted.compare(k, 3, "IES") == 0 && WordEnd(unquoted, k + 3)) {
             step += 'Y';
             k += 2;
-        } else if (k > 0 && t.compare(k, 2, "'S") == 0 && WordEnd(t, k + 2)) {
-            ++k;
-        } else if (t[k] != '\'') {
-            step += t[k];
+        } else {
+            step += unquoted[k];
         }
     }
     std::string punctuated;
