@@ -72,13 +72,11 @@ done
 sed -e 's|=/.*/discs/|=/sample/discs/|' "$sample/program/vt97.ini" | seed profile vt97.ini
 seed gif mainscrn < "$disc1/mainscrn.gif"
 
-# The search indexes: the subject index with a title, the title links, and
-# the keyword index (its files are small in this edition) with a query.
+# The search indexes: the subject index with a title and the title links
+# (the keyword index's seed is made by hand: the sample's files are larger
+# than a fuzz input).
 sep='#@@#'
 { cat "$disc1/MASTER.NDX"; printf %s "$sep"; cat "$disc1/SSUBJECT.NDX"; printf %s "${sep}the belgium"; } \
   | seed subject_index belgium
 head -c 240 "$sample/program/TITLELNK.DAT" | seed title_links head
-{ for f in KWMST.NDX REVKWMST.NDX KEYWORD.LST KEYWORD.REV; do cat "$disc1/$f"; printf %s "$sep"; done
-  head -c 20000 "$disc1/OCCURENC.LST"; printf %s "$sep"; cat "$disc1/DROPWORD.LST"; printf %s "${sep}europe and fr*"; } \
-  | seed keyword_index small
 echo "fuzz-seeds: seeds written to $corpus"

@@ -690,7 +690,8 @@ SubjNormalized subj_normalize_title(const std::string& title)
 
     // "JR" or "SR" as a word of its own after the first word.
     const std::size_t firstBreak = t.find_first_of(" ,");
-    for (std::size_t k = firstBreak == std::string::npos ? t.size() : firstBreak; k + 2 <= t.size(); ++k) {
+    for (std::size_t k = firstBreak == std::string::npos ? t.size() : std::max<std::size_t>(firstBreak, 1);
+         k + 2 <= t.size(); ++k) {
         const bool wordStart = t[k - 1] == ' ' || t[k - 1] == ',' || t[k - 1] == '.';
         if (!wordStart || (t.compare(k, 2, "JR") != 0 && t.compare(k, 2, "SR") != 0))
             continue;
