@@ -5,6 +5,7 @@
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
 
+#include <algorithm>
 #include <map>
 
 namespace mkdisc {
@@ -157,13 +158,18 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, std::size
     for (std::size_t k = 1; k < s.words.size(); ++k)
         if (const auto name = TryCp1252(Capitalise(s.words[k])))
             article.otherNames.push_back(*name);
-    // A person's full name: more than one word, every one capitalised.
+    // A person's full name: a noun of people whose title is two or three
+    // words, every one capitalised, without a sense or number after it.
     constexpr int kPersonNouns = 18;
-    const std::string& name = s.words[0];
-    bool capitalised = name.find(' ') != std::string::npos;
-    for (std::size_t k = 0; k < name.size(); ++k)
+    const std::string& name = word.title;
+    const auto words = std::count(name.begin(), name.end(), ' ') + 1;
+    bool capitalised = words >= 2 && words <= 3;
+    for (std::size_t k = 0; k < name.size(); ++k) {
         if ((k == 0 || name[k - 1] == ' ') && !(name[k] >= 'A' && name[k] <= 'Z'))
             capitalised = false;
+        if (name[k] == '(' || (name[k] >= '0' && name[k] <= '9'))
+            capitalised = false;
+    }
     article.person = s.lexFile == kPersonNouns && capitalised;
     sink.AddArticle(article, word.category);
 }
