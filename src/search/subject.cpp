@@ -245,8 +245,6 @@ int PluralAt(const std::string& t, std::size_t at)
     return 0;
 }
 
-int PluralLevel(int length) { return length; }
-
 std::size_t SkipWord(const std::string& t, std::size_t at)
 {
     while (at < t.size() && t[at] != ' ')
@@ -261,7 +259,8 @@ bool subj_match_title(const std::string& q, const std::string& k, BYTE flags, Ma
     std::size_t j = 0;
     bool pluralSkipped = false;
     auto accept = [&] { return !(pluralSkipped && (flags & kSubjNoPlural)); };
-    for (int guard = 0; guard < 4096; ++guard) {
+    // Every step moves on in one text or ends the match.
+    while (true) {
         const char a = i < q.size() ? q[i] : '\0';
         const char b = j < k.size() ? k[j] : '\0';
         if (a != '\0' && a == b) {
@@ -283,13 +282,13 @@ bool subj_match_title(const std::string& q, const std::string& k, BYTE flags, Ma
         }
         if (const int n = PluralAt(q, i)) {
             i += static_cast<std::size_t>(n);
-            m.plural = PluralLevel(n);
+            m.plural = n;  // the level is the ending's length: S 1, ES 2, SES 3
             pluralSkipped = true;
             continue;
         }
         if (const int n = PluralAt(k, j)) {
             j += static_cast<std::size_t>(n);
-            m.plural = PluralLevel(n);
+            m.plural = n;  // the level is the ending's length: S 1, ES 2, SES 3
             pluralSkipped = true;
             continue;
         }
@@ -316,7 +315,6 @@ bool subj_match_title(const std::string& q, const std::string& k, BYTE flags, Ma
         }
         return false;
     }
-    return false;
 }
 
 // Words of a text up to `stop` (a comma or the end), from `at`.
@@ -628,10 +626,8 @@ bool subj_parse_record(const BYTE* bytes, std::size_t available, SubjRecord& rec
     record = {};
     if (available < kRecordHeader + 2)
         return false;
-    const std::size_t size = std::min<std::size_t>(static_cast<std::size_t>(static_cast<short>(Le16(bytes)) > 0
-                                                                                ? static_cast<short>(Le16(bytes))
-                                                                                : 0),
-                                                   available);
+    const int declared = static_cast<short>(Le16(bytes));
+    const std::size_t size = std::min(static_cast<std::size_t>(std::max(declared, 0)), available);
     record.flags = bytes[4];
     const std::size_t count = bytes[5];
     record.value = Le32(bytes + 6);
