@@ -71,4 +71,12 @@ done
 # The profile names the build's folders; the seed names neutral ones.
 sed -e 's|=/.*/discs/|=/sample/discs/|' "$sample/program/vt97.ini" | seed profile vt97.ini
 seed gif mainscrn < "$disc1/mainscrn.gif"
+
+# The search indexes: the subject index with a title and the title links
+# (the keyword index's seed is made by hand: the sample's files are larger
+# than a fuzz input).
+sep='#@@#'
+{ cat "$disc1/MASTER.NDX"; printf %s "$sep"; cat "$disc1/SSUBJECT.NDX"; printf %s "${sep}the belgium"; } \
+  | seed subject_index belgium
+head -c 240 "$sample/program/TITLELNK.DAT" | seed title_links head
 echo "fuzz-seeds: seeds written to $corpus"

@@ -228,11 +228,15 @@ KwList* kw_evaluate_word(const std::string& word)
             return nullptr;
         std::vector<int> flags;
         kw_list_matches(expansion, &flags);
-        DWORD* chosenFlags = static_cast<DWORD*>(VM_addr(expansion->matchBlock, 1, 0));
+        // The 32-bit little-endian chosen flags, written byte by byte: the
+        // block need not be aligned.
+        BYTE* chosenFlags = static_cast<BYTE*>(VM_addr(expansion->matchBlock, 1, 0));
         if (!chosenFlags)
             kw_out_of_memory();
-        for (DWORD k = 0; k < expansion->matches; ++k)
-            chosenFlags[k] = 1;
+        for (DWORD k = 0; k < expansion->matches; ++k) {
+            chosenFlags[k * 4] = 1;
+            chosenFlags[k * 4 + 1] = chosenFlags[k * 4 + 2] = chosenFlags[k * 4 + 3] = 0;
+        }
         kw_union_matches(expansion);
         return expansion;
     }

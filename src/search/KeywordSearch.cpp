@@ -70,13 +70,17 @@ bool kw_choose_wildcard_terms(const std::string& term)
         g_hook(0);
     if (answer != 1)
         return false;
-    auto* flags = static_cast<DWORD*>(VM_addr(list->matchBlock, 1, 0));
+    // 32-bit little-endian flags, written byte by byte (the block need not
+    // be aligned).
+    auto* flags = static_cast<BYTE*>(VM_addr(list->matchBlock, 1, 0));
     if (!flags)
         kw_out_of_memory();
     std::string bits;
     for (std::size_t k = 0; k < records.size(); ++k) {
-        flags[k] = k < selection.size() && selection[k] ? 1 : 0;
-        bits += flags[k] ? '1' : '0';
+        const bool chosen = k < selection.size() && selection[k];
+        flags[k * 4] = chosen ? 1 : 0;
+        flags[k * 4 + 1] = flags[k * 4 + 2] = flags[k * 4 + 3] = 0;
+        bits += chosen ? '1' : '0';
     }
     list->state = kwChosen;
     s.choiceKey += kw_list_text(list) + '=' + bits + ';';

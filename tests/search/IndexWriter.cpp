@@ -27,6 +27,47 @@ void Put32(std::string& out, std::uint32_t value)
 }
 
 // Pages of records and the master index over their last keys.
+std::string FrontCoded(const std::vector<std::string>& lastWords, unsigned restartEvery)
+{
+    std::string master;
+    std::string previous;
+    for (std::size_t k = 0; k < lastWords.size(); ++k) {
+        const std::string& word = lastWords[k];
+        std::size_t shared = 0;
+        if (k % restartEvery != 0) {
+            while (shared < previous.size() && shared < word.size() && previous[shared] == word[shared])
+                ++shared;
+        }
+        char key[6] = {};
+        key[0] = static_cast<char>(shared);
+        for (std::size_t c = 0; c < 5 && shared + c < word.size(); ++c)
+            key[1 + c] = word[shared + c];
+        master.append(key, 6);
+        previous = word.substr(0, std::min(word.size(), shared + 5));
+    }
+    return master;
+}
+
+std::string SubjectRecord(const TestSubjectHeading& heading)
+{
+    std::string body;
+    body += static_cast<char>(heading.flags);
+    body += static_cast<char>(heading.subEntries.size());
+    Put32(body, 0);
+    body += heading.key + '\0' + heading.heading + '\0';
+    for (const TestSubEntry& entry : heading.subEntries) {
+        Put32(body, static_cast<std::uint32_t>(entry.link));
+        Put32(body, entry.hit);
+        body += '\0';
+        body += static_cast<char>(entry.extra);
+        body += entry.text + '\0';
+    }
+    std::string record;
+    Put16(record, static_cast<unsigned>(body.size() + 4));
+    Put16(record, 0);
+    return record + body;
+}
+
 void WriteList(std::vector<Record> records, unsigned pageLimit, unsigned restartEvery, std::string& pages,
                std::string& master)
 {
@@ -53,21 +94,7 @@ void WriteList(std::vector<Record> records, unsigned pageLimit, unsigned restart
     }
     if (!page.empty())
         closePage();
-    std::string previous;
-    for (std::size_t k = 0; k < lastWords.size(); ++k) {
-        const std::string& word = lastWords[k];
-        std::size_t shared = 0;
-        if (k % restartEvery != 0) {
-            while (shared < previous.size() && shared < word.size() && previous[shared] == word[shared])
-                ++shared;
-        }
-        char key[6] = {};
-        key[0] = static_cast<char>(shared);
-        for (std::size_t c = 0; c < 5 && shared + c < word.size(); ++c)
-            key[1 + c] = word[shared + c];
-        master.append(key, 6);
-        previous = word.substr(0, std::min(word.size(), shared + 5));
-    }
+    master += FrontCoded(lastWords, restartEvery);
 }
 
 } // namespace
@@ -150,6 +177,39 @@ void TestIndex::Write(const std::filesystem::path& folder) const
     for (const std::string& stop : stops)
         text += stop + "\r\n";
     WriteBytes(folder / "DROPWORD.LST", text.empty() ? std::string("\r\n") : text);
+}
+
+void WriteSubjectIndex(const std::filesystem::path& folder, std::vector<TestSubjectHeading> headings,
+                       unsigned restartEvery)
+{
+    std::stable_sort(headings.begin(), headings.end(),
+                     [](const TestSubjectHeading& a, const TestSubjectHeading& b) { return a.key < b.key; });
+    // Before the first record that starts in a block: an empty record that
+    // ends in the marker.
+    std::string filler;
+    Put16(filler, 23);
+    filler += std::string(10, '\0') + "%FIRST-REC%";
+    std::string records;
+    std::vector<std::string> lastKeys;
+    std::size_t fillerBlock = static_cast<std::size_t>(-1);
+    for (const TestSubjectHeading& heading : headings) {
+        if (records.size() / 6144 != fillerBlock) {
+            fillerBlock = records.size() / 6144;
+            records += filler;
+        }
+        const std::size_t block = records.size() / 6144;
+        while (lastKeys.size() <= block)
+            lastKeys.push_back(lastKeys.empty() ? heading.key : lastKeys.back());
+        records += SubjectRecord(heading);
+        lastKeys[block] = heading.key;
+    }
+    records += std::string(2, '\0');
+    records.resize((records.size() + 6143) / 6144 * 6144, '\0');
+    while (lastKeys.size() < records.size() / 6144)
+        lastKeys.push_back(lastKeys.back());
+    std::filesystem::create_directories(folder);
+    WriteBytes(folder / "SSUBJECT.NDX", records);
+    WriteBytes(folder / "MASTER.NDX", FrontCoded(lastKeys, restartEvery));
 }
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes)

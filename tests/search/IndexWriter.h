@@ -51,6 +51,24 @@ private:
     std::map<std::string, std::vector<TestOccurrence>> m_words;
 };
 
+// The tests' own writer of the subject index: MASTER.NDX and SSUBJECT.NDX
+// from headings with their keys (sorted here), an empty record ending in
+// "%FIRST-REC%" before the first record that starts in each block.
+struct TestSubEntry {
+    std::int32_t link = 0;
+    std::uint32_t hit = 0;
+    std::uint8_t extra = 0;
+    std::string text;
+};
+struct TestSubjectHeading {
+    std::string key;
+    std::string heading;
+    std::uint8_t flags = 0;
+    std::vector<TestSubEntry> subEntries;
+};
+void WriteSubjectIndex(const std::filesystem::path& folder, std::vector<TestSubjectHeading> headings,
+                       unsigned restartEvery = 3);
+
 // Writes bytes to a file, replacing it.
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadBytes(const std::filesystem::path& path);

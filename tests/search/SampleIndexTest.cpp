@@ -1,17 +1,21 @@
 // The keyword index of the small sample against its articles: every stored
 // hit locator must point, through the content readers, at its keyword in
-// its article, and real queries must find words read from the articles.
+// its article's text or table, every item number must name its article or
+// table in TITLELNK.DAT, and real queries must find words read from the
+// articles.
 
 #include "IndexWriter.h"
 
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
+#include "content/carttbl.h"
 #include "content/clinkmgr.h"
 #include "content/creffact.h"
 #include "content/mediakind.h"
 #include "platform/core/CodePage.h"
 #include "search/keyword.h"
+#include "search/TitleLinkFile.h"
 #include "search/query.h"
 #include "search/vmem.h"
 
@@ -64,6 +68,12 @@ protected:
             if ((*table)[i].GetMediaType() == MEDIA_ARTICLE)
                 articleRins.push_back((*table)[i].rin);
         }
+        // Item n of the keyword index: its record in TITLELNK.DAT.
+        const std::string titles = ReadBytes(std::filesystem::path(sample) / "program/TITLELNK.DAT");
+        ASSERT_EQ(titles.size() % kTitleLinkStride, 0u);
+        TitleLinkRecord record;
+        for (DWORD n = 1; DecodeTitleLink(reinterpret_cast<const BYTE*>(titles.data()), titles.size(), n, record); ++n)
+            items.push_back(record);
         kw_close();
         VM_term();
         VM_set_swap_factory([this] { return std::make_unique<MemorySwapFile>(swap); });
@@ -76,24 +86,39 @@ protected:
         VM_set_swap_factory(nullptr);
     }
 
-    // Article number n is the n-th article of the link table.
+    // The article of item n (for a table item, the article holding it).
     CArticleDocument& Article(unsigned number)
     {
-        auto& slot = documents[number];
+        const DWORD rin = items.at(number - 1).GetRin();
+        auto& slot = documents[rin];
         if (!slot) {
             slot = std::make_unique<CArticleDocument>();
-            EXPECT_TRUE(slot->LoadArticle(factory.CreateReference(articleRins.at(number - 1))));
+            EXPECT_TRUE(slot->LoadArticle(factory.CreateReference(rin)));
         }
         return *slot;
     }
 
+    // The item number of an article's text.
     unsigned NumberOf(DWORD rin) const
     {
-        for (std::size_t k = 0; k < articleRins.size(); ++k) {
-            if (articleRins[k] == rin)
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            if (items[k].GetRin() == rin && items[k].link == 0)
                 return static_cast<unsigned>(k + 1);
         }
         return 0;
+    }
+
+    // The text of a part: a section's text, or a table's text stream.
+    std::string PartText(unsigned number, unsigned part)
+    {
+        CArticleDocument& document = Article(number);
+        if (part >= 220) {
+            CArticleTable table(document, static_cast<int>(part - 220));
+            return std::string(reinterpret_cast<const char*>(table.GetTextStream()),
+                               static_cast<std::size_t>(table.GetTextStreamLength()));
+        }
+        const auto section = document.GetSection(static_cast<int>(part));
+        return section ? std::string(section->GetText(), section->GetTextLength()) : std::string();
     }
 
     std::filesystem::path discOne;
@@ -102,7 +127,8 @@ protected:
     CReferenceFactory factory;
     MemorySwapFile::Counters swap;
     std::vector<DWORD> articleRins;
-    std::map<unsigned, std::unique_ptr<CArticleDocument>> documents;
+    std::vector<TitleLinkRecord> items;
+    std::map<DWORD, std::unique_ptr<CArticleDocument>> documents;
 };
 
 TEST_F(SampleIndexTest, EveryStoredLocatorPointsAtItsWord)
@@ -111,6 +137,7 @@ TEST_F(SampleIndexTest, EveryStoredLocatorPointsAtItsWord)
     const std::string occurrences = ReadBytes(discOne / "OCCURENC.LST");
     ASSERT_FALSE(pages.empty());
     std::size_t checked = 0;
+    std::size_t inTables = 0;
     std::uint32_t expectedFirst = 0;
     for (std::size_t page = 0; page + 1024 <= pages.size(); page += 1024) {
         for (std::size_t at = page; at < page + 1016 && pages[at + 6] != 0; at += static_cast<unsigned char>(pages[at + 6]) + 8) {
@@ -130,15 +157,16 @@ TEST_F(SampleIndexTest, EveryStoredLocatorPointsAtItsWord)
                 EXPECT_LE(previous, order) << "in article and position order";
                 previous = order;
                 ASSERT_GE(article, 1u);
-                ASSERT_LE(article, articleRins.size());
+                ASSERT_LE(article, items.size());
                 const unsigned part = hit & 0xFF;
                 const unsigned offset = (hit >> 8) & 0x1FFFF;
                 const unsigned length = hit >> 25;
                 EXPECT_EQ(position >> 24, part);
-                const auto section = Article(article).GetSection(static_cast<int>(part));
-                ASSERT_NE(section, nullptr);
-                ASSERT_LE(offset + length, section->GetTextLength()) << "article " << article;
-                const std::string word = kw_normalize_word(Upper(std::string(section->GetText() + offset, length)));
+                EXPECT_EQ(part >= 220, items[article - 1].link != 0) << "tables are items of their own";
+                inTables += part >= 220;
+                const std::string text = PartText(article, part);
+                ASSERT_LE(offset + length, text.size()) << "item " << article;
+                const std::string word = kw_normalize_word(Upper(text.substr(offset, length)));
                 const bool dateWord = keyword.size() == word.size() + 2 && keyword.substr(1, word.size()) == word
                                       && (keyword.front() == 'A' || keyword.front() == 'B');
                 EXPECT_TRUE(word == keyword || dateWord) << "article " << article << " has " << word;
@@ -148,6 +176,35 @@ TEST_F(SampleIndexTest, EveryStoredLocatorPointsAtItsWord)
     }
     EXPECT_EQ(expectedFirst * 10ull, occurrences.size()) << "no occurrence record is left over";
     EXPECT_GT(checked, 1000u);
+    EXPECT_GT(inTables, 100u);
+}
+
+// Every item number names its article's title, or its table's title and
+// the item number of the article that holds it.
+TEST_F(SampleIndexTest, EveryItemNumberNamesItsTitle)
+{
+    ASSERT_FALSE(items.empty());
+    std::size_t articles = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const TitleLinkRecord& item = items[k];
+        SCOPED_TRACE(k + 1);
+        CArticleDocument& document = Article(static_cast<unsigned>(k + 1));
+        std::string title = document.GetTitle().str();
+        if (item.link != 0) {
+            ASSERT_LT(item.link, k + 1) << "a table follows its article";
+            EXPECT_EQ(items[item.link - 1].GetRin(), item.GetRin());
+            EXPECT_EQ(items[item.link - 1].link, 0);
+            const auto tables = document.GetTableTitles();
+            const std::size_t table = k + 1 - item.link - 1;
+            ASSERT_LT(table, static_cast<std::size_t>(tables->GetSize()));
+            title = tables->GetAt(static_cast<int>(table)).str();
+        } else {
+            ++articles;
+        }
+        EXPECT_EQ(item.title, title.substr(0, item.title.size()));
+        EXPECT_EQ(item.title.size(), std::min<std::size_t>(title.size(), kTitleLinkTitleBytes - 1));
+    }
+    EXPECT_EQ(articles, articleRins.size()) << "every article has its item";
 }
 
 // Words read from the welcome article through the content readers are

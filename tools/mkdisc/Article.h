@@ -94,6 +94,10 @@ struct Article {
     std::vector<RelatedEntry> related;
     std::vector<Bytes> pictures;  // GIF streams, in the order of the picture elements
     std::string extraString;      // names the opening picture
+    // For the subject index: other names of the subject, and whether the
+    // title is a person's name (then listed surname first).
+    std::vector<std::string> otherNames;
+    bool person = false;
 };
 
 // Serialises an article; throws std::invalid_argument when it breaks a limit

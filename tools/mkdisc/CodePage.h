@@ -25,4 +25,8 @@ inline bool FitsCp1252(std::string_view utf8) { return TryCp1252(utf8).has_value
 // The names that can be written, in their order; the others are left out.
 std::vector<std::string> WritableNames(const std::vector<std::string>& names);
 
+// Upper case and letters of Windows-1252 text, as the search indexes take them.
+unsigned char UpperCp1252(unsigned char c);
+bool IsLetterCp1252(unsigned char c);
+
 }  // namespace mkdisc

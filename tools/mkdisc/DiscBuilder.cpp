@@ -99,10 +99,12 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
 
     DiscWriter writer(discOne, discTwo);
     KeywordIndexBuilder keywords;
-    IndexingSink sink(writer, keywords);
+    SubjectIndexBuilder subjects;
+    IndexingSink sink(writer, keywords, subjects);
     const std::vector<StartEntry> start = BuildSample(options.edition, options.data, sink);
     writer.Finish();
-    keywords.Write(discOne, log);
+    keywords.Write(discOne, options.programDir, log);
+    subjects.Write(discOne, log);
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
     const Bytes screen = EncodeGif(StartScreen());

@@ -1,5 +1,7 @@
 #include "mkdisc/KeywordIndex.h"
 
+#include "mkdisc/CodePage.h"
+#include "mkdisc/Table.h"
 #include "mkdisc/ProgramFiles.h"
 
 #include <algorithm>
@@ -31,31 +33,6 @@ const std::set<std::string>& StopWords()
     return words;
 }
 
-unsigned char Upper(unsigned char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return static_cast<unsigned char>(c - 0x20);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return static_cast<unsigned char>(c - 0x20);
-    switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
-    }
-}
-
-bool IsLetter(unsigned char c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-        return true;
-    if (c >= 0xC0)
-        return c != 0xD7 && c != 0xF7;
-    return c == 0x83 || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F
-           || c == 0xAA || c == 0xBA;
-}
-
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // As the query does it: "." not after a digit goes, a final "'" or "'s" goes.
@@ -65,7 +42,7 @@ std::string Normalise(const std::string& word)
     for (std::size_t k = 0; k < word.size(); ++k) {
         if (word[k] == '.' && !(k > 0 && IsDigit(static_cast<unsigned char>(word[k - 1]))))
             continue;
-        out += static_cast<char>(Upper(static_cast<unsigned char>(word[k])));
+        out += static_cast<char>(UpperCp1252(static_cast<unsigned char>(word[k])));
     }
     if (!out.empty() && out.back() == '\'')
         out.pop_back();
@@ -125,6 +102,16 @@ void WritePages(std::vector<KeywordRecord> records, std::string& pages, std::str
         page.resize(kPageBytes, '\0');
         pages += page;
     }
+    master += FrontCodedKeys(lastWords);
+}
+
+}  // namespace
+
+bool IsStopWord(const std::string& key) { return StopWords().count(key) != 0; }
+
+std::string FrontCodedKeys(const std::vector<std::string>& lastWords)
+{
+    std::string master;
     std::string previous;
     for (std::size_t k = 0; k < lastWords.size(); ++k) {
         const std::string& word = lastWords[k];
@@ -140,11 +127,8 @@ void WritePages(std::vector<KeywordRecord> records, std::string& pages, std::str
         master.append(key.data(), key.size());
         previous = word.substr(0, std::min(word.size(), shared + 5));
     }
+    return master;
 }
-
-}  // namespace
-
-bool IsStopWord(const std::string& key) { return StopWords().count(key) != 0; }
 
 std::vector<IndexWord> TokeniseParagraph(const std::string& text)
 {
@@ -162,13 +146,13 @@ std::vector<IndexWord> TokeniseParagraph(const std::string& text)
             continue;
         }
         std::size_t end = k;
-        if (IsLetter(c)) {
-            while (end < text.size() && (IsLetter(at(end)) || IsDigit(at(end)) || at(end) == '.' || at(end) == '\''))
+        if (IsLetterCp1252(c)) {
+            while (end < text.size() && (IsLetterCp1252(at(end)) || IsDigit(at(end)) || at(end) == '.' || at(end) == '\''))
                 ++end;
         } else if (IsDigit(c)) {
             while (end < text.size()) {
                 const unsigned char d = at(end);
-                if (IsLetter(d) || IsDigit(d) || d == '%' || d == '\'')
+                if (IsLetterCp1252(d) || IsDigit(d) || d == '%' || d == '\'')
                     ++end;
                 else if ((d == ',' || d == '.' || d == ':' || d == '/') && IsDigit(at(end + 1)))
                     ++end;
@@ -205,9 +189,38 @@ std::vector<IndexWord> TokeniseParagraph(const std::string& text)
     return words;
 }
 
+void KeywordIndexBuilder::AddText(std::uint32_t rin, int table, std::uint32_t part, std::uint32_t partOffset,
+                                  std::uint32_t paragraph, const std::string& text)
+{
+    const std::vector<IndexWord> words = TokeniseParagraph(text);
+    for (const IndexWord& word : words) {
+        const std::uint32_t offset = partOffset + word.offset;
+        if (IsStopWord(word.key) || word.key.size() > kMaxKeywordLength || word.length > kMaxLength
+            || offset > kMaxOffset)
+            continue;
+        const std::uint32_t hit = part | (offset << 8) | (word.length << 25);
+        const std::uint32_t position = std::min<std::uint32_t>(word.word, 255)
+                                       | (std::min<std::uint32_t>(word.sentence, 63) << 8)
+                                       | (std::min<std::uint32_t>(paragraph, 1023) << 14) | (part << 24);
+        m_words[word.key].push_back({rin, table, hit, position});
+        // A year the text names: "1990" or "500 BC".
+        const bool number = std::all_of(word.key.begin(), word.key.end(),
+                                        [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
+        if (number && word.key.size() <= 4 && word.key[0] != '0') {
+            const std::string rest = text.substr(word.offset + word.length, 5);
+            const bool bc = rest.rfind(" BC", 0) == 0 || rest.rfind(" B.C", 0) == 0;
+            const int year = std::stoi(word.key);
+            if (bc)
+                m_words["B" + word.key + "C"].push_back({rin, table, hit, position});
+            else if (year >= 100 && year <= 2099)
+                m_words["A" + word.key + "D"].push_back({rin, table, hit, position});
+        }
+    }
+}
+
 void KeywordIndexBuilder::AddArticle(const Article& article)
 {
-    m_rins.push_back(article.rin);
+    m_articles.push_back({article.rin, -1, 0, article.title});
     const std::size_t sections = std::min<std::size_t>(article.sections.size(), kMaxSection + 1);
     for (std::size_t s = 0; s < sections; ++s) {
         const Section& section = article.sections[s];
@@ -219,49 +232,61 @@ void KeywordIndexBuilder::AddArticle(const Article& article)
                 text += run.text;
             const bool hidden = (element.flags & kHidden) == kHidden;
             if (!hidden && !text.empty()) {
-                const std::vector<IndexWord> words = TokeniseParagraph(text);
-                for (std::size_t w = 0; w < words.size(); ++w) {
-                    const IndexWord& word = words[w];
-                    const std::uint32_t offset = sectionOffset + word.offset;
-                    if (IsStopWord(word.key) || word.key.size() > kMaxKeywordLength || word.length > kMaxLength
-                        || offset > kMaxOffset)
-                        continue;
-                    const std::uint32_t hit =
-                        static_cast<std::uint32_t>(s) | (offset << 8) | (word.length << 25);
-                    const std::uint32_t position = std::min<std::uint32_t>(word.word, 255)
-                                                   | (std::min<std::uint32_t>(word.sentence, 63) << 8)
-                                                   | (std::min<std::uint32_t>(paragraph, 1023) << 14)
-                                                   | (static_cast<std::uint32_t>(s) << 24);
-                    m_words[word.key].push_back({article.rin, hit, position});
-                    // A year the text names: "1990" or "500 BC".
-                    const bool number = std::all_of(word.key.begin(), word.key.end(),
-                                                    [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
-                    if (number && word.key.size() <= 4 && word.key[0] != '0') {
-                        const std::string rest = text.substr(word.offset + word.length, 5);
-                        const bool bc = rest.rfind(" BC", 0) == 0 || rest.rfind(" B.C", 0) == 0;
-                        const int year = std::stoi(word.key);
-                        if (bc)
-                            m_words["B" + word.key + "C"].push_back({article.rin, hit, position});
-                        else if (year >= 100 && year <= 2099)
-                            m_words["A" + word.key + "D"].push_back({article.rin, hit, position});
-                    }
-                }
+                AddText(article.rin, -1, static_cast<std::uint32_t>(s), sectionOffset, paragraph, text);
                 ++paragraph;
             }
             sectionOffset += static_cast<std::uint32_t>(text.size());
         }
     }
+    const std::size_t tables = std::min<std::size_t>(article.tables.size(), 255 - kFirstTablePart + 1);
+    for (std::size_t t = 0; t < tables; ++t) {
+        m_articles.push_back({article.rin, static_cast<int>(t), 0, article.tables[t].title});
+        const EncodedTable encoded = EncodeTable(article.tables[t]);
+        AddText(article.rin, static_cast<int>(t), kFirstTablePart + static_cast<std::uint32_t>(t), 0, 0, encoded.text);
+    }
 }
 
-void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, std::ostream& log) const
+std::vector<IndexItem> KeywordIndexBuilder::Items() const
 {
-    std::vector<std::uint32_t> rins = m_rins;
-    std::sort(rins.begin(), rins.end());
-    if (rins.size() > 0xFFFF)
-        throw std::invalid_argument("the keyword index numbers at most 65,535 articles");
-    std::unordered_map<std::uint32_t, std::uint16_t> numbers;
-    for (std::size_t k = 0; k < rins.size(); ++k)
-        numbers[rins[k]] = static_cast<std::uint16_t>(k + 1);
+    std::vector<IndexItem> items = m_articles;
+    std::stable_sort(items.begin(), items.end(), [](const IndexItem& a, const IndexItem& b) {
+        return a.rin != b.rin ? a.rin < b.rin : a.table < b.table;
+    });
+    std::uint16_t article = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k].table < 0)
+            article = static_cast<std::uint16_t>(k + 1);
+        else
+            items[k].parent = article;
+    }
+    return items;
+}
+
+std::string FormatTitleLinks(const std::vector<IndexItem>& items)
+{
+    std::string out(kTitleLinkStride, '\0');
+    for (const IndexItem& item : items) {
+        std::string record;
+        Put32(record, item.rin & 0xFFFFFF);
+        Put16(record, item.parent);
+        record += item.title.substr(0, kTitleLinkStride - record.size() - 1);
+        record += '\n';
+        record.resize(kTitleLinkStride, '\0');
+        out += record;
+    }
+    return out;
+}
+
+void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std::filesystem::path& programDir,
+                                std::ostream& log) const
+{
+    const std::vector<IndexItem> items = Items();
+    if (items.size() > 0xFFFF)
+        throw std::invalid_argument("the keyword index numbers at most 65,535 items");
+    std::map<std::pair<std::uint32_t, int>, std::uint16_t> numbers;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        numbers[{items[k].rin, items[k].table}] = static_cast<std::uint16_t>(k + 1);
+    WriteFileAtomically(programDir / "TITLELNK.DAT", FormatTitleLinks(items));
 
     std::vector<const std::string*> keys;
     keys.reserve(m_words.size());
@@ -283,7 +308,7 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, std::ostre
     for (const std::string* key : keys) {
         list.clear();
         for (const Occurrence& o : m_words.at(*key))
-            list.push_back({numbers.at(o.rin), o.hit, o.position});
+            list.push_back({numbers.at({o.rin, o.table}), o.hit, o.position});
         std::stable_sort(list.begin(), list.end(), [](const Numbered& a, const Numbered& b) {
             return a.article != b.article ? a.article < b.article : a.position < b.position;
         });

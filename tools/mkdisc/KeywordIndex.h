@@ -3,17 +3,21 @@
 // KWMST.NDX and REVKWMST.NDX (front-coded last keys of the pages),
 // OCCURENC.LST (10-byte occurrence records) and DROPWORD.LST (stop words).
 //
-// Article numbers: the n-th article of the link table in content-number
-// order is article n (from 1). Every occurrence carries its hit locator
-// (section, character offset in the section text, word length) and its
-// position (word in sentence, sentence in paragraph, paragraph, section),
-// where a paragraph is one element of the section. Years the text names
+// Item numbers: the articles in content-number order, each followed by its
+// tables, numbered from 1; TITLELNK.DAT in the program folder gives, per
+// item number, the content number, the article a table belongs to and the
+// start of the title. Every occurrence carries its hit locator (part,
+// character offset in the part's text, word length) and its position (word
+// in sentence, sentence in paragraph, paragraph, section), where a
+// paragraph is one element of a section and a table's text stream is one
+// paragraph of part 220 + its table number. Years the text names
 // also give date words ("A1990D" for 1990, "B500C" for 500 BC) at the
 // number's place. Stop words are counted in positions but not indexed.
 #pragma once
 
 #include "mkdisc/Sample.h"
 #include "mkdisc/SectionHeadings.h"
+#include "mkdisc/SubjectIndex.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -39,38 +43,71 @@ struct IndexWord {
 // Splits one paragraph (element) text into its words.
 std::vector<IndexWord> TokeniseParagraph(const std::string& text);
 bool IsStopWord(const std::string& key);
+// A master index: each key front-coded against the one before (the chain
+// restarting every eight keys) as the characters taken over and the next
+// five, in 6-byte entries.
+std::string FrontCodedKeys(const std::vector<std::string>& lastKeys);
+
+inline constexpr std::uint32_t kFirstTablePart = 220;
+inline constexpr std::size_t kTitleLinkStride = 12;
+
+// One item of the keyword index.
+struct IndexItem {
+    std::uint32_t rin = 0;
+    int table = -1;            // -1 the article's text, else its table number
+    std::uint16_t parent = 0;  // a table's article, by item number
+    std::string title;
+};
+// The 12-byte records of TITLELNK.DAT for the items numbered 1, 2, ...
+// (record 0 unused): content number, parent item, and the title's first
+// characters up to a line end, all within the record.
+std::string FormatTitleLinks(const std::vector<IndexItem>& items);
 
 class KeywordIndexBuilder {
 public:
     void AddArticle(const Article& article);
-    // Writes the six files into the data folder of disc 1.
-    void Write(const std::filesystem::path& discOne, std::ostream& log) const;
+    // The items in number order (item n at n - 1).
+    std::vector<IndexItem> Items() const;
+    // Writes the six files into the data folder of disc 1 and TITLELNK.DAT
+    // into the program folder.
+    void Write(const std::filesystem::path& discOne, const std::filesystem::path& programDir,
+               std::ostream& log) const;
 
 private:
     struct Occurrence {
         std::uint32_t rin;
+        int table;
         std::uint32_t hit;
         std::uint32_t position;
     };
+    void AddText(std::uint32_t rin, int table, std::uint32_t part, std::uint32_t partOffset,
+                 std::uint32_t paragraph, const std::string& text);
+
     std::unordered_map<std::string, std::vector<Occurrence>> m_words;
-    std::vector<std::uint32_t> m_rins;
+    std::vector<IndexItem> m_articles;  // with their tables' titles in order after each
 };
 
-// Passes every item on to the disc writer and the articles also to the index.
+// Passes every item on to the disc writer and the articles also to the
+// keyword and the subject index.
 class IndexingSink : public SampleSink {
 public:
-    IndexingSink(SampleSink& writer, KeywordIndexBuilder& index) : m_writer(writer), m_index(index) {}
+    IndexingSink(SampleSink& writer, KeywordIndexBuilder& index, SubjectIndexBuilder& subjects)
+        : m_writer(writer), m_index(index), m_subjects(subjects)
+    {
+    }
     void AddArticle(const Article& article, std::uint8_t category) override
     {
         m_writer.AddArticle(article, category);
         // Indexed as the disc holds it: with the section headings in the text.
         m_index.AddArticle(WithSectionHeadings(article));
+        m_subjects.AddArticle(article);
     }
     void AddContainer(const ContainerItem& item) override { m_writer.AddContainer(item); }
 
 private:
     SampleSink& m_writer;
     KeywordIndexBuilder& m_index;
+    SubjectIndexBuilder& m_subjects;
 };
 
 }  // namespace mkdisc

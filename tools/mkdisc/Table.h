@@ -49,6 +49,7 @@ struct TableLinkSpan {
 struct EncodedTable {
     std::vector<std::uint8_t> bytes;  // header, blocks, code stream, text stream
     std::vector<TableLinkSpan> links;
+    std::string text;  // the text stream alone, as the search index reads it
 };
 
 EncodedTable EncodeTable(const Table& table);

@@ -271,7 +271,7 @@ EncodedTable Encoder::Run()
                        static_cast<std::uint32_t>(m_boundaries.size())});
     out.Append(Bytes(m_codes.begin(), m_codes.end()));
     out.Append(m_text);
-    return {out.Take(), std::move(m_links)};
+    return {out.Take(), std::move(m_links), m_text};
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "mkdisc/ArticleComposer.h"
+#include "mkdisc/CodePage.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/SamplePictures.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
 
+#include <algorithm>
 #include <map>
 
 namespace mkdisc {
@@ -152,7 +154,24 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, std::size
                 ++listed;
             }
     }
-    sink.AddArticle(a.Finish(), word.category);
+    Article article = a.Finish();
+    for (std::size_t k = 1; k < s.words.size(); ++k)
+        if (const auto name = TryCp1252(Capitalise(s.words[k])))
+            article.otherNames.push_back(*name);
+    // A person's full name: a noun of people whose title is two or three
+    // words, every one capitalised, without a sense or number after it.
+    constexpr int kPersonNouns = 18;
+    const std::string& name = word.title;
+    const auto words = std::count(name.begin(), name.end(), ' ') + 1;
+    bool capitalised = words >= 2 && words <= 3;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        if ((k == 0 || name[k - 1] == ' ') && !(name[k] >= 'A' && name[k] <= 'Z'))
+            capitalised = false;
+        if (name[k] == '(' || (name[k] >= '0' && name[k] <= '9'))
+            capitalised = false;
+    }
+    article.person = s.lexFile == kPersonNouns && capitalised;
+    sink.AddArticle(article, word.category);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "search/TitleLinkFile.h"
+
+#include <cstring>
+
+bool DecodeTitleLink(const BYTE* bytes, std::size_t size, DWORD item, TitleLinkRecord& record)
+{
+    record = {};
+    const std::size_t at = static_cast<std::size_t>(item) * kTitleLinkStride;
+    if (!bytes || item == 0 || size < kTitleLinkStride || at > size - kTitleLinkStride)
+        return false;
+    const BYTE* p = bytes + at;
+    record.word = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24);
+    record.link = static_cast<WORD>(p[4] | (p[5] << 8));
+    const char* title = reinterpret_cast<const char*>(p + 6);
+    std::size_t length = 0;
+    while (length < kTitleLinkTitleBytes && title[length] != '\n' && title[length] != '\r' && title[length] != '\0')
+        ++length;
+    record.title.assign(title, length);
+    return true;
+}
+
+BOOL TitleLinkFile::Open(const char* path)
+{
+    Close();
+    auto file = std::make_unique<CRomFile>();
+    if (!file->Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone))
+        return FALSE;
+    try {
+        m_length = file->GetLength();
+    } catch (CException* error) {
+        error->Delete();
+        return FALSE;
+    }
+    m_file = std::move(file);
+    return TRUE;
+}
+
+void TitleLinkFile::Close()
+{
+    m_file.reset();
+    m_length = 0;
+}
+
+BOOL TitleLinkFile::Read(DWORD item, TitleLinkRecord& record)
+{
+    record = {};
+    const ULONGLONG at = static_cast<ULONGLONG>(item) * kTitleLinkStride;
+    if (!m_file || item == 0 || at + kTitleLinkStride > m_length)
+        return FALSE;
+    BYTE bytes[kTitleLinkStride * 2] = {};
+    try {
+        m_file->Seek(static_cast<LONGLONG>(at), CFile::begin);
+        DWORD done = 0;
+        while (done < kTitleLinkStride) {
+            const UINT got = m_file->Read(bytes + kTitleLinkStride + done, kTitleLinkStride - done);
+            if (got == 0)
+                return FALSE;
+            done += got;
+        }
+    } catch (CException* error) {
+        error->Delete();
+        return FALSE;
+    }
+    // Decoded as record 1 of a two-record buffer.
+    return DecodeTitleLink(bytes, sizeof bytes, 1, record) ? TRUE : FALSE;
+}

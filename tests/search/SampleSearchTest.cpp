@@ -1,0 +1,149 @@
+// Topic, word and date searches through the link manager over the small
+// sample, with both front ends made by the content services as the program
+// makes them: titles typed loosely find their heading and article, a word
+// finds its article with hits that the opened article carries, and a date
+// term finds the articles naming the year.
+
+#include "IndexWriter.h"
+
+#include "content/CHITLST.h"
+#include "content/ContentServices.h"
+#include "content/cartdoc.h"
+#include "content/cartsect.h"
+#include "content/clinkmgr.h"
+#include "content/creffact.h"
+#include "content/creflst.h"
+#include "content/csubjref.h"
+#include "search/CKeywordSearch.h"
+#include "search/CSubjectIndexSearch.h"
+#include "search/keyword.h"
+#include "search/subject.h"
+#include "search/vmem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class SearchServices : public CContentServices {
+public:
+    SearchServices() { RegisterContentServices(this); }
+    ~SearchServices() override { RegisterContentServices(nullptr); }
+    SearchServices(const SearchServices&) = delete;
+    SearchServices& operator=(const SearchServices&) = delete;
+    std::unique_ptr<CSubjectIndexSearchBase> CreateSubjectIndexSearch() override
+    {
+        return std::make_unique<CSubjectIndexSearch>();
+    }
+    std::unique_ptr<CKeywordSearchBase> CreateKeywordSearch() override { return std::make_unique<CKeywordSearch>(); }
+    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.str()); }
+    std::vector<std::string> messages;
+};
+
+class SampleSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* sample = std::getenv("VT_SAMPLE_DIR");
+        ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
+        const std::filesystem::path root(sample);
+        services.SetCDPath(1, (root / "discs/VTDS400/info_dat/").c_str());
+        services.SetCDPath(2, (root / "discs/VTD2400/info_dat/").c_str());
+        services.SetAppDir((root / "program/").c_str());
+        services.SetLinkManager(&links);
+        services.SetReferenceFactory(&factory);
+        kw_close();
+        VM_term();
+        VM_set_swap_factory([this] { return std::make_unique<MemorySwapFile>(swap); });
+        ASSERT_TRUE(links.Open()) << (services.messages.empty() ? "" : services.messages.front());
+    }
+    void TearDown() override { VM_set_swap_factory(nullptr); }
+
+    std::unique_ptr<CReferenceList> Topics(const char* text, int mode)
+    {
+        auto list = std::make_unique<CReferenceList>();
+        links.SearchTopics(text, list.get(), mode);
+        return list;
+    }
+
+    SearchServices services;
+    CReferenceFactory factory;
+    MemorySwapFile::Counters swap;
+    CLinkManager links;
+};
+
+TEST_F(SampleSearchTest, TitlesTypedLooselyFindTheirArticle)
+{
+    struct Case {
+        const char* typed;
+        const char* heading;
+        DWORD rin;
+    } cases[] = {
+        {"Belgium", "Belgium", 1002},
+        {"the belgium", "Belgium", 1002},
+        {"BELGIUM'S", "Belgium", 1002},
+        {"hydrogens", "Hydrogen", 2001},
+        {"Welcome", "Welcome", 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto found = Topics(c.typed, 1);
+        ASSERT_GE(found->GetCount(), 2);
+        EXPECT_EQ(found->ReferenceAt(0)->GetTitle().str().substr(0, std::string(c.heading).size()), c.heading);
+        EXPECT_EQ(found->ReferenceAt(1)->GetRin(), c.rin) << "the heading's first entry is its article";
+        EXPECT_EQ(found->ReferenceAt(1)->GetType(), MEDIA_ARTICLE);
+    }
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front();
+}
+
+TEST_F(SampleSearchTest, AWordSearchOpensItsArticleWithItsHits)
+{
+    const auto found = Topics("encyclopedia", 0);
+    ASSERT_GT(found->GetCount(), 0);
+    const CReference* welcome = nullptr;
+    for (int k = 0; k < found->GetCount(); ++k)
+        if (found->ReferenceAt(k)->GetRin() == 20 && found->ReferenceAt(k)->GetHitList())
+            welcome = found->ReferenceAt(k);
+    ASSERT_NE(welcome, nullptr) << "the welcome article names the encyclopedia";
+    CArticleDocument document;
+    ASSERT_TRUE(document.LoadArticle(welcome->Clone()));
+    const CHitList* hits = document.GetHitList();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_GT(hits->GetCount(), 0);
+    for (int k = 0; k < hits->GetCount(); ++k) {
+        const CHit* hit = hits->GetAt(k);
+        ASSERT_LT(hit->GetPart(), 200u);
+        const auto section = document.GetSection(static_cast<int>(hit->GetPart()));
+        ASSERT_NE(section, nullptr);
+        ASSERT_LE(hit->GetOffset() + hit->GetLength(), section->GetTextLength());
+        std::string word(section->GetText() + hit->GetOffset(), hit->GetLength());
+        for (char& c : word)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(word.substr(0, 12), "ENCYCLOPEDIA");
+    }
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front();
+}
+
+TEST_F(SampleSearchTest, ADateTermFindsTheArticlesNamingTheYear)
+{
+    CReferenceList found;
+    links.SearchKeywords("A1660D", &found);
+    ASSERT_GT(found.GetCount(), 0);
+    for (int k = 0; k < found.GetCount(); ++k) {
+        const CReference* r = found.ReferenceAt(k);
+        ASSERT_NE(r->GetHitList(), nullptr);
+        CArticleDocument document;
+        ASSERT_TRUE(document.LoadArticle(r->Clone()));
+        const CHit* hit = document.GetHitList()->GetAt(0);
+        const auto section = document.GetSection(static_cast<int>(hit->GetPart()));
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(std::string(section->GetText() + hit->GetOffset(), hit->GetLength()).substr(0, 4), "1660");
+    }
+    CReferenceList none;
+    links.SearchKeywords("xqzvjkw", &none);
+    EXPECT_EQ(none.GetCount(), 0);
+}
+
+}  // namespace
