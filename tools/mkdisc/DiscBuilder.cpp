@@ -1,5 +1,6 @@
 #include "mkdisc/DiscBuilder.h"
 
+#include "mkdisc/DictionaryWriter.h"
 #include "mkdisc/DiscWriter.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/IsoImage.h"
@@ -103,6 +104,7 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     const std::vector<StartEntry> start = BuildSample(options.edition, options.data, sink);
     writer.Finish();
     keywords.Write(discOne, log);
+    WriteDictionary(options.data.wordnet, discOne, log);
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
     const Bytes screen = EncodeGif(StartScreen());
