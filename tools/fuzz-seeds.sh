@@ -71,4 +71,10 @@ done
 # The profile names the build's folders; the seed names neutral ones.
 sed -e 's|=/.*/discs/|=/sample/discs/|' "$sample/program/vt97.ini" | seed profile vt97.ini
 seed gif mainscrn < "$disc1/mainscrn.gif"
+# The dictionary: its first entries, and the first index blocks with the
+# master keys and a word.
+head -c 4000 "$disc1/DICTDEFS.ROM" | seed dictionary_definitions head
+{ head -c 2048 "$disc1/DICMAIN.NDX"; printf '#@@#'; head -c 24 "$disc1/DICMSTR.NDX"; printf '#@@#abases'; } \
+  | seed dictionary_index head
+{ head -c 600 "$disc1/DICMSTR.NDX"; printf '#@@#cherries'; } | seed dictionary_master head
 echo "fuzz-seeds: seeds written to $corpus"

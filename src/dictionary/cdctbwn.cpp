@@ -271,6 +271,16 @@ void CDictionaryTabWin::Print()
     }
 }
 
+COLORREF CDictionaryTabWin::GetCaptionColor()
+{
+    return PALETTERGB(80, 40, 68);
+}
+
+COLORREF CDictionaryTabWin::GetCaptionTextColor()
+{
+    return PALETTERGB(255, 255, 255);
+}
+
 void CDictionaryTabWin::LayoutControls()
 {
     if (!GetSafeHwnd())

@@ -37,6 +37,8 @@ public:
     BOOL IsDictionaryWindow(HWND window) override;
     void LookUpWord(const CString& word) override;
     void Print() override;
+    COLORREF GetCaptionColor() override;
+    COLORREF GetCaptionTextColor() override;
 
     // Brings the tab forward and looks the pending word up.
     void ShowAndLookUp();
