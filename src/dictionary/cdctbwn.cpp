@@ -168,7 +168,12 @@ void CDictionaryTabWin::OnLookUp()
     m_currentWord = m_currentWord.Left(CDictionaryDoc::kLongestHeadword);
     if (m_entryLine.GetSafeHwnd()) {
         m_entryLine.SetFocusToEdit();
-        m_entryLine.AddString(m_currentWord);
+        const bool listed = std::any_of(m_earlierWords.begin(), m_earlierWords.end(),
+                                        [this](const CString& word) { return word.CompareNoCase(m_currentWord) == 0; });
+        if (!listed) {
+            m_earlierWords.push_back(m_currentWord);
+            m_entryLine.AddString(m_currentWord);
+        }
         m_entryLine.SetEditText(m_currentWord);
         m_entryLine.SetSel(0, -1);
     }

@@ -16,6 +16,7 @@
 #include "toolkit/cdibbtn.h"
 
 #include <memory>
+#include <vector>
 
 class CDictionaryDefnWin;
 class CDictionaryDoc;
@@ -89,6 +90,8 @@ private:
     int m_viewMode = WordListShown;
     CString m_pendingWord;
     CString m_currentWord;
+    // The words of the entry line's list, each once.
+    std::vector<CString> m_earlierWords;
     std::unique_ptr<CDictionaryDoc> m_document;
     std::unique_ptr<CDictionaryDefnWin> m_definitionView;
     std::unique_ptr<CDictionaryWordListWin> m_wordListView;

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto parts = fuzz::SplitInput(fuzz::AsText(data, size), 3);
     const std::string index(parts[0]);
     const std::string master(parts[1]);
-    const std::string word(parts[2].substr(0, 200));
+    // The engine keeps the first 59 characters of a word, as its store holds.
+    const std::string word(parts[2].substr(0, kDictionaryWordLength));
 
     const DictionaryMasterKeys keys(master);
     for (int i = 0; i <= keys.HighestRecord(); ++i)
