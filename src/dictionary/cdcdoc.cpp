@@ -174,6 +174,10 @@ void CDictionaryDoc::Advance()
 
 void CDictionaryDoc::StepBack()
 {
+    // Without the file there is nothing to step back into (and no read to
+    // report once for every window's worth of the way back).
+    if (!m_file.IsOpen())
+        return;
     if (m_cursor > 0) {
         --m_cursor;
         return;
@@ -194,6 +198,8 @@ void CDictionaryDoc::SkipLine()
 
 void CDictionaryDoc::PreviousEntry()
 {
+    if (!m_file.IsOpen())
+        return;
     PositionAt(m_currentEntryOffset);
     StepBack();
     while (CurrentByte() != dictcode::kEntryStart && CursorOffset() > 0)

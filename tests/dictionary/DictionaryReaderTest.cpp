@@ -155,6 +155,11 @@ TEST_F(DictionaryReaderTest, AMissingFileIsReportedAndReadsNothing)
     EXPECT_EQ(lines->m_entryLines.GetSize(), 0);
     EXPECT_TRUE(doc.m_endOfDictionary);
     EXPECT_EQ(doc.BuildWordListLines()->m_line.GetSize(), 0);
+    // Reading backwards from far into the missing file reports nothing more.
+    const std::size_t reported = boxes.Calls().size();
+    doc.m_currentEntryOffset = 5000000;
+    doc.BuildDefnLines(true);
+    EXPECT_EQ(boxes.Calls().size(), reported);
 }
 
 // One unit per character, a limit of 20.
