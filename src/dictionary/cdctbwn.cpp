@@ -363,7 +363,7 @@ void CDictionaryTabWin::OnPaint()
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(PALETTERGB(0, 0, 0));
     dc.TextOut(28, 3, CString("ENTER WORD "));
-    dc.TextOut(0, kHeaderHeight - 10, CString(kRule));
+    dc.TextOut(0, kHeaderHeight, CString(kRule));
     dc.SelectObject(previousFont);
 }
 
