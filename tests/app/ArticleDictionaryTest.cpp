@@ -1,9 +1,11 @@
 // The article viewer and the dictionary in one program over the small
 // sample: a double click on a word of the start article shows that word's
-// definition in the dictionary tab.
+// definition in the dictionary tab, which the article window's printing
+// then prints.
 
 #include "article/ArticleRegistration.h"
 #include "article/cartmnwn.h"
+#include "article/cprtsel.h"
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
 #include "dictionary/DictionaryLayout.h"
@@ -13,6 +15,7 @@
 #include "dictionary/cdcsreng.h"
 #include "dictionary/cdctbwn.h"
 #include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
@@ -112,6 +115,28 @@ TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
     EXPECT_EQ(DictionaryPlainText(lines[0]).Left(3).CompareNoCase(CString(word).Left(3)), 0)
         << DictionaryPlainText(lines[0]).GetString() << " for " << word;
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    // The article window's printing offers the dictionary while the tab is
+    // up, and prints the definitions on show.
+    const std::string pdf = folder.File("dictionary.pdf");
+    {
+        uitest::PrintToFileScript script(pdf.c_str());
+        bool offered = false;
+        uitest::SetModalDialogHandler([&offered](CDialog& base) {
+            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+            dialog.GetItem(0).SetChecked(FALSE);
+            offered = dialog.GetItem(9).IsWindowEnabled() != FALSE;
+            dialog.GetItem(9).SetChecked(TRUE);
+            dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
+        });
+        article->Print();
+        uitest::SetModalDialogHandler(nullptr);
+        EXPECT_TRUE(offered);
+        EXPECT_EQ(script.Calls().size(), 1U);
+    }
+    const std::string printed = uitest::PdfPageText(pdf.c_str(), 1).str();
+    EXPECT_NE(printed.find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
+    EXPECT_NE(printed.find(DictionaryPlainText(lines[0]).GetString()), std::string::npos) << printed;
 
     frame->SendMessage(WM_CLOSE);
     uitest::ProcessMessages();
