@@ -79,4 +79,11 @@ sep='#@@#'
 { cat "$disc1/MASTER.NDX"; printf %s "$sep"; cat "$disc1/SSUBJECT.NDX"; printf %s "${sep}the belgium"; } \
   | seed subject_index belgium
 head -c 240 "$sample/program/TITLELNK.DAT" | seed title_links head
+
+# The dictionary: its first entries, and the first index blocks with the
+# master keys and a word.
+head -c 4000 "$disc1/DICTDEFS.ROM" | seed dictionary_definitions head
+{ head -c 2048 "$disc1/DICMAIN.NDX"; printf '#@@#'; head -c 24 "$disc1/DICMSTR.NDX"; printf '#@@#abases'; } \
+  | seed dictionary_index head
+{ head -c 600 "$disc1/DICMSTR.NDX"; printf '#@@#cherries'; } | seed dictionary_master head
 echo "fuzz-seeds: seeds written to $corpus"

@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 
 #include "article/ArticleRegistration.h"
+#include "dictionary/DictionaryRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cstklist.h"
@@ -11,5 +12,6 @@ void RegisterFeatureSubsystems()
     // it joins the program; the shell's own stand-ins serve the others.
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
+    RegisterDictionary(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }

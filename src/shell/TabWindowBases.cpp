@@ -5,7 +5,7 @@
 #include "shell/ShellIds.h"
 #include "toolkit/palsel.h"
 
-IMPLEMENT_DYNAMIC(CTabPanelWnd, CWnd)
+IMPLEMENT_DYNAMIC(CTabPanelWnd, CGenericTabWin)
 IMPLEMENT_DYNAMIC(CSearchTabWinBase, CTabPanelWnd)
 IMPLEMENT_DYNAMIC(CDictionaryTabWinBase, CTabPanelWnd)
 
@@ -33,7 +33,7 @@ CTabPanelWnd::~CTabPanelWnd()
 
 BOOL CTabPanelWnd::CreatePanel(LPCTSTR windowName, POINT point, SIZE size, CWnd* parent, UINT id)
 {
-    return CWnd::Create(nullptr, windowName, WS_CHILD | WS_CLIPSIBLINGS, CRect(point, size), parent, id);
+    return CGenericTabWin::Create(nullptr, windowName, WS_CHILD | WS_CLIPSIBLINGS, CRect(point, size), parent, id);
 }
 
 BOOL CTabPanelWnd::IsTabWindow(HWND window) const

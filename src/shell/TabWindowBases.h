@@ -9,12 +9,13 @@
 // subsystem's own tab to act on.
 
 #include "platform/core/CString.h"
-#include "platform/ui/CWnd.h"
+#include "toolkit/CGENTAB.h"
 
 #include <memory>
 
-// A panel window of a tab: created hidden, painted in the interface colour.
-class CTabPanelWnd : public CWnd {
+// A panel window of a tab: a captioned panel, created hidden, painted in the
+// interface colour.
+class CTabPanelWnd : public CGenericTabWin {
     DECLARE_DYNAMIC(CTabPanelWnd)
 public:
     ~CTabPanelWnd() override;

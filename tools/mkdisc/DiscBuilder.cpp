@@ -1,5 +1,6 @@
 #include "mkdisc/DiscBuilder.h"
 
+#include "mkdisc/DictionaryWriter.h"
 #include "mkdisc/DiscWriter.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/IsoImage.h"
@@ -105,6 +106,7 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     writer.Finish();
     keywords.Write(discOne, options.programDir, log);
     subjects.Write(discOne, log);
+    WriteDictionary(options.data.wordnet, discOne, log);
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
     const Bytes screen = EncodeGif(StartScreen());

@@ -1,0 +1,26 @@
+#pragma once
+// What both dictionary printouts share: the document name, the header and
+// footer lines, the page limit of the preferences and the print dialog.
+
+#include "platform/core/CString.h"
+#include "platform/ui/GdiTypes.h"
+
+class CDC;
+class CWnd;
+
+inline constexpr const char* kDictionaryPrintDocument = "Veltrane Multimedia Encyclopedia Dictionary";
+inline constexpr const char* kDictionaryPrintHeader = "Printed from The Veltrane Multimedia Encyclopedia";
+inline constexpr const char* kDictionaryPrintFooter =
+    "Copyright The Veltrane Multimedia Encyclopedia. All rights reserved.";
+
+// The pages a printout may print: 0 without a limit, else "MP" (at least
+// one) when "LPL" is "y".
+int DictionaryPageLimit();
+
+// The printer the user chose, null when cancelled (after "Error:Cannot
+// Locate Printer!" when none could be reached).
+HDC RunDictionaryPrintDialog(CWnd* parent);
+
+// The header centred at the top, or the footer centred near the bottom,
+// in the font selected.
+void DrawCentredLine(CDC& dc, const CString& text, int pageWidth, int top);

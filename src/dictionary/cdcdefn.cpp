@@ -1,0 +1,518 @@
+#include "dictionary/cdcdefn.h"
+
+#include "dictionary/DictionaryPrinting.h"
+#include "dictionary/DictionaryViewOwner.h"
+#include "dictionary/cdcdoc.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowDC.h"
+#include "toolkit/palsel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr COLORREF kSelectedInk = PALETTERGB(224, 0, 224);
+constexpr COLORREF kSelectedBack = PALETTERGB(40, 40, 40);
+constexpr COLORREF kInk = PALETTERGB(0, 0, 0);
+constexpr COLORREF kBack = PALETTERGB(255, 255, 255);
+constexpr int kTextLeft = 2;
+constexpr int kViewTop = 108;
+
+void MakeFont(CFont& font, int height, int weight, BYTE italic)
+{
+    LOGFONT logFont{};
+    logFont.lfHeight = height;
+    logFont.lfWeight = weight;
+    logFont.lfItalic = italic;
+    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
+    font.CreateFontIndirect(&logFont);
+}
+
+void MakePrintFont(CFont& font, CDC& dc, int points, int weight, BYTE italic)
+{
+    LOGFONT logFont{};
+    logFont.lfHeight = points;
+    logFont.lfWeight = weight;
+    logFont.lfItalic = italic;
+    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
+    font.CreatePointFontIndirect(&logFont, &dc);
+}
+
+bool IsWordBreak(char c)
+{
+    return c == ' ' || dictcode::IsCode(static_cast<BYTE>(c));
+}
+
+// Each word of a display line (it ends after its blank) with its style.
+template <class Visit>
+void ForEachWord(const CString& line, int& style, Visit visit)
+{
+    const int length = line.GetLength();
+    int i = 0;
+    while (i < length) {
+        const auto b = static_cast<BYTE>(line[i]);
+        if (dictcode::IsCode(b)) {
+            style = dictcode::StyleOf(b);
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < length && !dictcode::IsCode(static_cast<BYTE>(line[j])) && line[j] != ' ')
+            ++j;
+        while (j < length && line[j] == ' ')
+            ++j;
+        visit(i, j, style);
+        i = j;
+    }
+}
+
+} // namespace
+
+CDictionaryDefnWin::CDictionaryDefnWin(CDictionaryViewOwner& owner) : m_owner(owner) {}
+
+CDictionaryDefnWin::~CDictionaryDefnWin()
+{
+    DestroyWindow();
+}
+
+BOOL CDictionaryDefnWin::Create(CWnd* parent)
+{
+    CRect client;
+    parent->GetClientRect(&client);
+    const CRect rect(0, kViewTop, client.right, std::max<int>(client.bottom, kViewTop + 1));
+    return CWnd::Create(nullptr, "DCDefnWin ", WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, kControlId);
+}
+
+int CDictionaryDefnWin::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CVTScrollWnd::OnCreate(cs) == -1)
+        return -1;
+    CClientDC dc(this);
+    const int height = -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    MakeFont(m_fonts[0], height, 535, FALSE);
+    MakeFont(m_fonts[1], height, FW_BOLD, FALSE);
+    MakeFont(m_fonts[2], height, 535, TRUE);
+    CFont* previous = dc.SelectObject(&m_fonts[0]);
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    m_lineHeight = std::max<int>(1, metrics.tmHeight - (metrics.tmWeight > 600 ? 1 : 0));
+    dc.SelectObject(previous);
+    SetScrollRange(SB_VERT, 0, 20, FALSE);
+    return m_fonts[0].GetSafeHandle() ? 0 : -1;
+}
+
+DictionaryLayoutMetrics CDictionaryDefnWin::ScreenMetrics(CDC& dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    DictionaryLayoutMetrics metrics;
+    metrics.left = kTextLeft;
+    metrics.limit = std::max<int>(client.right - 2, kTextLeft + 1);
+    metrics.width = [this, &dc](std::string_view text, int style) {
+        dc.SelectObject(&m_fonts[std::clamp(style, 0, 2)]);
+        return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
+    };
+    return metrics;
+}
+
+std::vector<CString> CDictionaryDefnWin::LayOutRead(CDC& dc)
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    CDictionaryDefnLine* read = doc ? doc->GetDefnLine() : nullptr;
+    if (!read)
+        return {};
+    return LayOutDictionaryEntry(read->m_entryLines, ScreenMetrics(dc));
+}
+
+void CDictionaryDefnWin::ShowDefinition()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    m_lines.clear();
+    m_top = 0;
+    m_anchor = m_focus = TextPoint{};
+    m_selecting = false;
+    m_atEnd = false;
+    if (!doc)
+        return;
+    if (CDictionaryDefnLine* read = doc->GetDefnLine())
+        read->m_printLines.RemoveAll();
+    m_firstAbove = doc->CursorOffset();
+    doc->m_currentEntryOffset = m_firstAbove;
+    doc->BuildDefnLines();
+    {
+        CClientDC dc(this);
+        CFont* previous = dc.SelectObject(&m_fonts[0]);
+        m_lines = LayOutRead(dc);
+        dc.SelectObject(previous);
+    }
+    m_nextBelow = doc->CursorOffset();
+    m_atEnd = doc->m_endOfDictionary;
+    FillBelow();
+    UpdateScrollBar();
+    Invalidate(FALSE);
+}
+
+void CDictionaryDefnWin::FillBelow()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc)
+        return;
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&m_fonts[0]);
+    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < kRows) {
+        doc->PositionAt(m_nextBelow);
+        doc->BuildDefnLines();
+        m_atEnd = doc->m_endOfDictionary;
+        const std::vector<CString> more = LayOutRead(dc);
+        m_lines.insert(m_lines.end(), more.begin(), more.end());
+        m_nextBelow = doc->CursorOffset();
+        if (more.empty() && !m_atEnd && doc->IsStopped())
+            m_atEnd = true;
+    }
+    dc.SelectObject(previous);
+}
+
+bool CDictionaryDefnWin::FillAbove(int& top)
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc || m_firstAbove == 0)
+        return false;
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&m_fonts[0]);
+    while (top < 0 && m_firstAbove > 0) {
+        doc->m_currentEntryOffset = m_firstAbove;
+        int printAt = 0;
+        doc->BuildDefnLines(true, &printAt);
+        if (doc->m_currentEntryOffset >= m_firstAbove)
+            break;  // no entry start before the first one: a damaged file
+        m_firstAbove = doc->m_currentEntryOffset;
+        const std::vector<CString> earlier = LayOutRead(dc);
+        m_lines.insert(m_lines.begin(), earlier.begin(), earlier.end());
+        const int added = static_cast<int>(earlier.size());
+        top += added;
+        for (TextPoint* point : {&m_anchor, &m_focus})
+            if (point->line >= 0)
+                point->line += added;
+    }
+    dc.SelectObject(previous);
+    if (CDictionaryDoc* reader = m_owner.GetDocument())
+        reader->m_topEntryOffset = m_firstAbove;
+    return true;
+}
+
+void CDictionaryDefnWin::UpdateScrollBar()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc)
+        return;
+    const DWORD length = doc->GetFileLength();
+    const DWORD top = doc->m_topEntryOffset;
+    const int position = length > top && length - top > 500
+        ? static_cast<int>(static_cast<unsigned long long>(top) * 20 / length)
+        : 20;
+    SetScrollRange(SB_VERT, 0, 20, FALSE);
+    SetScrollPos(SB_VERT, position);
+}
+
+void CDictionaryDefnWin::DoVScroll(UINT code, UINT position, CScrollBar*)
+{
+    const int available = static_cast<int>(m_lines.size()) - m_top;
+    switch (code) {
+    case SB_LINEUP:
+    case SB_PAGEUP: {
+        int top = m_top - (code == SB_LINEUP ? 1 : kRows);
+        if (top < 0 && !FillAbove(top) && m_top == 0)
+            return;  // the first entry of the dictionary is on top already
+        m_top = std::max(top, 0);
+        break;
+    }
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN:
+        if (available < kRows)
+            return;
+        m_top += code == SB_LINEDOWN ? 1 : kRows;
+        m_top = std::min(m_top, static_cast<int>(m_lines.size()) - 1);
+        FillBelow();
+        break;
+    case SB_THUMBPOSITION:
+        if (CDictionaryDoc* doc = m_owner.GetDocument()) {
+            doc->SeekToFraction(static_cast<int>(position));
+            if (CWnd* parent = GetParent())
+                parent->SendMessage(kDictionarySwitchViewMessage, 0, 0);
+        }
+        return;
+    case SB_TOP: m_owner.LookUpFromView("a"); return;
+    case SB_BOTTOM: m_owner.LookUpFromView("z-zero"); return;
+    default: return;
+    }
+    UpdateScrollBar();
+    Invalidate(FALSE);
+}
+
+CString CDictionaryDefnWin::GetDefinitionHeadword() const
+{
+    return DictionaryHeadwordOf(m_lines, m_top, false);
+}
+
+void CDictionaryDefnWin::OnSize(UINT type, int cx, int cy)
+{
+    CVTScrollWnd::OnSize(type, cx, cy);
+    Invalidate(TRUE);
+}
+
+void CDictionaryDefnWin::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_KEYDOWN, ch, MAKELPARAM(repeatCount, flags));
+}
+
+bool CDictionaryDefnWin::IsSelected(int line, int position) const
+{
+    if (m_anchor.line < 0 || m_focus.line < 0)
+        return false;
+    TextPoint first = m_anchor;
+    TextPoint last = m_focus;
+    if (last.line < first.line || (last.line == first.line && last.start < first.start))
+        std::swap(first, last);
+    if (line < first.line || line > last.line)
+        return false;
+    if (line == first.line && position < first.start)
+        return false;
+    if (line == last.line && position > last.end)
+        return false;
+    return true;
+}
+
+void CDictionaryDefnWin::PaintRow(CDC& dc, int row, int& style)
+{
+    const int index = m_top + row;
+    const int y = row * m_lineHeight;
+    CRect client;
+    GetClientRect(&client);
+    if (index < 0 || index >= static_cast<int>(m_lines.size()))
+        return;
+    const CString& line = m_lines[static_cast<std::size_t>(index)];
+    int x = kTextLeft;
+    ForEachWord(line, style, [&](int start, int end, int wordStyle) {
+        dc.SelectObject(&m_fonts[wordStyle]);
+        const bool selected = IsSelected(index, start);
+        dc.SetTextColor(selected ? kSelectedInk : kInk);
+        dc.SetBkColor(selected ? kSelectedBack : kBack);
+        dc.SetBkMode(OPAQUE);
+        const char* text = line.GetString() + start;
+        dc.TextOut(x, y, text, end - start);
+        x += dc.GetTextExtent(text, end - start).cx;
+    });
+}
+
+void CDictionaryDefnWin::OnPaint()
+{
+    CPaintDC dc(this);
+    CAppPaletteDC palette(&dc, TRUE);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, kBack);
+    CFont* previous = dc.SelectObject(&m_fonts[0]);
+    int style = 0;
+    for (int row = 0; row < kRows; ++row)
+        PaintRow(dc, row, style);
+    dc.SelectObject(previous);
+}
+
+CDictionaryDefnWin::TextPoint CDictionaryDefnWin::WordAt(CPoint point)
+{
+    TextPoint found;
+    if (m_lines.empty())
+        return found;
+    const int row = std::clamp(static_cast<int>(point.y) / std::max(1, m_lineHeight), 0, kRows - 1);
+    found.line = std::clamp(m_top + row, 0, static_cast<int>(m_lines.size()) - 1);
+    const CString& line = m_lines[static_cast<std::size_t>(found.line)];
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&m_fonts[0]);
+    int x = kTextLeft;
+    int style = 0;
+    bool placed = false;
+    // Left of the text: the word holding the line's third character.
+    const int target = point.x <= kTextLeft ? kTextLeft + 1 : static_cast<int>(point.x);
+    ForEachWord(line, style, [&](int start, int end, int wordStyle) {
+        if (placed)
+            return;
+        dc.SelectObject(&m_fonts[wordStyle]);
+        const int width = dc.GetTextExtent(line.GetString() + start, end - start).cx;
+        if (target < x + width || (point.x <= kTextLeft && end > 2)) {
+            found.start = start;
+            found.end = end - 1;
+            placed = true;
+        }
+        x += width;
+    });
+    dc.SelectObject(previous);
+    if (!placed) {
+        found.start = found.end = std::max(0, line.GetLength() - 1);
+        while (found.start > 0 && !IsWordBreak(line[found.start - 1]))
+            --found.start;
+    }
+    // The word without its trailing blanks.
+    while (found.end > found.start && line[found.end] == ' ')
+        --found.end;
+    return found;
+}
+
+CString CDictionaryDefnWin::GetSelectedText(int limit) const
+{
+    if (m_anchor.line < 0 || m_focus.line < 0)
+        return CString();
+    TextPoint first = m_anchor;
+    TextPoint last = m_focus;
+    if (last.line < first.line || (last.line == first.line && last.start < first.start))
+        std::swap(first, last);
+    std::string text;
+    for (int i = first.line; i <= last.line && i < static_cast<int>(m_lines.size()); ++i) {
+        const CString plain = m_lines[static_cast<std::size_t>(i)];
+        const int from = i == first.line ? first.start : 0;
+        const int to = i == last.line ? last.end + 1 : plain.GetLength();
+        for (int k = from; k < to && k < plain.GetLength(); ++k)
+            if (!dictcode::IsCode(static_cast<BYTE>(plain[k])))
+                text += plain[k];
+    }
+    CString result(text);
+    result.TrimLeft();
+    result.TrimRight();
+    return result.Left(limit);
+}
+
+void CDictionaryDefnWin::OnLButtonDown(UINT, CPoint point)
+{
+    SetFocus();
+    if (m_lines.empty())
+        return;
+    const TextPoint word = WordAt(point);
+    m_anchor = m_focus = word;
+    m_selecting = true;
+    SetCapture();
+    Invalidate(FALSE);
+}
+
+void CDictionaryDefnWin::OnMouseMove(UINT flags, CPoint point)
+{
+    if (!m_selecting || !(flags & MK_LBUTTON) || m_lines.empty())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    if (point.y < 0) {
+        DoVScroll(SB_LINEUP, 0, nullptr);
+        point = CPoint(0, 0);
+    } else if (point.y >= client.bottom) {
+        DoVScroll(SB_LINEDOWN, 0, nullptr);
+        point = CPoint(client.right - 1, client.bottom - 1);
+    }
+    m_focus = WordAt(point);
+    Invalidate(FALSE);
+}
+
+void CDictionaryDefnWin::OnLButtonUp(UINT, CPoint)
+{
+    if (!m_selecting)
+        return;
+    m_selecting = false;
+    ReleaseCapture();
+    const CString text = GetSelectedText();
+    if (!text.IsEmpty()) {
+        if (CDictionaryDoc* doc = m_owner.GetDocument())
+            doc->m_currentHeadword = text;
+        m_owner.SetEntryText(text);
+    }
+}
+
+void CDictionaryDefnWin::OnLButtonDblClk(UINT, CPoint)
+{
+    const CString text = GetSelectedText();
+    if (!text.IsEmpty())
+        m_owner.LookUpFromView(text);
+}
+
+void CDictionaryDefnWin::Print()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    CDictionaryDefnLine* read = doc ? doc->GetDefnLine() : nullptr;
+    if (!read || read->m_printLines.GetSize() == 0)
+        return;
+    const int pageLimit = DictionaryPageLimit();
+    const HDC handle = RunDictionaryPrintDialog(this);
+    if (!handle)
+        return;
+    CDC dc;
+    dc.Attach(handle);
+    {
+        CFont fonts[4];
+        MakePrintFont(fonts[0], dc, 100, FW_NORMAL, FALSE);
+        MakePrintFont(fonts[1], dc, 100, FW_BOLD, FALSE);
+        MakePrintFont(fonts[2], dc, 100, FW_NORMAL, TRUE);
+        MakePrintFont(fonts[3], dc, 80, FW_BOLD, FALSE);
+        const int width = dc.GetDeviceCaps(HORZRES);
+        const int height = dc.GetDeviceCaps(VERTRES);
+        const int left = width / 16;
+        const int top = height / 12;
+        const int bottom = height - height / 12;
+        CFont* previous = dc.SelectObject(&fonts[0]);
+        TEXTMETRIC metrics{};
+        dc.GetTextMetrics(&metrics);
+        const int lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
+
+        DictionaryLayoutMetrics layout;
+        layout.left = left;
+        layout.limit = width - left;
+        layout.width = [&](std::string_view text, int style) {
+            dc.SelectObject(&fonts[std::clamp(style, 0, 2)]);
+            return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
+        };
+        std::vector<CString> lines;
+        for (int i = 0; i < read->m_printLines.GetSize(); ++i) {
+            CStringArray one;
+            one.Add(read->m_printLines.GetAt(i));
+            const std::vector<CString> laid = LayOutDictionaryEntry(one, layout);
+            lines.insert(lines.end(), laid.begin(), laid.end());
+        }
+
+        dc.StartDoc(kDictionaryPrintDocument);
+        int pages = 0;
+        int y = top;
+        int style = 0;
+        auto startPage = [&] {
+            dc.StartPage();
+            dc.SelectObject(&fonts[3]);
+            DrawCentredLine(dc, kDictionaryPrintHeader, width, top / 3);
+            y = top;
+        };
+        auto endPage = [&] {
+            dc.SelectObject(&fonts[3]);
+            DrawCentredLine(dc, kDictionaryPrintFooter, width, bottom + (height - bottom) / 3);
+            dc.EndPage();
+            ++pages;
+        };
+        startPage();
+        for (const CString& line : lines) {
+            if (y + lineHeight > bottom) {
+                endPage();
+                if (pageLimit > 0 && pages >= pageLimit)
+                    break;
+                startPage();
+            }
+            int x = left;
+            ForEachWord(line, style, [&](int start, int end, int wordStyle) {
+                dc.SelectObject(&fonts[wordStyle]);
+                const char* text = line.GetString() + start;
+                dc.TextOut(x, y, text, end - start);
+                x += dc.GetTextExtent(text, end - start).cx;
+            });
+            y += lineHeight;
+        }
+        if (pageLimit == 0 || pages < pageLimit)
+            endPage();
+        dc.EndDoc();
+        dc.SelectObject(previous);
+    }
+    dc.DeleteDC();
+}

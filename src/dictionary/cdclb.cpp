@@ -1,0 +1,322 @@
+#include "dictionary/cdclb.h"
+
+#include "dictionary/DictionaryPrinting.h"
+#include "dictionary/DictionaryViewOwner.h"
+#include "dictionary/cdcdoc.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowDC.h"
+#include "toolkit/palsel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTextLeft = 2;
+constexpr int kViewTop = 108;
+
+void MakeArial(CFont& font, int height)
+{
+    LOGFONT logFont{};
+    logFont.lfHeight = height;
+    logFont.lfWeight = FW_BOLD;
+    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
+    font.CreateFontIndirect(&logFont);
+}
+
+} // namespace
+
+CDictionaryWordListWin::CDictionaryWordListWin(CDictionaryViewOwner& owner) : m_owner(owner) {}
+
+CDictionaryWordListWin::~CDictionaryWordListWin()
+{
+    DestroyWindow();
+}
+
+BOOL CDictionaryWordListWin::Create(CWnd* parent)
+{
+    CRect client;
+    parent->GetClientRect(&client);
+    const CRect rect(0, kViewTop, client.right, std::max<int>(client.bottom, kViewTop + 1));
+    return CWnd::Create(nullptr, "DCWordListWin ", WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent,
+                        kControlId);
+}
+
+int CDictionaryWordListWin::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CVTScrollWnd::OnCreate(cs) == -1)
+        return -1;
+    CClientDC dc(this);
+    MakeArial(m_font, -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72));
+    CFont* previous = dc.SelectObject(&m_font);
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    m_rowHeight = std::max<int>(1, metrics.tmHeight);
+    dc.SelectObject(previous);
+    SetScrollRange(SB_VERT, 0, 20, FALSE);
+    return m_font.GetSafeHandle() ? 0 : -1;
+}
+
+std::vector<CString> CDictionaryWordListWin::LayOutRead(CDC& dc, bool wrap)
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    CDictionaryWordListLine* read = doc ? doc->GetWordListLine() : nullptr;
+    if (!read || read->m_line.GetSize() == 0 || read->m_line.GetAt(0).IsEmpty())
+        return {};
+    CRect client;
+    GetClientRect(&client);
+    DictionaryLayoutMetrics metrics;
+    metrics.definitionStyle = false;
+    metrics.left = kTextLeft;
+    // Earlier headwords go in whole, one row each.
+    metrics.limit = wrap ? std::max<int>(client.right - 2, kTextLeft + 1) : 1 << 30;
+    metrics.width = [&dc](std::string_view text, int) {
+        return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
+    };
+    return LayOutDictionaryEntry(read->m_line, metrics);
+}
+
+void CDictionaryWordListWin::ShowWordList()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    m_lines.clear();
+    m_top = 0;
+    m_selectedRow = -1;
+    m_atEnd = false;
+    if (!doc)
+        return;
+    m_firstAbove = doc->CursorOffset();
+    m_nextBelow = m_firstAbove;
+    doc->m_currentEntryOffset = m_firstAbove;
+    FillBelow();
+    UpdateScrollBar();
+    Invalidate(FALSE);
+}
+
+void CDictionaryWordListWin::FillBelow()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc)
+        return;
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&m_font);
+    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < kRows) {
+        doc->PositionAt(m_nextBelow);
+        doc->BuildWordListLines();
+        m_atEnd = doc->m_endOfDictionary;
+        const std::vector<CString> more = LayOutRead(dc, true);
+        m_lines.insert(m_lines.end(), more.begin(), more.end());
+        m_nextBelow = doc->CursorOffset();
+        if (more.empty() && doc->IsStopped())
+            m_atEnd = true;
+    }
+    dc.SelectObject(previous);
+}
+
+bool CDictionaryWordListWin::FillAbove(int& top)
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc || m_firstAbove == 0)
+        return false;
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&m_font);
+    while (top < 0 && m_firstAbove > 0) {
+        doc->m_currentEntryOffset = m_firstAbove;
+        doc->BuildWordListLines(true);
+        if (doc->m_currentEntryOffset >= m_firstAbove)
+            break;
+        m_firstAbove = doc->m_currentEntryOffset;
+        const std::vector<CString> earlier = LayOutRead(dc, false);
+        m_lines.insert(m_lines.begin(), earlier.begin(), earlier.end());
+        top += static_cast<int>(earlier.size());
+    }
+    dc.SelectObject(previous);
+    doc->m_topEntryOffset = m_firstAbove;
+    return true;
+}
+
+void CDictionaryWordListWin::UpdateScrollBar()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc)
+        return;
+    const DWORD length = doc->GetFileLength();
+    const DWORD top = doc->m_topEntryOffset;
+    const int position = length > top && length - top > 500
+        ? static_cast<int>(static_cast<unsigned long long>(top) * 20 / length)
+        : 20;
+    SetScrollRange(SB_VERT, 0, 20, FALSE);
+    SetScrollPos(SB_VERT, position);
+}
+
+void CDictionaryWordListWin::DoVScroll(UINT code, UINT position, CScrollBar*)
+{
+    const int available = static_cast<int>(m_lines.size()) - m_top;
+    switch (code) {
+    case SB_LINEUP:
+    case SB_PAGEUP: {
+        int top = m_top - (code == SB_LINEUP ? 1 : kRows);
+        if (top < 0 && !FillAbove(top) && m_top == 0)
+            return;
+        m_top = std::max(top, 0);
+        break;
+    }
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN:
+        if (available < kRows)
+            return;
+        m_top = std::min(m_top + (code == SB_LINEDOWN ? 1 : kRows), static_cast<int>(m_lines.size()) - 1);
+        FillBelow();
+        break;
+    case SB_THUMBPOSITION:
+        if (CDictionaryDoc* doc = m_owner.GetDocument()) {
+            doc->SeekToFraction(static_cast<int>(position));
+            if (CWnd* parent = GetParent())
+                parent->SendMessage(kDictionarySwitchViewMessage, 0, 0);
+        }
+        return;
+    case SB_TOP: m_owner.LookUpFromView("a"); return;
+    case SB_BOTTOM: m_owner.LookUpFromView("z-zero"); return;
+    default: return;
+    }
+    UpdateScrollBar();
+    Invalidate(FALSE);
+}
+
+CString CDictionaryWordListWin::GetWordListHeadword() const
+{
+    return DictionaryHeadwordOf(m_lines, m_top, true);
+}
+
+std::vector<CString> CDictionaryWordListWin::GetShownRows() const
+{
+    std::vector<CString> rows;
+    for (int i = m_top; i < static_cast<int>(m_lines.size()) && i < m_top + kRows; ++i)
+        rows.push_back(DictionaryPlainText(m_lines[static_cast<std::size_t>(i)]));
+    return rows;
+}
+
+void CDictionaryWordListWin::OnSize(UINT type, int cx, int cy)
+{
+    CVTScrollWnd::OnSize(type, cx, cy);
+    Invalidate(TRUE);
+}
+
+void CDictionaryWordListWin::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_KEYDOWN, ch, MAKELPARAM(repeatCount, flags));
+}
+
+void CDictionaryWordListWin::OnPaint()
+{
+    CPaintDC dc(this);
+    CAppPaletteDC palette(&dc, TRUE);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, PALETTERGB(255, 255, 255));
+    CFont* previous = dc.SelectObject(&m_font);
+    dc.SetTextColor(PALETTERGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    const std::vector<CString> rows = GetShownRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        dc.TextOut(kTextLeft, 2 + static_cast<int>(r) * m_rowHeight, rows[r]);
+    if (m_selectedRow >= 0) {
+        const CRect row(0, m_selectedRow == 0 ? 0 : m_selectedRow * m_rowHeight + 2, client.right,
+                        (m_selectedRow + 1) * m_rowHeight + 2);
+        dc.InvertRect(&row);
+    }
+    dc.SelectObject(previous);
+}
+
+void CDictionaryWordListWin::SelectRowAt(CPoint point)
+{
+    const int row = std::min(static_cast<int>(point.y) / std::max(1, m_rowHeight), kRows - 1);
+    if (row < 0 || row == m_selectedRow)
+        return;
+    m_selectedRow = row;
+    Invalidate(FALSE);
+}
+
+void CDictionaryWordListWin::OnLButtonDown(UINT, CPoint point)
+{
+    SetFocus();
+    m_pressed = true;
+    SelectRowAt(point);
+    SetCapture();
+}
+
+void CDictionaryWordListWin::OnMouseMove(UINT flags, CPoint point)
+{
+    if (!m_pressed || !(flags & MK_LBUTTON))
+        return;
+    if (point.y < 0) {
+        m_selectedRow = 0;
+        DoVScroll(SB_LINEUP, 0, nullptr);
+    } else if (point.y >= kRows * m_rowHeight) {
+        m_selectedRow = kRows - 1;
+        DoVScroll(SB_LINEDOWN, 0, nullptr);
+    } else {
+        SelectRowAt(point);
+    }
+}
+
+void CDictionaryWordListWin::OnLButtonUp(UINT, CPoint point)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    ReleaseCapture();
+    if (point.y < 0 || point.y >= kRows * m_rowHeight || m_selectedRow < 0 || m_lines.empty())
+        return;
+    const int index = std::min(m_top + m_selectedRow, static_cast<int>(m_lines.size()) - 1);
+    CString word = DictionaryPlainText(m_lines[static_cast<std::size_t>(index)]).Left(CDictionaryDoc::kLongestHeadword);
+    word.TrimRight();
+    if (word.IsEmpty())
+        return;
+    if (CDictionaryDoc* doc = m_owner.GetDocument())
+        doc->m_currentHeadword = word;
+    m_owner.LookUpFromView(word);
+}
+
+void CDictionaryWordListWin::Print()
+{
+    const std::vector<CString> rows = GetShownRows();
+    const HDC handle = RunDictionaryPrintDialog(this);
+    if (!handle)
+        return;
+    CDC dc;
+    dc.Attach(handle);
+    {
+        CFont headword;
+        CFont header;
+        LOGFONT logFont{};
+        logFont.lfHeight = 110;
+        logFont.lfWeight = FW_BOLD;
+        std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
+        headword.CreatePointFontIndirect(&logFont, &dc);
+        logFont.lfHeight = 80;
+        header.CreatePointFontIndirect(&logFont, &dc);
+        const int width = dc.GetDeviceCaps(HORZRES);
+        const int height = dc.GetDeviceCaps(VERTRES);
+        dc.StartDoc(kDictionaryPrintDocument);
+        dc.StartPage();
+        CFont* previous = dc.SelectObject(&header);
+        DrawCentredLine(dc, kDictionaryPrintHeader, width, height / 36);
+        dc.SelectObject(&headword);
+        TEXTMETRIC metrics{};
+        dc.GetTextMetrics(&metrics);
+        int y = height / 10;
+        for (const CString& row : rows) {
+            dc.TextOut(width / 8, y, row);
+            y += metrics.tmHeight;
+        }
+        dc.SelectObject(&header);
+        DrawCentredLine(dc, kDictionaryPrintFooter, width, height - height / 18);
+        dc.EndPage();
+        dc.EndDoc();
+        dc.SelectObject(previous);
+    }
+    dc.DeleteDC();
+}

@@ -1,0 +1,142 @@
+#include "dictionary/cdcsreng.h"
+
+#include "platform/core/Exceptions.h"
+#include "shell/DiscLocator.h"
+#include "shell/vtapp.h"
+
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+constexpr const char* kMainIndexName = "DICMAIN.NDX";
+constexpr const char* kMasterIndexName = "DICMSTR.NDX";
+
+CString DiscOneDataPath()
+{
+    CVTApp* app = CVTApp::Get();
+    return app ? app->GetCDPath(1) : CString();
+}
+
+void ShowMasterOpenError(int error)
+{
+    switch (error) {
+    case EACCES: ShowErrorMessage(">>> Error:EACCES, opening master dictionary index file"); break;
+    case EEXIST: ShowErrorMessage(">>> Error:EEXIST, opening master dictionary index file"); break;
+    case EINVAL: ShowErrorMessage(">>> Error:EINVAL, opening master dictionary index file"); break;
+    case ENOENT: ShowErrorMessage(">>> Error:ENOENT, opening master dictionary index file"); break;
+    default: {
+        CString text;
+        text.Format("%d:%s", error, ">>> Error !!!");
+        ShowErrorMessage(text);
+    }
+    }
+}
+
+} // namespace
+
+CDictionarySearchEngine::CDictionarySearchEngine() : CDictionarySearchEngine(DiscOneDataPath) {}
+
+CDictionarySearchEngine::CDictionarySearchEngine(DataFolder folder) : m_folder(std::move(folder)) {}
+
+CDictionarySearchEngine::~CDictionarySearchEngine() = default;
+
+DWORD CDictionarySearchEngine::LookUpWord(const CString& word)
+{
+    m_lastWord = word.Left(kDictionaryWordLength);
+    if (!OpenDictionaryIndex())
+        return 0;
+    return DictionaryIndexLookUp(
+        *m_masterKeys, [this](int first, int count) { return ReadBlocks(first, count); },
+        std::string_view(m_lastWord.GetString(), static_cast<std::size_t>(m_lastWord.GetLength())));
+}
+
+bool CDictionarySearchEngine::OpenDictionaryIndex()
+{
+    if (m_mainPath.IsEmpty()) {
+        const CString folder = WithFinalSeparator(m_folder ? m_folder() : CString());
+        m_mainPath = folder + kMainIndexName;
+        m_masterPath = folder + kMasterIndexName;
+    }
+    if (!m_index.IsOpen()) {
+        m_masterKeys.reset();
+        CFileException error;
+        if (!m_index.Open(m_mainPath, CFile::modeRead | CFile::typeBinary, &error)) {
+            ShowErrorMessage("Error opening dictionary_ndx_file");
+            return false;
+        }
+    }
+    if (!m_masterKeys && !ReadMasterTable())
+        return false;
+    return m_masterKeys->HighestRecord() >= 0;
+}
+
+bool CDictionarySearchEngine::ReadMasterTable()
+{
+    CFile master;
+    CFileException error;
+    if (!master.Open(m_masterPath, CFile::modeRead | CFile::typeBinary, &error)) {
+        ShowMasterOpenError(error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : ENOENT);
+        return false;
+    }
+    std::string table;
+    try {
+        table.resize(static_cast<std::size_t>(master.GetLength()));
+        const UINT read = master.Read(table.data(), static_cast<UINT>(table.size()));
+        if (read < table.size()) {
+            ShowErrorMessage(">>> Error reading master index file");
+            table.resize(read);
+        }
+    } catch (CException* failure) {
+        failure->Delete();
+        ShowErrorMessage(">>> Error reading master index file");
+        table.clear();
+    }
+    master.Abort();
+    m_masterKeys.emplace(table);
+    return true;
+}
+
+std::string CDictionarySearchEngine::ReadBlocks(int first, int count)
+{
+    const long long wanted = static_cast<long long>(count) * kDictionaryIndexBlockSize;
+    std::string bytes(static_cast<std::size_t>(std::min<long long>(wanted, kDictionaryMostBytesRead)), '\0');
+    try {
+        m_index.Seek(static_cast<LONGLONG>(first) * kDictionaryIndexBlockSize, CFile::begin);
+    } catch (CException* failure) {
+        failure->Delete();
+        ShowErrorMessage(">>> Fseek on dictionary index file failed");
+        return {};
+    }
+    try {
+        bytes.resize(m_index.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    } catch (CException* failure) {
+        failure->Delete();
+        ShowErrorMessage(">>> Error reading dictionary index file");
+        bytes.clear();
+    }
+    return bytes;
+}
+
+void CDictionarySearchEngine::ReopenIndex()
+{
+    if (m_index.IsOpen() || m_mainPath.IsEmpty())
+        return;
+    CFileException error;
+    if (!m_index.Open(m_mainPath, CFile::modeRead | CFile::typeBinary, &error))
+        ShowErrorMessage("Error opening dictionary_ndx_file");
+}
+
+void CDictionarySearchEngine::CloseIndex()
+{
+    m_masterKeys.reset();
+    if (!m_index.IsOpen())
+        return;
+    try {
+        m_index.Close();
+    } catch (CException* failure) {
+        failure->Delete();
+        ShowErrorMessage(">>> Error closing DICMAIN.ndx");
+        m_index.Abort();
+    }
+}

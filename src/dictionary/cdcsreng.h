@@ -1,0 +1,51 @@
+#pragma once
+// CDictionarySearchEngine: the application's dictionary engine. It turns a
+// word typed, dropped or clicked anywhere into the offset of the entry in
+// DICTDEFS.ROM that explains it, through the entry index DICMAIN.NDX and
+// its master key table DICMSTR.NDX (the rules are in DictionaryIndex.h).
+// The application owns the one engine; the dictionary tab is its caller and
+// closes the entry index while it is hidden. DICMAIN.NDX stays open between
+// look-ups; the master table is read at the first look-up after the index
+// was opened and kept until it is closed. Failures are shown in the
+// application's error box and the look-up then yields offset 0.
+
+#include "content/CRomFile.h"
+#include "dictionary/DictionaryIndex.h"
+#include "platform/core/CString.h"
+#include "shell/ServiceBases.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CDictionarySearchEngine : public CDictionarySearchEngineBase {
+public:
+    // The folder that holds the index files; by default the application's
+    // disc-1 data path.
+    using DataFolder = std::function<CString()>;
+
+    CDictionarySearchEngine();
+    explicit CDictionarySearchEngine(DataFolder folder);
+    ~CDictionarySearchEngine() override;
+
+    DWORD LookUpWord(const CString& word);
+    void ReopenIndex();
+    BOOL IsIndexOpen() const override { return m_index.IsOpen(); }
+    void CloseIndex() override;
+
+    const CString& GetLastWord() const { return m_lastWord; }
+
+private:
+    // Opens what is closed; false (after the message) when a look-up
+    // cannot run.
+    bool OpenDictionaryIndex();
+    bool ReadMasterTable();
+    std::string ReadBlocks(int first, int count);
+
+    DataFolder m_folder;
+    CString m_lastWord;
+    CString m_mainPath;
+    CString m_masterPath;
+    CRomFile m_index;
+    std::optional<DictionaryMasterKeys> m_masterKeys;
+};

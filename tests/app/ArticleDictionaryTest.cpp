@@ -1,0 +1,146 @@
+// The article viewer and the dictionary in one program over the small
+// sample: a double click on a word of the start article shows that word's
+// definition in the dictionary tab, which the article window's printing
+// then prints.
+
+#include "article/ArticleRegistration.h"
+#include "article/cartmnwn.h"
+#include "article/cprtsel.h"
+#include "content/cartdoc.h"
+#include "content/cartsect.h"
+#include "dictionary/DictionaryLayout.h"
+#include "dictionary/DictionaryRegistration.h"
+#include "dictionary/cdcdefn.h"
+#include "dictionary/cdcdoc.h"
+#include "dictionary/cdcsreng.h"
+#include "dictionary/cdctbwn.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
+#include "shell/CBaseWindow.h"
+#include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+#include "shell/vtapp.h"
+
+#include "../shell/ShellTestSupport.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+std::string SampleDir()
+{
+    const char* dir = std::getenv("VT_SAMPLE_DIR");
+    return dir ? dir : "";
+}
+
+class ArticleDictionaryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
+        if (SampleDir().empty() || !std::filesystem::exists(data + "DICTDEFS.ROM"))
+            GTEST_SKIP() << "the small sample is not built";
+        folder.Write("vt97words.ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
+                                          "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
+                                          "right=1000\nbottom=700\n");
+        std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
+        app.SetProgramPath(folder.File("vt97words").c_str());
+        RegisterArticleViewer(TheShellRegistry());
+        RegisterDictionary(TheShellRegistry());
+    }
+    void TearDown() override
+    {
+        TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
+        TheShellRegistry().dictionaryTab = nullptr;
+        TheShellRegistry().dictionaryEngine = nullptr;
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+
+    TempFolder folder;
+    MessageRecorder messages;
+    CVTApp app;
+};
+
+TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    auto* article = dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow());
+    ASSERT_NE(article, nullptr);
+    CArticleTextWin& view = article->GetTextView();
+    view.UpdateWindow();
+
+    // The first line on screen that begins with a word of four letters.
+    const CArticleLayout& layout = view.GetLayout();
+    std::string word;
+    int row = -1;
+    for (int i = view.GetTopLine(); i < layout.GetLineCount() && i < view.GetTopLine() + 15 && word.empty(); ++i) {
+        const ArticleLine& line = layout.GetLine(i);
+        if (line.IsPicture() || line.IsMediaThumbnail() || line.IsExtraThumbnail() || line.characters < 6)
+            continue;
+        const auto section = article->GetDocument()->GetSection(line.section);
+        const char* text = section->GetText() + line.offset;
+        std::string first;
+        for (DWORD k = 0; k < line.characters && std::isalpha(static_cast<unsigned char>(text[k])); ++k)
+            first += text[k];
+        if (first.size() >= 4 && (line.characters == first.size() || text[first.size()] == ' ')) {
+            word = first;
+            row = i - view.GetTopLine();
+        }
+    }
+    ASSERT_FALSE(word.empty()) << "the start article shows a line of words";
+    const ArticleLine& line = layout.GetLine(view.GetTopLine() + row);
+    const int height = layout.GetLineHeight();
+    uitest::DoubleClick(uitest::ToScreen(view.m_hWnd, CPoint(line.x + 4, row * height + height / 2)));
+    uitest::ProcessMessages();
+
+    auto* tab = dynamic_cast<CDictionaryTabWin*>(frame->GetDictionaryTab());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->IsWindowVisible());
+    EXPECT_EQ(tab->GetCurrentWord(), CString(word));
+    EXPECT_EQ(tab->GetViewMode(), CDictionaryTabWin::DefinitionsShown);
+    ASSERT_NE(tab->GetDefinitionView(), nullptr);
+    // The view starts at the entry the engine finds for the word.
+    auto* engine = dynamic_cast<CDictionarySearchEngine*>(app.GetDictionaryEngine());
+    ASSERT_NE(engine, nullptr);
+    const DWORD entry = engine->LookUpWord(CString(word));
+    EXPECT_EQ(tab->GetDocument()->m_topEntryOffset, entry);
+    const std::vector<CString>& lines = tab->GetDefinitionView()->GetDisplayLines();
+    ASSERT_GT(lines.size(), 2U);
+    EXPECT_EQ(static_cast<BYTE>(lines[0][0]), 0xBD);
+    EXPECT_EQ(DictionaryPlainText(lines[0]).Left(3).CompareNoCase(CString(word).Left(3)), 0)
+        << DictionaryPlainText(lines[0]).GetString() << " for " << word;
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    // The article window's printing offers the dictionary while the tab is
+    // up, and prints the definitions on show.
+    const std::string pdf = folder.File("dictionary.pdf");
+    {
+        uitest::PrintToFileScript script(pdf.c_str());
+        bool offered = false;
+        uitest::SetModalDialogHandler([&offered](CDialog& base) {
+            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+            dialog.GetItem(0).SetChecked(FALSE);
+            offered = dialog.GetItem(9).IsWindowEnabled() != FALSE;
+            dialog.GetItem(9).SetChecked(TRUE);
+            dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
+        });
+        article->Print();
+        uitest::SetModalDialogHandler(nullptr);
+        EXPECT_TRUE(offered);
+        EXPECT_EQ(script.Calls().size(), 1U);
+    }
+    const std::string printed = uitest::PdfPageText(pdf.c_str(), 1).str();
+    EXPECT_NE(printed.find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
+    EXPECT_NE(printed.find(DictionaryPlainText(lines[0]).GetString()), std::string::npos) << printed;
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The dictionary tab in the program's frame over the small sample's
+// WordNet dictionary: a word handed in as the article view and the tables
+// hand it shows its definition; the toggle shows the word list from there;
+// the keys scroll the view on show; hiding closes the files.
+
+#include "dictionary/DictionaryRegistration.h"
+#include "dictionary/cdcdefn.h"
+#include "dictionary/cdcdoc.h"
+#include "dictionary/cdclb.h"
+#include "dictionary/cdcsreng.h"
+#include "dictionary/cdctbwn.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/ui/VirtualKeys.h"
+#include "shell/CBaseWindow.h"
+#include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+#include "shell/vtapp.h"
+
+#include "../shell/ShellTestSupport.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string SampleDir()
+{
+    const char* dir = std::getenv("VT_SAMPLE_DIR");
+    return dir ? dir : "";
+}
+
+std::string ShownText(const CDictionaryDefnWin& view, int lines)
+{
+    std::string text;
+    const std::vector<CString>& shown = view.GetDisplayLines();
+    for (int i = view.GetTopLine(); i < static_cast<int>(shown.size()) && i < view.GetTopLine() + lines; ++i)
+        text += std::string(DictionaryPlainText(shown[static_cast<std::size_t>(i)]).GetString()) + "\n";
+    return text;
+}
+
+class DictionaryTabAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (SampleDir().empty() || !std::filesystem::exists(SampleDir() + "/discs/VTDS400/info_dat/DICTDEFS.ROM"))
+            GTEST_SKIP() << "the small sample is not built";
+        folder.Write("vt97dictionary.ini", "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" +
+                                               SampleDir() + "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\n"
+                                               "top=0\nright=1000\nbottom=700\n");
+        app.SetProgramPath(folder.File("vt97dictionary").c_str());
+        RegisterDictionary(TheShellRegistry());
+    }
+    void TearDown() override
+    {
+        TheShellRegistry().dictionaryTab = nullptr;
+        TheShellRegistry().dictionaryEngine = nullptr;
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+
+    TempFolder folder;
+    MessageRecorder messages;
+    CVTApp app;
+};
+
+TEST_F(DictionaryTabAppTest, AWordHandedInShowsItsDefinitionAndTheWordListFollows)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    ASSERT_NE(frame, nullptr);
+    auto* tab = dynamic_cast<CDictionaryTabWin*>(frame->GetDictionaryTab());
+    ASSERT_NE(tab, nullptr) << "the dictionary's own tab stands behind the shell's name";
+    ASSERT_NE(dynamic_cast<CDictionarySearchEngine*>(app.GetDictionaryEngine()), nullptr);
+
+    // What a double click on "Cherries" in an article hands on: no entry of
+    // its own, so CHERRIE and then CHERRY are tried.
+    frame->GetDictionaryTab()->LookUpWord("Cherries");
+    uitest::ProcessMessages();
+    EXPECT_TRUE(tab->IsWindowVisible());
+    EXPECT_EQ(tab->GetViewMode(), CDictionaryTabWin::DefinitionsShown);
+    EXPECT_EQ(tab->GetEntryText(), "Cherries");
+    ASSERT_NE(tab->GetDefinitionView(), nullptr);
+    const std::string shown = ShownText(*tab->GetDefinitionView(), 20);
+    EXPECT_EQ(shown.substr(0, 7), "cherry\n") << shown;
+    EXPECT_NE(shown.find("wood of any of various"), std::string::npos) << shown;
+    if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
+        uitest::ComposedPicture(frame->m_hWnd).SavePng((std::string(shots) + "/dictionary-cherry.png").c_str());
+
+    // The toggle shows the word list from the entry on show.
+    tab->SendMessage(WM_COMMAND, CDictionaryTabWin::kToggleId, 0);
+    EXPECT_EQ(tab->GetViewMode(), CDictionaryTabWin::WordListShown);
+    ASSERT_NE(tab->GetWordListView(), nullptr);
+    const std::vector<CString> rows = tab->GetWordListView()->GetShownRows();
+    ASSERT_EQ(rows.size(), 20U);
+    EXPECT_EQ(rows[0], "cherry");
+    EXPECT_LT(std::string(rows[0].GetString()), std::string(rows[1].GetString()));
+
+    // Keys reach the view on show; Down empties the entry line.
+    tab->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(tab->GetWordListView()->GetShownRows()[0], rows[1]);
+    EXPECT_EQ(tab->GetEntryText(), "");
+
+    // GO with a typed word looks it up and shows its definition.
+    tab->SetEntryText("running");
+    tab->SendMessage(WM_COMMAND, CDictionaryTabWin::kGoId, 0);
+    EXPECT_EQ(tab->GetViewMode(), CDictionaryTabWin::DefinitionsShown);
+    EXPECT_EQ(ShownText(*tab->GetDefinitionView(), 1), "running\n");
+
+    // Hidden, the tab closes both files; shown again, it reopens them.
+    tab->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_FALSE(tab->IsWindowVisible());
+    EXPECT_FALSE(tab->GetDocument()->IsFileOpen());
+    EXPECT_FALSE(app.GetDictionaryEngine()->IsIndexOpen());
+    frame->GetDictionaryTab()->LookUpWord("zymurgy");
+    EXPECT_TRUE(tab->GetDocument()->IsFileOpen());
+    EXPECT_EQ(ShownText(*tab->GetDefinitionView(), 1), "zymurgy\n");
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+// The two dictionary views on a small hand-made dictionary, on the
+// offscreen platform: what a look-up shows, scrolling down and up (and
+// down again after entries were inserted above), the mouse, and printing
+// to PDF.
+
+#include "DictionaryFiles.h"
+#include "dictionary/DictionaryViewOwner.h"
+#include "dictionary/cdcdefn.h"
+#include "dictionary/cdcdoc.h"
+#include "dictionary/cdclb.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/VirtualKeys.h"
+#include "support/TempFolder.h"
+#include "support/TestAppPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kEntries = 120;
+
+std::string Headword(int i)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "w%03d", i);
+    return text;
+}
+
+std::vector<FixtureEntry> Entries()
+{
+    std::vector<FixtureEntry> entries;
+    for (int i = 0; i < kEntries; ++i) {
+        FixtureEntry entry;
+        entry.headword = "\xB3";
+        entry.headword += Headword(i);
+        entry.headword += "\xBF\xB4";
+        std::string meaning = "\xB3" "1.\xB4 the meaning of the word number ";
+        meaning += std::to_string(i);
+        meaning += " told at such length that it wraps";
+        entry.lines = {"\xB6noun\xB4", meaning};
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+class FakeOwner : public CDictionaryViewOwner {
+public:
+    explicit FakeOwner(const std::string& path) : doc(path.c_str()) {}
+    CDictionaryDoc* GetDocument() override { return &doc; }
+    void SetEntryText(const CString& text) override { entry = text; }
+    void LookUpFromView(const CString& word) override { lookedUp.push_back(word.GetString()); }
+
+    CDictionaryDoc doc;
+    CString entry;
+    std::vector<std::string> lookedUp;
+};
+
+class DictionaryViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fixture = BuildDictionaryFixture(Entries());
+        owner = std::make_unique<FakeOwner>(folder.Write("DICTDEFS.ROM", fixture.definitions));
+        profile = (folder.Path() + "/vt.ini").c_str();
+        app.m_pszProfileName = profile.GetString();
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "dictionary", WS_POPUP | WS_VISIBLE, 0, 0, 210, 451, nullptr, 0));
+    }
+    void TearDown() override
+    {
+        definitions.reset();
+        wordList.reset();
+        parent.DestroyWindow();
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+    CDictionaryDefnWin& Definitions(int entry)
+    {
+        definitions = std::make_unique<CDictionaryDefnWin>(*owner);
+        EXPECT_TRUE(definitions->Create(&parent));
+        definitions->ShowWindow(SW_SHOW);
+        owner->doc.LocateEntry(fixture.offsets[static_cast<std::size_t>(entry)]);
+        definitions->ShowDefinition();
+        return *definitions;
+    }
+    CDictionaryWordListWin& WordList(int entry)
+    {
+        wordList = std::make_unique<CDictionaryWordListWin>(*owner);
+        EXPECT_TRUE(wordList->Create(&parent));
+        wordList->ShowWindow(SW_SHOW);
+        owner->doc.LocateEntry(fixture.offsets[static_cast<std::size_t>(entry)]);
+        wordList->ShowWordList();
+        return *wordList;
+    }
+    // The numbers of the entries whose first line is among the lines.
+    static std::vector<int> EntryNumbers(const std::vector<CString>& lines, int from = 0, int count = 1 << 30)
+    {
+        std::vector<int> numbers;
+        for (int i = std::max(from, 0); i < static_cast<int>(lines.size()) && i < from + count; ++i) {
+            const CString text = DictionaryPlainText(lines[static_cast<std::size_t>(i)]);
+            if (static_cast<BYTE>(lines[static_cast<std::size_t>(i)][0]) == 0xBD)
+                numbers.push_back(std::atoi(text.GetString() + 1));
+        }
+        return numbers;
+    }
+    static void ExpectConsecutive(const std::vector<int>& numbers, int first)
+    {
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(numbers[i], first + static_cast<int>(i)) << "entry " << i << " of the lines";
+    }
+    static std::vector<int> RowNumbers(const CDictionaryWordListWin& view)
+    {
+        std::vector<int> numbers;
+        for (const CString& row : view.GetShownRows())
+            numbers.push_back(std::atoi(row.GetString() + 1));
+        return numbers;
+    }
+
+    TestAppPalette palette;
+    CWinApp app{"vt97"};
+    CString profile;
+    TempFolder folder;
+    DictionaryFixture fixture;
+    std::unique_ptr<FakeOwner> owner;
+    CWnd parent;
+    std::unique_ptr<CDictionaryDefnWin> definitions;
+    std::unique_ptr<CDictionaryWordListWin> wordList;
+};
+
+TEST_F(DictionaryViewsTest, TheDefinitionViewLaysOutTheEntryAndWrapsItsLongLines)
+{
+    CDictionaryDefnWin& view = Definitions(30);
+    const std::vector<CString>& lines = view.GetDisplayLines();
+    ASSERT_GE(static_cast<int>(lines.size()), CDictionaryDefnWin::kRows);
+    EXPECT_EQ(DictionaryPlainText(lines[0]), "w030");
+    EXPECT_EQ(DictionaryPlainText(lines[1]), "noun");
+    EXPECT_EQ(DictionaryPlainText(lines[2]).Left(6), "1. the");
+    EXPECT_EQ(lines[3].Left(7), "       ") << "the meaning wraps onto an indented line";
+    EXPECT_EQ(view.GetDefinitionHeadword(), "w030");
+    ExpectConsecutive(EntryNumbers(lines), 30);
+    view.UpdateWindow();
+}
+
+TEST_F(DictionaryViewsTest, TheDefinitionViewScrollsUpPastInsertedEntriesAndDownAgain)
+{
+    CDictionaryDefnWin& view = Definitions(30);
+    for (int i = 0; i < 3; ++i)
+        view.DoVScroll(SB_PAGEUP, 0, nullptr);
+    const std::vector<int> above = EntryNumbers(view.GetDisplayLines());
+    ASSERT_FALSE(above.empty());
+    EXPECT_LT(above.front(), 25);
+    for (int i = 0; i < 12; ++i)
+        view.DoVScroll(SB_PAGEDOWN, 0, nullptr);
+    // Every entry once, in order, from the first one read above.
+    ExpectConsecutive(EntryNumbers(view.GetDisplayLines()), above.front());
+    EXPECT_GT(EntryNumbers(view.GetDisplayLines()).back(), 60);
+    EXPECT_GE(static_cast<int>(view.GetDisplayLines().size()) - view.GetTopLine(), CDictionaryDefnWin::kRows);
+}
+
+TEST_F(DictionaryViewsTest, TheFirstAndLastEntriesStopTheDefinitionView)
+{
+    CDictionaryDefnWin& first = Definitions(0);
+    const std::size_t count = first.GetDisplayLines().size();
+    first.DoVScroll(SB_LINEUP, 0, nullptr);
+    first.DoVScroll(SB_PAGEUP, 0, nullptr);
+    EXPECT_EQ(first.GetTopLine(), 0);
+    EXPECT_EQ(first.GetDisplayLines().size(), count);
+
+    CDictionaryDefnWin& last = Definitions(kEntries - 2);
+    for (int i = 0; i < 5; ++i)
+        last.DoVScroll(SB_PAGEDOWN, 0, nullptr);
+    const std::vector<int> numbers = EntryNumbers(last.GetDisplayLines());
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.back(), kEntries - 1);
+    EXPECT_EQ(last.GetTopLine(), 0) << "fewer than 20 lines below the top: page down does nothing";
+}
+
+TEST_F(DictionaryViewsTest, AClickPutsTheWordInTheEntryLineAndADoubleClickLooksItUp)
+{
+    CDictionaryDefnWin& view = Definitions(10);
+    view.UpdateWindow();
+    const int y = view.GetLineHeight() * 1 + view.GetLineHeight() / 2;  // the "noun" row
+    view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, y));
+    view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, y));
+    EXPECT_EQ(owner->entry, "noun");
+    EXPECT_EQ(owner->doc.m_currentHeadword, "noun");
+    view.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, y));
+    ASSERT_EQ(owner->lookedUp.size(), 1U);
+    EXPECT_EQ(owner->lookedUp[0], "noun");
+}
+
+TEST_F(DictionaryViewsTest, TheWordListScrollsUpPastInsertedHeadwordsAndDownAgain)
+{
+    CDictionaryWordListWin& view = WordList(30);
+    std::vector<int> rows = RowNumbers(view);
+    ASSERT_EQ(rows.size(), 20U);
+    ExpectConsecutive(rows, 30);
+    for (int i = 0; i < 3; ++i)
+        view.DoVScroll(SB_LINEUP, 0, nullptr);
+    rows = RowNumbers(view);
+    ASSERT_EQ(rows.size(), 20U);
+    ExpectConsecutive(rows, 27);
+    view.DoVScroll(SB_PAGEDOWN, 0, nullptr);
+    view.DoVScroll(SB_LINEDOWN, 0, nullptr);
+    rows = RowNumbers(view);
+    ASSERT_EQ(rows.size(), 20U);
+    ExpectConsecutive(rows, 48);
+    EXPECT_EQ(view.GetWordListHeadword(), "w048");
+}
+
+TEST_F(DictionaryViewsTest, TheWordListStopsAtBothEndsAndLooksUpTheRowReleasedOn)
+{
+    CDictionaryWordListWin& first = WordList(0);
+    first.DoVScroll(SB_LINEUP, 0, nullptr);
+    ExpectConsecutive(RowNumbers(first), 0);
+
+    CDictionaryWordListWin& last = WordList(kEntries - 5);
+    last.DoVScroll(SB_PAGEDOWN, 0, nullptr);
+    EXPECT_EQ(RowNumbers(last).size(), 5U);
+    ExpectConsecutive(RowNumbers(last), kEntries - 5);
+
+    last.UpdateWindow();
+    const int y = last.GetRowHeight() * 2 + last.GetRowHeight() / 2;
+    last.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, y));
+    last.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, y));
+    ASSERT_EQ(owner->lookedUp.size(), 1U);
+    EXPECT_EQ(owner->lookedUp[0], Headword(kEntries - 3));
+}
+
+TEST_F(DictionaryViewsTest, BothViewsPrintWhatTheyHoldToPdf)
+{
+    const CString wordListPdf = (folder.Path() + "/list.pdf").c_str();
+    {
+        CDictionaryWordListWin& view = WordList(40);
+        uitest::PrintToFileScript script(wordListPdf);
+        view.Print();
+    }
+    ASSERT_EQ(uitest::PdfPageCount(wordListPdf), 1);
+    const std::string list = uitest::PdfPageText(wordListPdf, 1).str();
+    EXPECT_NE(list.find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
+    EXPECT_NE(list.find("w040"), std::string::npos);
+    EXPECT_NE(list.find("w059"), std::string::npos);
+    EXPECT_EQ(list.find("w060"), std::string::npos) << "only the rows on show";
+
+    const CString definitionsPdf = (folder.Path() + "/definitions.pdf").c_str();
+    CDictionaryDefnWin& view = Definitions(40);
+    for (int i = 0; i < 30; ++i)
+        view.DoVScroll(SB_PAGEDOWN, 0, nullptr);
+    {
+        uitest::PrintToFileScript script(definitionsPdf);
+        view.Print();
+    }
+    const int pages = uitest::PdfPageCount(definitionsPdf);
+    ASSERT_GE(pages, 2);
+    const std::string page = uitest::PdfPageText(definitionsPdf, 1).str();
+    EXPECT_NE(page.find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
+    EXPECT_NE(page.find("w040"), std::string::npos);
+    EXPECT_NE(page.find("the meaning of the word number 40"), std::string::npos);
+
+    app.WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "LPL", "Y");
+    app.WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "MP", "1");
+    const CString limitedPdf = (folder.Path() + "/limited.pdf").c_str();
+    {
+        uitest::PrintToFileScript script(limitedPdf);
+        view.Print();
+    }
+    EXPECT_EQ(uitest::PdfPageCount(limitedPdf), 1);
+}
+
+} // namespace
