@@ -4,6 +4,7 @@
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/IsoImage.h"
 #include "mkdisc/KeywordIndex.h"
+#include "mkdisc/MediaWriter.h"
 #include "mkdisc/ProgramFiles.h"
 #include "mkdisc/SamplePictures.h"
 
@@ -100,8 +101,10 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     DiscWriter writer(discOne, discTwo);
     KeywordIndexBuilder keywords;
     IndexingSink sink(writer, keywords);
-    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, sink);
+    MediaSink media(sink);
+    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, media);
     writer.Finish();
+    WriteMedia(media.Plan(), options.edition, options.data, discOne, discTwo, log);
     keywords.Write(discOne, log);
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
