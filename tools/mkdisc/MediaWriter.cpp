@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <ostream>
 #include <stdexcept>
 #include <stdlib.h>
@@ -123,19 +124,20 @@ public:
         return Encode(target, {"-f", "rawvideo", "-pix_fmt", "rgb24", "-s", size, "-r", "1", "-i", frame.string(),
                                "-frames:v", "1", "-c:v", "mjpeg", "-q:v", "3", "-pix_fmt", "yuvj420p"});
     }
-    bool Sound(const std::filesystem::path& target, const std::filesystem::path& wave) const
+    bool Sound(const std::filesystem::path& target, const std::filesystem::path& wave, const std::string& logName) const
     {
-        return Encode(target, {"-i", wave.string(), "-ac", "1", "-ar", "22050", "-c:a", "pcm_s16le"});
+        return Encode(target, {"-i", wave.string(), "-ac", "1", "-ar", "22050", "-c:a", "pcm_s16le"}, logName);
     }
 
 private:
-    bool Encode(const std::filesystem::path& target, std::vector<std::string> args) const
+    bool Encode(const std::filesystem::path& target, std::vector<std::string> args,
+                const std::string& logName = "ffmpeg.log") const
     {
         std::filesystem::create_directories(target.parent_path());
         const std::filesystem::path part = target.string() + ".part";
         args.insert(args.begin(), {"-y", "-nostdin", "-v", "error"});
         args.insert(args.end(), {"-f", "mov", part.string()});
-        if (!RunProgram(m_ffmpeg, args, m_scratch / "ffmpeg.log")) {
+        if (!RunProgram(m_ffmpeg, args, m_scratch / logName)) {
             std::filesystem::remove(part);
             return false;
         }
@@ -184,6 +186,32 @@ void WritePanorama(const Encoder& encoder, const ScratchFolder& scratch, const M
         AppendFrame(out, panorama);
     }
     Need(encoder.Still(target, raw, panorama.width, panorama.height), target);
+}
+
+// Speaks and encodes the sounds, a few programs at a time (each sound is
+// two short runs, and the default edition has hundreds).
+std::size_t WriteSounds(const std::map<std::uint32_t, std::string>& sounds, const std::filesystem::path& speaker,
+                        const Encoder& encoder, const ScratchFolder& scratch, const std::filesystem::path& discOne)
+{
+    constexpr std::size_t kWorkers = 4;
+    const std::vector<std::pair<std::uint32_t, std::string>> list(sounds.begin(), sounds.end());
+    std::vector<std::future<void>> workers;
+    for (std::size_t worker = 0; worker < kWorkers; ++worker) {
+        workers.push_back(std::async(std::launch::async, [&, worker] {
+            const std::string tag = std::to_string(worker);
+            const std::filesystem::path wave = scratch / ("words" + tag + ".wav");
+            for (std::size_t i = worker; i < list.size(); i += kWorkers) {
+                const std::string words = ToUtf8(list[i].second);
+                if (!RunProgram(speaker, {"-w", wave.string(), "--", words}, scratch / ("espeak" + tag + ".log")))
+                    throw std::runtime_error("espeak-ng failed to say " + words);
+                const std::filesystem::path target = discOne / SoundFileName(list[i].first);
+                Need(encoder.Sound(target, wave, "ffmpeg" + tag + ".log"), target);
+            }
+        }));
+    }
+    for (auto& worker : workers)
+        worker.get();
+    return list.size();
 }
 
 }  // namespace
@@ -274,18 +302,11 @@ void WriteMedia(const MediaPlan& plan, Edition edition, const DataPaths& data, c
     }
 
     const std::filesystem::path speaker = FindProgram("espeak-ng");
-    int sounds = 0;
+    std::size_t sounds = 0;
     if (speaker.empty()) {
         log << "mkdisc: espeak-ng is not installed; no hot-spot sounds made\n";
     } else {
-        const std::filesystem::path wave = scratch / "words.wav";
-        for (const auto& [number, words] : plan.sounds) {
-            if (!RunProgram(speaker, {"-w", wave.string(), "--", ToUtf8(words)}, scratch / "espeak.log"))
-                throw std::runtime_error("espeak-ng failed to say " + ToUtf8(words));
-            const std::filesystem::path target = discOne / SoundFileName(number);
-            Need(encoder.Sound(target, wave), target);
-            ++sounds;
-        }
+        sounds = WriteSounds(plan.sounds, speaker, encoder, scratch, discOne);
     }
     log << "mkdisc: " << movies << " movies, " << panoramas << " panoramas, " << sounds << " sounds and "
         << simulations << " simulations\n";
