@@ -18,8 +18,9 @@ namespace {
 
 // A picture this many times as wide as it is high is a panorama.
 constexpr int kPanoramaAspect = 3;
-// The view of a panorama: as high as its picture, 4:3.
-constexpr int kPanoramaViewWidthPerHeight3 = 4;
+// The view of a panorama: as high as its picture, 4 wide to 3 high.
+constexpr int kViewWide = 4;
+constexpr int kViewHigh = 3;
 
 struct MovieService {
     bool initialised = false;
@@ -62,7 +63,7 @@ RECT ToRect(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.width(
 
 QSize PanoramaViewSize(QSize picture)
 {
-    return QSize(std::min(picture.width(), picture.height() * kPanoramaViewWidthPerHeight3 / 3), picture.height());
+    return QSize(std::min(picture.width(), picture.height() * kViewWide / kViewHigh), picture.height());
 }
 
 QSize BoxSize(const VtMovieRecord& movie)
