@@ -5,6 +5,7 @@
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/IsoImage.h"
 #include "mkdisc/KeywordIndex.h"
+#include "mkdisc/MediaWriter.h"
 #include "mkdisc/ProgramFiles.h"
 #include "mkdisc/SamplePictures.h"
 
@@ -102,8 +103,10 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     KeywordIndexBuilder keywords;
     SubjectIndexBuilder subjects;
     IndexingSink sink(writer, keywords, subjects);
-    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, sink);
+    MediaSink media(sink);
+    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, media);
     writer.Finish();
+    WriteMedia(media.Plan(), options.edition, options.data, discOne, discTwo, log);
     keywords.Write(discOne, options.programDir, log);
     subjects.Write(discOne, log);
     WriteDictionary(options.data.wordnet, discOne, log);

@@ -303,9 +303,21 @@ void WriteMediaItems(const SampleIndex& index, SampleSink& sink)
         const char* title;
     } discTwo[] = {
         {rin::kAnimation, ItemType::Animation, "Movies", PosterKind::Animation, "The turning Earth"},
+        {rin::kAnimation + 1, ItemType::Animation, "Movies", PosterKind::Animation, "Planets round the Sun"},
+        {rin::kAnimation + 2, ItemType::Animation, "Movies", PosterKind::Animation, "The periodic table fills"},
+        {rin::kAnimation + 3, ItemType::Animation, "Movies", PosterKind::Animation, "A swinging pendulum"},
+        {rin::kAnimation + 4, ItemType::Animation, "Movies", PosterKind::Animation, "Day and night on the Earth"},
         {rin::kVideo, ItemType::Video, "Movies", PosterKind::Video, "Waves on the shore"},
+        {rin::kVideo + 1, ItemType::Video, "Movies", PosterKind::Video, "The tide comes in"},
+        {rin::kVideo + 2, ItemType::Video, "Movies", PosterKind::Video, "The inner planets"},
+        {rin::kVideo + 3, ItemType::Video, "Movies", PosterKind::Video, "Elements by their state"},
+        {rin::kVideo + 4, ItemType::Video, "Movies", PosterKind::Video, "A clock's pendulum"},
         {rin::kSimulation, ItemType::Simulation, "Sims", PosterKind::Simulation, "Planets in orbit"},
+        {rin::kSimulation + 1, ItemType::Simulation, "Sims", PosterKind::Simulation, "A pendulum"},
+        {rin::kSimulation + 2, ItemType::Simulation, "Sims", PosterKind::Simulation, "A cannon's shot"},
+        {rin::kSimulation + 3, ItemType::Simulation, "Sims", PosterKind::Simulation, "Foxes and rabbits"},
         {rin::kPanorama, ItemType::Panorama, "Qtvrs", PosterKind::Panorama, "A mountain panorama"},
+        {rin::kPanorama + 56, ItemType::Panorama, "Qtvrs", PosterKind::Panorama, "A panorama of the subjects"},
     };
     for (const auto& media : discTwo) {
         ContainerItem item;

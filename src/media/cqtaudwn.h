@@ -1,0 +1,31 @@
+#pragma once
+// CQTAudioWin: a hidden CQTWin that plays one sound file and tells its
+// parent when the sound has ended, by posting the media-notify message
+// (wParam 1, lParam 0) once. The end is noticed in the window procedure as
+// messages arrive for the window (the movie service posts one when the
+// sound stops). It never draws through the window's palette.
+
+#include "media/cqtwin.h"
+
+inline constexpr UINT kMediaNotifyMessage = 0x3B9;
+inline constexpr WPARAM kMediaNotifySuccessful = 1;
+
+class CQTAudioWin : public CQTWin {
+    DECLARE_DYNAMIC(CQTAudioWin)
+public:
+    CQTAudioWin();
+
+    using CQTWin::Create;
+    // The hidden child window "QTAudioWin", control id 1.
+    BOOL Create(CWnd* parent);
+    // Opens the sound (closing one open before) and plays it: 0 when it
+    // plays, else the movie service's error.
+    long Play(const char* path);
+    void Stop();
+    BOOL IsPlaying() const { return m_playing; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    BOOL m_playing = FALSE;
+};

@@ -1,0 +1,218 @@
+#include "mkdisc/MediaFrames.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace mkdisc {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// One colour table for every frame of every scene.
+std::vector<Rgb> SceneColours()
+{
+    return {
+        {8, 12, 40},     // 0 night
+        {30, 80, 170},   // 1 sea
+        {70, 150, 70},   // 2 land
+        {250, 220, 80},  // 3 sun
+        {255, 255, 255}, // 4 white
+        {200, 60, 40},   // 5 red
+        {120, 120, 120}, // 6 grey
+        {240, 220, 170}, // 7 sand
+        {150, 200, 240}, // 8 sky
+        {80, 40, 68},    // 9 ink
+        {255, 249, 224}, // 10 cream
+    };
+}
+
+void DrawGlobe(IndexedImage& image, double turn, const std::vector<Country>& countries)
+{
+    const int w = image.Width();
+    const int h = image.Height();
+    const double radius = std::min(w, h) * 0.45;
+    const double cx = w / 2.0;
+    const double cy = h / 2.0;
+    image.FillCircle(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(radius), 1);
+    const double centreLongitude = turn * 360 - 180;
+    for (const Country& country : countries) {
+        for (const Polygon& polygon : country.coarseOutline) {
+            std::vector<std::vector<Point>> rings;
+            bool visible = true;
+            for (const auto& ring : polygon) {
+                std::vector<Point> placed;
+                for (const Point& p : ring) {
+                    const double lon = (p.x - centreLongitude) * kPi / 180;
+                    const double lat = p.y * kPi / 180;
+                    if (std::cos(lat) * std::cos(lon) < 0) {
+                        visible = false;
+                        break;
+                    }
+                    placed.push_back({cx + radius * std::cos(lat) * std::sin(lon), cy - radius * std::sin(lat)});
+                }
+                if (!visible)
+                    break;
+                rings.push_back(std::move(placed));
+            }
+            if (visible && !rings.empty())
+                image.FillPolygon(rings, 2);
+        }
+    }
+}
+
+void DrawOrbits(IndexedImage& image, double time)
+{
+    const int w = image.Width();
+    const int h = image.Height();
+    const int cx = w / 2;
+    const int cy = h / 2;
+    const double step = std::min(w, h) / 2.0 / 5;
+    image.FillCircle(cx, cy, static_cast<int>(step * 0.5), 3);
+    for (int planet = 1; planet <= 4; ++planet) {
+        const double radius = step * planet;
+        const double angle = time * 2 * kPi * 2 / std::pow(planet, 1.5);
+        for (int i = 0; i < 64; ++i) {
+            const double a = i * 2 * kPi / 64;
+            image.Set(cx + static_cast<int>(radius * std::cos(a)), cy + static_cast<int>(radius * std::sin(a)), 6);
+        }
+        image.FillCircle(cx + static_cast<int>(radius * std::cos(angle)), cy - static_cast<int>(radius * std::sin(angle)),
+                         std::max(2, static_cast<int>(step / 4)), static_cast<std::uint8_t>(planet == 3 ? 1 : 5));
+    }
+}
+
+// Column and row (0-based) of an element in the usual 18-column table,
+// the two inner series in rows 7 and 8.
+std::pair<int, int> TablePlace(int z)
+{
+    static const int periodStarts[] = {1, 3, 11, 19, 37, 55, 87, 119};
+    int period = 0;
+    while (period < 7 && z >= periodStarts[period + 1])
+        ++period;
+    const int offset = z - periodStarts[period];
+    switch (period) {
+    case 0: return {z == 1 ? 0 : 17, 0};
+    case 1:
+    case 2: return {offset < 2 ? offset : offset + 10, period};
+    case 3:
+    case 4: return {offset, period};
+    default:
+        if (offset < 2)
+            return {offset, period};
+        if (offset < 17)
+            return {offset - 2 + 2, period + 2};  // the inner series
+        return {offset - 14, period};
+    }
+}
+
+void DrawPeriodicTable(IndexedImage& image, double time, const std::vector<ChemicalElement>& elements)
+{
+    const int cell = std::max(2, std::min(image.Width() / 18, image.Height() / 10));
+    const int left = (image.Width() - cell * 18) / 2;
+    const int top = (image.Height() - cell * 10) / 2;
+    const int shown = static_cast<int>(time * 118) + 1;
+    for (int z = 1; z <= std::min(shown, 118); ++z) {
+        const auto [column, row] = TablePlace(z);
+        std::uint8_t colour = 4;
+        for (const ChemicalElement& element : elements)
+            if (element.number == z)
+                colour = static_cast<std::uint8_t>(element.state == "gas" ? 8 : element.state == "liquid" ? 1 : 7);
+        const int x = left + column * cell;
+        const int y = top + row * cell + (row >= 7 ? cell / 2 : 0);
+        image.FillRect(x, y, x + cell - 1, y + cell - 1, z == shown ? 5 : colour);
+    }
+}
+
+void DrawWaves(IndexedImage& image, double time)
+{
+    const int w = image.Width();
+    const int h = image.Height();
+    image.FillRect(0, 0, w, h / 3, 8);
+    for (int x = 0; x < w; ++x) {
+        const double phase = x * 2 * kPi / w * 2 - time * 2 * kPi * 2;
+        const int sea = h / 3 + static_cast<int>(h / 12.0 * (1 + std::sin(phase)));
+        const int shore = h * 2 / 3 + static_cast<int>(h / 10.0 * std::sin(time * 2 * kPi) * x / w);
+        image.FillRect(x, sea, x + 1, shore, 1);
+        image.Set(x, sea, 4);
+        image.FillRect(x, shore, x + 1, h, 7);
+    }
+}
+
+void DrawPendulum(IndexedImage& image, double time)
+{
+    const int w = image.Width();
+    const int h = image.Height();
+    image.FillRect(0, 0, w, h, 10);
+    const double angle = 0.6 * std::cos(time * 2 * kPi * 2);
+    const int px = w / 2;
+    const int py = 4;
+    const double reach = h * 0.75;
+    const int bx = px + static_cast<int>(reach * std::sin(angle));
+    const int by = py + static_cast<int>(reach * std::cos(angle));
+    image.Line(px - 10, py, px + 10, py, 9);
+    image.Line(px, py, bx, by, 9);
+    image.FillCircle(bx, by, std::max(2, h / 14), 5);
+}
+
+}  // namespace
+
+IndexedImage DrawMovieFrame(MovieScene scene, int frame, int frames, int width, int height,
+                            const std::vector<Country>& countries, const std::vector<ChemicalElement>& elements)
+{
+    IndexedImage image(width, height, SceneColours(), 0);
+    const double time = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0;
+    switch (scene) {
+    case MovieScene::Globe: DrawGlobe(image, time, countries); break;
+    case MovieScene::Orbits: DrawOrbits(image, time); break;
+    case MovieScene::PeriodicTable: DrawPeriodicTable(image, time, elements); break;
+    case MovieScene::Waves: DrawWaves(image, time); break;
+    case MovieScene::Pendulum: DrawPendulum(image, time); break;
+    }
+    return image;
+}
+
+RgbPicture ToRgb(const IndexedImage& image)
+{
+    RgbPicture picture{image.Width(), image.Height(), {}};
+    picture.pixels.reserve(image.Pixels().size());
+    for (std::uint8_t index : image.Pixels())
+        picture.pixels.push_back(index < image.Colours().size() ? image.Colours()[index] : Rgb{});
+    return picture;
+}
+
+RgbPicture DrawPanorama(const std::vector<IndexedImage>& pictures, int height)
+{
+    RgbPicture panorama{0, height, {}};
+    if (pictures.empty() || height <= 0)
+        return panorama;
+    std::vector<int> widths;
+    for (const IndexedImage& picture : pictures) {
+        widths.push_back(std::max(1, picture.Width() * height / std::max(1, picture.Height())));
+        panorama.width += widths.back();
+    }
+    panorama.pixels.resize(static_cast<std::size_t>(panorama.width) * height);
+    int x = 0;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const IndexedImage& picture = pictures[i];
+        const IndexedImage& next = pictures[(i + 1) % pictures.size()];
+        const int seam = std::max(1, widths[i] / 8);
+        for (int column = 0; column < widths[i]; ++column) {
+            const int sourceX = column * picture.Width() / widths[i];
+            // The last eighth fades into the next picture's first column.
+            const double weight = std::max(0.0, static_cast<double>(column - (widths[i] - seam)) / seam);
+            for (int y = 0; y < height; ++y) {
+                const Rgb a = picture.Colours()[picture.At(sourceX, y * picture.Height() / height)];
+                const Rgb b = next.Colours()[next.At(0, y * next.Height() / height)];
+                auto mix = [weight](std::uint8_t p, std::uint8_t q) {
+                    return static_cast<std::uint8_t>(std::lround(p * (1 - weight) + q * weight));
+                };
+                panorama.pixels[static_cast<std::size_t>(y) * panorama.width + x + column] =
+                    Rgb{mix(a.red, b.red), mix(a.green, b.green), mix(a.blue, b.blue)};
+            }
+        }
+        x += widths[i];
+    }
+    return panorama;
+}
+
+}  // namespace mkdisc
