@@ -11,6 +11,7 @@
 #include "content/crin.h"
 #include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
+#include "support/MessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,6 @@
 #include <vector>
 
 namespace {
-
-class SampleServices : public CContentServices {
-public:
-    SampleServices() { RegisterContentServices(this); }
-    ~SampleServices() override { RegisterContentServices(nullptr); }
-    SampleServices(const SampleServices&) = delete;
-    SampleServices& operator=(const SampleServices&) = delete;
-
-    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.str()); }
-
-    std::vector<std::string> messages;
-};
 
 class SampleWalk : public ::testing::Test {
 protected:
@@ -64,7 +53,7 @@ protected:
     }
 
     std::filesystem::path root;
-    SampleServices services;
+    MessageCapture services;
     CLinkManager links;
     CReferenceFactory factory;
 };

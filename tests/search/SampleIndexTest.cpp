@@ -18,6 +18,7 @@
 #include "search/TitleLinkFile.h"
 #include "search/query.h"
 #include "search/vmem.h"
+#include "support/MessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,6 @@
 #include <memory>
 
 namespace {
-
-class SampleServices : public CContentServices {
-public:
-    SampleServices() { RegisterContentServices(this); }
-    ~SampleServices() override { RegisterContentServices(nullptr); }
-    SampleServices(const SampleServices&) = delete;
-    SampleServices& operator=(const SampleServices&) = delete;
-    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.str()); }
-    std::vector<std::string> messages;
-};
 
 unsigned Le16(const std::string& b, std::size_t at)
 {
@@ -122,7 +113,7 @@ protected:
     }
 
     std::filesystem::path discOne;
-    SampleServices services;
+    MessageCapture services;
     CLinkManager links;
     CReferenceFactory factory;
     MemorySwapFile::Counters swap;

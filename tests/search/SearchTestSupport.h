@@ -8,22 +8,13 @@
 #include "content/ContentServices.h"
 #include "search/keyword.h"
 #include "search/vmem.h"
+#include "support/MessageCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-class MessageCapture : public CContentServices {
-public:
-    MessageCapture() { RegisterContentServices(this); }
-    ~MessageCapture() override { RegisterContentServices(nullptr); }
-    MessageCapture(const MessageCapture&) = delete;
-    MessageCapture& operator=(const MessageCapture&) = delete;
-    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.str()); }
-    std::vector<std::string> messages;
-};
 
 class SearchTest : public ::testing::Test {
 protected:
