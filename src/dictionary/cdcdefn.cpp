@@ -1,5 +1,6 @@
 #include "dictionary/cdcdefn.h"
 
+#include "dictionary/DictionaryFonts.h"
 #include "dictionary/DictionaryPrinting.h"
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdoc.h"
@@ -9,7 +10,6 @@
 #include "toolkit/palsel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -18,27 +18,6 @@ constexpr COLORREF kSelectedBack = PALETTERGB(40, 40, 40);
 constexpr COLORREF kInk = PALETTERGB(0, 0, 0);
 constexpr COLORREF kBack = PALETTERGB(255, 255, 255);
 constexpr int kTextLeft = 2;
-constexpr int kViewTop = 108;
-
-void MakeFont(CFont& font, int height, int weight, BYTE italic)
-{
-    LOGFONT logFont{};
-    logFont.lfHeight = height;
-    logFont.lfWeight = weight;
-    logFont.lfItalic = italic;
-    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
-    font.CreateFontIndirect(&logFont);
-}
-
-void MakePrintFont(CFont& font, CDC& dc, int points, int weight, BYTE italic)
-{
-    LOGFONT logFont{};
-    logFont.lfHeight = points;
-    logFont.lfWeight = weight;
-    logFont.lfItalic = italic;
-    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
-    font.CreatePointFontIndirect(&logFont, &dc);
-}
 
 bool IsWordBreak(char c)
 {
@@ -70,7 +49,7 @@ void ForEachWord(const CString& line, int& style, Visit visit)
 
 } // namespace
 
-CDictionaryDefnWin::CDictionaryDefnWin(CDictionaryViewOwner& owner) : m_owner(owner) {}
+CDictionaryDefnWin::CDictionaryDefnWin(CDictionaryViewOwner& owner) : CDictionaryScrollView(owner) {}
 
 CDictionaryDefnWin::~CDictionaryDefnWin()
 {
@@ -79,10 +58,7 @@ CDictionaryDefnWin::~CDictionaryDefnWin()
 
 BOOL CDictionaryDefnWin::Create(CWnd* parent)
 {
-    CRect client;
-    parent->GetClientRect(&client);
-    const CRect rect(0, kViewTop, client.right, std::max<int>(client.bottom, kViewTop + 1));
-    return CWnd::Create(nullptr, "DCDefnWin ", WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, kControlId);
+    return CreateView(parent, "DCDefnWin ", kControlId);
 }
 
 int CDictionaryDefnWin::OnCreate(LPCREATESTRUCT cs)
@@ -91,9 +67,9 @@ int CDictionaryDefnWin::OnCreate(LPCREATESTRUCT cs)
         return -1;
     CClientDC dc(this);
     const int height = -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    MakeFont(m_fonts[0], height, 535, FALSE);
-    MakeFont(m_fonts[1], height, FW_BOLD, FALSE);
-    MakeFont(m_fonts[2], height, 535, TRUE);
+    MakeDictionaryFont(m_fonts[0], height, 535, FALSE);
+    MakeDictionaryFont(m_fonts[1], height, FW_BOLD, FALSE);
+    MakeDictionaryFont(m_fonts[2], height, 535, TRUE);
     CFont* previous = dc.SelectObject(&m_fonts[0]);
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);
@@ -117,7 +93,17 @@ DictionaryLayoutMetrics CDictionaryDefnWin::ScreenMetrics(CDC& dc)
     return metrics;
 }
 
-std::vector<CString> CDictionaryDefnWin::LayOutRead(CDC& dc)
+void CDictionaryDefnWin::ReadEntry(CDictionaryDoc& doc, bool backward)
+{
+    if (!backward) {
+        doc.BuildDefnLines();
+        return;
+    }
+    int printAt = 0;
+    doc.BuildDefnLines(true, &printAt);
+}
+
+std::vector<CString> CDictionaryDefnWin::LayOutRead(CDC& dc, bool)
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
     CDictionaryDefnLine* read = doc ? doc->GetDefnLine() : nullptr;
@@ -144,7 +130,7 @@ void CDictionaryDefnWin::ShowDefinition()
     {
         CClientDC dc(this);
         CFont* previous = dc.SelectObject(&m_fonts[0]);
-        m_lines = LayOutRead(dc);
+        m_lines = LayOutRead(dc, true);
         dc.SelectObject(previous);
     }
     m_nextBelow = doc->CursorOffset();
@@ -154,118 +140,16 @@ void CDictionaryDefnWin::ShowDefinition()
     Invalidate(FALSE);
 }
 
-void CDictionaryDefnWin::FillBelow()
+void CDictionaryDefnWin::OnLinesAddedAbove(int added)
 {
-    CDictionaryDoc* doc = m_owner.GetDocument();
-    if (!doc)
-        return;
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&m_fonts[0]);
-    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < kRows) {
-        doc->PositionAt(m_nextBelow);
-        doc->BuildDefnLines();
-        m_atEnd = doc->m_endOfDictionary;
-        const std::vector<CString> more = LayOutRead(dc);
-        m_lines.insert(m_lines.end(), more.begin(), more.end());
-        m_nextBelow = doc->CursorOffset();
-        if (more.empty() && !m_atEnd && doc->IsStopped())
-            m_atEnd = true;
-    }
-    dc.SelectObject(previous);
-}
-
-bool CDictionaryDefnWin::FillAbove(int& top)
-{
-    CDictionaryDoc* doc = m_owner.GetDocument();
-    if (!doc || m_firstAbove == 0)
-        return false;
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&m_fonts[0]);
-    while (top < 0 && m_firstAbove > 0) {
-        doc->m_currentEntryOffset = m_firstAbove;
-        int printAt = 0;
-        doc->BuildDefnLines(true, &printAt);
-        if (doc->m_currentEntryOffset >= m_firstAbove)
-            break;  // no entry start before the first one: a damaged file
-        m_firstAbove = doc->m_currentEntryOffset;
-        const std::vector<CString> earlier = LayOutRead(dc);
-        m_lines.insert(m_lines.begin(), earlier.begin(), earlier.end());
-        const int added = static_cast<int>(earlier.size());
-        top += added;
-        for (TextPoint* point : {&m_anchor, &m_focus})
-            if (point->line >= 0)
-                point->line += added;
-    }
-    dc.SelectObject(previous);
-    if (CDictionaryDoc* reader = m_owner.GetDocument())
-        reader->m_topEntryOffset = m_firstAbove;
-    return true;
-}
-
-void CDictionaryDefnWin::UpdateScrollBar()
-{
-    CDictionaryDoc* doc = m_owner.GetDocument();
-    if (!doc)
-        return;
-    const DWORD length = doc->GetFileLength();
-    const DWORD top = doc->m_topEntryOffset;
-    const int position = length > top && length - top > 500
-        ? static_cast<int>(static_cast<unsigned long long>(top) * 20 / length)
-        : 20;
-    SetScrollRange(SB_VERT, 0, 20, FALSE);
-    SetScrollPos(SB_VERT, position);
-}
-
-void CDictionaryDefnWin::DoVScroll(UINT code, UINT position, CScrollBar*)
-{
-    const int available = static_cast<int>(m_lines.size()) - m_top;
-    switch (code) {
-    case SB_LINEUP:
-    case SB_PAGEUP: {
-        int top = m_top - (code == SB_LINEUP ? 1 : kRows);
-        if (top < 0 && !FillAbove(top) && m_top == 0)
-            return;  // the first entry of the dictionary is on top already
-        m_top = std::max(top, 0);
-        break;
-    }
-    case SB_LINEDOWN:
-    case SB_PAGEDOWN:
-        if (available < kRows)
-            return;
-        m_top += code == SB_LINEDOWN ? 1 : kRows;
-        m_top = std::min(m_top, static_cast<int>(m_lines.size()) - 1);
-        FillBelow();
-        break;
-    case SB_THUMBPOSITION:
-        if (CDictionaryDoc* doc = m_owner.GetDocument()) {
-            doc->SeekToFraction(static_cast<int>(position));
-            if (CWnd* parent = GetParent())
-                parent->SendMessage(kDictionarySwitchViewMessage, 0, 0);
-        }
-        return;
-    case SB_TOP: m_owner.LookUpFromView("a"); return;
-    case SB_BOTTOM: m_owner.LookUpFromView("z-zero"); return;
-    default: return;
-    }
-    UpdateScrollBar();
-    Invalidate(FALSE);
+    for (TextPoint* point : {&m_anchor, &m_focus})
+        if (point->line >= 0)
+            point->line += added;
 }
 
 CString CDictionaryDefnWin::GetDefinitionHeadword() const
 {
     return DictionaryHeadwordOf(m_lines, m_top, false);
-}
-
-void CDictionaryDefnWin::OnSize(UINT type, int cx, int cy)
-{
-    CVTScrollWnd::OnSize(type, cx, cy);
-    Invalidate(TRUE);
-}
-
-void CDictionaryDefnWin::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
-{
-    if (CWnd* parent = GetParent())
-        parent->PostMessage(WM_KEYDOWN, ch, MAKELPARAM(repeatCount, flags));
 }
 
 bool CDictionaryDefnWin::IsSelected(int line, int position) const
@@ -447,10 +331,10 @@ void CDictionaryDefnWin::Print()
     dc.Attach(handle);
     {
         CFont fonts[4];
-        MakePrintFont(fonts[0], dc, 100, FW_NORMAL, FALSE);
-        MakePrintFont(fonts[1], dc, 100, FW_BOLD, FALSE);
-        MakePrintFont(fonts[2], dc, 100, FW_NORMAL, TRUE);
-        MakePrintFont(fonts[3], dc, 80, FW_BOLD, FALSE);
+        MakeDictionaryPrintFont(fonts[0], dc, 100, FW_NORMAL, FALSE);
+        MakeDictionaryPrintFont(fonts[1], dc, 100, FW_BOLD, FALSE);
+        MakeDictionaryPrintFont(fonts[2], dc, 100, FW_NORMAL, TRUE);
+        MakeDictionaryPrintFont(fonts[3], dc, 80, FW_BOLD, FALSE);
         const int width = dc.GetDeviceCaps(HORZRES);
         const int height = dc.GetDeviceCaps(VERTRES);
         const int left = width / 16;

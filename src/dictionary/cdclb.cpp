@@ -1,5 +1,6 @@
 #include "dictionary/cdclb.h"
 
+#include "dictionary/DictionaryFonts.h"
 #include "dictionary/DictionaryPrinting.h"
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdoc.h"
@@ -9,25 +10,14 @@
 #include "toolkit/palsel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
 constexpr int kTextLeft = 2;
-constexpr int kViewTop = 108;
-
-void MakeArial(CFont& font, int height)
-{
-    LOGFONT logFont{};
-    logFont.lfHeight = height;
-    logFont.lfWeight = FW_BOLD;
-    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
-    font.CreateFontIndirect(&logFont);
-}
 
 } // namespace
 
-CDictionaryWordListWin::CDictionaryWordListWin(CDictionaryViewOwner& owner) : m_owner(owner) {}
+CDictionaryWordListWin::CDictionaryWordListWin(CDictionaryViewOwner& owner) : CDictionaryScrollView(owner) {}
 
 CDictionaryWordListWin::~CDictionaryWordListWin()
 {
@@ -36,11 +26,7 @@ CDictionaryWordListWin::~CDictionaryWordListWin()
 
 BOOL CDictionaryWordListWin::Create(CWnd* parent)
 {
-    CRect client;
-    parent->GetClientRect(&client);
-    const CRect rect(0, kViewTop, client.right, std::max<int>(client.bottom, kViewTop + 1));
-    return CWnd::Create(nullptr, "DCWordListWin ", WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent,
-                        kControlId);
+    return CreateView(parent, "DCWordListWin ", kControlId);
 }
 
 int CDictionaryWordListWin::OnCreate(LPCREATESTRUCT cs)
@@ -48,7 +34,7 @@ int CDictionaryWordListWin::OnCreate(LPCREATESTRUCT cs)
     if (CVTScrollWnd::OnCreate(cs) == -1)
         return -1;
     CClientDC dc(this);
-    MakeArial(m_font, -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72));
+    MakeDictionaryFont(m_font, -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), FW_BOLD);
     CFont* previous = dc.SelectObject(&m_font);
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);
@@ -58,7 +44,12 @@ int CDictionaryWordListWin::OnCreate(LPCREATESTRUCT cs)
     return m_font.GetSafeHandle() ? 0 : -1;
 }
 
-std::vector<CString> CDictionaryWordListWin::LayOutRead(CDC& dc, bool wrap)
+void CDictionaryWordListWin::ReadEntry(CDictionaryDoc& doc, bool backward)
+{
+    doc.BuildWordListLines(backward);
+}
+
+std::vector<CString> CDictionaryWordListWin::LayOutRead(CDC& dc, bool below)
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
     CDictionaryWordListLine* read = doc ? doc->GetWordListLine() : nullptr;
@@ -69,8 +60,7 @@ std::vector<CString> CDictionaryWordListWin::LayOutRead(CDC& dc, bool wrap)
     DictionaryLayoutMetrics metrics;
     metrics.definitionStyle = false;
     metrics.left = kTextLeft;
-    // Earlier headwords go in whole, one row each.
-    metrics.limit = wrap ? std::max<int>(client.right - 2, kTextLeft + 1) : 1 << 30;
+    metrics.limit = below ? std::max<int>(client.right - 2, kTextLeft + 1) : 1 << 30;
     metrics.width = [&dc](std::string_view text, int) {
         return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
     };
@@ -94,96 +84,6 @@ void CDictionaryWordListWin::ShowWordList()
     Invalidate(FALSE);
 }
 
-void CDictionaryWordListWin::FillBelow()
-{
-    CDictionaryDoc* doc = m_owner.GetDocument();
-    if (!doc)
-        return;
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&m_font);
-    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < kRows) {
-        doc->PositionAt(m_nextBelow);
-        doc->BuildWordListLines();
-        m_atEnd = doc->m_endOfDictionary;
-        const std::vector<CString> more = LayOutRead(dc, true);
-        m_lines.insert(m_lines.end(), more.begin(), more.end());
-        m_nextBelow = doc->CursorOffset();
-        if (more.empty() && doc->IsStopped())
-            m_atEnd = true;
-    }
-    dc.SelectObject(previous);
-}
-
-bool CDictionaryWordListWin::FillAbove(int& top)
-{
-    CDictionaryDoc* doc = m_owner.GetDocument();
-    if (!doc || m_firstAbove == 0)
-        return false;
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&m_font);
-    while (top < 0 && m_firstAbove > 0) {
-        doc->m_currentEntryOffset = m_firstAbove;
-        doc->BuildWordListLines(true);
-        if (doc->m_currentEntryOffset >= m_firstAbove)
-            break;
-        m_firstAbove = doc->m_currentEntryOffset;
-        const std::vector<CString> earlier = LayOutRead(dc, false);
-        m_lines.insert(m_lines.begin(), earlier.begin(), earlier.end());
-        top += static_cast<int>(earlier.size());
-    }
-    dc.SelectObject(previous);
-    doc->m_topEntryOffset = m_firstAbove;
-    return true;
-}
-
-void CDictionaryWordListWin::UpdateScrollBar()
-{
-    CDictionaryDoc* doc = m_owner.GetDocument();
-    if (!doc)
-        return;
-    const DWORD length = doc->GetFileLength();
-    const DWORD top = doc->m_topEntryOffset;
-    const int position = length > top && length - top > 500
-        ? static_cast<int>(static_cast<unsigned long long>(top) * 20 / length)
-        : 20;
-    SetScrollRange(SB_VERT, 0, 20, FALSE);
-    SetScrollPos(SB_VERT, position);
-}
-
-void CDictionaryWordListWin::DoVScroll(UINT code, UINT position, CScrollBar*)
-{
-    const int available = static_cast<int>(m_lines.size()) - m_top;
-    switch (code) {
-    case SB_LINEUP:
-    case SB_PAGEUP: {
-        int top = m_top - (code == SB_LINEUP ? 1 : kRows);
-        if (top < 0 && !FillAbove(top) && m_top == 0)
-            return;
-        m_top = std::max(top, 0);
-        break;
-    }
-    case SB_LINEDOWN:
-    case SB_PAGEDOWN:
-        if (available < kRows)
-            return;
-        m_top = std::min(m_top + (code == SB_LINEDOWN ? 1 : kRows), static_cast<int>(m_lines.size()) - 1);
-        FillBelow();
-        break;
-    case SB_THUMBPOSITION:
-        if (CDictionaryDoc* doc = m_owner.GetDocument()) {
-            doc->SeekToFraction(static_cast<int>(position));
-            if (CWnd* parent = GetParent())
-                parent->SendMessage(kDictionarySwitchViewMessage, 0, 0);
-        }
-        return;
-    case SB_TOP: m_owner.LookUpFromView("a"); return;
-    case SB_BOTTOM: m_owner.LookUpFromView("z-zero"); return;
-    default: return;
-    }
-    UpdateScrollBar();
-    Invalidate(FALSE);
-}
-
 CString CDictionaryWordListWin::GetWordListHeadword() const
 {
     return DictionaryHeadwordOf(m_lines, m_top, true);
@@ -195,18 +95,6 @@ std::vector<CString> CDictionaryWordListWin::GetShownRows() const
     for (int i = m_top; i < static_cast<int>(m_lines.size()) && i < m_top + kRows; ++i)
         rows.push_back(DictionaryPlainText(m_lines[static_cast<std::size_t>(i)]));
     return rows;
-}
-
-void CDictionaryWordListWin::OnSize(UINT type, int cx, int cy)
-{
-    CVTScrollWnd::OnSize(type, cx, cy);
-    Invalidate(TRUE);
-}
-
-void CDictionaryWordListWin::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
-{
-    if (CWnd* parent = GetParent())
-        parent->PostMessage(WM_KEYDOWN, ch, MAKELPARAM(repeatCount, flags));
 }
 
 void CDictionaryWordListWin::OnPaint()
@@ -291,13 +179,8 @@ void CDictionaryWordListWin::Print()
     {
         CFont headword;
         CFont header;
-        LOGFONT logFont{};
-        logFont.lfHeight = 110;
-        logFont.lfWeight = FW_BOLD;
-        std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
-        headword.CreatePointFontIndirect(&logFont, &dc);
-        logFont.lfHeight = 80;
-        header.CreatePointFontIndirect(&logFont, &dc);
+        MakeDictionaryPrintFont(headword, dc, 110, FW_BOLD);
+        MakeDictionaryPrintFont(header, dc, 80, FW_BOLD);
         const int width = dc.GetDeviceCaps(HORZRES);
         const int height = dc.GetDeviceCaps(VERTRES);
         dc.StartDoc(kDictionaryPrintDocument);

@@ -1,5 +1,6 @@
 #include "dictionary/cdctbwn.h"
 
+#include "dictionary/DictionaryFonts.h"
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"
 #include "dictionary/cdclb.h"
@@ -15,7 +16,6 @@
 #include "toolkit/palsel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -35,15 +35,6 @@ constexpr ButtonArt kGoArt{7287, 7286};
 constexpr ButtonArt kCloseArt{7281, 7280};
 constexpr ButtonArt kWordListArt{7290, 7289};
 constexpr ButtonArt kDefinitionsArt{7284, 7283};
-
-void MakeBoldArial(CFont& font, int height)
-{
-    LOGFONT logFont{};
-    logFont.lfHeight = height;
-    logFont.lfWeight = FW_BOLD;
-    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
-    font.CreateFontIndirect(&logFont);
-}
 
 int WidthOf(const CWnd& window)
 {
@@ -88,8 +79,8 @@ int CDictionaryTabWin::OnCreate(LPCREATESTRUCT cs)
         m_margin = 13;
     CClientDC dc(this);
     const int height = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    MakeBoldArial(m_labelFont, height);
-    MakeBoldArial(m_entryFont, height);
+    MakeDictionaryFont(m_labelFont, height, FW_BOLD);
+    MakeDictionaryFont(m_entryFont, height, FW_BOLD);
     m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, 22, 150, 85), this, kEntryLineId);
     m_entryLine.SetFonts(&m_entryFont, FALSE);
     m_goButton.CreateAt(kGoId, CPoint(99, 75), this, kGoArt.normal, kGoArt.pressed);

@@ -1,0 +1,128 @@
+#include "dictionary/DictionaryScrollView.h"
+
+#include "dictionary/DictionaryViewOwner.h"
+#include "dictionary/cdcdoc.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/WindowDC.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kViewTop = 108;
+
+} // namespace
+
+CDictionaryScrollView::CDictionaryScrollView(CDictionaryViewOwner& owner) : m_owner(owner) {}
+
+BOOL CDictionaryScrollView::CreateView(CWnd* parent, const char* windowName, UINT controlId)
+{
+    CRect client;
+    parent->GetClientRect(&client);
+    const CRect rect(0, kViewTop, client.right, std::max<int>(client.bottom, kViewTop + 1));
+    return CWnd::Create(nullptr, windowName, WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, controlId);
+}
+
+void CDictionaryScrollView::FillBelow()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc)
+        return;
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&ScreenFont());
+    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < kRows) {
+        doc->PositionAt(m_nextBelow);
+        ReadEntry(*doc, false);
+        m_atEnd = doc->m_endOfDictionary;
+        const std::vector<CString> more = LayOutRead(dc, true);
+        m_lines.insert(m_lines.end(), more.begin(), more.end());
+        m_nextBelow = doc->CursorOffset();
+        if (more.empty() && doc->IsStopped())
+            m_atEnd = true;
+    }
+    dc.SelectObject(previous);
+}
+
+bool CDictionaryScrollView::FillAbove(int& top)
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc || m_firstAbove == 0)
+        return false;
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&ScreenFont());
+    while (top < 0 && m_firstAbove > 0) {
+        doc->m_currentEntryOffset = m_firstAbove;
+        ReadEntry(*doc, true);
+        if (doc->m_currentEntryOffset >= m_firstAbove)
+            break;  // no entry start before the first one: a damaged file
+        m_firstAbove = doc->m_currentEntryOffset;
+        const std::vector<CString> earlier = LayOutRead(dc, false);
+        m_lines.insert(m_lines.begin(), earlier.begin(), earlier.end());
+        const int added = static_cast<int>(earlier.size());
+        top += added;
+        OnLinesAddedAbove(added);
+    }
+    dc.SelectObject(previous);
+    doc->m_topEntryOffset = m_firstAbove;
+    return true;
+}
+
+void CDictionaryScrollView::UpdateScrollBar()
+{
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc)
+        return;
+    const DWORD length = doc->GetFileLength();
+    const DWORD top = doc->m_topEntryOffset;
+    const int position = length > top && length - top > 500
+        ? static_cast<int>(static_cast<unsigned long long>(top) * 20 / length)
+        : 20;
+    SetScrollRange(SB_VERT, 0, 20, FALSE);
+    SetScrollPos(SB_VERT, position);
+}
+
+void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
+{
+    const int available = static_cast<int>(m_lines.size()) - m_top;
+    switch (code) {
+    case SB_LINEUP:
+    case SB_PAGEUP: {
+        int top = m_top - (code == SB_LINEUP ? 1 : kRows);
+        if (top < 0 && !FillAbove(top) && m_top == 0)
+            return;  // the first entry of the dictionary is on top already
+        m_top = std::max(top, 0);
+        break;
+    }
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN:
+        if (available < kRows)
+            return;
+        m_top = std::min(m_top + (code == SB_LINEDOWN ? 1 : kRows), static_cast<int>(m_lines.size()) - 1);
+        FillBelow();
+        break;
+    case SB_THUMBPOSITION:
+        if (CDictionaryDoc* doc = m_owner.GetDocument()) {
+            doc->SeekToFraction(static_cast<int>(position));
+            if (CWnd* parent = GetParent())
+                parent->SendMessage(kDictionarySwitchViewMessage, 0, 0);
+        }
+        return;
+    case SB_TOP: m_owner.LookUpFromView("a"); return;
+    case SB_BOTTOM: m_owner.LookUpFromView("z-zero"); return;
+    default: return;
+    }
+    UpdateScrollBar();
+    Invalidate(FALSE);
+}
+
+void CDictionaryScrollView::OnSize(UINT type, int cx, int cy)
+{
+    CVTScrollWnd::OnSize(type, cx, cy);
+    Invalidate(TRUE);
+}
+
+void CDictionaryScrollView::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(WM_KEYDOWN, ch, MAKELPARAM(repeatCount, flags));
+}
