@@ -339,6 +339,17 @@ bool EvaluateWords(const std::vector<std::string>& words, bool groups, std::vect
     return true;
 }
 
+// The words evaluated as EvaluateWords does; false also when one of them
+// finds no article, as then no place of the words together can match.
+bool EvaluateWordsAllFound(const std::vector<std::string>& words, std::vector<KwList*>& lists,
+                           std::vector<std::unique_ptr<KwPin>>& pins)
+{
+    if (!EvaluateWords(words, false, lists, pins))
+        return false;
+    return std::none_of(lists.begin(), lists.end(),
+                        [](const KwList* list) { return list->state == kwEmpty || list->count == 0; });
+}
+
 KwList* kw_evaluate_quoted(const std::string& text, const std::string& key)
 {
     std::vector<std::string> words;
@@ -366,12 +377,8 @@ KwList* kw_evaluate_quoted(const std::string& text, const std::string& key)
     }
     std::vector<KwList*> lists;
     std::vector<std::unique_ptr<KwPin>> pins;
-    if (!EvaluateWords(real, false, lists, pins))
+    if (!EvaluateWordsAllFound(real, lists, pins))
         return nullptr;
-    for (KwList* list : lists) {
-        if (list->state == kwEmpty || list->count == 0)
-            return nullptr;
-    }
     if (lists.size() == 1)
         return lists[0];
     return ScanWindows(lists, key, [&](const std::vector<KwEntry>& current, std::size_t, std::size_t) {
@@ -398,12 +405,8 @@ KwList* kw_evaluate_at_quoted(const std::string& text, const std::string& key)
         return kw_everything_list();
     std::vector<KwList*> lists;
     std::vector<std::unique_ptr<KwPin>> pins;
-    if (!EvaluateWords(real, false, lists, pins))
+    if (!EvaluateWordsAllFound(real, lists, pins))
         return nullptr;
-    for (KwList* list : lists) {
-        if (list->state == kwEmpty || list->count == 0)
-            return nullptr;
-    }
     DWORD article = 0;
     DWORD count = 0;
     DWORD best = 0;

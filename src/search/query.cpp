@@ -351,7 +351,24 @@ bool query_parse_scope(const std::string& text, int& type, int& count, std::stri
     return true;
 }
 
-SplitResult query_split_word(const std::string& text, QuerySplit& split)
+namespace {
+
+// An operator found in a query: its code, its count and where its word
+// (with the count) ends.
+struct OperatorAt {
+    int code = 0;
+    int count = 0;
+    std::size_t after = 0;
+};
+
+enum class OperatorStep { Next, Found, Stop };
+
+// Splits the trimmed text at the last operator outside brackets and quotes:
+// `find` is offered each such place from the end and says whether an
+// operator stands there (filling it in), or that the search stops. Without
+// one the text is a term, or the count error it holds.
+template <class Find>
+SplitResult SplitAtLastOperator(const std::string& text, QuerySplit& split, Find find)
 {
     const std::string t = query_trim(text);
     int depth = 0;
@@ -366,6 +383,27 @@ SplitResult query_split_word(const std::string& text, QuerySplit& split)
             quoted = !quoted;
         if (depth != 0 || quoted)
             continue;
+        OperatorAt found;
+        const OperatorStep step = find(t, i, found);
+        if (step == OperatorStep::Stop)
+            break;
+        if (step == OperatorStep::Next)
+            continue;
+        split.code = found.code;
+        split.count = found.count;
+        split.left = query_trim(t.substr(0, i));
+        split.right = query_trim(t.substr(std::min(found.after, t.size())));
+        return SplitResult::Split;
+    }
+    split.error = CountError(t);
+    return split.error ? SplitResult::Error : SplitResult::Term;
+}
+
+} // namespace
+
+SplitResult query_split_word(const std::string& text, QuerySplit& split)
+{
+    return SplitAtLastOperator(text, split, [](const std::string& t, std::size_t i, OperatorAt& found) {
         for (const OperatorWord& row : kOperatorWords) {
             const char first = row.word[0];
             const bool symbolForm = first == '&' || first == '!' || first == '|';
@@ -380,34 +418,20 @@ SplitResult query_split_word(const std::string& text, QuerySplit& split)
             const bool endsInSymbol = last == '/' || last == '&' || last == '!' || last == '|';
             if (!endsInSymbol && !(after < t.size() && IsSpace(static_cast<unsigned char>(t[after]))))
                 continue;
-            split.code = row.code;
-            split.count = count;
-            split.left = query_trim(t.substr(0, i));
-            split.right = query_trim(t.substr(std::min(after, t.size())));
-            return SplitResult::Split;
+            found = OperatorAt{row.code, count, after};
+            return OperatorStep::Found;
         }
-    }
-    split.error = CountError(t);
-    return split.error ? SplitResult::Error : SplitResult::Term;
+        return OperatorStep::Next;
+    });
 }
 
 SplitResult query_split_symbol(const std::string& text, QuerySplit& split)
 {
-    const std::string t = query_trim(text);
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t i = t.size(); i-- > 0;) {
-        const char c = t[i];
-        if (c == ')')
-            ++depth;
-        else if (c == '(')
-            --depth;
-        else if (c == '"')
-            quoted = !quoted;
-        if (depth != 0 || quoted || !IsOperatorChar(static_cast<unsigned char>(c)))
-            continue;
+    return SplitAtLastOperator(text, split, [](const std::string& t, std::size_t i, OperatorAt& found) {
+        if (!IsOperatorChar(static_cast<unsigned char>(t[i])))
+            return OperatorStep::Next;
         if (i == 0)
-            break;
+            return OperatorStep::Stop;
         int code = 14;
         std::size_t length = 1;
         for (int k = 0; k < 16; ++k) {
@@ -418,15 +442,11 @@ SplitResult query_split_symbol(const std::string& text, QuerySplit& split)
                 break;
             }
         }
-        std::size_t after = i + length;
-        split.code = code;
-        split.count = ReadCount(t, after);
-        split.left = query_trim(t.substr(0, i));
-        split.right = query_trim(t.substr(std::min(after, t.size())));
-        return SplitResult::Split;
-    }
-    split.error = CountError(t);
-    return split.error ? SplitResult::Error : SplitResult::Term;
+        found.code = code;
+        found.after = i + length;
+        found.count = ReadCount(t, found.after);
+        return OperatorStep::Found;
+    });
 }
 
 int query_normalize(const std::string& query, std::string& normalised)
