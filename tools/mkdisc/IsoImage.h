@@ -10,7 +10,8 @@ namespace mkdisc {
 // The image tool found on the search path, or empty.
 std::filesystem::path FindIsoTool();
 
-// Runs the tool (no shell) on the folder; throws with its exit status on failure.
+// Runs the tool (no shell) on the folder; throws, naming the tool's log, when
+// it cannot be started or fails.
 void MakeIsoImage(const std::filesystem::path& tool, const std::filesystem::path& root,
                   const std::string& label, const std::filesystem::path& image);
 
