@@ -21,29 +21,19 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 
-#include "../shell/ShellTestSupport.h"
+#include "../dictionary/DictionarySampleProgram.h"
 
 #include <cctype>
-#include <cstdlib>
 
 namespace {
 
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
-
-class ArticleDictionaryTest : public ::testing::Test {
+class ArticleDictionaryTest : public DictionarySampleProgramTest {
 protected:
     void SetUp() override
     {
-        const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
-        if (SampleDir().empty() || !std::filesystem::exists(data + "DICTDEFS.ROM"))
-            GTEST_SKIP() << "the small sample is not built";
-        folder.Write("vt97words.ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                                          "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                          "right=1000\nbottom=700\n");
+        WriteSettings("vt97words");
+        if (IsSkipped())
+            return;
         std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
         app.SetProgramPath(folder.File("vt97words").c_str());
         RegisterArticleViewer(TheShellRegistry());
@@ -52,15 +42,8 @@ protected:
     void TearDown() override
     {
         TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
-        TheShellRegistry().dictionaryTab = nullptr;
-        TheShellRegistry().dictionaryEngine = nullptr;
-        uitest::ProcessMessages();
-        uitest::DiscardPendingMessages();
+        DictionarySampleProgramTest::TearDown();
     }
-
-    TempFolder folder;
-    MessageRecorder messages;
-    CVTApp app;
 };
 
 TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)

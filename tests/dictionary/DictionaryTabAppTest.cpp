@@ -16,17 +16,11 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 
-#include "../shell/ShellTestSupport.h"
+#include "DictionarySampleProgram.h"
 
 #include <cstdlib>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 std::string ShownText(const CDictionaryDefnWin& view, int lines)
 {
@@ -37,29 +31,16 @@ std::string ShownText(const CDictionaryDefnWin& view, int lines)
     return text;
 }
 
-class DictionaryTabAppTest : public ::testing::Test {
+class DictionaryTabAppTest : public DictionarySampleProgramTest {
 protected:
     void SetUp() override
     {
-        if (SampleDir().empty() || !std::filesystem::exists(SampleDir() + "/discs/VTDS400/info_dat/DICTDEFS.ROM"))
-            GTEST_SKIP() << "the small sample is not built";
-        folder.Write("vt97dictionary.ini", "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" +
-                                               SampleDir() + "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\n"
-                                               "top=0\nright=1000\nbottom=700\n");
+        WriteSettings("vt97dictionary");
+        if (IsSkipped())
+            return;
         app.SetProgramPath(folder.File("vt97dictionary").c_str());
         RegisterDictionary(TheShellRegistry());
     }
-    void TearDown() override
-    {
-        TheShellRegistry().dictionaryTab = nullptr;
-        TheShellRegistry().dictionaryEngine = nullptr;
-        uitest::ProcessMessages();
-        uitest::DiscardPendingMessages();
-    }
-
-    TempFolder folder;
-    MessageRecorder messages;
-    CVTApp app;
 };
 
 TEST_F(DictionaryTabAppTest, AWordHandedInShowsItsDefinitionAndTheWordListFollows)

@@ -1,0 +1,54 @@
+#pragma once
+// The fixture of the tests that run the whole program with its dictionary
+// tab over the small sample: the settings file that points the program at
+// the sample's two discs, the dictionary registered with the shell, and
+// the shell's dictionary entries cleared again afterwards. A test's SetUp
+// calls WriteSettings first and returns when the test was skipped (the
+// small sample is not built); the fixture owns the folder, the message
+// recorder and the program.
+
+#include "dictionary/DictionaryRegistration.h"
+#include "platform/testseam/TestSeam.h"
+#include "shell/ShellRegistry.h"
+#include "shell/vtapp.h"
+
+#include "../shell/ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+inline std::string SampleDir()
+{
+    const char* dir = std::getenv("VT_SAMPLE_DIR");
+    return dir ? dir : "";
+}
+
+class DictionarySampleProgramTest : public ::testing::Test {
+protected:
+    // "<program>.ini" in the folder, over the sample's discs; skips the test
+    // when the sample's dictionary is missing.
+    void WriteSettings(const std::string& program)
+    {
+        const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
+        if (SampleDir().empty() || !std::filesystem::exists(data + "DICTDEFS.ROM"))
+            GTEST_SKIP() << "the small sample is not built";
+        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
+                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
+                                           "right=1000\nbottom=700\n");
+    }
+
+    void TearDown() override
+    {
+        TheShellRegistry().dictionaryTab = nullptr;
+        TheShellRegistry().dictionaryEngine = nullptr;
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+
+    TempFolder folder;
+    MessageRecorder messages;
+    CVTApp app;
+};
