@@ -11,11 +11,10 @@
 // usual use). It prints the median and 99th percentile of each kind, the
 // first query after start on its own, and the ratios.
 
-#include "content/ContentServices.h"
+#include "LargeEditionBench.h"
+
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
-#include "content/clinkmgr.h"
-#include "content/creffact.h"
 #include "content/mediakind.h"
 #include "platform/core/CodePage.h"
 #include "search/keyword.h"
@@ -36,14 +35,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-class QuietServices : public CContentServices {
-public:
-    void ShowMessage(const CString& text, MessageStyle) override { std::fprintf(stderr, "message: %s\n", text.GetString()); }
-};
+using bench::Clock;
+using bench::Figures;
+using bench::Milliseconds;
+using bench::Summarise;
 
 // A word of an article with its place, as the benchmark reads it.
 struct Word {
@@ -168,42 +163,16 @@ Xapian::Query Pair(Xapian::Query::op op, const std::string& a, const std::string
     return Xapian::Query(op, both.begin(), both.end(), window);
 }
 
-struct Figures {
-    double median = 0;
-    double p99 = 0;
-};
-
-Figures Summarise(std::vector<double> times)
-{
-    Figures f;
-    if (times.empty())
-        return f;
-    std::sort(times.begin(), times.end());
-    f.median = times[times.size() / 2];
-    f.p99 = times[std::min(times.size() - 1, static_cast<std::size_t>(times.size() * 0.99))];
-    return f;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     const int perKind = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    const char* sample = std::getenv("VT_BENCH_SAMPLE");
-    const std::string discs = sample ? sample : VT_DEFAULT_LARGE_DISCS;
-
-    QuietServices services;
-    RegisterContentServices(&services);
-    services.SetCDPath(1, (discs + "/VTDS400/info_dat/").c_str());
-    services.SetCDPath(2, (discs + "/VTD2400/info_dat/").c_str());
-    CLinkManager links;
-    CReferenceFactory factory;
-    services.SetLinkManager(&links);
-    services.SetReferenceFactory(&factory);
-    if (!links.Open()) {
-        std::fprintf(stderr, "no discs in %s\n", discs.c_str());
+    bench::LargeEditionDiscs edition;
+    if (!edition.Open())
         return 1;
-    }
+    CLinkManager& links = edition.links;
+    CReferenceFactory& factory = edition.factory;
 
     // The article texts through the content readers, numbered as the index
     // numbers them.

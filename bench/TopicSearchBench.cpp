@@ -13,9 +13,8 @@
 // prefix, the first 100 rows). It prints the median and 99th percentile of
 // both and their ratio, and how many typed titles found their heading.
 
-#include "content/ContentServices.h"
-#include "content/clinkmgr.h"
-#include "content/creffact.h"
+#include "LargeEditionBench.h"
+
 #include "content/creflst.h"
 #include "search/CSubjectIndexSearch.h"
 #include "search/subject.h"
@@ -34,30 +33,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-class QuietServices : public CContentServices {
-public:
-    void ShowMessage(const CString& text, MessageStyle) override { std::fprintf(stderr, "message: %s\n", text.GetString()); }
-};
-
-struct Figures {
-    double median = 0;
-    double p99 = 0;
-};
-
-Figures Summarise(std::vector<double> times)
-{
-    Figures f;
-    if (times.empty())
-        return f;
-    std::sort(times.begin(), times.end());
-    f.median = times[times.size() / 2];
-    f.p99 = times[std::min(times.size() - 1, static_cast<std::size_t>(times.size() * 0.99))];
-    return f;
-}
+using bench::Clock;
+using bench::Figures;
+using bench::Milliseconds;
+using bench::Summarise;
 
 // Every record of SSUBJECT.NDX, walked as the blocks are laid out: a filler
 // record ending in the marker before the first record of each block.
@@ -160,22 +139,10 @@ int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 400;
     const bool listMisses = argc > 2 && std::string(argv[2]) == "-v";
-    const char* sample = std::getenv("VT_BENCH_SAMPLE");
-    const std::string discs = sample ? sample : VT_DEFAULT_LARGE_DISCS;
-    const std::string discOne = discs + "/VTDS400/info_dat/";
-
-    QuietServices services;
-    RegisterContentServices(&services);
-    services.SetCDPath(1, discOne.c_str());
-    services.SetCDPath(2, (discs + "/VTD2400/info_dat/").c_str());
-    CLinkManager links;
-    CReferenceFactory factory;
-    services.SetLinkManager(&links);
-    services.SetReferenceFactory(&factory);
-    if (!links.Open()) {
-        std::fprintf(stderr, "no discs in %s\n", discs.c_str());
+    bench::LargeEditionDiscs edition;
+    if (!edition.Open())
         return 1;
-    }
+    const std::string& discOne = edition.discOne;
     const std::vector<SubjRecord> headings = ReadHeadings(discOne + "SSUBJECT.NDX");
     std::vector<const SubjRecord*> titles;
     for (const SubjRecord& r : headings)
