@@ -1,5 +1,6 @@
 #include "search/keyword.h"
 
+#include "search/IndexFileReading.h"
 #include "search/KeywordInternals.h"
 #include "search/KeywordMessages.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr DWORD kKeyBytes = 6;
+constexpr DWORD kKeyBytes = indexfile::kMasterKeyBytes;
 
 struct MasterIndex {
     VMHANDLE block = 0;
@@ -38,27 +39,9 @@ Engine& E()
     return engine;
 }
 
-DWORD Le16(const BYTE* p) { return p[0] | (p[1] << 8); }
-DWORD Le32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24); }
-
-// Reads up to count bytes at offset; the number read (0 on any file error).
-DWORD ReadAt(CRomFile& file, ULONGLONG offset, void* buffer, DWORD count)
-{
-    try {
-        file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
-        DWORD done = 0;
-        while (done < count) {
-            const UINT got = file.Read(static_cast<BYTE*>(buffer) + done, count - done);
-            if (got == 0)
-                break;
-            done += got;
-        }
-        return done;
-    } catch (CException* error) {
-        error->Delete();
-        return 0;
-    }
-}
+using indexfile::Le16;
+using indexfile::Le32;
+using indexfile::ReadAt;
 
 std::unique_ptr<CRomFile> OpenIndexFile(const char* name, const char* failure)
 {
@@ -139,23 +122,7 @@ bool dropword_load()
     return true;
 }
 
-// Key i of a master index, rebuilt from its front coding: the characters
-// it shares with the key before it and its own (up to five).
-std::string RebuildKey(const BYTE* keys, DWORD i)
-{
-    DWORD start = i;
-    while (start > 0 && keys[start * kKeyBytes] != 0)
-        --start;
-    char buffer[200] = {};
-    DWORD length = 0;
-    for (DWORD k = start; k <= i; ++k) {
-        const BYTE* key = keys + k * kKeyBytes;
-        const DWORD shared = std::min<DWORD>(key[0], sizeof buffer - 5);
-        std::memcpy(buffer + shared, key + 1, 5);
-        length = shared + 5;
-    }
-    return std::string(buffer, strnlen(buffer, length));
-}
+using indexfile::RebuildMasterKey;
 
 // The word against a rebuilt key, over the key's length at most.
 int CompareKey(const std::string& word, const std::string& key, std::size_t limit)
@@ -180,7 +147,7 @@ KwPageRange FindRange(const MasterIndex& index, const std::string& word, std::si
     const BYTE* keys = static_cast<const BYTE*>(VM_addr(index.block, 0, 1));
     if (!keys)
         kw_out_of_memory();
-    auto compare = [&](DWORD i) { return CompareKey(word, RebuildKey(keys, i), limit); };
+    auto compare = [&](DWORD i) { return CompareKey(word, RebuildMasterKey(keys, i), limit); };
     DWORD low = 0;
     DWORD high = index.keys;
     while (low < high) {
@@ -363,7 +330,7 @@ KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse)
     // first: the first key whose first n characters are not below the fixed
     // part; last: the first key whose first n characters are above it.
     auto head = [&](DWORD i) {
-        std::string key = RebuildKey(keys, i);
+        std::string key = RebuildMasterKey(keys, i);
         return key.substr(0, std::min(n, key.size()));
     };
     DWORD low = 0;

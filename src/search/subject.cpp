@@ -3,6 +3,7 @@
 
 #include "search/subject.h"
 
+#include "search/IndexFileReading.h"
 #include "search/KeywordMessages.h"
 #include "search/SearchLinks.h"
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr DWORD kKeyBytes = 6;
+constexpr DWORD kKeyBytes = indexfile::kMasterKeyBytes;
 constexpr char kFirstRecordMarker[] = "%FIRST-REC%";
 constexpr std::size_t kMarkerLength = sizeof kFirstRecordMarker - 1;
 constexpr std::size_t kRecordHeader = 10;
@@ -59,8 +60,9 @@ WORD MakeRank(int matchClass, int plural, int score)
     return static_cast<WORD>((matchClass & 7) | ((plural & 3) << 3) | (score << 5));
 }
 
-DWORD Le16(const BYTE* p) { return p[0] | (p[1] << 8); }
-DWORD Le32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24); }
+using indexfile::Le16;
+using indexfile::Le32;
+using indexfile::ReadAt;
 
 bool IsLetter(char c) { return codepage::IsAlpha(static_cast<unsigned char>(c)); }
 bool IsRoman(char c) { return std::strchr("IVXLCDM", c) != nullptr && c != 0; }
@@ -74,42 +76,9 @@ std::string Upper(std::string text)
     return text;
 }
 
-DWORD ReadAt(CRomFile& file, ULONGLONG offset, BYTE* buffer, DWORD count)
-{
-    try {
-        file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
-        DWORD done = 0;
-        while (done < count) {
-            const UINT got = file.Read(buffer + done, count - done);
-            if (got == 0)
-                break;
-            done += got;
-        }
-        return done;
-    } catch (CException* error) {
-        error->Delete();
-        return 0;
-    }
-}
-
 // ---- finding the blocks ----
 
-std::string RebuildKey(DWORD i)
-{
-    const BYTE* keys = S().master.data();
-    DWORD start = i;
-    while (start > 0 && keys[start * kKeyBytes] != 0)
-        --start;
-    char buffer[200] = {};
-    DWORD length = 0;
-    for (DWORD k = start; k <= i; ++k) {
-        const BYTE* key = keys + k * kKeyBytes;
-        const DWORD shared = std::min<DWORD>(key[0], sizeof buffer - 5);
-        std::memcpy(buffer + shared, key + 1, 5);
-        length = shared + 5;
-    }
-    return std::string(buffer, strnlen(buffer, length));
-}
+std::string RebuildKey(DWORD i) { return indexfile::RebuildMasterKey(S().master.data(), i); }
 
 // Equal when the text ends where the key goes on with a word break, or
 // when every character of the key is matched.
