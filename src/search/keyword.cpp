@@ -137,16 +137,25 @@ int CompareKey(const std::string& word, const std::string& key, std::size_t limi
     return 0;
 }
 
+// The keys of a master index in memory; null when it has none.
+const BYTE* LockedKeys(const MasterIndex& index)
+{
+    if (index.keys == 0)
+        return nullptr;
+    const BYTE* keys = static_cast<const BYTE*>(VM_addr(index.block, 0, 1));
+    if (!keys)
+        kw_out_of_memory();
+    return keys;
+}
+
 // Binary search as the page look-up needs it: an equal key, else where the
 // search ended.
 KwPageRange FindRange(const MasterIndex& index, const std::string& word, std::size_t limit)
 {
     KwPageRange range;
-    if (index.keys == 0)
-        return range;
-    const BYTE* keys = static_cast<const BYTE*>(VM_addr(index.block, 0, 1));
+    const BYTE* keys = LockedKeys(index);
     if (!keys)
-        kw_out_of_memory();
+        return range;
     auto compare = [&](DWORD i) { return CompareKey(word, RebuildMasterKey(keys, i), limit); };
     DWORD low = 0;
     DWORD high = index.keys;
@@ -321,11 +330,9 @@ KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse)
 {
     const MasterIndex& index = reverse ? E().reverse : E().forward;
     KwPageRange range;
-    if (index.keys == 0)
-        return range;
-    const BYTE* keys = static_cast<const BYTE*>(VM_addr(index.block, 0, 1));
+    const BYTE* keys = LockedKeys(index);
     if (!keys)
-        kw_out_of_memory();
+        return range;
     const std::size_t n = fixedPart.size();
     // first: the first key whose first n characters are not below the fixed
     // part; last: the first key whose first n characters are above it.

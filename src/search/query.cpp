@@ -197,13 +197,19 @@ std::string query_distribute_and(int c, int count, const std::string& l, const s
     return Format("%s%s%s(%s)", {l, query_symbol(c), N(count), r});
 }
 
-std::string query_pass2_step(const std::string& text)
+// One step of a pass over the symbol form: a scope's body is stepped and
+// handed to `scoped`; else the text is split at its last operator and both
+// sides, stepped, are handed to `joined`. A term stays as it is; a count
+// error is shown and leaves the text as it is.
+template <class Scoped, class Joined>
+std::string StepOverSymbols(const std::string& text, std::string (*step)(const std::string&), Scoped scoped,
+                            Joined joined)
 {
     int type = 0;
     int count = 0;
     std::string body;
     if (query_parse_scope(text, type, count, body))
-        return query_distribute_scope(type, count, query_pass2_step(body));
+        return scoped(type, count, step(body));
     QuerySplit split;
     const SplitResult result = query_split_symbol(text, split);
     if (result == SplitResult::Error) {
@@ -212,7 +218,12 @@ std::string query_pass2_step(const std::string& text)
     }
     if (result == SplitResult::Term)
         return text;
-    return query_distribute_and(split.code, split.count, query_pass2_step(split.left), query_pass2_step(split.right));
+    return joined(split.code, split.count, step(split.left), step(split.right));
+}
+
+std::string query_pass2_step(const std::string& text)
+{
+    return StepOverSymbols(text, query_pass2_step, query_distribute_scope, query_distribute_and);
 }
 
 std::string query_make_operator(int c, int count, const std::string& l, const std::string& r)
@@ -233,20 +244,12 @@ std::string query_make_operator(int c, int count, const std::string& l, const st
 
 std::string query_pass3_step(const std::string& text)
 {
-    int type = 0;
-    int count = 0;
-    std::string body;
-    if (query_parse_scope(text, type, count, body))
-        return Format("%s%s](%s)", {kPrefixes[type], N(count), query_pass3_step(body)});
-    QuerySplit split;
-    const SplitResult result = query_split_symbol(text, split);
-    if (result == SplitResult::Error) {
-        query_error(split.error);
-        return text;
-    }
-    if (result == SplitResult::Term)
-        return text;
-    return query_make_operator(split.code, split.count, query_pass3_step(split.left), query_pass3_step(split.right));
+    return StepOverSymbols(
+        text, query_pass3_step,
+        [](int type, int count, const std::string& body) {
+            return Format("%s%s](%s)", {kPrefixes[type], N(count), body});
+        },
+        query_make_operator);
 }
 
 // Applies a step until the text no longer changes; false when it grows past
