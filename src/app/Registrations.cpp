@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 
 #include "article/ArticleRegistration.h"
+#include "online/OnlineRegistration.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cstklist.h"
 
@@ -9,5 +10,6 @@ void RegisterFeatureSubsystems()
     // Each feature subsystem adds its makers to TheShellRegistry() here as
     // it joins the program; the shell's own stand-ins serve the others.
     RegisterArticleViewer(TheShellRegistry());
+    RegisterOnlineServices(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }

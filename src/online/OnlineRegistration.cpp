@@ -1,0 +1,11 @@
+#include "online/OnlineRegistration.h"
+
+#include "online/ccloud.h"
+#include "online/cvtpbtn.h"
+#include "shell/ShellRegistry.h"
+
+void RegisterOnlineServices(ShellRegistry& registry)
+{
+    registry.cloud = [] { return std::make_unique<CCloud>(AppCloudEnvironment()); };
+    registry.onlineStatusButton = [] { return std::make_unique<COnlineStatusButton>(); };
+}
