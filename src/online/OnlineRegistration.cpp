@@ -1,5 +1,7 @@
 #include "online/OnlineRegistration.h"
 
+#include "article/OnlineExtrasTab.h"
+#include "online/CONEXWN.h"
 #include "online/ccloud.h"
 #include "online/cvtpbtn.h"
 #include "shell/ShellRegistry.h"
@@ -8,4 +10,5 @@ void RegisterOnlineServices(ShellRegistry& registry)
 {
     registry.cloud = [] { return std::make_unique<CCloud>(AppCloudEnvironment()); };
     registry.onlineStatusButton = [] { return std::make_unique<COnlineStatusButton>(); };
+    RegisterOnlineExtrasTab([] { return std::make_unique<COnlineExtrasWin>(); });
 }

@@ -1,0 +1,151 @@
+// The article window's Online Extras tab over a cache's "flag.upd": the
+// article's extras by group with their images, a web site opened in the
+// browser, and an online article handed to the frame and downloaded.
+
+#include "OnlineTestSupport.h"
+
+#include "content/ContentServices.h"
+#include "content/conlinrf.h"
+#include "content/creflst.h"
+#include "online/CONEXWN.h"
+#include "platform/system/SystemHooks.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/WinStyles.h"
+
+#include <fstream>
+
+namespace {
+
+// The frame as the tab sees it: keeps what is posted to it with 0x401.
+class FrameStandIn : public CWnd {
+public:
+    FrameStandIn() { CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, 0); }
+    ~FrameStandIn() override { DestroyWindow(); }
+    std::unique_ptr<CReference> shown;
+    WPARAM window = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == 0x401) {
+            window = wParam;
+            shown = TakeMessagePayload<CReference>(lParam);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+struct Line {
+    CString text;
+    int image;
+    int level;
+};
+
+std::vector<Line> Listing(CVTListWnd& list)
+{
+    std::vector<Line> lines;
+    for (HTREEITEM heading = list.GetRootItem(); heading; heading = list.GetNextSiblingItem(heading)) {
+        lines.push_back({list.GetItemText(heading), list.GetItemImage(heading), 0});
+        for (HTREEITEM item = list.GetChildItem(heading); item; item = list.GetNextSiblingItem(item))
+            lines.push_back({list.GetItemText(item), list.GetItemImage(item), 1});
+    }
+    return lines;
+}
+
+HTREEITEM Find(CVTListWnd& list, const char* text)
+{
+    for (HTREEITEM heading = list.GetRootItem(); heading; heading = list.GetNextSiblingItem(heading))
+        for (HTREEITEM item = list.GetChildItem(heading); item; item = list.GetNextSiblingItem(item))
+            if (list.GetItemText(item) == text)
+                return item;
+    return nullptr;
+}
+
+class OnlineExtrasTabTest : public OnlineTest {
+protected:
+    OnlineExtrasTabTest()
+    {
+        const std::string base = service->BaseAddress();
+        std::ofstream(cacheDir + "flag.upd", std::ios::binary)
+            << "rcv|" << base << "\r\ngrf|" << base << "\r\n\r\n"
+            << "000020|000020|500020|600020|000099\r\n000021|000021\r\n\r\n"
+            << "000020|OC|000020.rcv|||Albania (update)|HIS|The latest\r\n"
+            << "500020|ol|500020.rcv|||Albania in the library|HUM|Further reading\r\n"
+            << "600020|WS|https://example.org/albania|||Albania on the web|HIS|A page\r\n"
+            << "000021|AS|000021.rcv|||Algeria elsewhere|HIS|Not a group\r\n"
+            << "000099|OC|../../escape.rcv|||Odd name|HIS|Never in the cache\r\n"
+            << "CHECKSUM: 0\r\n";
+        std::ofstream(cacheDir + "500020.rcv") << "here already";
+        WriteServiceFile("000020.rcv", "the online article");
+        EXPECT_TRUE(tab.Create("Online Extras", CRect(0, 0, 250, 300), &frame));
+    }
+
+    FrameStandIn frame;
+    COnlineExtrasWin tab;
+    CReferenceList list;
+};
+
+TEST_F(OnlineExtrasTabTest, AnArticlesExtrasAreListedByGroup)
+{
+    EXPECT_EQ(tab.SetArticle(20, &list), 4);
+    EXPECT_EQ(tab.GetLineCount(), 7);
+    const std::vector<Line> lines = Listing(tab.GetList());
+    const std::vector<std::pair<const char*, int>> expected = {
+        {"Aeonfold", 0},       {"Albania (update)", 184},   {"Odd name", 184},
+        {"Online Library", 0}, {"Albania in the library", 0},
+        {"Web Sites", 0},      {"Albania on the web", 184},
+    };
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].text, expected[i].first);
+        EXPECT_EQ(lines[i].image, expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(list.GetCount(), 0);
+
+    // An article whose only record is of no group lists nothing.
+    EXPECT_EQ(tab.SetArticle(21, &list), 0);
+    EXPECT_EQ(tab.GetLineCount(), 0);
+    EXPECT_TRUE(Listing(tab.GetList()).empty());
+}
+
+TEST_F(OnlineExtrasTabTest, AWebSiteOpensInTheBrowserAndAnArticleIsDownloadedForTheFrame)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    ASSERT_EQ(tab.SetArticle(20, &list), 4);
+    std::vector<CString> opened;
+    SystemHooks hooks;
+    hooks.openBrowser = [&](const CString& address) {
+        opened.push_back(address);
+        return true;
+    };
+    ScopedSystemHooks scoped(hooks);
+    tab.OpenItem(Find(tab.GetList(), "Albania on the web"));
+    EXPECT_EQ(opened, std::vector<CString>{"https://example.org/albania"});
+
+    tab.OpenItem(tab.GetList().GetRootItem()); // a heading opens nothing
+    tab.OpenItem(Find(tab.GetList(), "Albania (update)"));
+    uitest::ProcessMessages();
+    ASSERT_NE(frame.shown, nullptr);
+    EXPECT_EQ(frame.window, 8001u);
+    auto* online = dynamic_cast<COnlineReference*>(frame.shown.get());
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(online->GetResourceName(), Address("000020.rcv"));
+    EXPECT_EQ(online->GetTitle(), "Albania (update)");
+    EXPECT_FALSE(online->IsAvailable());
+
+    // What the article window does with it: the download, then the file.
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+    EXPECT_TRUE(cloud->DownloadExtra(*online));
+    EXPECT_TRUE(online->IsAvailable());
+
+    // A file field that climbs out still names a file in the cache.
+    tab.OpenItem(Find(tab.GetList(), "Odd name"));
+    uitest::ProcessMessages();
+    auto* odd = dynamic_cast<COnlineReference*>(frame.shown.get());
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->GetDataFilePath(), Cache() + "escape.rcv");
+}
+
+} // namespace
