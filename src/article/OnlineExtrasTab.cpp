@@ -15,6 +15,8 @@ int COnlineExtrasWinBase::SetArticle(DWORD, CReferenceList*)
     return 0;
 }
 
+void COnlineExtrasWinBase::Print(const CArticleDocument&) {}
+
 std::unique_ptr<COnlineExtrasWinBase> MakeOnlineExtrasTab()
 {
     if (Maker())

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class CArticleDocument;
 class CReferenceList;
 
 class COnlineExtrasWinBase : public CArticleListTab {
@@ -21,6 +22,9 @@ public:
     // Lists the online extras of the article and appends the references of
     // its embedded mini-articles to the list; returns how many it listed.
     virtual int SetArticle(DWORD rin, CReferenceList* list);
+    // Prints the listing under the article's first section heading; the
+    // base lists nothing and prints nothing.
+    virtual void Print(const CArticleDocument& document);
 };
 
 using OnlineExtrasTabMaker = std::function<std::unique_ptr<COnlineExtrasWinBase>()>;

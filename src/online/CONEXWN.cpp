@@ -1,12 +1,15 @@
 #include "online/CONEXWN.h"
 
+#include "article/PrintedList.h"
 #include "content/CachePath.h"
+#include "content/cartdoc.h"
 #include "content/ContentServices.h"
 #include "content/conlinrf.h"
 #include "content/creflst.h"
 #include "content/crin.h"
 #include "online/ccloud.h"
 #include "platform/core/CFile.h"
+#include "platform/core/CStringArray.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
@@ -164,4 +167,30 @@ void COnlineExtrasWin::OpenRecord(const ExtrasRecord& record)
     if (!frame)
         frame = GetTopLevelParent();
     PostOwnedMessage<CReference>(frame, kShowItem, kArticleWindow, std::move(reference));
+}
+
+void COnlineExtrasWin::Print(const CArticleDocument& document)
+{
+    constexpr UINT kItemPicture = 214;
+    PrintedList printed;
+    printed.documentName = "Veltrane Multimedia Encyclopedia Article Outline";
+    printed.styles[0] = {120, true, 500, 550};
+    printed.styles[1] = {110, false, 600, 650};
+    printed.icons.left = 600;
+    printed.icons.right = 760;
+    printed.icons.textLeft = 780;
+    if (const std::unique_ptr<CStringArray> sections = document.GetSectionTitles(); sections && sections->GetSize() > 0)
+        printed.title = sections->GetAt(0);
+    CVTListWnd& tree = GetList();
+    for (HTREEITEM heading = tree.GetRootItem(); heading; heading = tree.GetNextSiblingItem(heading)) {
+        printed.entries.push_back(tree.GetItemText(heading));
+        printed.levels.push_back(0);
+        printed.icons.bitmaps.push_back(0);
+        for (HTREEITEM item = tree.GetChildItem(heading); item; item = tree.GetNextSiblingItem(item)) {
+            printed.entries.push_back(tree.GetItemText(item));
+            printed.levels.push_back(1);
+            printed.icons.bitmaps.push_back(tree.GetItemImage(item) != 0 ? kItemPicture : 0);
+        }
+    }
+    PrintList(this, printed);
 }

@@ -28,6 +28,9 @@ public:
     void OpenItem(HTREEITEM item);
     // Lines the printed list has: the items plus one heading per group.
     int GetLineCount() const { return m_lineCount; }
+    // The print selection's "Online Extras": the headings and their items,
+    // an item with a picture marked by bitmap 214.
+    void Print(const CArticleDocument& document) override;
 
 protected:
     void OnListDblClk(HTREEITEM item, DWORD data) override;

@@ -5,10 +5,13 @@
 #include "OnlineTestSupport.h"
 
 #include "content/ContentServices.h"
+#include "content/cartdoc.h"
 #include "content/conlinrf.h"
 #include "content/creflst.h"
 #include "online/CONEXWN.h"
 #include "platform/system/SystemHooks.h"
+#include "platform/testseam/TestSeamPrinting.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
 
@@ -107,6 +110,23 @@ TEST_F(OnlineExtrasTabTest, AnArticlesExtrasAreListedByGroup)
     EXPECT_EQ(tab.SetArticle(21, &list), 0);
     EXPECT_EQ(tab.GetLineCount(), 0);
     EXPECT_TRUE(Listing(tab.GetList()).empty());
+}
+
+TEST_F(OnlineExtrasTabTest, TheListingPrintsWithItsHeadings)
+{
+    ASSERT_EQ(tab.SetArticle(20, &list), 4);
+    const std::string pdf = folder.File("extras.pdf");
+    CWinApp app("vt97");
+    {
+        uitest::PrintToFileScript script(pdf.c_str());
+        tab.Print(CArticleDocument());
+        EXPECT_EQ(script.Calls().size(), 1u);
+    }
+    ASSERT_EQ(uitest::PdfPageCount(pdf.c_str()), 1);
+    const CString text = uitest::PdfPageText(pdf.c_str(), 1);
+    for (const char* line : {"Aeonfold", "Albania (update)", "Online Library", "Albania in the library", "Web Sites",
+                             "Albania on the web"})
+        EXPECT_NE(text.Find(line), -1) << line;
 }
 
 TEST_F(OnlineExtrasTabTest, AWebSiteOpensInTheBrowserAndAnArticleIsDownloadedForTheFrame)
