@@ -80,6 +80,9 @@ protected:
             << "000099|OC|../../escape.rcv|||Odd name|HIS|Never in the cache\r\n"
             << "CHECKSUM: 0\r\n";
         std::ofstream(cacheDir + "500020.rcv") << "here already";
+        std::ofstream(cacheDir + "may1997.wum", std::ios::binary)
+            << "Albania|000020|900001\r\nAlgeria|000021|900002\r\n\r\n"
+            << "900001|Albania in May|<p>News | more news</p>\r\n900002|Algeria in May|<p>x</p>\r\nChecksum: 0\r\n";
         WriteServiceFile("000020.rcv", "the online article");
         EXPECT_TRUE(tab.Create("Online Extras", CRect(0, 0, 250, 300), &frame));
     }
@@ -91,30 +94,45 @@ protected:
 
 TEST_F(OnlineExtrasTabTest, AnArticlesExtrasAreListedByGroup)
 {
-    EXPECT_EQ(tab.SetArticle(20, &list), 4);
-    EXPECT_EQ(tab.GetLineCount(), 7);
+    EXPECT_EQ(tab.SetArticle(20, &list), 5);
+    EXPECT_EQ(tab.GetLineCount(), 9);
     const std::vector<Line> lines = Listing(tab.GetList());
     const std::vector<std::pair<const char*, int>> expected = {
         {"Aeonfold", 0},       {"Albania (update)", 184},   {"Odd name", 184},
         {"Online Library", 0}, {"Albania in the library", 0},
         {"Web Sites", 0},      {"Albania on the web", 184},
+        {"Updated Articles", 0}, {"Albania in May", 0},
     };
     ASSERT_EQ(lines.size(), expected.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].text, expected[i].first);
         EXPECT_EQ(lines[i].image, expected[i].second) << expected[i].first;
     }
-    EXPECT_EQ(list.GetCount(), 0);
+    // The mini-article goes to the article window's list, its text whole.
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetAt(0)->GetType(), 0x80000);
+    EXPECT_EQ(list.GetAt(0)->GetUrl(), "<p>News | more news</p>");
 
-    // An article whose only record is of no group lists nothing.
-    EXPECT_EQ(tab.SetArticle(21, &list), 0);
-    EXPECT_EQ(tab.GetLineCount(), 0);
-    EXPECT_TRUE(Listing(tab.GetList()).empty());
+    // An article whose only record is of no group lists its update only.
+    EXPECT_EQ(tab.SetArticle(21, &list), 1);
+    EXPECT_EQ(tab.GetLineCount(), 2);
+    ASSERT_EQ(Listing(tab.GetList()).size(), 2u);
+    EXPECT_EQ(Listing(tab.GetList())[1].text, "Algeria in May");
+}
+
+TEST_F(OnlineExtrasTabTest, ADamagedMiniArticleFileEndsTheUpdatesWithItsMessage)
+{
+    std::ofstream(cacheDir + "may1997.wum", std::ios::binary) << "Albania 000020 900001\r\n\r\nChecksum\r\n";
+    uitest::MessageBoxScript boxes;
+    EXPECT_EQ(tab.SetArticle(20, &list), 4);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Bad format in mini-article file, missing field separator: may1997.wum");
+    EXPECT_EQ(list.GetCount(), 0);
 }
 
 TEST_F(OnlineExtrasTabTest, TheListingPrintsWithItsHeadings)
 {
-    ASSERT_EQ(tab.SetArticle(20, &list), 4);
+    ASSERT_EQ(tab.SetArticle(20, &list), 5);
     const std::string pdf = folder.File("extras.pdf");
     CWinApp app("vt97");
     {
@@ -132,7 +150,7 @@ TEST_F(OnlineExtrasTabTest, TheListingPrintsWithItsHeadings)
 TEST_F(OnlineExtrasTabTest, AWebSiteOpensInTheBrowserAndAnArticleIsDownloadedForTheFrame)
 {
     ASSERT_EQ(cloud->Initialize(), 1);
-    ASSERT_EQ(tab.SetArticle(20, &list), 4);
+    ASSERT_EQ(tab.SetArticle(20, &list), 5);
     std::vector<CString> opened;
     SystemHooks hooks;
     hooks.openBrowser = [&](const CString& address) {
