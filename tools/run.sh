@@ -23,4 +23,22 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "     Start it under a virtual display instead:  xvfb-run -a $bin/vt97" >&2
   exit 1
 fi
-exec "$bin/vt97" "$@"
+# The sample's publisher's service, on a loopback address and a free port,
+# for as long as the program runs; the program's profile is pointed at it.
+online=build/discs/online
+if [ -x "$bin/vt-online-service" ] && [ -d "$online" ]; then
+  address_file="$(mktemp)"
+  "$bin/vt-online-service" --root "$online" --address-file "$address_file" >/dev/null &
+  service=$!
+  trap 'kill "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true; rm -f "$address_file"' EXIT
+  for _ in $(seq 100); do
+    [ -s "$address_file" ] && break
+    sleep 0.1
+  done
+  if [ -s "$address_file" ]; then
+    tools/set-online-profile.sh "$bin/vt97.ini" "$(head -n 1 "$address_file")"
+  else
+    echo "run: the publisher's service did not start; online services will not connect." >&2
+  fi
+fi
+"$bin/vt97" "$@"

@@ -2,6 +2,7 @@
 
 #include "article/ArticleRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
+#include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cstklist.h"
@@ -13,5 +14,6 @@ void RegisterFeatureSubsystems()
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
+    RegisterOnlineServices(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }

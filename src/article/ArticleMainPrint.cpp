@@ -75,6 +75,10 @@ void CArticleMainWin::Print()
             if (m_document)
                 m_quickFactsTab.Print(*m_document);
             break;
+        case kSelectOnlineExtras:
+            if (m_document)
+                m_onlineExtrasTab->Print(*m_document);
+            break;
         case kSelectSearchResults:
             if (frame && frame->GetSearchTab())
                 frame->GetSearchTab()->SendMessage(kPrintSearchResults, 0, 0);

@@ -154,7 +154,7 @@ void CArticleMainWin::RefillTabs()
     }
     m_onlineExtras->DeleteAll();
     const CReference* shown = document.GetReference();
-    m_extrasListed = m_onlineExtrasTab.SetArticle(shown ? shown->GetRin() : 0, m_onlineExtras.get());
+    m_extrasListed = m_onlineExtrasTab->SetArticle(shown ? shown->GetRin() : 0, m_onlineExtras.get());
     if (m_tabButtons[OnlineExtrasTab].GetSafeHwnd())
         m_tabButtons[OnlineExtrasTab].EnableWindow(m_extrasListed > 0);
 }

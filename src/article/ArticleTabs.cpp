@@ -38,8 +38,3 @@ void CArticleTabPanel::OnClose()
         parent->SetFocus();
     }
 }
-
-int COnlineExtrasWin::SetArticle(DWORD, CReferenceList*)
-{
-    return 0;
-}

@@ -2,9 +2,7 @@
 // The base of the article window's tab pages: a captioned panel that a
 // closing hides, telling the article window that no tab is open and
 // giving it the focus. The list tabs (Article Outline, Related Articles,
-// Quick Facts) build on it in ArticleListTab.h; the Online Extras tab is
-// here, at its least: an empty page until the online services list the
-// article's extras.
+// Quick Facts, Online Extras) build on it in ArticleListTab.h.
 
 #include "platform/core/Types.h"
 #include "toolkit/CGENTAB.h"
@@ -23,11 +21,4 @@ public:
 protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
-};
-
-class COnlineExtrasWin : public CArticleTabPanel {
-public:
-    // Lists the online extras of the article and appends their references
-    // to the list; returns how many it listed.
-    int SetArticle(DWORD rin, CReferenceList* list);
 };

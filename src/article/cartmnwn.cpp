@@ -107,7 +107,7 @@ int IconMargin()
 
 CArticleMainWin::CArticleMainWin(std::unique_ptr<ArticleLoader> loader)
     : m_loader(std::move(loader)), m_document(std::make_shared<CArticleDocument>()),
-      m_onlineExtras(std::make_unique<CReferenceList>())
+      m_onlineExtras(std::make_unique<CReferenceList>()), m_onlineExtrasTab(MakeOnlineExtrasTab())
 {
 }
 
@@ -144,7 +144,7 @@ CArticleTabPanel& CArticleMainWin::GetTab(int tab)
     switch (tab) {
     case RelatedTab: return m_relatedTab;
     case QuickFactsTab: return m_quickFactsTab;
-    case OnlineExtrasTab: return m_onlineExtrasTab;
+    case OnlineExtrasTab: return *m_onlineExtrasTab;
     default: return m_outlineTab;
     }
 }
@@ -192,7 +192,7 @@ int CArticleMainWin::OnCreate(LPCREATESTRUCT cs)
     m_outlineTab.Create(kTabNames[OutlineTab], tabRect, this);
     m_quickFactsTab.Create(kTabNames[QuickFactsTab], tabRect, this);
     m_relatedTab.Create(kTabNames[RelatedTab], tabRect, this);
-    m_onlineExtrasTab.Create(kTabNames[OnlineExtrasTab], tabRect, this);
+    m_onlineExtrasTab->Create(kTabNames[OnlineExtrasTab], tabRect, this);
     RefillTabs();
     m_outlineTab.ShowWindow(SW_SHOW);
 
@@ -232,7 +232,7 @@ BOOL CArticleMainWin::CreateTabButtons()
 void CArticleMainWin::OnDestroy()
 {
     for (CWnd* tab : {static_cast<CWnd*>(&m_outlineTab), static_cast<CWnd*>(&m_quickFactsTab),
-                      static_cast<CWnd*>(&m_relatedTab), static_cast<CWnd*>(&m_onlineExtrasTab),
+                      static_cast<CWnd*>(&m_relatedTab), static_cast<CWnd*>(m_onlineExtrasTab.get()),
                       static_cast<CWnd*>(&m_textView)})
         tab->DestroyWindow();
     m_onlineExtras->DeleteAll();

@@ -13,6 +13,7 @@
 
 #include "article/ArticleLoader.h"
 #include "article/ArticleOutlineTab.h"
+#include "article/OnlineExtrasTab.h"
 #include "article/ArticleTabs.h"
 #include "article/ArticleTextOwner.h"
 #include "article/QuickFactsTab.h"
@@ -142,5 +143,5 @@ private:
     CArticleOutlineWin m_outlineTab;
     CRelatedArticlesWin m_relatedTab;
     CQuickFactsWin m_quickFactsTab;
-    COnlineExtrasWin m_onlineExtrasTab;
+    std::unique_ptr<COnlineExtrasWinBase> m_onlineExtrasTab;
 };

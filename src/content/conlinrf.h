@@ -19,16 +19,12 @@ public:
 
     // The download directory followed by the resource's file name. The name
     // comes from downloaded data and the download later writes under it, so
-    // only a plain file name (letters, digits, '.', '_', '-'; not "." or "..")
-    // is accepted; anything else gives an empty path.
+    // it goes through the cache's one name check (CachePath.h); a name that
+    // fails it gives an empty path.
     CString GetDataFilePath() const override;
     // TRUE when the path is not empty and the file exists.
     BOOL IsAvailable() const override;
     std::unique_ptr<CReference> Clone() const override;
-
-    // The plain file name after the last '/', or empty when there is none or
-    // it is not a plain file name.
-    static CString LocalFileName(const CString& resourceName);
 
 private:
     CString m_resourceName;

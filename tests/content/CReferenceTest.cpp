@@ -133,6 +133,8 @@ TEST_F(CReferenceTest, OnlineFileNamesMustBePlainNames)
         {"http://host/a\\..\\..\\x", ""},
         {"http://host/C:x", ""},
         {"http://host/a b", ""},
+        {"http://host/notes.txt", ""},
+        {"http://host/.hidden.rcv", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resource);

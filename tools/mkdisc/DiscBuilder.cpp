@@ -1,4 +1,5 @@
 #include "mkdisc/DiscBuilder.h"
+#include "mkdisc/OnlineFiles.h"
 
 #include "mkdisc/DictionaryWriter.h"
 #include "mkdisc/DiscWriter.h"
@@ -116,6 +117,7 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     WriteFileAtomically(discOne / "mainscrn.gif", std::string(screen.begin(), screen.end()));
     for (const char* page : {"ve97crd.htm", "ve97ack.htm"})
         CopyPage(options.sampleDir / "pages" / page, discOne / page);
+    WriteOnlineFiles(options.outDir / "online", start);
 
     if (options.writeProfile) {
         const std::filesystem::path profile = options.programDir / kProfileName;

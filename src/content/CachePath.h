@@ -1,0 +1,34 @@
+#pragma once
+// The one way from a name or a web address found in downloaded data (an
+// index line, a record's file field, a resource name) to a file of the
+// download cache. Downloaded index files name the files to fetch, open and
+// delete, so a name is accepted only when it is one the kind of file may
+// have, and the path made from it must lie inside the cache folder.
+
+#include "platform/core/CString.h"
+
+enum class CacheFileKind {
+    UpdatesIndex,  // "online.upd"
+    ExtrasIndex,   // "flag.upd"
+    MiniArticles,  // "mmmYYYY.wum" (a month's three letters and a year)
+    Chronology,    // "mmmYYYY.wuc"
+    MonthPicture,  // a plain name ending ".gif"
+    Article,       // a plain name ending ".rcv"
+    Picture,       // a plain name ending ".grf"
+    AnyDownload,   // any of the above
+};
+
+// The text after the last '/' of an address (all of it without one).
+CString CacheNameOf(const CString& nameOrAddress);
+
+// True when `name` (a bare file name) is one the kind may have: plain
+// characters only (letters, digits, '.', '_', '-'), at most 64 of them, not
+// starting with '.', and the kind's own form; names compare without regard
+// to case.
+bool IsCacheFileName(const CString& name, CacheFileKind kind);
+
+// The cache folder followed by the name taken from `nameOrAddress` (the text
+// after its last '/'), when that name is accepted for the kind and the
+// resolved path lies directly inside the resolved cache folder; empty
+// otherwise.
+CString CacheFilePath(const CString& cacheFolder, const CString& nameOrAddress, CacheFileKind kind);

@@ -1,0 +1,61 @@
+#pragma once
+// COnlineExtrasWin: the article window's Online Extras tab. For the article
+// on show it lists, from the online extras index "flag.upd" of the download
+// cache, the article's extras under "Aeonfold", "Online Library" and "Web
+// Sites" (a heading without items is left out), and under "Updated
+// Articles" its mini-articles from the cache's "*.wum" files, whose
+// references go to the article window's list. Each item keeps a record of
+// its own (which file, which line), so no listing is limited in size. Image
+// 184 marks a web site and an extra not yet in the cache. A double click
+// opens the item: a web site in the browser through CCloud, an online
+// article as a new COnlineReference posted to the frame (0x401, 8001),
+// which shows it in the article window after downloading it; an updated
+// article scrolls the article text to it (20010, 2, n). The listing
+// is rebuilt on "VTUpdateFlagFile".
+
+#include "article/OnlineExtrasTab.h"
+#include "online/OnlineExtrasIndex.h"
+
+#include <vector>
+
+class COnlineExtrasWin : public COnlineExtrasWinBase {
+public:
+    static constexpr int kMissingImage = 184;
+
+    COnlineExtrasWin();
+    ~COnlineExtrasWin() override;
+
+    int SetArticle(DWORD rin, CReferenceList* list) override;
+    int FillList(CReferenceList* list);
+    // Opens the item as a double click does.
+    void OpenItem(HTREEITEM item);
+    // Lines the printed list has: the items plus one heading per group.
+    int GetLineCount() const { return m_lineCount; }
+    // The print selection's "Online Extras": the headings and their items,
+    // an item with a picture marked by bitmap 214.
+    void Print(const CArticleDocument& document) override;
+
+protected:
+    void OnListDblClk(HTREEITEM item, DWORD data) override;
+    const CMessageMap* GetMessageMap() const override;
+
+private:
+    LRESULT OnUpdateFlagFile(WPARAM, LPARAM);
+    void OpenRecord(const ExtrasRecord& record);
+    int ListExtras(const CString& cache);
+    int ListUpdatedArticles(const CString& cache, CReferenceList* list);
+
+    // What an item stands for: an extra (the offset of its record in the
+    // extras index) or an updated article (its position among them).
+    struct ListedItem {
+        bool updatedArticle = false;
+        ULONGLONG offset = 0;
+        int position = 0;
+    };
+
+    DWORD m_article = 0;
+    OnlineExtrasIndex m_index;
+    // Item data n (from 1) names m_items[n - 1].
+    std::vector<ListedItem> m_items;
+    int m_lineCount = 0;
+};

@@ -1,0 +1,44 @@
+#include "online/CloudEnvironment.h"
+
+#include "shell/CBaseWindow.h"
+#include "shell/cstatwin.h"
+#include "shell/vtapp.h"
+
+namespace {
+
+CString WithSeparator(const CString& folder)
+{
+    if (folder.IsEmpty())
+        return folder;
+    const char last = folder[folder.GetLength() - 1];
+    return last == '\\' || last == '/' ? folder : folder + "/";
+}
+
+} // namespace
+
+CloudEnvironment AppCloudEnvironment()
+{
+    CloudEnvironment environment;
+    environment.downloadDir = [] {
+        CVTApp* app = CVTApp::Get();
+        return app ? app->GetDownloadDir() : CString();
+    };
+    environment.setDownloadDir = [](const CString& folder) {
+        if (CVTApp* app = CVTApp::Get())
+            app->SetDownloadDir(folder);
+    };
+    environment.defaultDownloadDir = [] {
+        CVTApp* app = CVTApp::Get();
+        return app ? WithSeparator(app->GetUserFileDir()) + "download/" : CString();
+    };
+    environment.frame = []() -> CWnd* {
+        CVTApp* app = CVTApp::Get();
+        return app ? app->GetBaseWindow() : nullptr;
+    };
+    environment.statusLine = []() -> CWnd* {
+        CVTApp* app = CVTApp::Get();
+        CBaseWindow* frame = app ? app->GetBaseWindow() : nullptr;
+        return frame ? static_cast<CWnd*>(frame->GetStatusWin()) : nullptr;
+    };
+    return environment;
+}

@@ -1,0 +1,265 @@
+#include "online/ccloud.h"
+
+#include "content/CachePath.h"
+#include "online/CloudProfile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/CFile.h"
+#include "platform/core/PathResolver.h"
+#include "platform/core/Profile.h"
+#include "platform/net/CTrueIp.h"
+#include "platform/net/NetCodes.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <new>
+
+namespace {
+
+using namespace cloudprofile;
+
+CString WithSeparator(const CString& folder)
+{
+    if (folder.IsEmpty())
+        return folder;
+    const char last = folder[folder.GetLength() - 1];
+    return last == '\\' || last == '/' ? folder : folder + "\\";
+}
+
+void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (window && message && ::IsWindow(window))
+        ::PostMessage(window, message, wParam, lParam);
+}
+
+} // namespace
+
+void CCloud::TimerProc(HWND, UINT, UINT_PTR, DWORD)
+{
+    CCloud* cloud = Instance();
+    if (!cloud || cloud->m_inTimer)
+        return;
+    cloud->m_inTimer = true;
+    cloud->PumpRequests();
+    cloud->m_inTimer = false;
+}
+
+BOOL CCloud::IsDirectory(const CString& path)
+{
+    CString folder = path;
+    if (!folder.IsEmpty() && (folder[folder.GetLength() - 1] == '\\' || folder[folder.GetLength() - 1] == '/'))
+        folder = folder.Left(folder.GetLength() - 1);
+    CFileStatus status;
+    return !folder.IsEmpty() && CFile::GetStatus(folder, status) && (status.m_attribute & CFile::directory) != 0;
+}
+
+BOOL CCloud::EnsureCacheDirectory()
+{
+    const CString folder = WithSeparator(m_env.defaultDownloadDir ? m_env.defaultDownloadDir() : CString());
+    if (folder.IsEmpty())
+        return FALSE;
+    if (m_env.setDownloadDir)
+        m_env.setDownloadDir(folder);
+    if (!IsDirectory(folder)) {
+        if (const ResolvedPath path = ResolvePath(folder)) {
+            std::error_code ignored;
+            std::filesystem::create_directories(path.native, ignored);
+            ForgetResolvedPaths();
+        }
+    }
+    return IsDirectory(folder);
+}
+
+BOOL CCloud::CheckDownloadPreconditions()
+{
+    if (!m_library) {
+        AfxMessageBox("The online system is not active.  File cannot be downloaded.");
+        return FALSE;
+    }
+    if (!IsDirectory(DownloadDir()) && !EnsureCacheDirectory()) {
+        AfxMessageBox("The online file cache directory doesn't exist and cannot be created.  File cannot be downloaded.");
+        return FALSE;
+    }
+    RefreshState();
+    if (m_providerSoftware && m_cannotConnect) {
+        AfxMessageBox(ProviderConnectText());
+        return FALSE;
+    }
+    if (!m_connected) {
+        if (AfxMessageBox("Would you like to connect to Veltrane Online now?", MB_OKCANCEL) == IDOK)
+            ConnectLine();
+        if (!IsConnected())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CCloud::QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage)
+{
+    record->statusCallback = &CCloud::RequestStatus;
+    m_pending.push_back(std::make_unique<CCloudRequest>(std::move(record), notify ? notify->GetSafeHwnd() : nullptr,
+                                                        doneMessage, progressMessage));
+    return TRUE;
+}
+
+BOOL CCloud::RequestUpdateFile(CWnd* notify, UINT doneMessage, UINT progressMessage)
+{
+    if (!CheckDownloadPreconditions())
+        return FALSE;
+    try {
+        const CString site = AfxGetAppProfile().GetProfileString(kSection, kSite, kDefaultSite);
+        const CString identify = AfxGetAppProfile().GetProfileString(kSection, kIdentify, kDefaultIdentify);
+        if (site.IsEmpty() || identify.IsEmpty()) {
+            AfxMessageBox("Online features not properly configured.\n");
+            return FALSE;
+        }
+        const CString dialer = CTrueIp::GetDialerDll();
+        if (dialer.IsEmpty()) {
+            AfxMessageBox("Unable to register online: No support dll.");
+            return FALSE;
+        }
+        auto record = std::make_unique<CRequestUrl>();
+        record->address = site + identify;
+        record->destination = CacheFilePath(DownloadDir(), "online.upd", CacheFileKind::UpdatesIndex);
+        record->formFields.emplace_back("ISP_USED", dialer);
+        return QueueRequest(std::move(record), notify, doneMessage, progressMessage);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("Insufficient memory to complete operation");
+    } catch (CException* e) {
+        e->Delete();
+        AfxMessageBox("An unexpected or undocumented error has occured.  Unable to identify client to the Veltrane web "
+                      "server");
+    }
+    return FALSE;
+}
+
+BOOL CCloud::TransferFile(const CString& address, CWnd* notify, UINT doneMessage, UINT progressMessage)
+{
+    if (!CheckDownloadPreconditions())
+        return FALSE;
+    if (!m_identified && !DownloadUpdates())
+        return FALSE;
+    if (address.ReverseFind('/') < 0)
+        return FALSE;
+    try {
+        // The address comes from a downloaded index: its file name must be one
+        // the cache holds, inside the cache.
+        const CString destination = CacheFilePath(DownloadDir(), address, CacheFileKind::AnyDownload);
+        if (destination.IsEmpty()) {
+            CString text;
+            text.Format("The file named by \"%s\" is not one the online file cache holds.  File cannot be downloaded.",
+                        CacheNameOf(address).GetString());
+            AfxMessageBox(text);
+            return FALSE;
+        }
+        auto record = std::make_unique<CRequestUrl>();
+        record->address = address;
+        record->destination = destination;
+        return QueueRequest(std::move(record), notify, doneMessage, progressMessage);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("Insufficient memory to complete operation");
+    } catch (CException* e) {
+        e->Delete();
+        AfxMessageBox("An unexpected or undocumented error has occured.  Unable to transfer file from the Veltrane web "
+                      "server");
+    }
+    return FALSE;
+}
+
+void CCloud::PumpRequests()
+{
+    if (!m_finished.empty()) {
+        m_finished.pop_front();
+        if (--m_running <= 0) {
+            m_running = std::max(0, m_running);
+            if (m_running == 0)
+                SetState(ComputeState());
+        }
+    }
+    if (m_running < m_limit && !m_pending.empty() && m_library) {
+        std::unique_ptr<CCloudRequest> request = std::move(m_pending.front());
+        m_pending.pop_front();
+        const bool wasIdle = m_running == 0;
+        ++m_running;
+        CCloudRequest& started = *request;
+        m_started.push_back(std::move(request));
+        if (wasIdle)
+            SetState(ComputeState());
+        if (m_library->RequestUrl(started.GetRequestUrl()) != netcode::kOk) {
+            Post(started.GetNotifyWnd(), started.GetNotifyMessage(), 0, 0);
+            OnRequestStatus(started, 0, 0);
+        }
+    }
+}
+
+void CCloud::RequestStatus(const CRequestNotice& notice)
+{
+    CCloud* cloud = Instance();
+    auto* request = notice.request ? static_cast<CCloudRequest*>(notice.request->callerData) : nullptr;
+    if (!cloud || !request || !notice.status)
+        return;
+    const long major = notice.status->GetMajorCode();
+    const long minor = notice.status->GetMinorCode();
+    if (major == netcode::kNothingToReport)
+        return;
+    if (major == netcode::kSizeKnown) {
+        request->SetExpectedSize(minor);
+        return;
+    }
+    if (major == netcode::kProgress) {
+        if (!request->GetProgressMessage())
+            return;
+        const long expected = request->GetExpectedSize();
+        long bytes = minor;
+        int percent = -1;
+        if (expected == 0) {
+            percent = 100;
+        } else if (expected > 0) {
+            bytes = std::min(bytes, expected);
+            percent = static_cast<int>(static_cast<double>(bytes) / static_cast<double>(expected) * 100.0);
+        }
+        Post(request->GetNotifyWnd(), request->GetProgressMessage(), static_cast<WPARAM>(percent),
+             static_cast<LPARAM>(bytes));
+        return;
+    }
+    Post(request->GetNotifyWnd(), request->GetNotifyMessage(), static_cast<WPARAM>(major), static_cast<LPARAM>(minor));
+    cloud->OnRequestStatus(*request, major, minor);
+}
+
+void CCloud::OnRequestStatus(CCloudRequest& request, long, long)
+{
+    auto it = std::find_if(m_started.begin(), m_started.end(), [&](const auto& r) { return r.get() == &request; });
+    if (it == m_started.end())
+        return;
+    (*it)->DetachNotifyWnd();
+    m_finished.push_back(std::move(*it));
+    m_started.erase(it);
+}
+
+void CCloud::CancelRequestsFor(HWND notify)
+{
+    if (!notify)
+        return;
+    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
+                                   [&](const auto& r) { return r->GetNotifyWnd() == notify; }),
+                    m_pending.end());
+    for (auto it = m_started.begin(); it != m_started.end();) {
+        if ((*it)->GetNotifyWnd() != notify) {
+            ++it;
+            continue;
+        }
+        if (m_library)
+            m_library->CancelRequest((*it)->GetRequestUrl());
+        (*it)->DetachNotifyWnd();
+        m_finished.push_back(std::move(*it));
+        it = m_started.erase(it);
+    }
+    for (const auto& request : m_finished) {
+        if (request->GetNotifyWnd() == notify)
+            request->DetachNotifyWnd();
+    }
+}

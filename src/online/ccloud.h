@@ -1,0 +1,125 @@
+#pragma once
+// CCloud: the program's one link to the online service. It owns the
+// internet service object, knows whether the line is up, connects, opens web
+// pages, and runs the queue of downloads into the download folder from a
+// 2-second thread timer (at most "Online"/"Concurrent" running at once).
+// Every change of its state (1 offline, 2 online, 3 online with downloads
+// running) is posted to its listener windows with the registered message
+// "VTWM:CCloud:StateChange"; a listener leaves the list when its window is
+// destroyed (RemoveListener), and a listener whose window is gone is never
+// posted to. The application creates one at start-up and deletes it after
+// the frame; the destructor stops the timer and cancels running downloads
+// before it asks anything. Requests and their records are owned by the
+// queue; a progress dialog owns nothing of them and detaches itself when it
+// ends.
+
+#include "online/CloudEnvironment.h"
+#include "online/CloudRequest.h"
+#include "shell/CloudBase.h"
+
+#include "platform/core/CString.h"
+#include "platform/ui/WinTypes.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class CTrueIp;
+class CWnd;
+struct CRequestNotice;
+
+class CCloud : public CCloudBase {
+public:
+    explicit CCloud(CloudEnvironment environment);
+    ~CCloud() override;
+    CCloud(const CCloud&) = delete;
+    CCloud& operator=(const CCloud&) = delete;
+
+    // The one instance while it lives (the timer and the status callback use it).
+    static CCloud* Instance();
+    static UINT StateChangeMessage();
+    static UINT DownloadDoneMessage();
+    static UINT DownloadProgressMessage();
+
+    int Initialize() override;
+    BOOL OnIdle(LONG count) override;
+    BOOL IsActive() override;
+    BOOL IsConnected() override;
+    BOOL IsBusy() override;
+    BOOL CannotConnect() override;
+    BOOL CannotDisconnect() override;
+    BOOL IsDisabled();
+    void RefreshState() override;
+    void Connect() override;
+    void Disconnect() override;
+    void RunConfigDialog() override;
+    void DeleteDownloadedFiles() override;
+    // Runs the progress dialog for an online item (a COnlineReference) with
+    // retries; TRUE when its file is in the cache afterwards.
+    BOOL DownloadExtra(CReference& reference) override;
+
+    int ComputeState();
+    void SetState(int state);
+    int GetState() const { return m_state; }
+    // The state after computing it when it is still 0; the window is told
+    // of every later change until RemoveListener.
+    int AddListener(CWnd* window);
+    void RemoveListener(CWnd* window);
+    BOOL ConnectLine();
+    void Configure();
+    BOOL LaunchBrowser(const CString& address);
+    BOOL OpenPartnerLibrary();
+    static CString StatusText(long code);
+
+    // Downloads (queued; the dialogs below wait for them).
+    BOOL RequestUpdateFile(CWnd* notify, UINT doneMessage, UINT progressMessage);
+    BOOL TransferFile(const CString& address, CWnd* notify, UINT doneMessage, UINT progressMessage);
+    // Withdraws the request that notifies the window: stopped, its partial
+    // file gone, no further messages.
+    void CancelRequestsFor(HWND notify);
+    // Each runs its progress dialog with retries; non-zero on success.
+    int DownloadUpdates();
+    int DownloadFile(const CString& address, const CString& displayName, const CString& progressText);
+    void PumpRequests();
+    static BOOL IsDirectory(const CString& path);
+    BOOL EnsureCacheDirectory();
+    // The cache folder as the environment gives it.
+    CString DownloadDir() const;
+
+    // The file names downloaded in this run (for deletion).
+    const std::vector<CString>& RunDownloads() const { return m_runDownloads; }
+    BOOL IsIdentified() const { return m_identified; }
+    int RunningCount() const { return m_running; }
+    CTrueIp* Library() const { return m_library.get(); }
+    CWnd* Frame() const;
+    CWnd* StatusLine() const;
+
+    // The status callback of every request (on the GUI thread).
+    static void RequestStatus(const CRequestNotice& notice);
+
+private:
+    static void TimerProc(HWND, UINT, UINT_PTR, DWORD);
+    BOOL QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage);
+    BOOL CheckDownloadPreconditions();
+    void OnRequestStatus(CCloudRequest& request, long major, long minor);
+    void DeleteAllArticles();
+    CString ProviderConnectText() const;
+
+    CloudEnvironment m_env;
+    std::deque<std::unique_ptr<CCloudRequest>> m_pending;
+    std::deque<std::unique_ptr<CCloudRequest>> m_finished;
+    std::vector<std::unique_ptr<CCloudRequest>> m_started;
+    int m_running = 0;
+    int m_limit = 1;
+    std::unique_ptr<CTrueIp> m_library;
+    BOOL m_identified = FALSE;
+    BOOL m_cannotDisconnect = FALSE;
+    BOOL m_cannotConnect = FALSE;
+    BOOL m_providerSoftware = FALSE;
+    BOOL m_connected = FALSE;
+    UINT_PTR m_timer = 0;
+    std::vector<HWND> m_listeners;
+    std::vector<CString> m_runDownloads;
+    bool m_inTimer = false;
+    int m_state = 0;
+};

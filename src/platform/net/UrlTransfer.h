@@ -1,0 +1,56 @@
+#pragma once
+// UrlTransfer: one running request of CTrueIp (platform code, not for the
+// subsystems). It sends the request, writes the answer into a temporary file
+// beside the destination, follows a redirect only to the same host, and at
+// the end commits the file (a complete 2xx answer) or discards it, then
+// reports through the request's status callback. CTrueIp owns it; `ended`
+// tells the owner that the transfer is over and may be freed once the
+// current Qt signal has returned.
+
+#include "platform/net/CAuthorizationInfo.h"
+#include "platform/net/CRequestUrl.h"
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+class QUrl;
+
+class UrlTransfer {
+public:
+    UrlTransfer(CRequestUrl& request, std::function<void(UrlTransfer&)> ended);
+    ~UrlTransfer();
+    UrlTransfer(const UrlTransfer&) = delete;
+    UrlTransfer& operator=(const UrlTransfer&) = delete;
+
+    // A code of NetCodes.h: kOk when the request went out.
+    long Start(QNetworkAccessManager& manager, const CAuthorizationInfo* authorization, int timeoutMs);
+    // Stops without a further notice and removes the partial file.
+    void Cancel();
+    CRequestUrl& Request() const { return m_request; }
+
+private:
+    void OnReadyRead();
+    void OnRedirected(const QUrl& target);
+    // The size once (when the server announced one), then the bytes so far.
+    void ReportProgress();
+    void OnFinished();
+    // Ends the transfer: the owner is told first, then the callback runs.
+    void End(long major, long minor);
+    void Notify(long major, long minor);
+
+    CRequestUrl& m_request;
+    std::function<void(UrlTransfer&)> m_ended;
+    QNetworkReply* m_reply = nullptr;
+    // Where the transfer stands: the address asked for, then each redirect
+    // target that was allowed.
+    std::unique_ptr<QUrl> m_origin;
+    std::unique_ptr<QSaveFile> m_file;
+    long long m_written = 0;
+    bool m_sizeAnnounced = false;
+    bool m_writeFailed = false;
+    int m_refusedRedirectStatus = 0;
+    bool m_over = false;
+};

@@ -1,0 +1,37 @@
+// The updates index: an input is an "online.upd" file in a cache folder.
+// It is read (a damaged file must end in one of the reader's exceptions),
+// every line is parsed, and each entry's need of a download is asked: a
+// name the cache does not hold must never need one, and a stamp that was
+// accepted must lie in the accepted range of dates.
+
+#include "FuzzSupport.h"
+
+#include "online/cupdfile.h"
+#include "platform/core/Exceptions.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+    scratch.Clear();
+    const std::string path = scratch.Write("online.upd", fuzz::AsText(data, size));
+    const CString folder = CString(scratch.Root().c_str()) + "/";
+    try {
+        const COnlineUpdateFile file(path.c_str());
+        for (int line = 0; line < COnlineUpdateFile::kLineCount; ++line) {
+            COnlineUpdateEntry entry;
+            if (!file.GetEntry(line, entry))
+                continue;
+            const std::time_t stamp = entry.GetStamp().GetTime();
+            // 1970-01-01 to 2036-02-04, whose hour, minute and second (two
+            // digits each) may run into the next days.
+            if (stamp < 0 || stamp > 2086058439)
+                fuzz::Fail("a stamp outside the accepted dates");
+            entry.NeedsDownload(folder);
+        }
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return 0;
+}

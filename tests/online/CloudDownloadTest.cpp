@@ -1,0 +1,183 @@
+// Downloads through CCloud and its progress dialogs against the sample's
+// publisher's service: the identify request, whole files renamed into the
+// cache, failures with their retry prompts, Cancel, and names from
+// downloaded data that would leave the cache.
+
+#include "OnlineTestSupport.h"
+
+#include "content/ContentServices.h"
+#include "content/conlinrf.h"
+#include "online/cclddlg.h"
+#include "platform/net/CTrueIp.h"
+#include "platform/ui/WinStyles.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(OnlineTest, TheUpdatesIndexAndAFileArriveInTheCache)
+{
+    ASSERT_FALSE(service->BaseAddress().empty());
+    ASSERT_EQ(cloud->Initialize(), 1);
+    int lastPosition = -1;
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+
+    ASSERT_NE(cloud->DownloadUpdates(), 0);
+    EXPECT_TRUE(cloud->IsIdentified());
+    const std::string index = ReadFile(cacheDir + "online.upd");
+    EXPECT_NE(index.find(service->BaseAddress() + "flag.upd|19970301120000|"), std::string::npos);
+
+    uitest::SetModalDialogHandler([&](CDialog& shown) {
+        auto* dialog = dynamic_cast<CCloudDlg*>(&shown);
+        uitest::RunFor(20000, [dialog] { return dialog->HasEnded(); });
+        lastPosition = dialog->GetProgressPosition();
+    });
+    ASSERT_NE(cloud->DownloadFile(Address("jan1997.wum"), "January", "Downloading January.  Please wait..."), 0);
+    EXPECT_EQ(ReadFile(cacheDir + "jan1997.wum"), std::string(3000, 'j'));
+    EXPECT_EQ(lastPosition, 100);
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"jan1997.wum", "online.upd"}));
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(OnlineTest, AnEmptyFileIsCompleteAtOnce)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+    COnlineReference article(CRin(10'000'123), Address("empty.rcv"));
+    article.SetTitle("Empty");
+    EXPECT_TRUE(cloud->DownloadExtra(article));
+    EXPECT_EQ(ReadFile(cacheDir + "empty.rcv"), "");
+    EXPECT_EQ(cloud->RunDownloads(), std::vector<CString>{"empty.rcv"});
+}
+
+TEST_F(OnlineTest, FailuresOfferARetryWithTheirReason)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    cloud->Library()->SetTransferTimeout(300);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadUpdates(), 0);
+    }
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"feb1997.wum", "Server error: The requested file does not exist or is not accessible."},
+        {"hostile-slow.rcv", "Remote error: Connection aborted by local system."},
+        {"hostile-length.rcv", "Remote error: Connection closed."},
+        {"hostile-elsewhere.rcv", "Server error: Unknown or unexpected server error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Retry once, then give up: two attempts, two prompts.
+        uitest::MessageBoxScript boxes({IDOK, IDCANCEL});
+        EXPECT_EQ(cloud->DownloadFile(Address(c.name), "the file", "Downloading..."), 0);
+        ASSERT_EQ(boxes.Calls().size(), 2u);
+        const CString expected = CString("The the file file download failed.  ") + c.reason + "  Would you like to try again?";
+        EXPECT_EQ(boxes.Calls()[0].text, expected);
+        EXPECT_EQ(boxes.Calls()[1].text, expected);
+        EXPECT_EQ(CacheFiles(), std::vector<std::string>{"online.upd"});
+    }
+}
+
+TEST_F(OnlineTest, CancelWithdrawsTheDownloadAndCountsAsFailure)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadUpdates(), 0);
+    }
+    uitest::SetModalDialogHandler([this](CDialog& shown) {
+        uitest::RunFor(10000, [this] { return cloud->Library()->RunningRequestCount() > 0; });
+        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    uitest::MessageBoxScript boxes;
+    EXPECT_EQ(cloud->DownloadFile(Address("hostile-slow.rcv"), "slow", "Downloading..."), 0);
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(cloud->Library()->RunningRequestCount(), 0);
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"online.upd"});
+    // The withdrawn request is freed by the queue; nothing is posted after.
+    uitest::RunFor(2500, [this] { return cloud->RunningCount() == 0; });
+    EXPECT_EQ(cloud->RunningCount(), 0);
+}
+
+TEST_F(OnlineTest, NamesThatWouldLeaveTheCacheAreRefused)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadUpdates(), 0);
+    }
+    for (const char* address : {"http://127.0.0.1:1/vt-tokens/..", "http://127.0.0.1:1/vt-tokens/x.sh",
+                                "http://127.0.0.1:1/vt-tokens/..\\..\\x.rcv", "http://127.0.0.1:1/vt97.ini"}) {
+        SCOPED_TRACE(address);
+        uitest::MessageBoxScript boxes;
+        EXPECT_EQ(cloud->DownloadFile(address, "the file", "Downloading..."), 0);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_NE(boxes.Calls()[0].text.Find("is not one the online file cache holds"), -1);
+    }
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"online.upd"});
+    EXPECT_FALSE(std::filesystem::exists(folder.File("x.rcv")));
+}
+
+TEST_F(OnlineTest, TheIdentifyProgramRefusesARequestWithoutTheProvider)
+{
+    // The service's own rule, seen through the internet service: no form
+    // field, no updates index.
+    ASSERT_EQ(cloud->Initialize(), 1);
+    struct Result {
+        long major = 0;
+        long minor = 0;
+    } result;
+    CRequestUrl request;
+    request.address = Address("nph-identify");
+    request.destination = (Cache() + "online.upd");
+    request.callerData = &result;
+    request.statusCallback = [](const CRequestNotice& notice) {
+        auto* r = static_cast<Result*>(notice.request->callerData);
+        if (notice.status->GetMajorCode() != 16467 && notice.status->GetMajorCode() != 16468) {
+            r->major = notice.status->GetMajorCode();
+            r->minor = notice.status->GetMinorCode();
+        }
+    };
+    ASSERT_EQ(cloud->Library()->RequestUrl(&request), 16401);
+    uitest::RunFor(10000, [&] { return result.major != 0; });
+    EXPECT_EQ(result.major, 16390);
+    EXPECT_EQ(result.minor, 403);
+    EXPECT_TRUE(CacheFiles().empty());
+}
+
+TEST_F(OnlineTest, DeletingARunningManagerStopsItsDownloads)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadUpdates(), 0);
+    }
+    ASSERT_TRUE(cloud->TransferFile(Address("hostile-slow.rcv"), nullptr, 0, 0));
+    uitest::RunFor(5000, [this] { return cloud->Library()->RunningRequestCount() > 0; });
+    ASSERT_EQ(cloud->Library()->RunningRequestCount(), 1);
+    uitest::MessageBoxScript boxes;
+    cloud.reset();
+    EXPECT_TRUE(boxes.Calls().empty());
+    uitest::ProcessMessages();
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"online.upd"});
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// CCloud's state as its listeners see it (a destroyed listener is never
+// posted to), the toolbar's status button following it, the configuration
+// of the cache folder and the deletion of downloads.
+
+#include "OnlineTestSupport.h"
+
+#include "content/ContentServices.h"
+#include "content/conlinrf.h"
+#include "online/cdelfdlg.h"
+#include "online/conlconf.h"
+#include "online/cvtpbtn.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/WinStyles.h"
+#include "toolkit/cdib.h"
+
+#include <fstream>
+
+namespace {
+
+// Keeps the state messages that reach it.
+class StateListener : public CWnd {
+public:
+    StateListener() { CreateEx(0, nullptr, "listener", WS_POPUP, 0, 0, 10, 10, nullptr, 0); }
+    ~StateListener() override { DestroyWindow(); }
+    std::vector<int> states;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == CCloud::StateChangeMessage())
+            states.push_back(static_cast<int>(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+void Touch(const std::string& path, const std::string& bytes = "x")
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST_F(OnlineTest, ListenersHearEveryStateChangeUntilTheirWindowGoes)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    StateListener kept;
+    auto leaving = std::make_unique<StateListener>();
+    EXPECT_EQ(cloud->AddListener(&kept), 2); // the service's host is on this machine: online
+    cloud->AddListener(leaving.get());
+    // A window destroyed without leaving the list is skipped, never touched.
+    auto forgotten = std::make_unique<StateListener>();
+    cloud->AddListener(forgotten.get());
+    forgotten->DestroyWindow();
+    cloud->RemoveListener(leaving.get());
+    leaving.reset();
+
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadFile(Address("jan1997.wum"), "January", "Downloading..."), 0);
+    }
+    uitest::RunFor(12000, [this] { return cloud->RunningCount() == 0 && cloud->GetState() == 2; });
+    uitest::ProcessMessages();
+    ASSERT_FALSE(kept.states.empty());
+    EXPECT_EQ(kept.states.front(), 3);
+    EXPECT_EQ(kept.states.back(), 2);
+    for (size_t i = 1; i < kept.states.size(); ++i)
+        EXPECT_NE(kept.states[i], kept.states[i - 1]); // an unchanged state posts nothing
+    EXPECT_TRUE(forgotten->states.empty());
+}
+
+TEST_F(OnlineTest, TheStatusButtonShowsTheStateAndAnimatesWhileBusy)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    StateListener host;
+    host.ShowWindow(SW_SHOW);
+    auto button = std::make_unique<COnlineStatusButton>();
+    ASSERT_TRUE(button->Create("VT Plus", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 80, 60), &host, 8));
+    ASSERT_TRUE(button->LoadStateBitmaps(7493, 7490));
+    ASSERT_TRUE(button->LoadRollImage(7492));
+    ASSERT_TRUE(button->LoadBitmaps(7514, 7504));
+    button->SizeToContent();
+    EXPECT_EQ(button->GetState(), 2);
+
+    const CPoint at = button->StatePicturePosition();
+    const int half = button->GetIdlePicture()->GetWidth() / 2;
+    auto pixel = [&] {
+        button->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return uitest::ClientPixel(button->m_hWnd, at.x + half, at.y + half);
+    };
+    const COLORREF online = pixel();
+
+    button->SendMessage(CCloud::StateChangeMessage(), 3, 0);
+    EXPECT_TRUE(button->IsAnimating());
+    EXPECT_EQ(button->GetFrame(), 0);
+    uitest::RunFor(2000, [&] { return button->GetFrame() >= 3; });
+    EXPECT_GE(button->GetFrame(), 3);
+    button->SendMessage(CCloud::StateChangeMessage(), 3, 0);
+    EXPECT_EQ(button->GetFrame(), 0); // a second busy message restarts the strip
+    EXPECT_TRUE(button->IsAnimating());
+
+    button->SendMessage(CCloud::StateChangeMessage(), 1, 0);
+    EXPECT_FALSE(button->IsAnimating());
+    const COLORREF offline = pixel();
+    EXPECT_NE(online, offline);
+
+    // Destroyed, the button leaves the listeners: a later change is not
+    // posted to it.
+    button.reset();
+    cloud->SetState(1);
+    cloud->SetState(2);
+    uitest::ProcessMessages();
+}
+
+TEST_F(OnlineTest, TheCacheFolderMovesOnlyWithItsFiles)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    Touch(cacheDir + "jan1997.wum", "new month");
+    const std::string target = folder.File("moved");
+    std::filesystem::create_directories(target);
+    Touch(target + "/jan1997.wum", "stale");
+
+    // An empty text is never taken: declining to enter one changes nothing.
+    uitest::SetModalDialogHandler([](CDialog& shown) {
+        shown.SetDlgItemText(COnlineConfigDlg::kFolderEdit, "");
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    {
+        uitest::MessageBoxScript boxes({IDNO});
+        cloud->RunConfigDialog();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, "No download directory is specified.  Do you want to enter one?");
+    }
+    EXPECT_EQ(storedDownloadDir, Cache());
+
+    uitest::SetModalDialogHandler([&](CDialog& shown) {
+        shown.SetDlgItemText(COnlineConfigDlg::kFolderEdit, target.c_str());
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    {
+        uitest::MessageBoxScript boxes;
+        cloud->RunConfigDialog();
+    }
+    EXPECT_EQ(storedDownloadDir, CString(target.c_str()));
+    std::ifstream copied(target + "/jan1997.wum");
+    std::string text((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "new month"); // the old file of that name was replaced
+    EXPECT_TRUE(std::filesystem::exists(cacheDir + "jan1997.wum")); // the old folder stays
+
+    // A folder that does not exist, accepted anyway: the copy fails and the
+    // folder in use stays.
+    const CString before = storedDownloadDir;
+    uitest::SetModalDialogHandler([&](CDialog& shown) {
+        shown.SetDlgItemText(COnlineConfigDlg::kFolderEdit, folder.File("nowhere").c_str());
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    uitest::MessageBoxScript boxes({IDNO});
+    cloud->RunConfigDialog();
+    EXPECT_EQ(storedDownloadDir, before);
+    ASSERT_FALSE(boxes.Calls().empty());
+    EXPECT_EQ(boxes.Calls().back().text.Find("Unable to create the new cache directory"), 0);
+}
+
+TEST_F(OnlineTest, DeletionRemovesOnlyDownloadedArticlesOrThisRunsFiles)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    ContentServices().SetDownloadDir(Cache());
+    {
+        uitest::MessageBoxScript boxes;
+        COnlineReference article(CRin(10'000'123), Address("000123.rcv"));
+        ASSERT_TRUE(cloud->DownloadExtra(article));
+    }
+    Touch(cacheDir + "000777.rcv");
+    Touch(cacheDir + "pc000123.grf");
+    Touch(cacheDir + "keep.txt");
+
+    auto choose = [](int radio) {
+        uitest::SetModalDialogHandler([radio](CDialog& shown) {
+            shown.CheckRadioButton(CDeleteFilesDlg::kThisSession, CDeleteFilesDlg::kAllArticles, radio);
+            shown.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+    };
+    choose(CDeleteFilesDlg::kThisSession);
+    cloud->DeleteDownloadedFiles();
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"000777.rcv", "keep.txt", "online.upd", "pc000123.grf"}));
+    EXPECT_TRUE(cloud->RunDownloads().empty());
+
+    choose(CDeleteFilesDlg::kAllArticles);
+    cloud->DeleteDownloadedFiles();
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"keep.txt", "online.upd", "pc000123.grf"}));
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The internet service against a loopback server of the test's own: files
+// arrive whole or not at all, hostile answers end as errors, a cancelled
+// request goes quiet, the identity goes only to the authorised host.
+
+#include "LoopbackServer.h"
+
+#include "platform/net/CTrueIp.h"
+#include "platform/net/LineState.h"
+#include "platform/net/NetCodes.h"
+#include "platform/system/SystemHooks.h"
+#include "support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+void EnsureApplication()
+{
+    static int argc = 1;
+    static char name[] = "vt_platform_net_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
+
+struct Notice {
+    long major;
+    long minor;
+};
+
+struct Recorder {
+    std::vector<Notice> notices;
+    bool ended = false;
+    CTrueIp* cancelOnProgress = nullptr;
+};
+
+void Record(const CRequestNotice& notice)
+{
+    auto* recorder = static_cast<Recorder*>(notice.request->callerData);
+    const long major = notice.status->GetMajorCode();
+    recorder->notices.push_back({major, notice.status->GetMinorCode()});
+    if (major != netcode::kSizeKnown && major != netcode::kProgress && major != netcode::kNothingToReport)
+        recorder->ended = true;
+    if (major == netcode::kProgress && recorder->cancelOnProgress) {
+        recorder->cancelOnProgress->CancelRequest(notice.request);
+        recorder->ended = true;
+    }
+}
+
+// Runs the event loop for at most `rounds` wake-ups of a 10 ms ticker, or
+// until `done` holds; bounded so that a fault fails the test instead of
+// hanging it.
+template <typename Done>
+void Spin(int rounds, Done done)
+{
+    QTimer ticker;
+    ticker.start(10);
+    for (int i = 0; i < rounds && !done(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void SpinUntilEnded(const Recorder& recorder)
+{
+    Spin(1000, [&] { return recorder.ended; });
+}
+
+void Spin(int rounds)
+{
+    Spin(rounds, [] { return false; });
+}
+
+// Made first in every fixture, so that the service and the server find the
+// application's event loop.
+struct ApplicationFirst {
+    ApplicationFirst() { EnsureApplication(); }
+};
+
+std::vector<std::string> FolderEntries(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class TrueIpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CTrueIp::SetAuthorizationInfo(CAuthorizationInfo("token-1", "token-1", "Realm", "127.0.0.1"));
+    }
+
+    Recorder Fetch(const std::string& url, const std::string& name, std::vector<std::pair<CString, CString>> form = {})
+    {
+        Recorder recorder;
+        CRequestUrl request;
+        request.address = url.c_str();
+        request.destination = folder.File(name).c_str();
+        request.statusCallback = Record;
+        request.callerData = &recorder;
+        request.formFields = std::move(form);
+        EXPECT_EQ(service.RequestUrl(&request), netcode::kOk);
+        SpinUntilEnded(recorder);
+        return recorder;
+    }
+
+    ApplicationFirst application;
+    TempFolder folder;
+    LoopbackServer server;
+    CTrueIp service;
+};
+
+TEST_F(TrueIpTest, AFileArrivesWholeWithItsSizeAndProgress)
+{
+    server.Route("/files/jan1997.wum", {LoopbackRoute::Kind::Answer, 200, QByteArray(5000, 'x'), {}, 0});
+    const Recorder recorder = Fetch(server.Url("/files/jan1997.wum"), "jan1997.wum");
+
+    ASSERT_FALSE(recorder.notices.empty());
+    EXPECT_EQ(recorder.notices.front().major, netcode::kSizeKnown);
+    EXPECT_EQ(recorder.notices.front().minor, 5000);
+    EXPECT_EQ(recorder.notices.back().major, netcode::kDone);
+    bool progressed = false;
+    for (const Notice& notice : recorder.notices)
+        progressed |= notice.major == netcode::kProgress && notice.minor == 5000;
+    EXPECT_TRUE(progressed);
+    EXPECT_EQ(folder.Read("jan1997.wum"), std::string(5000, 'x'));
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"jan1997.wum"});
+    EXPECT_EQ(server.Requests().at(0).method, "GET");
+}
+
+TEST_F(TrueIpTest, FormFieldsArePostedAndTheIdentityGoesOnlyToTheAuthorisedHost)
+{
+    server.Route("/vt-tokens/nph-identify", {LoopbackRoute::Kind::Answer, 200, "index", {}, 0});
+    Fetch(server.Url("/vt-tokens/nph-identify"), "online.upd", {{"ISP_USED", CTrueIp::GetDialerDll()}});
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].method, "POST");
+    EXPECT_EQ(server.Requests()[0].body, "ISP_USED=system-network");
+    EXPECT_EQ(server.Requests()[0].headers.value("x-installation-token"), "token-1");
+
+    CTrueIp::SetAuthorizationInfo(CAuthorizationInfo("token-1", "token-1", "Realm", "service.example"));
+    Fetch(server.Url("/vt-tokens/nph-identify"), "online.upd");
+    ASSERT_EQ(server.Requests().size(), 2u);
+    EXPECT_FALSE(server.Requests()[1].headers.contains("x-installation-token"));
+}
+
+TEST_F(TrueIpTest, HostileAnswersEndInErrorsAndLeaveNoFile)
+{
+    const std::string elsewhere = "http://localhost:" + std::to_string(server.Port()) + "/x";
+    server.Route("/gone", {LoopbackRoute::Kind::Answer, 404, "not here", {}, 0});
+    server.Route("/lying", {LoopbackRoute::Kind::LyingLength, 200, "short", {}, 1000});
+    server.Route("/away", {LoopbackRoute::Kind::Answer, 302, "", {{"Location", QByteArray(elsewhere.c_str())}}, 0});
+    server.Route("/broken", {LoopbackRoute::Kind::Answer, 500, "oops", {}, 0});
+    struct Case {
+        const char* path;
+        long major;
+        long minor;
+    };
+    const Case cases[] = {
+        {"/gone", netcode::kServerError, 404},
+        {"/lying", netcode::kRemoteError, -1},
+        {"/away", netcode::kServerError, 302},
+        {"/broken", netcode::kServerError, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Recorder recorder = Fetch(server.Url(c.path), "file.rcv");
+        ASSERT_TRUE(recorder.ended);
+        EXPECT_EQ(recorder.notices.back().major, c.major);
+        if (c.minor >= 0) {
+            EXPECT_EQ(recorder.notices.back().minor, c.minor);
+        }
+        EXPECT_TRUE(FolderEntries(folder).empty());
+    }
+    // The redirect elsewhere was not followed.
+    for (const LoopbackRequest& request : server.Requests())
+        EXPECT_NE(request.path, "/x");
+}
+
+TEST_F(TrueIpTest, ARedirectOnTheSameHostIsFollowed)
+{
+    server.Route("/old", {LoopbackRoute::Kind::Answer, 301, "", {{"Location", "/new"}}, 0});
+    server.Route("/new", {LoopbackRoute::Kind::Answer, 200, "moved here", {}, 0});
+    const Recorder recorder = Fetch(server.Url("/old"), "article.rcv");
+    EXPECT_EQ(recorder.notices.back().major, netcode::kDone);
+    EXPECT_EQ(folder.Read("article.rcv"), "moved here");
+}
+
+TEST_F(TrueIpTest, AServerThatNeverAnswersTimesOut)
+{
+    server.Route("/slow", {LoopbackRoute::Kind::Silent, 200, "", {}, 0});
+    service.SetTransferTimeout(200);
+    const Recorder recorder = Fetch(server.Url("/slow"), "slow.wuc");
+    ASSERT_TRUE(recorder.ended);
+    EXPECT_EQ(recorder.notices.back().major, netcode::kRemoteError);
+    EXPECT_EQ(recorder.notices.back().minor, netcode::kRemoteAbortedLocally);
+    EXPECT_TRUE(FolderEntries(folder).empty());
+}
+
+TEST_F(TrueIpTest, ACancelledRequestGoesQuietAndRemovesItsPartialFile)
+{
+    server.Route("/big", {LoopbackRoute::Kind::Stall, 200, QByteArray(1000, 'y'), {}, 100000});
+    Recorder recorder;
+    recorder.cancelOnProgress = &service;
+    CRequestUrl request;
+    request.address = server.Url("/big").c_str();
+    request.destination = folder.File("big.grf").c_str();
+    request.statusCallback = Record;
+    request.callerData = &recorder;
+    ASSERT_EQ(service.RequestUrl(&request), netcode::kOk);
+    SpinUntilEnded(recorder);
+    ASSERT_FALSE(recorder.notices.empty()) << server.Requests().size();
+    const size_t noticesAtCancel = recorder.notices.size();
+    Spin(50);
+    EXPECT_EQ(recorder.notices.size(), noticesAtCancel);
+    EXPECT_EQ(recorder.notices.back().major, netcode::kProgress);
+    EXPECT_EQ(service.RunningRequestCount(), 0);
+    EXPECT_TRUE(FolderEntries(folder).empty());
+}
+
+TEST_F(TrueIpTest, OnlyWebAddressesAreRequestedOrOpened)
+{
+    for (const char* address : {"ftp://127.0.0.1/x", "file:///etc/passwd", "http://user@127.0.0.1/x", "no address"}) {
+        SCOPED_TRACE(address);
+        CRequestUrl request;
+        request.address = address;
+        request.destination = folder.File("x").c_str();
+        EXPECT_EQ(service.RequestUrl(&request), netcode::kBadUrl);
+    }
+    std::vector<CString> opened;
+    SystemHooks hooks;
+    hooks.openBrowser = [&](const CString& address) {
+        opened.push_back(address);
+        return true;
+    };
+    ScopedSystemHooks scoped(hooks);
+    EXPECT_EQ(service.LaunchBrowser("https://example.org/page"), netcode::kOk);
+    EXPECT_EQ(service.LaunchBrowser("javascript:alert(1)"), netcode::kBadUrl);
+    EXPECT_EQ(opened, std::vector<CString>{"https://example.org/page"});
+}
+
+TEST(LineStateTest, TheLoopbackHostCountsAsReachable)
+{
+    EnsureApplication();
+    for (const char* host : {"127.0.0.1", "localhost", "::1", "[::1]", "127.2.3.4"})
+        EXPECT_TRUE(IsLoopbackHost(host)) << host;
+    for (const char* host : {"example.org", "10.0.0.1", "", "localhost.example"})
+        EXPECT_FALSE(IsLoopbackHost(host)) << host;
+    CTrueIp::SetAuthorizationInfo(CAuthorizationInfo("t", "t", "Realm", "127.0.0.1"));
+    CTrueIp service;
+    EXPECT_EQ(service.IsConnected(), netcode::kAlwaysConnected);
+    EXPECT_EQ(service.Connect(), netcode::kOk);
+    EXPECT_EQ(service.Disconnect(), netcode::kNotSupported);
+}
+
+} // namespace
