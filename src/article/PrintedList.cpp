@@ -182,7 +182,16 @@ SplitLine SplitFirstLine(const CString& text, const std::function<bool(const CSt
     std::string first = text.str();
     while (!first.empty() && !fits(CString(first.c_str()))) {
         const std::size_t space = first.rfind(' ');
-        first = space == std::string::npos ? std::string() : first.substr(0, space);
+        if (space == std::string::npos) {
+            // One word wider than the line: break it at its widest prefix
+            // that fits (at least one character, so every line moves on).
+            std::size_t length = std::max<std::size_t>(first.size() - 1, 1);
+            while (length > 1 && !fits(CString(first.substr(0, length).c_str())))
+                --length;
+            first.resize(length);
+            break;
+        }
+        first = first.substr(0, space);
     }
     std::string rest = text.str().substr(first.size());
     rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));

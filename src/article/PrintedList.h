@@ -18,8 +18,9 @@
 class CWnd;
 
 // The first line of `text` that `fits` (cut before its last space, again
-// and again), and the rest without its leading blanks. A first part that
-// does not fit and has no space left becomes empty.
+// and again), and the rest without its leading blanks. A first word wider
+// than the line is broken at its widest prefix that fits, at least one
+// character.
 struct SplitLine {
     CString first;
     CString rest;

@@ -192,13 +192,18 @@ TEST(PrintedListTest, LongEntriesWrapBeforeASpace)
         {"Short", "Short", ""},
         {"Population by region", "Population", "by region"},
         {"Population   of the land", "Population", "of the land"},
-        {"Unbreakablewords here", "", "Unbreakablewords here"},
+        {"Unbreakablewords here", "Unbreakabl", "ewords here"},
+        {"Supercalifragilistic", "Supercalif", "ragilistic"},
     };
     for (const Case& c : cases) {
         const SplitLine split = SplitFirstLine(c.text, fits);
         EXPECT_EQ(split.first.str(), c.first) << c.text;
         EXPECT_EQ(split.rest.str(), c.rest) << c.text;
     }
+    // Even where no character fits, every line takes one, so printing moves on.
+    const SplitLine narrow = SplitFirstLine("Word", [](const CString&) { return false; });
+    EXPECT_EQ(narrow.first.str(), "W");
+    EXPECT_EQ(narrow.rest.str(), "ord");
 }
 
 TEST(PrintedListTest, EveryPageTakesAnEntryEvenOneTallerThanThePage)
