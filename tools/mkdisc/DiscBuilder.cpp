@@ -7,6 +7,7 @@
 #include "mkdisc/IsoImage.h"
 #include "mkdisc/KeywordIndex.h"
 #include "mkdisc/MediaWriter.h"
+#include "mkdisc/FirstLineFile.h"
 #include "mkdisc/ProgramFiles.h"
 #include "mkdisc/SamplePictures.h"
 
@@ -104,7 +105,8 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     KeywordIndexBuilder keywords;
     SubjectIndexBuilder subjects;
     IndexingSink sink(writer, keywords, subjects);
-    MediaSink media(sink);
+    FirstLineSink firstLines(sink);
+    MediaSink media(firstLines);
     const std::vector<StartEntry> start = BuildSample(options.edition, options.data, media);
     writer.Finish();
     WriteMedia(media.Plan(), options.edition, options.data, discOne, discTwo, log);
@@ -113,6 +115,7 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     WriteDictionary(options.data.wordnet, discOne, log);
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
+    WriteFileAtomically(options.programDir / "firstln.dat", FormatFirstLines(firstLines.Lines()));
     const Bytes screen = EncodeGif(StartScreen());
     WriteFileAtomically(discOne / "mainscrn.gif", std::string(screen.begin(), screen.end()));
     for (const char* page : {"ve97crd.htm", "ve97ack.htm"})

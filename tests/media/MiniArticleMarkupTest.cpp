@@ -1,0 +1,109 @@
+#include "media/MiniArticleMarkup.h"
+
+#include "media/TextTokens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every character 6 pixels wide, in any font.
+int Measure(const CString& text, MarkupFont)
+{
+    return text.GetLength() * 6;
+}
+
+std::vector<std::string> Lines(const CString& markup, int width)
+{
+    std::vector<MarkupItem> items = ParseMiniArticleMarkup(markup);
+    std::vector<std::string> lines;
+    for (const MarkupLineRange& line : LayoutMiniArticle(items, width, 14, 8, Measure)) {
+        std::string text;
+        for (std::size_t i = line.first; i <= line.last; ++i)
+            text += std::string(items[i].text);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST(TextTokensTest, CutsWordsTagsEntitiesAndBars)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> tokens;
+    } cases[] = {
+        {"<B>Bold</B> text", {"<B>", "Bold", "</B>", " ", "text"}},
+        {"A&reg; b", {"A", "&reg;", " ", "b"}},
+        {"x|y z", {"x", "|", "y ", "z"}},
+        {"(a) b", {"(a)", " ", "b"}},
+        {"a)) b", {"a)) ", "b"}},
+        {"a", {"a"}},
+        {")", {")"}},
+        {"a)", {"a)"}},
+    };
+    for (const auto& row : cases) {
+        CString text(row.text);
+        std::vector<std::string> tokens;
+        for (CString token = NextTextToken(text); !token.IsEmpty(); token = NextTextToken(text))
+            tokens.push_back(std::string(token));
+        EXPECT_EQ(tokens, row.tokens) << row.text;
+    }
+}
+
+TEST(MiniArticleMarkupTest, AttributesOfTagsAndEntities)
+{
+    const std::vector<MarkupItem> items =
+        ParseMiniArticleMarkup("<B>bold</B> plain <I>it <U>under <RED>red</RED> &#65; &reg; &nope; &#0; <FONT>");
+    std::vector<std::pair<std::string, UINT>> seen;
+    for (const MarkupItem& item : items)
+        seen.emplace_back(std::string(item.text.GetString(), static_cast<std::size_t>(item.text.GetLength())),
+                          item.attributes);
+    const std::vector<std::pair<std::string, UINT>> expected = {
+        {"bold", kMarkupBold},
+        {" ", kMarkupBoldEnd},
+        {"plain ", kMarkupBoldEnd},
+        {"it ", kMarkupItalic},
+        {"under ", kMarkupUnderline},
+        {"red", kMarkupRed},
+        {" ", kMarkupRedEnd},
+        {"A", kMarkupRedEnd},
+        {" ", kMarkupRedEnd},
+        {"\xAE", kMarkupRedEnd},
+        {" ", kMarkupRedEnd},
+        {" ", kMarkupRedEnd},
+        {std::string(1, '\0'), kMarkupRedEnd},
+        {" ", kMarkupRedEnd},
+        {"<FONT>", kMarkupRedEnd},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(DisplayFor(kMarkupBold | kMarkupItalic).font, std::nullopt) << "several bits select nothing";
+    EXPECT_EQ(DisplayFor(kMarkupItalic).font, MarkupFont::BoldItalic);
+    EXPECT_EQ(DisplayFor(kMarkupRed).red, true);
+}
+
+TEST(MiniArticleMarkupTest, ParagraphsLaidOutAtTwoWidths)
+{
+    const CString markup("<p>one two three</p><P>four five six seven</P>");
+    EXPECT_EQ(Lines(markup, 400), (std::vector<std::string>{"one two three", "", "four five six seven"}));
+    EXPECT_EQ(Lines(markup, 70), (std::vector<std::string>{"one two ", "three", "", "four five ", "six seven"}));
+    EXPECT_TRUE(Lines("", 200).empty());
+}
+
+TEST(MiniArticleMarkupTest, ALongTextKeepsEveryItem)
+{
+    // Far more items than a third of the text's length, and more than a
+    // 16-bit index holds.
+    std::string markup;
+    for (int i = 0; i < 40000; ++i)
+        markup += "&#66;";
+    markup += " end";
+    std::vector<MarkupItem> items = ParseMiniArticleMarkup(CString(markup));
+    ASSERT_EQ(items.size(), 40002u);
+    EXPECT_EQ(std::string(items.back().text), "end");
+    const auto lines = LayoutMiniArticle(items, 6000, 14, 8, Measure);
+    EXPECT_EQ(lines.back().last, items.size() - 1);
+}
+
+} // namespace
