@@ -1,0 +1,117 @@
+// The search tab's rules without a window: the word query built from the
+// boxes, the query carried over when the mode switches, the media filter's
+// ticks and masks (no filter keeps every kind), and the wildcard word list's
+// lines and reported choices.
+
+#include "search/MediaFilterState.h"
+#include "search/SearchQueryText.h"
+#include "search/WildcardWords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SearchQueryTextTest, WordBoxesJoinWithTheirConnectors)
+{
+    WordQueryBoxes boxes;
+    boxes.words = {"cat", "dog", ""};
+    EXPECT_EQ(BuildWordQuery(boxes), "cat and dog");
+    boxes.byDistance = true;
+    EXPECT_EQ(BuildWordQuery(boxes), "cat and8 dog");
+    boxes.words = {"cat", "", "bird"};
+    boxes.connectors = {"and", "not"};
+    EXPECT_EQ(BuildWordQuery(boxes), "cat not8 bird");
+    boxes.words = {"", "dog", "bird"};
+    EXPECT_EQ(BuildWordQuery(boxes), "");
+}
+
+TEST(SearchQueryTextTest, CutsBeforeTheFirstOperatorWordAfterTheFirst)
+{
+    const struct {
+        const char* query;
+        const char* cut;
+    } cases[] = {
+        {"cat and dog", "cat"},
+        {"sand and gravel", "sand"},
+        {"andes near5 peru", "andes"},
+        {"cat near5 dog", "cat"},
+        {"and or", "and"},
+        {"ornate cathedral", "ornate cathedral"},
+        {"red orange", "red"},  // any word beginning with an operator word
+        {"a b & c", "a b"},
+        {"cat\ndog", "cat\ndog"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CutAtOperator(c.query), c.cut) << c.query;
+    EXPECT_TRUE(HoldsWildcard("cat*"));
+    EXPECT_TRUE(HoldsWildcard("199#"));
+    EXPECT_FALSE(HoldsWildcard("cat dog"));
+}
+
+TEST(MediaFilterStateTest, TicksAndMasks)
+{
+    MediaFilterState state;
+    EXPECT_TRUE(state.IsChecked(kFilterNoneId));
+    EXPECT_EQ(state.Mask(), kNoFilterMask);
+
+    state.Press(103);  // SOUNDS
+    state.Press(108);  // MAPS
+    EXPECT_FALSE(state.IsChecked(kFilterNoneId));
+    EXPECT_EQ(state.Accept(), 0x15000u);
+
+    state.Press(103);
+    state.Press(108);  // the last ticked kind unticked: NONE again
+    EXPECT_TRUE(state.IsChecked(kFilterNoneId));
+    EXPECT_EQ(state.Accept(), kNoFilterMask);
+
+    state.Press(102);
+    state.Press(kFilterNoneId);  // NONE clears the kinds
+    EXPECT_FALSE(state.IsChecked(102));
+    EXPECT_EQ(state.Accept(), kNoFilterMask);
+}
+
+TEST(MediaFilterStateTest, NoFilterKeepsEveryKindAndAMaskKeepsItsKinds)
+{
+    const struct {
+        DWORD kind;
+        DWORD mask;
+        bool kept;
+    } cases[] = {
+        {0x100, kNoFilterMask, true},
+        {0x1000, kNoFilterMask, true},   // picture and sound, outside the mask's bits
+        {0x20000, kNoFilterMask, true},  // a table
+        {0x0, kNoFilterMask, true},      // a heading
+        {0x1000, 0x11000, true},         // SOUNDS
+        {0x10000, 0x11000, true},
+        {0x100, 0x11000, false},
+        {0x4000, 0x4000, true},
+        {0x800, 0x4000, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PassesMediaFilter(c.kind, c.mask), c.kept) << std::hex << c.kind << " " << c.mask;
+}
+
+TEST(WildcardWordsTest, LinesInMatchOrderAndEverySelectionReported)
+{
+    EXPECT_EQ(SplitWildcardWords("CATS|CAT||CATTLE\r\nCATERPILLAR|"),
+              (std::vector<std::string>{"CATS", "CAT", "CATTLE", "CATERPILLAR"}));
+    EXPECT_TRUE(SplitWildcardWords("||").empty());
+
+    std::vector<int> flags(4, 0);
+    EXPECT_EQ(ReportWildcardSelection({0, 3}, flags), 2);
+    EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 1}));
+
+    // More lines than any fixed table: every one reported, nothing beyond
+    // the flags written.
+    std::vector<int> many(600, 0);
+    std::vector<int> lines;
+    for (int i = 0; i < 600; ++i)
+        lines.push_back(i);
+    lines.push_back(600);
+    lines.push_back(-1);
+    EXPECT_EQ(ReportWildcardSelection(lines, many), 600);
+    EXPECT_EQ(many.front() + many.back(), 2);
+}
+
+} // namespace
