@@ -109,13 +109,34 @@ void CMediaFilterWnd::OnCancel()
 void CMediaFilterWnd::OnShowWindow(BOOL show, UINT status)
 {
     CGenericTabWin::OnShowWindow(show, status);
-    if (show)
+    if (show) {
         ShowState();
+        // The keys reach the popup through the button that has the focus
+        // (the buttons hand every key-down to it).
+        for (const auto& check : m_checks)
+            if (check && check->GetChecked()) {
+                check->SetFocus();
+                break;
+            }
+    }
+}
+
+void CMediaFilterWnd::FocusNextCheck()
+{
+    const CWnd* focus = CWnd::GetFocus();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < m_checks.size(); ++i)
+        if (m_checks[i] && m_checks[i].get() == focus)
+            next = (i + 1) % m_checks.size();
+    if (m_checks[next])
+        m_checks[next]->SetFocus();
 }
 
 void CMediaFilterWnd::OnKeyDown(UINT ch, UINT, UINT)
 {
-    if (ch == VK_RETURN)
+    if (ch == VK_TAB)
+        FocusNextCheck();
+    else if (ch == VK_RETURN)
         OnOK();
     else if (ch == VK_ESCAPE)
         OnCancel();

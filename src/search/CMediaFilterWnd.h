@@ -2,7 +2,9 @@
 // CMediaFilterWnd: the "Filter" popup of the search tab. The user ticks the
 // media kinds to keep, or NONE for no filtering; OK sends the owner 0x7E9
 // (0, 0), hides, then sends 0x7E8 (0, mask); Cancel sends 0x7E9 and hides,
-// the ticks staying as they were left. The popup owns its buttons and
+// the ticks staying as they were left. Shown, it gives the focus to a
+// ticked button; Tab moves it down the buttons, Enter acts as OK and Esc as
+// Cancel. The popup owns its buttons and
 // fonts; the owner (the search tab) outlives it.
 
 #include "platform/ui/CFont.h"
@@ -45,6 +47,7 @@ protected:
 
 private:
     void ShowState();
+    void FocusNextCheck();
 
     CWnd* m_owner = nullptr;
     MediaFilterState m_state;

@@ -484,12 +484,15 @@ void CSearchTabWin::LayoutControls()
         return;
     }
     const int d = BandHeight() - kWordBand;
-    const int boxWidth = std::max(1, w - 66 - m);
+    // The connectors keep their width and the boxes beside them start
+    // after them, whatever the margin.
+    const int boxLeft = m + 63;
+    const int boxWidth = std::max(1, w - boxLeft - m);
     m_wordBoxes[0].MoveWindow(m, 21 + d, std::max(1, w - 2 * m), 19);
     m_connectors[0].MoveWindow(m, 41 + d, 60, 19);
-    m_wordBoxes[1].MoveWindow(66, 41 + d, boxWidth, 19);
+    m_wordBoxes[1].MoveWindow(boxLeft, 41 + d, boxWidth, 19);
     m_connectors[1].MoveWindow(m, 61 + d, 60, 19);
-    m_wordBoxes[2].MoveWindow(66, 61 + d, boxWidth, 19);
+    m_wordBoxes[2].MoveWindow(boxLeft, 61 + d, boxWidth, 19);
     const int labelBottom = 96;
     m_findWithin.MoveWindow(m + 15, labelBottom + d + 6, 15, 13);
     m_scopeChoice.MoveWindow(m + 33, labelBottom + d + 2, std::max(1, w - 2 * m - 35), 19);

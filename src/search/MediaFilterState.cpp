@@ -46,8 +46,3 @@ DWORD MediaFilterState::Accept()
         Press(kFilterNoneId);
     return mask;
 }
-
-bool PassesMediaFilter(DWORD kind, DWORD mask)
-{
-    return mask == kNoFilterMask || (kind & mask) != 0;
-}

@@ -1,8 +1,9 @@
 #pragma once
 // The choices of the media filter popup, without a window: which kind
 // buttons are ticked, the NONE button, and the mask of kinds they give.
-// NONE means no filtering at all: the tab keeps every reference, tables and
-// every media kind included, whatever the mask's bits.
+// NONE (the mask kNoFilterMask) means no filtering at all: the tab then
+// keeps every reference, tables and every media kind included, although the
+// mask's bits do not name them all.
 
 #include "platform/core/Types.h"
 
@@ -48,6 +49,3 @@ private:
     static int IndexOf(UINT id);
     std::array<bool, kMediaFilterKinds.size()> m_checked{};
 };
-
-// Whether a reference of the kind passes the mask in force.
-bool PassesMediaFilter(DWORD kind, DWORD mask);

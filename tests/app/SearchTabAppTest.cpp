@@ -23,6 +23,7 @@
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "platform/ui/VirtualKeys.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -182,13 +183,44 @@ TEST_F(SearchTabAppTest, WordSearchOpensTheArticleWithItsHitsAndFiltersByKind)
     ASSERT_NE(tab, nullptr);
     tab->ToggleSearchMode();
     ASSERT_EQ(tab->m_nSearchMode, CSearchTabWinBase::WordSearch);
-    Search("encyclopedia");
+    // Typed into the first word box; Enter there reaches the tab.
+    CWnd* box = tab->GetDlgItem(CSearchTabWin::kWordBoxIds[0]);
+    ASSERT_NE(box, nullptr);
+    uitest::Click(uitest::ToScreen(box->m_hWnd, CPoint(4, 4)));
+    uitest::TypeText("encyclopedia");
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), CString("encyclopedia"));
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia"));
     const int all = Shown().GetCount();
     ASSERT_GT(all, 0);
     const CArticleDocument* document = OpenArticle();
     ASSERT_NE(document, nullptr);
     ASSERT_NE(document->GetHitList(), nullptr) << "the opened article carries its hits";
     EXPECT_GT(document->GetHitList()->GetCount(), 0);
+    const DWORD first = document->GetReference()->GetRin();
+
+    // Another article of the list opens with its hits; a double click on
+    // the first line opens the first again.
+    const CReference* other = nullptr;
+    for (int i = 0; i < all && !other; ++i)
+        if (Shown().GetAt(i)->GetType() == 0x100 && Shown().GetAt(i)->GetRin() != first)
+            other = Shown().GetAt(i);
+    ASSERT_NE(other, nullptr) << "the word is in more than one article";
+    {
+        const DWORD rin = other->GetRin();
+        tab->SendMessage(kSearchOpenItemMessage, 0, reinterpret_cast<LPARAM>(other));
+        uitest::ProcessMessages();
+        document = OpenArticle();
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->GetReference()->GetRin(), rin);
+        ASSERT_NE(document->GetHitList(), nullptr);
+        uitest::DoubleClick(uitest::ToScreen(tab->GetResultList().m_hWnd, CPoint(30, 6)));
+        uitest::ProcessMessages();
+        document = OpenArticle();
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->GetReference()->GetRin(), first);
+    }
 
     // Maps only, then no filter: everything again, whatever its kind.
     tab->OnFilter();
@@ -212,10 +244,19 @@ TEST_F(SearchTabAppTest, WordSearchOpensTheArticleWithItsHitsAndFiltersByKind)
     EXPECT_GT(Shown().GetCount(), 0);
     for (int i = 0; i < Shown().GetCount(); ++i)
         EXPECT_EQ(Shown().GetAt(i)->GetType(), 0x100);
+    // NONE by the keys: Esc leaves the filter as it was, Enter applies NONE.
     tab->OnFilter();
     popup->OnCheck(kFilterNoneId);
-    popup->OnOK();
+    uitest::PressKey(VK_ESCAPE);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(popup->IsWindowVisible());
+    EXPECT_TRUE(tab->FiltersOn());
+    tab->OnFilter();
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(popup->IsWindowVisible());
     EXPECT_FALSE(tab->FiltersOn());
+    EXPECT_EQ(tab->GetMask(), kNoFilterMask);
     EXPECT_EQ(Shown().GetCount(), all);
 }
 
@@ -233,6 +274,22 @@ TEST_F(SearchTabAppTest, TheSpellCheckCorrectsTheQueryAndNothingFoundShowsTheNot
     Search("qqqqqqqqqqqq");
     EXPECT_EQ(Shown().GetCount(), 0);
     EXPECT_EQ(script.notices, (std::vector<std::string>{"WORD SEARCH: No Matches Found."}));
+
+    // Back to Topic Search: the word query is carried over up to its first
+    // operator word, and a topic that is not there shows the topic notice.
+    tab->SetWordBox(0, "encyclopedia");
+    tab->SetWordBox(1, "welcome");
+    tab->SetScope(0, true, "5");
+    tab->OnSearch();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia and5 welcome"));
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), CString("encyclopedia"));
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::TopicSearch), CString("encyclopedia"));
+    script.notices.clear();
+    Search("qqqqqqqqqqqq");
+    EXPECT_EQ(script.notices, (std::vector<std::string>{"TOPIC SEARCH: No Topics Found."}));
 }
 
 TEST_F(SearchTabAppTest, TheWildcardChoiceNarrowsTheHits)

@@ -1,6 +1,6 @@
 // The search tab's rules without a window: the word query built from the
 // boxes, the query carried over when the mode switches, the media filter's
-// ticks and masks (no filter keeps every kind), and the wildcard word list's
+// ticks and masks, and the wildcard word list's
 // lines and reported choices.
 
 #include "search/MediaFilterState.h"
@@ -69,27 +69,6 @@ TEST(MediaFilterStateTest, TicksAndMasks)
     state.Press(kFilterNoneId);  // NONE clears the kinds
     EXPECT_FALSE(state.IsChecked(102));
     EXPECT_EQ(state.Accept(), kNoFilterMask);
-}
-
-TEST(MediaFilterStateTest, NoFilterKeepsEveryKindAndAMaskKeepsItsKinds)
-{
-    const struct {
-        DWORD kind;
-        DWORD mask;
-        bool kept;
-    } cases[] = {
-        {0x100, kNoFilterMask, true},
-        {0x1000, kNoFilterMask, true},   // picture and sound, outside the mask's bits
-        {0x20000, kNoFilterMask, true},  // a table
-        {0x0, kNoFilterMask, true},      // a heading
-        {0x1000, 0x11000, true},         // SOUNDS
-        {0x10000, 0x11000, true},
-        {0x100, 0x11000, false},
-        {0x4000, 0x4000, true},
-        {0x800, 0x4000, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PassesMediaFilter(c.kind, c.mask), c.kept) << std::hex << c.kind << " " << c.mask;
 }
 
 TEST(WildcardWordsTest, LinesInMatchOrderAndEverySelectionReported)
