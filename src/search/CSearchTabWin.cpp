@@ -283,14 +283,7 @@ void CSearchTabWin::RunSearch(CString query)
 
 std::unique_ptr<CReferenceList> CSearchTabWin::FilteredResults() const
 {
-    auto copy = std::make_unique<CReferenceList>();
-    const CReferenceList& stored = m_results[static_cast<std::size_t>(m_nSearchMode)];
-    // No filter keeps every reference, whatever kinds the mask names.
-    if (m_filtersOn && m_mask != kNoFilterMask)
-        stored.AppendMatchingWithHeadings(copy.get(), static_cast<int>(m_mask));
-    else
-        stored.AppendCopiesTo(copy.get());
-    return copy;
+    return FilterByKinds(m_results[static_cast<std::size_t>(m_nSearchMode)], m_filtersOn ? m_mask : kNoFilterMask);
 }
 
 void CSearchTabWin::ShowResults(std::unique_ptr<CReferenceList> results)

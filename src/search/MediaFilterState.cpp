@@ -1,5 +1,7 @@
 #include "search/MediaFilterState.h"
 
+#include "content/creflst.h"
+
 int MediaFilterState::IndexOf(UINT id)
 {
     for (std::size_t i = 0; i < kMediaFilterKinds.size(); ++i)
@@ -45,4 +47,14 @@ DWORD MediaFilterState::Accept()
     if (mask == kNoFilterMask)
         Press(kFilterNoneId);
     return mask;
+}
+
+std::unique_ptr<CReferenceList> FilterByKinds(const CReferenceList& references, DWORD mask)
+{
+    auto kept = std::make_unique<CReferenceList>();
+    if (mask == kNoFilterMask)
+        references.AppendCopiesTo(kept.get());
+    else
+        references.AppendMatchingWithHeadings(kept.get(), static_cast<int>(mask));
+    return kept;
 }

@@ -7,7 +7,11 @@
 
 #include "platform/core/Types.h"
 
+#include <memory>
+
 #include <array>
+
+class CReferenceList;
 
 struct MediaFilterKind {
     UINT id;
@@ -49,3 +53,8 @@ private:
     static int IndexOf(UINT id);
     std::array<bool, kMediaFilterKinds.size()> m_checked{};
 };
+
+// Copies of the references the mask keeps: every one for kNoFilterMask;
+// otherwise those of the kinds named, each run after the heading it
+// belongs to.
+std::unique_ptr<CReferenceList> FilterByKinds(const CReferenceList& references, DWORD mask);

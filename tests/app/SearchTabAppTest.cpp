@@ -176,6 +176,11 @@ TEST_F(SearchTabAppTest, TopicSearchShowsTheHeadingAndOpensItsArticle)
     const std::string printed = uitest::PdfPageText(pdf.c_str(), 1).str();
     EXPECT_NE(printed.find("BELGIUM"), std::string::npos) << printed;
     EXPECT_NE(printed.find(Shown().GetAt(1)->GetTitle().Left(7).str()), std::string::npos) << printed;
+
+    // Esc closes the tab and releases the toolbar's Search button.
+    tab->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(tab->IsWindowVisible());
 }
 
 TEST_F(SearchTabAppTest, WordSearchOpensTheArticleWithItsHitsAndFiltersByKind)
@@ -222,7 +227,8 @@ TEST_F(SearchTabAppTest, WordSearchOpensTheArticleWithItsHitsAndFiltersByKind)
         EXPECT_EQ(document->GetReference()->GetRin(), first);
     }
 
-    // Maps only, then no filter: everything again, whatever its kind.
+    // Maps only: the sample's word hits are all articles, so none is left;
+    // articles only: every hit again.
     tab->OnFilter();
     CMediaFilterWnd* popup = tab->GetFilterPopup();
     ASSERT_NE(popup, nullptr);
@@ -231,19 +237,14 @@ TEST_F(SearchTabAppTest, WordSearchOpensTheArticleWithItsHitsAndFiltersByKind)
     popup->OnOK();
     EXPECT_FALSE(popup->IsWindowVisible());
     EXPECT_TRUE(tab->FiltersOn());
-    bool onlyMaps = true;
-    for (int i = 0; i < Shown().GetCount(); ++i)
-        onlyMaps = onlyMaps && (Shown().GetAt(i)->GetType() == 0x4000 || Shown().GetAt(i)->GetType() == 0);
-    EXPECT_TRUE(onlyMaps);
-    EXPECT_LT(Shown().GetCount(), all);
-    // Articles only: they show again.
+    EXPECT_EQ(tab->GetMask(), 0x4000u);
+    EXPECT_EQ(Shown().GetCount(), 0);
+    EXPECT_EQ(script.notices, (std::vector<std::string>{"WORD SEARCH: No Matches Found."}));
     tab->OnFilter();
     popup->OnCheck(108);
     popup->OnCheck(107);
     popup->OnOK();
-    EXPECT_GT(Shown().GetCount(), 0);
-    for (int i = 0; i < Shown().GetCount(); ++i)
-        EXPECT_EQ(Shown().GetAt(i)->GetType(), 0x100);
+    EXPECT_EQ(Shown().GetCount(), all);
     // NONE by the keys: Esc leaves the filter as it was, Enter applies NONE.
     tab->OnFilter();
     popup->OnCheck(kFilterNoneId);

@@ -3,6 +3,8 @@
 // ticks and masks, and the wildcard word list's
 // lines and reported choices.
 
+#include "content/cref.h"
+#include "content/creflst.h"
 #include "search/MediaFilterState.h"
 #include "search/SearchQueryText.h"
 #include "search/WildcardWords.h"
@@ -69,6 +71,31 @@ TEST(MediaFilterStateTest, TicksAndMasks)
     state.Press(kFilterNoneId);  // NONE clears the kinds
     EXPECT_FALSE(state.IsChecked(102));
     EXPECT_EQ(state.Accept(), kNoFilterMask);
+}
+
+std::vector<int> KindsOf(const CReferenceList& list)
+{
+    std::vector<int> kinds;
+    for (int i = 0; i < list.GetCount(); ++i)
+        kinds.push_back(list.GetAt(i)->GetType());
+    return kinds;
+}
+
+TEST(MediaFilterStateTest, NoFilterKeepsEveryKindAndAMaskKeepsItsKindsUnderTheirHeadings)
+{
+    CReferenceList found;
+    for (const int kind : {0, 0x100, 0x1000, 0x20000, 0, 0x4000, 0x10000}) {
+        auto reference = std::make_unique<CReference>(100 + static_cast<DWORD>(found.GetCount()), CString("item"));
+        reference->SetType(kind);
+        reference->SetLevel(kind == 0 ? 0 : 3);
+        found.Add(std::move(reference));
+    }
+    // The mask of NONE names neither picture and sound (0x1000) nor tables
+    // (0x20000); no filter keeps them all the same.
+    EXPECT_EQ(KindsOf(*FilterByKinds(found, kNoFilterMask)), KindsOf(found));
+    EXPECT_EQ(KindsOf(*FilterByKinds(found, 0x11000)), (std::vector<int>{0, 0x1000, 0, 0x10000}));
+    EXPECT_EQ(KindsOf(*FilterByKinds(found, 0x4000)), (std::vector<int>{0, 0x4000}));
+    EXPECT_TRUE(KindsOf(*FilterByKinds(found, 0x8000)).empty());
 }
 
 TEST(WildcardWordsTest, LinesInMatchOrderAndEverySelectionReported)
