@@ -20,6 +20,7 @@
 #include "search/query.h"
 #include "shell/ShellIds.h"
 #include "shell/vtapp.h"
+#include "toolkit/DropControlParts.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -613,18 +614,41 @@ BOOL CSearchTabWin::OnCommand(WPARAM wParam, LPARAM lParam)
     case kToTopicSearchId: ToggleSearchMode(); return TRUE;
     case kFilterId: OnFilter(); return TRUE;
     case kCloseId: CloseTab(); return TRUE;
-    case kWordsOptionId:
-        m_wordsOption.SetChecked(TRUE);
-        m_findWithin.SetChecked(FALSE);
-        m_findWithin.Invalidate();
-        return TRUE;
-    case kFindWithinId:
-        m_findWithin.SetChecked(TRUE);
-        m_wordsOption.SetChecked(FALSE);
-        m_wordsOption.Invalidate();
-        return TRUE;
+    case kWordsOptionId: CheckScopeOption(true); return TRUE;
+    case kFindWithinId: CheckScopeOption(false); return TRUE;
     default: return CSearchTabWinBase::OnCommand(wParam, lParam);
     }
+}
+
+void CSearchTabWin::CheckScopeOption(bool byWords)
+{
+    m_wordsOption.SetChecked(byWords ? TRUE : FALSE);
+    m_findWithin.SetChecked(byWords ? FALSE : TRUE);
+    m_wordsOption.Invalidate();
+    m_findWithin.Invalidate();
+}
+
+void CSearchTabWin::OnChoicePressed(UINT id)
+{
+    for (std::size_t i = 0; i < m_connectors.size(); ++i)
+        if (kConnectorIds[i] != id)
+            m_connectors[i].HideList();
+    if (id != kScopeChoiceId)
+        m_scopeChoice.HideList();
+    else
+        CheckScopeOption(false);
+}
+
+BOOL CSearchTabWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && header->code == NM_CLICK
+        && (header->idFrom == kConnectorIds[0] || header->idFrom == kConnectorIds[1]
+            || header->idFrom == kScopeChoiceId)) {
+        OnChoicePressed(static_cast<UINT>(header->idFrom));
+        return TRUE;
+    }
+    return CSearchTabWinBase::OnNotify(wParam, lParam, result);
 }
 
 LRESULT CSearchTabWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -94,6 +94,7 @@ protected:
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -106,6 +107,10 @@ private:
     void ShowModeControls();
     void LayoutControls();
     void FocusEntry();
+    // A press on a drop-down choice closes the others; the FIND WITHIN
+    // choice also checks its option.
+    void OnChoicePressed(UINT id);
+    void CheckScopeOption(bool byWords);
     int BandHeight() const;
     CReferenceList& Stored(int mode) { return m_results[static_cast<std::size_t>(mode)]; }
 

@@ -281,6 +281,19 @@ TEST_F(SearchTabAppTest, TheSpellCheckCorrectsTheQueryAndNothingFoundShowsTheNot
     tab->SetWordBox(0, "encyclopedia");
     tab->SetWordBox(1, "welcome");
     tab->SetScope(0, true, "5");
+    // A press on the FIND WITHIN choice checks its option again; the
+    // WORDS option checks itself back.
+    CWnd* scope = tab->GetDlgItem(CSearchTabWin::kScopeChoiceId);
+    ASSERT_NE(scope, nullptr);
+    CRect choice;
+    scope->GetClientRect(&choice);
+    uitest::Click(uitest::ToScreen(scope->m_hWnd, CPoint(choice.right - 4, choice.Height() / 2)));
+    uitest::Click(uitest::ToScreen(scope->m_hWnd, CPoint(choice.right - 4, choice.Height() / 2)));
+    uitest::ProcessMessages();
+    tab->OnSearch();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia and welcome"));
+    tab->SetScope(0, true, "5");
     tab->OnSearch();
     uitest::ProcessMessages();
     EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia and5 welcome"));
