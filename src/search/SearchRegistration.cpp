@@ -1,6 +1,7 @@
 #include "search/SearchRegistration.h"
 
 #include "search/CKeywordSearch.h"
+#include "search/CSearchTabWin.h"
 #include "search/CSubjectIndexSearch.h"
 
 #include "shell/ShellRegistry.h"
@@ -8,5 +9,6 @@
 void RegisterSearch(ShellRegistry& registry)
 {
     registry.subjectIndexSearch = [] { return std::make_unique<CSubjectIndexSearch>(); };
+    registry.searchTab = [] { return std::make_unique<CSearchTabWin>(); };
     registry.keywordSearch = [] { return std::make_unique<CKeywordSearch>(); };
 }

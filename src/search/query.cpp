@@ -282,6 +282,11 @@ bool IsSeparator(unsigned char c, bool quoted)
 
 } // namespace
 
+bool kw_is_query_separator(unsigned char c)
+{
+    return IsSeparator(c, true) || c == '|' || c == '&';
+}
+
 void query_set_default_scope(int scope)
 {
     if (scope >= 1 && scope <= 5)
@@ -577,7 +582,7 @@ bool kw_term_words(const std::string& term, bool quoted, std::vector<std::string
 
 bool kw_next_wildcard_term(const std::string& query, std::size_t from, std::size_t& start, std::size_t& end)
 {
-    auto separator = [](unsigned char c) { return IsSeparator(c, true) || c == '|' || c == '&'; };
+    auto separator = [](unsigned char c) { return kw_is_query_separator(c); };
     std::size_t wild = from;
     while (wild < query.size() && !kw_is_wildcard(static_cast<unsigned char>(query[wild])))
         ++wild;

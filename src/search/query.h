@@ -50,6 +50,9 @@ const char* query_symbol(int code);
 // ---- words of a term ----
 bool kw_is_letter(unsigned char c);
 bool kw_is_wildcard(unsigned char c);
+// The characters between the words of a query taken word by word: the
+// separators of a quoted term, the bar and the ampersand.
+bool kw_is_query_separator(unsigned char c);
 // Length of the word starting at pos (0 when none starts there); quoted
 // terms have no groups.
 std::size_t kw_next_token(const std::string& term, std::size_t pos, bool quoted = false);

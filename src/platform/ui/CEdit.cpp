@@ -241,6 +241,10 @@ void CEdit::OnEditKey(UINT key)
     }
     if (key == VK_DELETE && (GetStyle() & ES_READONLY))
         return;
+    // Backspace deletes through its character (WM_CHAR '\b'), which every
+    // press of the key brings as well: deleting here too would take two.
+    if (key == VK_BACK)
+        return;
     m_impl->Bridge().FeedKey(key);
 }
 

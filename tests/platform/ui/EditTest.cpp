@@ -50,6 +50,9 @@ TEST_F(EditTest, TypingEditsTheTextAndNotifiesTheOwner)
     EXPECT_EQ(TextOf(edit), "elo");
     edit.SendMessage(WM_CHAR, 0x1A, 1); // Ctrl+Z
     EXPECT_EQ(TextOf(edit), "Helo");
+    uitest::PressKey(VK_END);
+    uitest::PressKey(VK_BACK);
+    EXPECT_EQ(TextOf(edit), "Hel") << "a press of Backspace deletes one character";
 
     edit.SetWindowText("Reset");
     EXPECT_FALSE(edit.GetModify()) << "text set by the program is no modification";

@@ -1,0 +1,185 @@
+#include "search/CMediaFilterWnd.h"
+
+#include "platform/ui/CDC.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowDC.h"
+#include "toolkit/palsel.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
+constexpr COLORREF kFrameOuter = PALETTERGB(189, 185, 155);
+constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
+constexpr CSize kPopupSize{197, 228};
+
+void MakeArial(CFont& font, CWnd& window, int points, int weight)
+{
+    CClientDC dc(&window);
+    LOGFONT logFont{};
+    logFont.lfHeight = -MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    logFont.lfWeight = weight;
+    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
+    font.CreateFontIndirect(&logFont);
+}
+
+} // namespace
+
+CMediaFilterWnd::CMediaFilterWnd() = default;
+
+CMediaFilterWnd::~CMediaFilterWnd()
+{
+    DestroyWindow();
+}
+
+BOOL CMediaFilterWnd::Create(POINT point, CWnd* parent, CWnd* owner)
+{
+    m_owner = owner;
+    return CGenericTabWin::Create(nullptr, "Filter", WS_CHILD | WS_CLIPSIBLINGS, CRect(point, kPopupSize), parent,
+                                  kWindowId);
+}
+
+COLORREF CMediaFilterWnd::GetCaptionColor()
+{
+    return PALETTERGB(80, 40, 68);
+}
+
+COLORREF CMediaFilterWnd::GetCaptionTextColor()
+{
+    return PALETTERGB(255, 255, 255);
+}
+
+int CMediaFilterWnd::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CGenericTabWin::OnCreate(cs) == -1)
+        return -1;
+    MakeArial(m_titleFont, *this, 8, FW_BOLD);
+    MakeArial(m_checkFont, *this, 8, FW_NORMAL);
+    for (std::size_t i = 0; i < kMediaFilterKinds.size(); ++i) {
+        const MediaFilterKind& kind = kMediaFilterKinds[i];
+        auto check = std::make_unique<CRadioButton>();
+        if (check->Create(kind.text, WS_CHILD | WS_VISIBLE | BS_CHECKBOX, CRect(25, kind.y, 25 + 125, kind.y + 14),
+                          this, kind.id)) {
+            check->SetFont(&m_checkFont);
+            m_checks[i] = std::move(check);
+        }
+    }
+    m_ok.CreateAt(kOkId, CPoint(109, 169), this, 7350, 7349);
+    m_cancel.CreateAt(kCancelId, CPoint(8, 172), this, 7346, 7345);
+    ShowState();
+    return 0;
+}
+
+void CMediaFilterWnd::ShowState()
+{
+    for (std::size_t i = 0; i < m_checks.size(); ++i) {
+        if (!m_checks[i])
+            continue;
+        m_checks[i]->SetChecked(m_state.IsChecked(kMediaFilterKinds[i].id) ? TRUE : FALSE);
+        m_checks[i]->Invalidate();
+    }
+}
+
+void CMediaFilterWnd::OnCheck(UINT id)
+{
+    m_state.Press(id);
+    ShowState();
+}
+
+void CMediaFilterWnd::OnOK()
+{
+    const DWORD mask = m_state.Accept();
+    ShowState();
+    if (m_owner)
+        m_owner->SendMessage(kSearchFilterClosedMessage, 0, 0);
+    ShowWindow(SW_HIDE);
+    if (m_owner)
+        m_owner->SendMessage(kSearchFilterMaskMessage, 0, static_cast<LPARAM>(mask));
+}
+
+void CMediaFilterWnd::OnCancel()
+{
+    if (m_owner)
+        m_owner->SendMessage(kSearchFilterClosedMessage, 0, 0);
+    ShowWindow(SW_HIDE);
+}
+
+void CMediaFilterWnd::OnShowWindow(BOOL show, UINT status)
+{
+    CGenericTabWin::OnShowWindow(show, status);
+    if (show) {
+        ShowState();
+        // The keys reach the popup through the button that has the focus
+        // (the buttons hand every key-down to it).
+        for (const auto& check : m_checks)
+            if (check && check->GetChecked()) {
+                check->SetFocus();
+                break;
+            }
+    }
+}
+
+void CMediaFilterWnd::FocusNextCheck()
+{
+    const CWnd* focus = CWnd::GetFocus();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < m_checks.size(); ++i)
+        if (m_checks[i] && m_checks[i].get() == focus)
+            next = (i + 1) % m_checks.size();
+    if (m_checks[next])
+        m_checks[next]->SetFocus();
+}
+
+void CMediaFilterWnd::OnKeyDown(UINT ch, UINT, UINT)
+{
+    if (ch == VK_TAB)
+        FocusNextCheck();
+    else if (ch == VK_RETURN)
+        OnOK();
+    else if (ch == VK_ESCAPE)
+        OnCancel();
+}
+
+BOOL CMediaFilterWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    if (id >= 101 && id <= 109) {
+        OnCheck(id);
+        return TRUE;
+    }
+    if (id == kOkId) {
+        OnOK();
+        return TRUE;
+    }
+    if (id == kCancelId) {
+        OnCancel();
+        return TRUE;
+    }
+    return CGenericTabWin::OnCommand(wParam, lParam);
+}
+
+void CMediaFilterWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CAppPaletteDC palette(&dc, TRUE);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, kCream);
+    CFont* previous = dc.SelectObject(&m_titleFont);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(25, 4, CString("SELECT ONE OR MORE"));
+    dc.SelectObject(previous);
+    const CRect frame(8, kMediaFilterKinds.front().y - 3, client.right - 8, kMediaFilterKinds.back().y + 17);
+    CPen outer(PS_SOLID, 1, kFrameOuter);
+    CPen white(PS_SOLID, 1, kWhite);
+    CPen* previousPen = dc.SelectObject(&outer);
+    dc.MoveTo(frame.left, frame.bottom);
+    dc.LineTo(frame.left, frame.top);
+    dc.LineTo(frame.right, frame.top);
+    dc.SelectObject(&white);
+    dc.LineTo(frame.right, frame.bottom);
+    dc.LineTo(frame.left, frame.bottom);
+    dc.SelectObject(previousPen);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// CSearchResultList: the list (id 101) at the foot of the search tab. It
+// shows the references of a search as a two-level tree: articles and
+// subject headings bold and expandable, their sub-entries and media hits
+// beneath, each with the icon of its media kind. A double click sends
+// 0x7EA (0, the item's reference, still owned by the list) to the tab; Esc
+// and F2 go on to the tab, every other key is ignored. The list owns the
+// reference list it shows until the next fill; items keep their place in
+// it as item data. It prints the references with the query as heading.
+
+#include "content/creflst.h"
+#include "toolkit/CListWin.h"
+
+#include <memory>
+
+inline constexpr UINT kSearchOpenItemMessage = 0x7EA;
+
+class CSearchResultList : public CVTListWnd {
+public:
+    static constexpr UINT kListId = 101;
+    static constexpr int kLongestText = 256;
+
+    CSearchResultList();
+    ~CSearchResultList() override;
+
+    BOOL CreateList(const RECT& rect, CWnd* parent);
+    // Shows the references (the list takes them; none empties it).
+    void FillList(std::unique_ptr<CReferenceList> references);
+    // The first available article in tree order, its parent expanded and
+    // its line selected; none when there is none.
+    CReference* GetFirstArticle();
+    const CReferenceList* GetReferences() const { return m_references.get(); }
+    // Prints the references under the query; nothing with fewer than two
+    // lines. The pages printed.
+    int Print(const CString& query, int mode);
+
+    // The icon of a media kind; 0 for articles and other kinds.
+    static int IconFor(int type);
+    // The printed marker of a media kind; 0 for articles and other kinds.
+    static UINT MarkerFor(int type);
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
+    void OnKeyUp(UINT ch, UINT repeatCount, UINT flags) override;
+
+private:
+    CReference* ReferenceOf(HTREEITEM item) const;
+
+    std::unique_ptr<CReferenceList> m_references;
+};

@@ -1,0 +1,666 @@
+#include "search/CSearchTabWin.h"
+
+#include "article/CArticlePositionEntry.h"
+#include "content/clinkmgr.h"
+#include "content/cref.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowDC.h"
+#include "search/CMediaFilterWnd.h"
+#include "search/CNoticeDlg.h"
+#include "search/CWildcardListDlg.h"
+#include "search/MediaFilterState.h"
+#include "search/SearchQueryText.h"
+#include "search/cschkdlg.h"
+#include "search/keyword.h"
+#include "search/query.h"
+#include "shell/ShellIds.h"
+#include "shell/vtapp.h"
+#include "toolkit/DropControlParts.h"
+#include "toolkit/palsel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr CSize kTabSize{213, 402};
+constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
+constexpr COLORREF kFrameOuter = PALETTERGB(189, 185, 155);
+constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
+constexpr int kTopicBand = 114;
+constexpr int kWordBand = 202;
+constexpr int kArticleType = 0x100;
+constexpr int kMapType = 0x4000;
+constexpr const char* kConnectorTexts[] = {"and", "or", "not"};
+constexpr const char* kScopeTexts[] = {" SENTENCE ", " PARAGRAPH ", " SUB-HEADING ", " ARTICLE "};
+constexpr int kScopeOfChoice[] = {2, 3, 4, 5};
+
+void MakeArial(CFont& font, CWnd& window, int weight)
+{
+    CClientDC dc(&window);
+    LOGFONT logFont{};
+    logFont.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    logFont.lfWeight = weight;
+    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
+    font.CreateFontIndirect(&logFont);
+}
+
+CString WindowText(const CWnd& window)
+{
+    CString text;
+    if (window.GetSafeHwnd())
+        window.GetWindowText(text);
+    return text;
+}
+
+CSize SizeOf(const CWnd& window)
+{
+    if (!window.GetSafeHwnd())
+        return CSize(0, 0);
+    CRect rect;
+    window.GetWindowRect(&rect);
+    return rect.Size();
+}
+
+void DrawEntryFrame(CDC& dc, CRect around)
+{
+    CPen outer(PS_SOLID, 1, kFrameOuter);
+    CPen white(PS_SOLID, 1, kWhite);
+    CPen* previous = dc.SelectObject(&outer);
+    dc.MoveTo(around.left, around.bottom);
+    dc.LineTo(around.left, around.top);
+    dc.LineTo(around.right, around.top);
+    dc.SelectObject(&white);
+    dc.LineTo(around.right, around.bottom);
+    dc.LineTo(around.left, around.bottom);
+    dc.SelectObject(previous);
+}
+
+CLinkManager* Links()
+{
+    CVTApp* app = CVTApp::Get();
+    return app ? app->GetLinkManager() : nullptr;
+}
+
+} // namespace
+
+CSearchTabWin::CSearchTabWin()
+    : m_mask(kNoFilterMask)
+{
+}
+
+CSearchTabWin::~CSearchTabWin()
+{
+    kw_set_wildcard_chooser(nullptr);
+    m_filter.reset();
+    DestroyWindow();
+}
+
+BOOL CSearchTabWin::Create(POINT point, CWnd* parent)
+{
+    return CreatePanel("TOPIC SEARCH", point, kTabSize, parent, IDW_SEARCHTAB);
+}
+
+COLORREF CSearchTabWin::GetCaptionColor()
+{
+    return PALETTERGB(80, 40, 68);
+}
+
+COLORREF CSearchTabWin::GetCaptionTextColor()
+{
+    return PALETTERGB(255, 255, 255);
+}
+
+int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CSearchTabWinBase::OnCreate(cs) == -1)
+        return -1;
+    if (GetSystemMetrics(SM_CXSCREEN) > 640)
+        m_margin = 12;
+    MakeArial(m_boldFont, *this, FW_BOLD);
+    MakeArial(m_normalFont, *this, FW_NORMAL);
+    m_resultList.CreateList(CRect(0, kTopicBand, kTabSize.cx, kTabSize.cy), this);
+    m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, 22, 150, 85), this, kEntryLineId);
+    m_entryLine.SetFonts(&m_boldFont, FALSE);
+    for (std::size_t i = 0; i < m_wordBoxes.size(); ++i) {
+        m_wordBoxes[i].Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, CRect(m_margin, 21, 150, 40), this,
+                              kWordBoxIds[i]);
+        m_wordBoxes[i].SetLimitText(50);
+        m_wordBoxes[i].SetFont(&m_normalFont);
+    }
+    for (std::size_t i = 0; i < m_connectors.size(); ++i) {
+        m_connectors[i].Create(WS_CHILD, CRect(m_margin, 41, m_margin + 70, 60), this, kConnectorIds[i]);
+        for (const char* text : kConnectorTexts)
+            m_connectors[i].AddString(text);
+        m_connectors[i].SetCurSel(0);
+    }
+    m_scopeChoice.Create(WS_CHILD, CRect(m_margin + 33, 100, 180, 119), this, kScopeChoiceId);
+    for (const char* text : kScopeTexts)
+        m_scopeChoice.AddString(text);
+    m_scopeChoice.SetCurSel(0);
+    m_findWithin.Create("", WS_CHILD | BS_AUTORADIOBUTTON, CRect(m_margin + 15, 104, m_margin + 30, 117), this,
+                        kFindWithinId);
+    m_findWithin.LoadStateBitmaps(7358, 7357);
+    m_findWithin.SetChecked(TRUE);
+    m_wordsOption.Create(" WORDS", WS_CHILD | BS_AUTORADIOBUTTON, CRect(m_margin + 15, 124, m_margin + 90, 137), this,
+                         kWordsOptionId);
+    m_wordsOption.LoadStateBitmaps(7358, 7357);
+    m_distance.Create(WS_CHILD | WS_BORDER, CRect(m_margin + 33, 120, m_margin + 55, 139), this, kDistanceId);
+    m_distance.SetLimitText(2);
+    m_distance.SetWindowText("8");
+    m_searchButton.CreateAt(kSearchId, CPoint(100, 85), this, 7356, 7354);
+    m_toWordSearch.CreateAt(kToWordSearchId, CPoint(100, 62), this, 7372, 7370);
+    m_toTopicSearch.CreateAt(kToTopicSearchId, CPoint(100, 150), this, 7365, 7363);
+    m_filterButton.CreateAt(kFilterId, CPoint(m_margin, 62), this, 7353, 7348);
+    m_closeButton.CreateAt(kCloseId, CPoint(m_margin, 87), this, 7342, 7340);
+    kw_set_wildcard_chooser([this](const std::string& words, std::vector<int>& selection) {
+        CWildcardListDlg dialog(this);
+        dialog.SetWords(words, selection);
+        CPoint point = GetPopupPosition();
+        if (CWnd* parent = GetParent())
+            parent->ClientToScreen(&point);
+        dialog.SetPosition(point.x, point.y);
+        return static_cast<int>(dialog.DoModal());
+    });
+    ShowModeControls();
+    LayoutControls();
+    return 0;
+}
+
+CPoint CSearchTabWin::GetPopupPosition() const
+{
+    CWnd* parent = GetParent();
+    if (!parent || !GetSafeHwnd())
+        return CPoint(7, 0);
+    CRect window;
+    GetWindowRect(&window);
+    CPoint client(0, 0);
+    ClientToScreen(&client);
+    CPoint point(window.left + 7, client.y + 2);
+    parent->ScreenToClient(&point);
+    return point;
+}
+
+CString CSearchTabWin::GetEntryText() const
+{
+    if (m_nSearchMode == WordSearch)
+        return WindowText(m_wordBoxes[0]);
+    CString text;
+    m_entryLine.GetEditText(text);
+    return text;
+}
+
+void CSearchTabWin::SetWordBox(int box, const CString& text)
+{
+    if (box >= 0 && box < 3)
+        m_wordBoxes[static_cast<std::size_t>(box)].SetWindowText(text);
+}
+
+void CSearchTabWin::SetConnector(int connector, int choice)
+{
+    if (connector >= 0 && connector < 2)
+        m_connectors[static_cast<std::size_t>(connector)].SetCurSel(choice);
+}
+
+void CSearchTabWin::SetScope(int findWithinChoice, bool byWords, const CString& distance)
+{
+    m_scopeChoice.SetCurSel(findWithinChoice);
+    m_findWithin.SetChecked(byWords ? FALSE : TRUE);
+    m_wordsOption.SetChecked(byWords ? TRUE : FALSE);
+    m_distance.SetWindowText(distance);
+}
+
+void CSearchTabWin::UpdateScope()
+{
+    m_previousScope = m_scope;
+    if (m_wordsOption.GetChecked()) {
+        m_scope = 1;
+    } else {
+        const int choice = std::clamp(m_scopeChoice.GetSelection(), 0, 3);
+        m_scope = kScopeOfChoice[choice];
+    }
+    query_set_default_scope(m_scope);
+}
+
+CString CSearchTabWin::BuildQuery()
+{
+    if (m_nSearchMode == TopicSearch) {
+        CString text;
+        m_entryLine.GetEditText(text);
+        if (!text.IsEmpty()) {
+            m_entryLine.AddString(text);
+            m_entryLine.SetEditText(text);
+        }
+        return text;
+    }
+    UpdateScope();
+    WordQueryBoxes boxes;
+    for (std::size_t i = 0; i < 3; ++i)
+        boxes.words[i] = WindowText(m_wordBoxes[i]).str();
+    for (std::size_t i = 0; i < 2; ++i)
+        boxes.connectors[i] = kConnectorTexts[std::clamp(m_connectors[i].GetSelection(), 0, 2)];
+    boxes.byDistance = m_scope == 1;
+    boxes.distance = WindowText(m_distance).str();
+    return CString(BuildWordQuery(boxes).c_str());
+}
+
+void CSearchTabWin::OnSearch()
+{
+    CWaitCursor wait;
+    RunSearch(BuildQuery());
+}
+
+void CSearchTabWin::RunSearch(CString query)
+{
+    const auto mode = static_cast<std::size_t>(m_nSearchMode);
+    if (m_switching) {
+        query = m_queries[1 - mode];
+        if (HoldsWildcard(query.str())) {
+            m_resultList.FillList(nullptr);
+            return;
+        }
+    }
+    if (query.IsEmpty())
+        return;
+    if (m_scope != m_previousScope || query.CompareNoCase(m_queries[mode]) != 0) {
+        m_previousScope = m_scope;
+        Stored(m_nSearchMode).DeleteAll();
+        std::string text = query.str();
+        if (kw_is_open()) {
+            CSpellCheckDlg spellCheck(GetPopupPosition(), GetParent() ? GetParent() : this);
+            spellCheck.CheckQuery(text);
+        }
+        if (CLinkManager* links = Links())
+            links->SearchTopics(CString(text.c_str()), &Stored(m_nSearchMode), m_nSearchMode == TopicSearch ? 1 : 0);
+        m_queries[mode] = query;
+    }
+    ShowResults(FilteredResults());
+}
+
+std::unique_ptr<CReferenceList> CSearchTabWin::FilteredResults() const
+{
+    return FilterByKinds(m_results[static_cast<std::size_t>(m_nSearchMode)], m_filtersOn ? m_mask : kNoFilterMask);
+}
+
+void CSearchTabWin::ShowResults(std::unique_ptr<CReferenceList> results)
+{
+    const bool empty = !results || results->GetCount() == 0;
+    m_resultList.FillList(std::move(results));
+    if (empty) {
+        CPoint point = GetPopupPosition();
+        if (CWnd* parent = GetParent())
+            parent->ClientToScreen(&point);
+        const bool topic = m_nSearchMode == TopicSearch;
+        CNoticeDlg notice(this, topic ? "No Topics Found." : "No Matches Found.",
+                          topic ? "TOPIC SEARCH" : "WORD SEARCH", point);
+        notice.DoModal();
+        return;
+    }
+    m_resultList.UpdateWindow();
+    OpenFirstArticle();
+}
+
+void CSearchTabWin::OpenFirstArticle()
+{
+    const CReference* first = m_resultList.GetFirstArticle();
+    if (!first)
+        return;
+    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
+        SendOwnedMessage<CReference>(frame, VTM_SHOWSEARCHHIT, IDW_ARTICLE, first->Clone());
+}
+
+void CSearchTabWin::OnOpenItem(const CReference* reference)
+{
+    if (!reference || reference->GetRin() == 0)
+        return;
+    CWnd* frame = GetTopLevelParent();
+    if (!frame || frame == this)
+        return;
+    std::unique_ptr<CReference> clone = reference->Clone();
+    if (clone->GetType() == kMapType) {
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, std::move(clone));
+    } else if (clone->GetType() == kArticleType) {
+        PostOwnedMessage<CReference>(frame, VTM_SHOWSEARCHHIT, IDW_ARTICLE, std::move(clone));
+    } else {
+        std::unique_ptr<CHistoryItem> entry =
+            std::make_unique<MediaPositionEntry>(*clone, m_results[static_cast<std::size_t>(m_nSearchMode)], 0);
+        PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
+    }
+}
+
+void CSearchTabWin::OnFilter()
+{
+    if (!m_filter) {
+        m_filter = std::make_unique<CMediaFilterWnd>();
+        if (!m_filter->Create(GetPopupPosition(), GetParent() ? GetParent() : this, this)) {
+            m_filter.reset();
+            return;
+        }
+        m_filter->ShowWindow(SW_SHOW);
+        m_filter->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return;
+    }
+    if (GetParent() && m_filter->GetParent() != GetParent())
+        m_filter->SetParent(GetParent());
+    const CPoint point = GetPopupPosition();
+    m_filter->SetWindowPos(&CWnd::wndTop, point.x, point.y, 0, 0, SWP_NOSIZE);
+    m_filter->ShowWindow(m_filter->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CSearchTabWin::OnFilterMask(DWORD mask)
+{
+    const bool on = mask != kNoFilterMask;
+    if (on != m_filtersOn) {
+        m_filtersOn = on;
+        Invalidate(FALSE);
+    }
+    if (mask == m_mask) {
+        OnSearch();
+        return;
+    }
+    CWaitCursor wait;
+    m_mask = mask;
+    ShowResults(FilteredResults());
+}
+
+void CSearchTabWin::OnPrintResults()
+{
+    m_resultList.Print(m_queries[static_cast<std::size_t>(m_nSearchMode)], m_nSearchMode);
+}
+
+BOOL CSearchTabWin::HasResults() const
+{
+    const CReferenceList* shown = m_resultList.GetReferences();
+    return shown && shown->GetCount() > 0;
+}
+
+void CSearchTabWin::CloseTab()
+{
+    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
+        frame->SendMessage(VTM_TABCLOSED, 0, kSearchTabKind);
+    if (m_filter && m_filter->GetSafeHwnd())
+        m_filter->ShowWindow(SW_HIDE);
+    ShowWindow(SW_HIDE);
+}
+
+void CSearchTabWin::ClearSearchEntry()
+{
+    m_entryLine.ClearText();
+    m_wordBoxes[0].SetWindowText("");
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_queries[i].Empty();
+        m_results[i].DeleteAll();
+    }
+    m_resultList.FillList(nullptr);
+}
+
+void CSearchTabWin::ToggleSearchMode()
+{
+    m_switching = true;
+    const auto leaving = static_cast<std::size_t>(m_nSearchMode);
+    m_nSearchMode = m_nSearchMode == TopicSearch ? WordSearch : TopicSearch;
+    if (m_nSearchMode == WordSearch) {
+        SetWindowText("WORD SEARCH");
+    } else {
+        m_wordBoxes[1].SetWindowText("");
+        m_wordBoxes[2].SetWindowText("");
+        SetWindowText("TOPIC SEARCH");
+    }
+    m_queries[leaving] = CString(CutAtOperator(m_queries[leaving].str()).c_str());
+    ShowModeControls();
+    LayoutControls();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN);
+    RunSearch(CString());
+    m_switching = false;
+}
+
+void CSearchTabWin::ShowModeControls()
+{
+    const bool words = m_nSearchMode == WordSearch;
+    const int topicShow = words ? SW_HIDE : SW_SHOW;
+    const int wordShow = words ? SW_SHOW : SW_HIDE;
+    m_entryLine.ShowWindow(topicShow);
+    m_toWordSearch.ShowWindow(topicShow);
+    for (CWnd* control : {static_cast<CWnd*>(&m_wordBoxes[0]), static_cast<CWnd*>(&m_wordBoxes[1]),
+                          static_cast<CWnd*>(&m_wordBoxes[2]), static_cast<CWnd*>(&m_connectors[0]),
+                          static_cast<CWnd*>(&m_connectors[1]), static_cast<CWnd*>(&m_scopeChoice),
+                          static_cast<CWnd*>(&m_findWithin), static_cast<CWnd*>(&m_wordsOption),
+                          static_cast<CWnd*>(&m_distance), static_cast<CWnd*>(&m_toTopicSearch)})
+        control->ShowWindow(wordShow);
+    if (!m_switching)
+        return;
+    const CString carried = m_queries[words ? 0 : 1];
+    if (carried.IsEmpty() || HoldsWildcard(carried.str()))
+        return;
+    if (words) {
+        m_wordBoxes[0].SetWindowText(carried);
+    } else {
+        m_entryLine.SetEditText(carried);
+    }
+}
+
+int CSearchTabWin::BandHeight() const
+{
+    if (m_nSearchMode == TopicSearch)
+        return kTopicBand;
+    CRect client;
+    GetClientRect(&client);
+    return kWordBand + (client.Height() - kWordBand <= 50 ? -16 : 0);
+}
+
+void CSearchTabWin::LayoutControls()
+{
+    if (!GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int w = client.Width();
+    const int h = client.Height();
+    const int m = m_margin;
+    constexpr UINT kMove = SWP_NOSIZE | SWP_NOZORDER;
+    const CSize search = SizeOf(m_searchButton);
+    const bool narrow = search.cx + SizeOf(m_closeButton).cx + 2 * m > w;
+    const int left = narrow ? 2 : m;
+    auto right = [&](const CWnd& button) { return w - SizeOf(button).cx - (narrow ? 2 : m); };
+    if (m_nSearchMode == TopicSearch) {
+        if (m_entryLine.GetSafeHwnd())
+            m_entryLine.MoveWindow(m, 22, std::max(1, w - 2 * m), SizeOf(m_entryLine).cy);
+        m_filterButton.SetWindowPos(nullptr, left, 62, 0, 0, kMove);
+        m_toWordSearch.SetWindowPos(nullptr, right(m_toWordSearch), 62, 0, 0, kMove);
+        m_closeButton.SetWindowPos(nullptr, left, 87, 0, 0, kMove);
+        m_searchButton.SetWindowPos(nullptr, right(m_searchButton), 85, 0, 0, kMove);
+        m_resultList.MoveWindow(0, kTopicBand, w, std::max(50, h - kTopicBand));
+        return;
+    }
+    const int d = BandHeight() - kWordBand;
+    // The connectors keep their width and the boxes beside them start
+    // after them, whatever the margin.
+    const int boxLeft = m + 63;
+    const int boxWidth = std::max(1, w - boxLeft - m);
+    m_wordBoxes[0].MoveWindow(m, 21 + d, std::max(1, w - 2 * m), 19);
+    m_connectors[0].MoveWindow(m, 41 + d, 60, 19);
+    m_wordBoxes[1].MoveWindow(boxLeft, 41 + d, boxWidth, 19);
+    m_connectors[1].MoveWindow(m, 61 + d, 60, 19);
+    m_wordBoxes[2].MoveWindow(boxLeft, 61 + d, boxWidth, 19);
+    const int labelBottom = 96;
+    m_findWithin.MoveWindow(m + 15, labelBottom + d + 6, 15, 13);
+    m_scopeChoice.MoveWindow(m + 33, labelBottom + d + 2, std::max(1, w - 2 * m - 35), 19);
+    m_wordsOption.MoveWindow(m + 15, 124 + d, 75, 13);
+    m_distance.MoveWindow(m + 90, 120 + d, 22, 19);
+    m_filterButton.SetWindowPos(nullptr, left, 150 + d, 0, 0, kMove);
+    m_toTopicSearch.SetWindowPos(nullptr, right(m_toTopicSearch), 150 + d, 0, 0, kMove);
+    m_closeButton.SetWindowPos(nullptr, left, 175 + d, 0, 0, kMove);
+    m_searchButton.SetWindowPos(nullptr, right(m_searchButton), 173 + d - 4, 0, 0, kMove);
+    m_resultList.MoveWindow(0, kWordBand + d, w, std::max(1, h - kWordBand - d));
+}
+
+void CSearchTabWin::OnSize(UINT type, int cx, int cy)
+{
+    CSearchTabWinBase::OnSize(type, cx, cy);
+    if (m_filter && m_filter->GetSafeHwnd() && m_filter->IsWindowVisible()) {
+        const CPoint point = GetPopupPosition();
+        m_filter->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    LayoutControls();
+    Invalidate(TRUE);
+}
+
+void CSearchTabWin::OnPaint()
+{
+    CPaintDC dc(this);
+    CAppPaletteDC palette(&dc, TRUE);
+    CRect client;
+    GetClientRect(&client);
+    const int band = BandHeight();
+    dc.FillSolidRect(CRect(0, 0, client.right, band), kCream);
+    dc.FillSolidRect(CRect(0, band - 1, client.right, band), PALETTERGB(0, 0, 0));
+    const bool words = m_nSearchMode == WordSearch;
+    CRect entry;
+    if (words) {
+        CRect last;
+        m_wordBoxes[0].GetWindowRect(&entry);
+        m_wordBoxes[2].GetWindowRect(&last);
+        entry.bottom = last.bottom;
+    } else {
+        m_entryLine.GetWindowRect(&entry);
+        entry.bottom = entry.top + 20;
+    }
+    ScreenToClient(&entry);
+    entry.InflateRect(3, 3);
+    DrawEntryFrame(dc, entry);
+    CFont* previous = dc.SelectObject(&m_boldFont);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(PALETTERGB(0, 0, 0));
+    if (entry.top + 3 >= 11)
+        dc.TextOut(27, 3, CString("ENTER SEARCH WORDS"));
+    const int labelY = words ? 82 + band - kWordBand : 48;
+    if (words)
+        dc.TextOut(m_margin, labelY, CString("FIND WITHIN:"));
+    const CString filters = m_filtersOn ? "FILTERS ON" : "FILTERS OFF";
+    dc.TextOut(client.right - m_margin - dc.GetTextExtent(filters).cx, labelY, filters);
+    dc.SelectObject(previous);
+}
+
+void CSearchTabWin::FocusEntry()
+{
+    if (m_nSearchMode == WordSearch) {
+        m_wordBoxes[0].SetFocus();
+        m_wordBoxes[0].SetSel(0, -1);
+    } else {
+        m_entryLine.SetFocusToEdit();
+        m_entryLine.SetSel(0, -1);
+    }
+}
+
+void CSearchTabWin::OnShowWindow(BOOL show, UINT status)
+{
+    CSearchTabWinBase::OnShowWindow(show, status);
+    if (show)
+        FocusEntry();
+    else if (m_filter && m_filter->GetSafeHwnd())
+        m_filter->ShowWindow(SW_HIDE);
+}
+
+void CSearchTabWin::SetSearchText(std::unique_ptr<CString> text)
+{
+    if (!text)
+        return;
+    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
+        frame->SendMessage(WM_COMMAND, ID_TB_SEARCH, 0);
+    if (m_nSearchMode == WordSearch) {
+        m_wordBoxes[0].SetWindowText("");
+        m_wordBoxes[0].ReplaceSel(*text);
+    } else {
+        m_entryLine.SetSel(0, -1);
+        m_entryLine.SetEditText(*text);
+    }
+    OnSearch();
+    if (GetSafeHwnd() && !IsWindowVisible())
+        ShowWindow(SW_SHOW);
+}
+
+BOOL CSearchTabWin::IsSearchControl(HWND window)
+{
+    return IsTabWindow(window);
+}
+
+void CSearchTabWin::OnKeyDown(UINT ch, UINT, UINT)
+{
+    if (ch == VK_RETURN)
+        OnSearch();
+    else if (ch == VK_ESCAPE)
+        CloseTab();
+}
+
+void CSearchTabWin::OnLButtonDown(UINT, CPoint)
+{
+    m_entryLine.HideList();
+    for (CDropListWnd& choice : m_connectors)
+        choice.HideList();
+    m_scopeChoice.HideList();
+    FocusEntry();
+}
+
+BOOL CSearchTabWin::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    switch (LOWORD(wParam)) {
+    case kSearchId: OnSearch(); return TRUE;
+    case kToWordSearchId:
+    case kToTopicSearchId: ToggleSearchMode(); return TRUE;
+    case kFilterId: OnFilter(); return TRUE;
+    case kCloseId: CloseTab(); return TRUE;
+    case kWordsOptionId: CheckScopeOption(true); return TRUE;
+    case kFindWithinId: CheckScopeOption(false); return TRUE;
+    default: return CSearchTabWinBase::OnCommand(wParam, lParam);
+    }
+}
+
+void CSearchTabWin::CheckScopeOption(bool byWords)
+{
+    m_wordsOption.SetChecked(byWords ? TRUE : FALSE);
+    m_findWithin.SetChecked(byWords ? FALSE : TRUE);
+    m_wordsOption.Invalidate();
+    m_findWithin.Invalidate();
+}
+
+void CSearchTabWin::OnChoicePressed(UINT id)
+{
+    for (std::size_t i = 0; i < m_connectors.size(); ++i)
+        if (kConnectorIds[i] != id)
+            m_connectors[i].HideList();
+    if (id != kScopeChoiceId)
+        m_scopeChoice.HideList();
+    else
+        CheckScopeOption(false);
+}
+
+BOOL CSearchTabWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && header->code == NM_CLICK
+        && (header->idFrom == kConnectorIds[0] || header->idFrom == kConnectorIds[1]
+            || header->idFrom == kScopeChoiceId)) {
+        OnChoicePressed(static_cast<UINT>(header->idFrom));
+        return TRUE;
+    }
+    return CSearchTabWinBase::OnNotify(wParam, lParam, result);
+}
+
+LRESULT CSearchTabWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case kSearchFilterMaskMessage: OnFilterMask(static_cast<DWORD>(lParam)); return 0;
+    case kSearchFilterClosedMessage: return 0;
+    case kSearchOpenItemMessage: OnOpenItem(reinterpret_cast<const CReference*>(lParam)); return 0;
+    case kSearchPrintResultsMessage: OnPrintResults(); return 0;
+    case kSearchHasResultsMessage: return HasResults();
+    case WM_DESTROY: m_resultList.FillList(nullptr); break;
+    default: break;
+    }
+    return CSearchTabWinBase::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// CSearchTabWin: the floating search panel (8007) the frame shows over the
+// current main window. In Topic Search it holds one entry line with the
+// earlier entries; in Word Search three word boxes joined by "and", "or" or
+// "not", within a FIND WITHIN scope or a WORDS distance. It runs the search
+// through the link manager (after the spell check), shows the references in
+// its result list (a notice when there are none), opens the first article,
+// filters by media kind through its popup, remembers one query and one
+// result list per mode, and takes text dropped on it. It offers the
+// keyword engine's wildcard choice through the word list dialog while it
+// lives.
+//
+// Messages: 0x7E8 (0, mask) and 0x7E9 from the filter popup; 0x7EA (0,
+// reference, still the list's) from the result list; 0x418 prints the
+// current result list; 0x41C answers whether it holds references. It sends
+// the frame 0x41A (8001, new reference) for an article, 0x401 (8003, new
+// reference) for a map, 0x402 (8005, new media entry) for other kinds, and
+// 0x411 (0, 1) when it closes. The tab owns its controls, the popup and
+// both stored result lists.
+
+#include "content/creflst.h"
+#include "platform/ui/CFont.h"
+#include "search/CSearchResultList.h"
+#include "search/cdcedit.h"
+#include "shell/TabWindowBases.h"
+#include "toolkit/ccomboed.h"
+#include "toolkit/cdibbtn.h"
+#include "toolkit/cdigedit.h"
+#include "toolkit/cdroplst.h"
+#include "toolkit/cradiobtn.h"
+
+#include <array>
+#include <memory>
+
+class CMediaFilterWnd;
+
+inline constexpr UINT kSearchPrintResultsMessage = 0x418;
+inline constexpr UINT kSearchHasResultsMessage = 0x41C;
+
+class CSearchTabWin : public CSearchTabWinBase {
+public:
+    static constexpr UINT kEntryLineId = 122;
+    static constexpr UINT kWordBoxIds[3] = {119, 108, 109};
+    static constexpr UINT kConnectorIds[2] = {117, 118};
+    static constexpr UINT kScopeChoiceId = 123;
+    static constexpr UINT kFindWithinId = 124;
+    static constexpr UINT kWordsOptionId = 106;
+    static constexpr UINT kDistanceId = 120;
+    static constexpr UINT kSearchId = 110;
+    static constexpr UINT kToWordSearchId = 115;
+    static constexpr UINT kToTopicSearchId = 116;
+    static constexpr UINT kFilterId = 112;
+    static constexpr UINT kCloseId = 113;
+
+    CSearchTabWin();
+    ~CSearchTabWin() override;
+
+    BOOL Create(POINT point, CWnd* parent) override;
+    void ClearSearchEntry() override;
+    void ToggleSearchMode() override;
+    BOOL IsSearchControl(HWND window) override;
+    void SetSearchText(std::unique_ptr<CString> text) override;
+    COLORREF GetCaptionColor() override;
+    COLORREF GetCaptionTextColor() override;
+
+    void OnSearch();
+    void OnFilter();
+    void OnFilterMask(DWORD mask);
+    void OnOpenItem(const CReference* reference);
+    void OnPrintResults();
+    BOOL HasResults() const;
+    void CloseTab();
+    // Where the popups open: 7 pixels right of the tab and below its
+    // caption, in the parent's client coordinates.
+    CPoint GetPopupPosition() const;
+
+    // For the tests and the frame: what the tab shows.
+    CString GetEntryText() const;
+    void SetWordBox(int box, const CString& text);
+    void SetConnector(int connector, int choice);
+    void SetScope(int findWithinChoice, bool byWords, const CString& distance = "8");
+    const CString& GetRememberedQuery(int mode) const { return m_queries[static_cast<std::size_t>(mode)]; }
+    CSearchResultList& GetResultList() { return m_resultList; }
+    CMediaFilterWnd* GetFilterPopup() const { return m_filter.get(); }
+    DWORD GetMask() const { return m_mask; }
+    bool FiltersOn() const { return m_filtersOn; }
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    CString BuildQuery();
+    void UpdateScope();
+    void RunSearch(CString query);
+    void ShowResults(std::unique_ptr<CReferenceList> results);
+    std::unique_ptr<CReferenceList> FilteredResults() const;
+    void OpenFirstArticle();
+    void ShowModeControls();
+    void LayoutControls();
+    void FocusEntry();
+    // A press on a drop-down choice closes the others; the FIND WITHIN
+    // choice also checks its option.
+    void OnChoicePressed(UINT id);
+    void CheckScopeOption(bool byWords);
+    int BandHeight() const;
+    CReferenceList& Stored(int mode) { return m_results[static_cast<std::size_t>(mode)]; }
+
+    CSearchResultList m_resultList;
+    CComboEditWnd m_entryLine;
+    std::array<CDictionaryEdit, 3> m_wordBoxes;
+    std::array<CDropListWnd, 2> m_connectors;
+    CDropListWnd m_scopeChoice;
+    CRadioButton m_findWithin;
+    CRadioButton m_wordsOption;
+    CDigitEdit m_distance;
+    CDibButton m_searchButton;
+    CDibButton m_toWordSearch;
+    CDibButton m_toTopicSearch;
+    CDibButton m_filterButton;
+    CDibButton m_closeButton;
+    CFont m_boldFont;
+    CFont m_normalFont;
+    std::unique_ptr<CMediaFilterWnd> m_filter;
+    DWORD m_mask;
+    bool m_filtersOn = false;
+    int m_scope = 2;
+    int m_previousScope = 2;
+    std::array<CString, 2> m_queries;
+    std::array<CReferenceList, 2> m_results;
+    bool m_switching = false;
+    int m_margin = 3;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The working side of the spell-check dialog, without a window: the words of
+// a query that the full-text index does not know, each with the index words
+// the keyword engine suggests for it, and the corrections made in a working
+// copy of the query. At most kMaxUnknownWords words are offered, and a
+// replacement that would make the query longer than kMaxQueryLength is
+// refused (the dialog says so and keeps the word). The engine must be open.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct UnknownWord {
+    std::string word;                      // in capitals, as the index would hold it
+    std::vector<std::string> suggestions;  // in alphabetical order
+};
+
+class SpellCheckQuery {
+public:
+    static constexpr std::size_t kMaxUnknownWords = 10;
+    static constexpr std::size_t kMaxQueryLength = 255;
+    static constexpr std::size_t kMaxWordLength = 79;
+
+    // Copies the query and collects its unknown words, operator words left
+    // out, from left to right.
+    explicit SpellCheckQuery(const std::string& query);
+
+    const std::vector<UnknownWord>& UnknownWords() const { return m_words; }
+    const std::string& Query() const { return m_query; }
+    bool Corrected() const { return m_corrected; }
+
+    // Puts the replacement in place of every whole-word occurrence of
+    // unknown word `index`, taking the case pattern of each occurrence.
+    // False, the query unchanged, when the result would be too long.
+    bool ReplaceWord(std::size_t index, const std::string& replacement);
+
+private:
+    void Collect(const std::string& text);
+    void CollectWords(const std::string& text);
+
+    std::string m_query;
+    std::vector<UnknownWord> m_words;
+    bool m_corrected = false;
+};

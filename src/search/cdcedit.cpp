@@ -1,0 +1,63 @@
+#include "search/cdcedit.h"
+
+#include "platform/ui/VirtualKeys.h"
+
+bool CDictionaryEdit::IsHandedOn(UINT key)
+{
+    switch (key) {
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_F2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDictionaryEdit::HandOn(UINT message, UINT ch, UINT repeatCount, UINT flags)
+{
+    if (CWnd* parent = GetParent())
+        parent->PostMessage(message, ch, MAKELPARAM(repeatCount, flags));
+}
+
+void CDictionaryEdit::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (IsHandedOn(ch))
+        HandOn(WM_KEYDOWN, ch, repeatCount, flags);
+    else
+        CEdit::OnKeyDown(ch, repeatCount, flags);
+}
+
+void CDictionaryEdit::OnKeyUp(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (IsHandedOn(ch))
+        HandOn(WM_KEYUP, ch, repeatCount, flags);
+    else
+        CEdit::OnKeyUp(ch, repeatCount, flags);
+}
+
+void CDictionaryEdit::OnChar(UINT ch, UINT repeatCount, UINT flags)
+{
+    // The characters of Tab, Enter and Esc are the only ones whose key is
+    // one of the keys handed on.
+    if (ch == '\t' || ch == '\r' || ch == '\n' || ch == 0x1B)
+        HandOn(WM_CHAR, ch, repeatCount, flags);
+    else
+        CEdit::OnChar(ch, repeatCount, flags);
+}
+
+void CDictionaryEdit::OnLButtonDown(UINT flags, CPoint point)
+{
+    const bool hadFocus = GetFocus() == this;
+    CEdit::OnLButtonDown(flags, point);
+    if (!hadFocus) {
+        SetSel(0, -1);
+    }
+}

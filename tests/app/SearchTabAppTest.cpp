@@ -1,0 +1,326 @@
+// The search tab in the program over the small sample, with the article
+// viewer: topic and word searches typed into the tab show their results and
+// open the first article with its hits; the media filter hides and shows
+// kinds (no filter shows everything again); the spell check offers index
+// words for a misspelt word and the corrected query is searched; the
+// wildcard word list's choice narrows the hits; a search without results
+// shows the notice; the result list prints with its titles.
+
+#include "article/ArticleRegistration.h"
+#include "article/cartmnwn.h"
+#include "content/cartdoc.h"
+#include "content/creflst.h"
+#include "content/cref.h"
+#include "search/CMediaFilterWnd.h"
+#include "search/CNoticeDlg.h"
+#include "search/CSearchTabWin.h"
+#include "search/CWildcardListDlg.h"
+#include "search/SearchRegistration.h"
+#include "search/cschkdlg.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
+#include "shell/CBaseWindow.h"
+#include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+#include "shell/vtapp.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include "../shell/ShellTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string SampleDir()
+{
+    const char* dir = std::getenv("VT_SAMPLE_DIR");
+    return dir ? dir : "";
+}
+
+// What the modal dialogs of a search showed and how the test answered.
+struct DialogScript {
+    std::vector<std::string> notices;
+    std::vector<std::string> spellWords;
+    std::vector<std::string> wildcardWords;
+    bool acceptSpelling = false;
+    bool chooseFirstWildcard = false;
+
+    void Install()
+    {
+        uitest::SetModalDialogHandler([this](CDialog& dialog) {
+            if (auto* notice = dynamic_cast<CNoticeDlg*>(&dialog)) {
+                notices.push_back(notice->GetCaption().str() + ": " + notice->GetMessageText().str());
+                dialog.EndDialog(IDOK);
+            } else if (auto* spell = dynamic_cast<CSpellCheckDlg*>(&dialog)) {
+                const UnknownWord& word = spell->GetCheck()->UnknownWords()[spell->GetCurrentWord()];
+                spellWords.push_back(word.word);
+                if (acceptSpelling)
+                    spell->OnOK();
+                else
+                    dialog.EndDialog(IDCANCEL);
+            } else if (auto* words = dynamic_cast<CWildcardListDlg*>(&dialog)) {
+                CListBox* list = words->GetList();
+                for (int i = 0; list && i < list->GetCount(); ++i) {
+                    CString text;
+                    list->GetText(i, text);
+                    wildcardWords.push_back(text.str());
+                }
+                if (list && chooseFirstWildcard)
+                    list->SetSel(0, TRUE);
+                else if (list)
+                    list->SelItemRange(TRUE, 0, list->GetCount() - 1);
+                words->OnGo();
+            } else {
+                dialog.EndDialog(IDCANCEL);
+            }
+        });
+    }
+    ~DialogScript() { uitest::SetModalDialogHandler(nullptr); }
+};
+
+class SearchTabAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
+        if (SampleDir().empty() || !std::filesystem::exists(data + "KWMST.NDX"))
+            GTEST_SKIP() << "the small sample is not built";
+        // A program name of its own: each test is its own running program.
+        const std::string program =
+            std::string("vt97search") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
+                                          "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
+                                          "right=1000\nbottom=700\n");
+        std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
+        std::filesystem::copy_file(SampleDir() + "/program/TITLELNK.DAT", folder.File("TITLELNK.DAT"));
+        app.SetProgramPath(folder.File(program).c_str());
+        RegisterArticleViewer(TheShellRegistry());
+        RegisterSearch(TheShellRegistry());
+        ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+        app.OnIdle(0);
+        uitest::ProcessMessages();
+        frame = app.GetBaseWindow();
+        frame->ShowSearchTab();
+        uitest::ProcessMessages();
+        tab = dynamic_cast<CSearchTabWin*>(frame->GetSearchTab());
+        script.Install();
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            frame->SendMessage(WM_CLOSE);
+            uitest::ProcessMessages();
+            app.ExitInstance();
+        }
+        TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
+        TheShellRegistry().searchTab = nullptr;
+        TheShellRegistry().subjectIndexSearch = nullptr;
+        TheShellRegistry().keywordSearch = nullptr;
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+
+    // Types the text into the entry of the current mode and searches.
+    void Search(const char* text)
+    {
+        if (tab->m_nSearchMode == CSearchTabWinBase::TopicSearch)
+            tab->SetSearchText(std::make_unique<CString>(text));
+        else {
+            tab->SetWordBox(0, text);
+            tab->OnSearch();
+        }
+        uitest::ProcessMessages();
+    }
+
+    const CReferenceList& Shown() { return *tab->GetResultList().GetReferences(); }
+
+    const CArticleDocument* OpenArticle()
+    {
+        auto* article = dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow());
+        return article ? article->GetDocument().get() : nullptr;
+    }
+
+    TempFolder folder;
+    MessageRecorder messages;
+    CVTApp app;
+    CBaseWindow* frame = nullptr;
+    CSearchTabWin* tab = nullptr;
+    DialogScript script;
+};
+
+TEST_F(SearchTabAppTest, TopicSearchShowsTheHeadingAndOpensItsArticle)
+{
+    ASSERT_NE(tab, nullptr) << "the search tab replaces the stand-in";
+    Search("Belgium");
+    ASSERT_GE(Shown().GetCount(), 2);
+    EXPECT_EQ(Shown().GetAt(0)->GetTitle().Left(7), CString("Belgium"));
+    EXPECT_EQ(tab->GetResultList().GetItemText(tab->GetResultList().GetRootItem()).Left(7), CString("Belgium"));
+    const CArticleDocument* document = OpenArticle();
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(document->GetReference(), nullptr);
+    EXPECT_EQ(document->GetReference()->GetRin(), 1002u);
+    EXPECT_TRUE(script.notices.empty());
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    // The result list prints with its titles.
+    const std::string pdf = folder.File("results.pdf");
+    {
+        uitest::PrintToFileScript printing(pdf.c_str());
+        EXPECT_EQ(tab->SendMessage(kSearchHasResultsMessage, 0, 0), TRUE);
+        tab->SendMessage(kSearchPrintResultsMessage, 0, 0);
+        EXPECT_EQ(printing.Calls().size(), 1u);
+    }
+    const std::string printed = uitest::PdfPageText(pdf.c_str(), 1).str();
+    EXPECT_NE(printed.find("BELGIUM"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(Shown().GetAt(1)->GetTitle().Left(7).str()), std::string::npos) << printed;
+
+    // Esc closes the tab and releases the toolbar's Search button.
+    tab->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(tab->IsWindowVisible());
+}
+
+TEST_F(SearchTabAppTest, WordSearchOpensTheArticleWithItsHitsAndFiltersByKind)
+{
+    ASSERT_NE(tab, nullptr);
+    tab->ToggleSearchMode();
+    ASSERT_EQ(tab->m_nSearchMode, CSearchTabWinBase::WordSearch);
+    // Typed into the first word box; Enter there reaches the tab.
+    CWnd* box = tab->GetDlgItem(CSearchTabWin::kWordBoxIds[0]);
+    ASSERT_NE(box, nullptr);
+    uitest::Click(uitest::ToScreen(box->m_hWnd, CPoint(4, 4)));
+    uitest::TypeText("encyclopedia");
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), CString("encyclopedia"));
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia"));
+    const int all = Shown().GetCount();
+    ASSERT_GT(all, 0);
+    const CArticleDocument* document = OpenArticle();
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(document->GetHitList(), nullptr) << "the opened article carries its hits";
+    EXPECT_GT(document->GetHitList()->GetCount(), 0);
+    const DWORD first = document->GetReference()->GetRin();
+
+    // Another article of the list opens with its hits; a double click on
+    // the first line opens the first again.
+    const CReference* other = nullptr;
+    for (int i = 0; i < all && !other; ++i)
+        if (Shown().GetAt(i)->GetType() == 0x100 && Shown().GetAt(i)->GetRin() != first)
+            other = Shown().GetAt(i);
+    ASSERT_NE(other, nullptr) << "the word is in more than one article";
+    {
+        const DWORD rin = other->GetRin();
+        tab->SendMessage(kSearchOpenItemMessage, 0, reinterpret_cast<LPARAM>(other));
+        uitest::ProcessMessages();
+        document = OpenArticle();
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->GetReference()->GetRin(), rin);
+        ASSERT_NE(document->GetHitList(), nullptr);
+        uitest::DoubleClick(uitest::ToScreen(tab->GetResultList().m_hWnd, CPoint(30, 6)));
+        uitest::ProcessMessages();
+        document = OpenArticle();
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->GetReference()->GetRin(), first);
+    }
+
+    // Maps only: the sample's word hits are all articles, so none is left;
+    // articles only: every hit again.
+    tab->OnFilter();
+    CMediaFilterWnd* popup = tab->GetFilterPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    popup->OnCheck(108);
+    popup->OnOK();
+    EXPECT_FALSE(popup->IsWindowVisible());
+    EXPECT_TRUE(tab->FiltersOn());
+    EXPECT_EQ(tab->GetMask(), 0x4000u);
+    EXPECT_EQ(Shown().GetCount(), 0);
+    EXPECT_EQ(script.notices, (std::vector<std::string>{"WORD SEARCH: No Matches Found."}));
+    tab->OnFilter();
+    popup->OnCheck(108);
+    popup->OnCheck(107);
+    popup->OnOK();
+    EXPECT_EQ(Shown().GetCount(), all);
+    // NONE by the keys: Esc leaves the filter as it was, Enter applies NONE.
+    tab->OnFilter();
+    popup->OnCheck(kFilterNoneId);
+    uitest::PressKey(VK_ESCAPE);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(popup->IsWindowVisible());
+    EXPECT_TRUE(tab->FiltersOn());
+    tab->OnFilter();
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(popup->IsWindowVisible());
+    EXPECT_FALSE(tab->FiltersOn());
+    EXPECT_EQ(tab->GetMask(), kNoFilterMask);
+    EXPECT_EQ(Shown().GetCount(), all);
+}
+
+TEST_F(SearchTabAppTest, TheSpellCheckCorrectsTheQueryAndNothingFoundShowsTheNotice)
+{
+    ASSERT_NE(tab, nullptr);
+    tab->ToggleSearchMode();
+    script.acceptSpelling = true;
+    Search("encyclopedie");
+    ASSERT_EQ(script.spellWords, (std::vector<std::string>{"ENCYCLOPEDIE"}));
+    ASSERT_GT(Shown().GetCount(), 0) << "the corrected query is searched";
+    EXPECT_TRUE(script.notices.empty());
+
+    script.acceptSpelling = false;
+    Search("qqqqqqqqqqqq");
+    EXPECT_EQ(Shown().GetCount(), 0);
+    EXPECT_EQ(script.notices, (std::vector<std::string>{"WORD SEARCH: No Matches Found."}));
+
+    // Back to Topic Search: the word query is carried over up to its first
+    // operator word, and a topic that is not there shows the topic notice.
+    tab->SetWordBox(0, "encyclopedia");
+    tab->SetWordBox(1, "welcome");
+    tab->SetScope(0, true, "5");
+    // A press on the FIND WITHIN choice checks its option again; the
+    // WORDS option checks itself back.
+    CWnd* scope = tab->GetDlgItem(CSearchTabWin::kScopeChoiceId);
+    ASSERT_NE(scope, nullptr);
+    CRect choice;
+    scope->GetClientRect(&choice);
+    uitest::Click(uitest::ToScreen(scope->m_hWnd, CPoint(choice.right - 4, choice.Height() / 2)));
+    uitest::Click(uitest::ToScreen(scope->m_hWnd, CPoint(choice.right - 4, choice.Height() / 2)));
+    uitest::ProcessMessages();
+    tab->OnSearch();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia and welcome"));
+    tab->SetScope(0, true, "5");
+    tab->OnSearch();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia and5 welcome"));
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), CString("encyclopedia"));
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::TopicSearch), CString("encyclopedia"));
+    script.notices.clear();
+    Search("qqqqqqqqqqqq");
+    EXPECT_EQ(script.notices, (std::vector<std::string>{"TOPIC SEARCH: No Topics Found."}));
+}
+
+TEST_F(SearchTabAppTest, TheWildcardChoiceNarrowsTheHits)
+{
+    ASSERT_NE(tab, nullptr);
+    tab->ToggleSearchMode();
+    Search("en*");
+    const int every = Shown().GetCount();
+    ASSERT_GT(script.wildcardWords.size(), 1u) << "the word list offers the matches";
+    ASSERT_GT(every, 0);
+    tab->ClearSearchEntry();
+    script.wildcardWords.clear();
+    script.chooseFirstWildcard = true;
+    Search("en*");
+    ASSERT_FALSE(script.wildcardWords.empty());
+    EXPECT_GT(Shown().GetCount(), 0);
+    EXPECT_LT(Shown().GetCount(), every);
+}
+
+} // namespace
