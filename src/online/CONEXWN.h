@@ -6,7 +6,9 @@
 // Articles" its mini-articles from the cache's "*.wum" files, whose
 // references go to the article window's list. Each item keeps a record of
 // its own (which file, which line), so no listing is limited in size; an
-// extra is read again from "flag.upd" when it is opened. Image
+// extra is read again from "flag.upd" when it is opened, and a "flag.upd"
+// that cannot be opened then is named in a message. A missing "flag.upd"
+// lists the updated articles alone; a malformed one ends the listing. Image
 // 184 marks a web site and an extra not yet in the cache. A double click
 // opens the item: a web site in the browser through CCloud, an online
 // article as a new COnlineReference posted to the frame (0x401, 8001),
