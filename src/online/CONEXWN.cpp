@@ -6,9 +6,13 @@
 #include "content/ContentServices.h"
 #include "content/conlinrf.h"
 #include "content/creflst.h"
+#include "content/cref.h"
+#include "content/mediakind.h"
 #include "content/crin.h"
-#include "online/MiniArticleFile.h"
 #include "online/ccloud.h"
+#include "online/rules/CFlagFile.h"
+#include "online/rules/CPipeRecord.h"
+#include "online/rules/MiniArticleFile.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/CStringArray.h"
@@ -25,8 +29,6 @@ namespace {
 
 constexpr UINT kShowItem = 0x401;
 constexpr WPARAM kArticleWindow = 8001;
-constexpr int kArticleType = 0x100;
-constexpr int kMiniArticleType = 0x80000;
 constexpr UINT kScrollToElement = 20010;
 constexpr WPARAM kMiniArticleElement = 2;
 
@@ -41,6 +43,36 @@ bool InCache(const CString& cache, const CString& file)
     const CString path = CacheFilePath(cache, file, CacheFileKind::AnyDownload);
     CFileStatus status;
     return !path.IsEmpty() && CFile::GetStatus(path, status);
+}
+
+bool IdIsWanted(const CString& id, const CStringArray& ids)
+{
+    for (int i = 0; i < ids.GetSize(); ++i)
+        if (id.CompareNoCase(ids.GetAt(i)) == 0)
+            return true;
+    return false;
+}
+
+CString FlagFileErrorText(const CFileException& error)
+{
+    const char* cause = "Unknown or unexpected problem.";
+    switch (error.m_cause) {
+    case CFileException::fileNotFound:
+        cause = "The file could not be located.";
+        break;
+    case CFileException::badPath:
+        cause = "All or part of the path is invalid.";
+        break;
+    case CFileException::tooManyOpenFiles:
+        cause = "The permitted number of open files was exceeded.";
+        break;
+    case CFileException::accessDenied:
+        cause = "The file could not be accessed.";
+        break;
+    default:
+        break;
+    }
+    return CString("An error ocurred accessing the flag file: ") + cause;
 }
 
 } // namespace
@@ -98,31 +130,50 @@ int COnlineExtrasWin::FillList(CReferenceList* list)
 
 int COnlineExtrasWin::ListExtras(const CString& cache)
 {
-    const CString path = CacheFilePath(cache, "flag.upd", CacheFileKind::ExtrasIndex);
-    if (path.IsEmpty() || !m_index.Read(path))
+    m_flagPath = CacheFilePath(cache, "flag.upd", CacheFileKind::ExtrasIndex);
+    if (m_flagPath.IsEmpty())
         return 0;
-    const std::vector<CString> ids = m_index.IdsOf(CRin(m_article).FormatName());
-    if (ids.empty())
+    try {
+        return ListExtrasFrom(cache);
+    } catch (CFileException* e) {
+        // A missing or unreadable index means no extras; the updated
+        // articles are listed all the same.
+        e->Delete();
+        return 0;
+    }
+}
+
+int COnlineExtrasWin::ListExtrasFrom(const CString& cache)
+{
+    CFlagFile flags(m_flagPath.GetString());
+    CStringArray ids;
+    if (!flags.FindRecordById(static_cast<LONG>(m_article), ids))
         return 0;
     std::array<HTREEITEM, kGroups.size()> headings{};
     for (size_t g = 0; g < kGroups.size(); ++g)
         headings[g] = InsertListItem(TVI_ROOT, kGroups[g].heading, 0);
     int listed = 0;
-    for (const ExtrasRecord& record : m_index.Records()) {
-        bool wanted = false;
-        for (const CString& id : ids)
-            wanted |= record.id.CompareNoCase(id) == 0;
+    CPipeRecord record;
+    while (flags.ReadRecord(record)) {
+        CString id;
+        CString category;
+        if (!record.GetIdField(id) || !record.GetCategoryField(category) || !IdIsWanted(id, ids))
+            continue;
         size_t group = kGroups.size();
         for (size_t g = 0; g < kGroups.size(); ++g) {
-            if (record.category.CompareNoCase(kGroups[g].category) == 0)
+            if (category.CompareNoCase(kGroups[g].category) == 0)
                 group = g;
         }
-        if (!wanted || group == kGroups.size())
+        if (group == kGroups.size())
             continue;
+        CString file;
+        CString title;
+        record.GetFileField(file);
+        record.GetTitleField(title);
         const bool site = group == 2;
-        const int image = site || !InCache(cache, record.file) ? kMissingImage : 0;
-        m_items.push_back({false, record.offset, 0});
-        InsertListItem(headings[group], record.title, static_cast<DWORD>(m_items.size()), image);
+        const int image = site || !InCache(cache, file) ? kMissingImage : 0;
+        m_items.push_back({false, record.GetOffset(), 0});
+        InsertListItem(headings[group], title, static_cast<DWORD>(m_items.size()), image);
         ++listed;
     }
     int headingsKept = 0;
@@ -152,22 +203,17 @@ int COnlineExtrasWin::ListUpdatedArticles(const CString& cache, CReferenceList* 
         const CString path = CacheFilePath(cache, finder.GetFileName(), CacheFileKind::AnyDownload);
         if (path.IsEmpty() || finder.IsDirectory())
             continue;
-        std::vector<MiniArticleItem> items;
-        CString message;
-        ended = ReadMiniArticles(path, m_article, items, message) == MiniArticleOutcome::EndListing;
-        for (const MiniArticleItem& item : items) {
+        MiniArticleListing read = ReadMiniArticleFile(path.GetString(), m_article);
+        ended = read.status == MiniArticleListing::Malformed;
+        for (std::unique_ptr<CReference>& reference : read.references) {
             m_items.push_back({true, 0, listed});
-            InsertListItem(heading, item.title, static_cast<DWORD>(m_items.size()));
-            if (list) {
-                auto reference = std::make_unique<CReference>(item.key, item.title);
-                reference->SetType(kMiniArticleType);
-                reference->SetUrl(item.text);
+            InsertListItem(heading, reference->GetTitle(), static_cast<DWORD>(m_items.size()));
+            if (list)
                 list->Add(std::move(reference));
-            }
             ++listed;
         }
-        if (ended && !message.IsEmpty())
-            AfxMessageBox(message);
+        if (ended && !read.message.IsEmpty())
+            AfxMessageBox(read.message);
     }
     if (listed == 0) {
         GetList().DeleteItem(heading);
@@ -195,11 +241,19 @@ void COnlineExtrasWin::OpenItem(HTREEITEM item)
             articleWindow->PostMessage(kScrollToElement, kMiniArticleElement, static_cast<LPARAM>(listed.position));
         return;
     }
-    const ExtrasRecord* record = m_index.RecordAt(listed.offset);
-    if (!record)
-        return;
     try {
-        OpenRecord(*record);
+        CPipeRecord record;
+        BOOL read = FALSE;
+        try {
+            CFlagFile flags(m_flagPath.GetString());
+            read = flags.ReadRecordAt(listed.offset, record);
+        } catch (CFileException* e) {
+            AfxMessageBox(FlagFileErrorText(*e));
+            e->Delete();
+            return;
+        }
+        if (read)
+            OpenRecord(record);
     } catch (const std::bad_alloc&) {
         AfxMessageBox("Insufficient memory to complete operation.");
     } catch (CException* e) {
@@ -208,23 +262,31 @@ void COnlineExtrasWin::OpenItem(HTREEITEM item)
     }
 }
 
-void COnlineExtrasWin::OpenRecord(const ExtrasRecord& record)
+void COnlineExtrasWin::OpenRecord(const CPipeRecord& record)
 {
-    if (record.category.CompareNoCase("WS") == 0) {
+    CString id;
+    CString category;
+    CString file;
+    CString title;
+    record.GetIdField(id);
+    record.GetCategoryField(category);
+    record.GetFileField(file);
+    record.GetTitleField(title);
+    if (category.CompareNoCase("WS") == 0) {
         if (CCloud* cloud = CCloud::Instance())
-            cloud->LaunchBrowser(record.file);
+            cloud->LaunchBrowser(file);
         return;
     }
     CRin rin;
-    rin.ParseName(record.id, 1);
+    rin.ParseName(id, 1);
     if (!rin.IsTextKind()) {
         AfxMessageBox("The selected item has an unexpected type.  Your selection cannot be displayed.");
         AfxThrowUserException();
     }
-    auto reference = std::make_unique<COnlineReference>(rin, m_index.GetRcvPrefix() + record.file);
-    reference->SetType(kArticleType);
-    reference->SetCategory(OnlineExtrasIndex::SubjectMask(record.subject));
-    reference->SetTitle(record.title);
+    auto reference = std::make_unique<COnlineReference>(rin, CFlagFile::GetRcvPrefix() + file);
+    reference->SetType(MEDIA_ARTICLE);
+    reference->SetCategory(record.GetSubjectMask());
+    reference->SetTitle(title);
     CWnd* frame = AfxGetMainWnd();
     if (!frame)
         frame = GetTopLevelParent();

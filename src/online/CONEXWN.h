@@ -5,7 +5,10 @@
 // Sites" (a heading without items is left out), and under "Updated
 // Articles" its mini-articles from the cache's "*.wum" files, whose
 // references go to the article window's list. Each item keeps a record of
-// its own (which file, which line), so no listing is limited in size. Image
+// its own (which file, which line), so no listing is limited in size; an
+// extra is read again from "flag.upd" when it is opened, and a "flag.upd"
+// that cannot be opened then is named in a message. A missing "flag.upd"
+// lists the updated articles alone; a malformed one ends the listing. Image
 // 184 marks a web site and an extra not yet in the cache. A double click
 // opens the item: a web site in the browser through CCloud, an online
 // article as a new COnlineReference posted to the frame (0x401, 8001),
@@ -14,9 +17,12 @@
 // is rebuilt on "VTUpdateFlagFile".
 
 #include "article/OnlineExtrasTab.h"
-#include "online/OnlineExtrasIndex.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
 
 #include <vector>
+
+class CPipeRecord;
 
 class COnlineExtrasWin : public COnlineExtrasWinBase {
 public:
@@ -41,20 +47,22 @@ protected:
 
 private:
     LRESULT OnUpdateFlagFile(WPARAM, LPARAM);
-    void OpenRecord(const ExtrasRecord& record);
+    void OpenRecord(const CPipeRecord& record);
     int ListExtras(const CString& cache);
+    int ListExtrasFrom(const CString& cache);
     int ListUpdatedArticles(const CString& cache, CReferenceList* list);
 
     // What an item stands for: an extra (the offset of its record in the
     // extras index) or an updated article (its position among them).
     struct ListedItem {
         bool updatedArticle = false;
-        ULONGLONG offset = 0;
+        LONG offset = 0;
         int position = 0;
     };
 
     DWORD m_article = 0;
-    OnlineExtrasIndex m_index;
+    // The "flag.upd" the extras were listed from.
+    CString m_flagPath;
     // Item data n (from 1) names m_items[n - 1].
     std::vector<ListedItem> m_items;
     int m_lineCount = 0;

@@ -15,6 +15,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
 
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -128,6 +129,32 @@ TEST_F(OnlineExtrasTabTest, ADamagedMiniArticleFileEndsTheUpdatesWithItsMessage)
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "Bad format in mini-article file, missing field separator: may1997.wum");
     EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST_F(OnlineExtrasTabTest, AMissingIndexListsTheUpdatesAloneAndAMalformedOneEndsTheListing)
+{
+    std::remove((cacheDir + "flag.upd").c_str());
+    EXPECT_EQ(tab.SetArticle(20, &list), 1);
+    EXPECT_EQ(Listing(tab.GetList())[0].text, "Updated Articles");
+
+    std::ofstream(cacheDir + "flag.upd", std::ios::binary)
+        << "rcv|x\r\n\r\nno separator\r\n000020|000020\r\n\r\n000020|OC|000020.rcv|||Albania (update)|HIS|x\r\n";
+    uitest::MessageBoxScript boxes;
+    EXPECT_EQ(tab.SetArticle(20, &list), 0);
+    EXPECT_TRUE(Listing(tab.GetList()).empty());
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+TEST_F(OnlineExtrasTabTest, AnExtraWhoseIndexIsGoneSaysWhyAndOpensNothing)
+{
+    ASSERT_EQ(tab.SetArticle(20, &list), 5);
+    std::remove((cacheDir + "flag.upd").c_str());
+    uitest::MessageBoxScript boxes;
+    tab.OpenItem(Find(tab.GetList(), "Albania (update)"));
+    uitest::ProcessMessages();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "An error ocurred accessing the flag file: The file could not be located.");
+    EXPECT_EQ(frame.shown, nullptr);
 }
 
 TEST_F(OnlineExtrasTabTest, TheListingPrintsWithItsHeadings)
