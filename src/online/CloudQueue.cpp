@@ -84,18 +84,7 @@ BOOL CCloud::CheckDownloadPreconditions()
         AfxMessageBox("The online file cache directory doesn't exist and cannot be created.  File cannot be downloaded.");
         return FALSE;
     }
-    RefreshState();
-    if (m_providerSoftware && m_cannotConnect) {
-        AfxMessageBox(ProviderConnectText());
-        return FALSE;
-    }
-    if (!m_connected) {
-        if (AfxMessageBox("Would you like to connect to Veltrane Online now?", MB_OKCANCEL) == IDOK)
-            ConnectLine();
-        if (!IsConnected())
-            return FALSE;
-    }
-    return TRUE;
+    return OfferConnection();
 }
 
 BOOL CCloud::QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage)

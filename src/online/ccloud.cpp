@@ -379,12 +379,8 @@ void CCloud::Configure()
     RefreshState();
 }
 
-BOOL CCloud::LaunchBrowser(const CString& address)
+BOOL CCloud::OfferConnection()
 {
-    if (!m_library) {
-        AfxMessageBox("The online system is not active.  Web browser cannot be launched.");
-        return FALSE;
-    }
     RefreshState();
     if (m_providerSoftware && m_cannotConnect) {
         AfxMessageBox(ProviderConnectText());
@@ -396,6 +392,17 @@ BOOL CCloud::LaunchBrowser(const CString& address)
         if (!IsConnected())
             return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CCloud::LaunchBrowser(const CString& address)
+{
+    if (!m_library) {
+        AfxMessageBox("The online system is not active.  Web browser cannot be launched.");
+        return FALSE;
+    }
+    if (!OfferConnection())
+        return FALSE;
     const long code = m_library->LaunchBrowser(address);
     if (code == netcode::kOk)
         return TRUE;

@@ -101,6 +101,9 @@ private:
     static void TimerProc(HWND, UINT, UINT_PTR, DWORD);
     BOOL QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage);
     BOOL CheckDownloadPreconditions();
+    // Online now, or offered to connect: FALSE with the message shown when
+    // the provider's software cannot connect or the user declines.
+    BOOL OfferConnection();
     void OnRequestStatus(CCloudRequest& request, long major, long minor);
     void DeleteAllArticles();
     CString ProviderConnectText() const;
