@@ -1,24 +1,11 @@
 #include "search/cdcedit.h"
 
 #include "platform/ui/VirtualKeys.h"
+#include "toolkit/DropControlParts.h"
 
 bool CDictionaryEdit::IsHandedOn(UINT key)
 {
-    switch (key) {
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_F2:
-        return true;
-    default:
-        return false;
-    }
+    return IsNavigationKey(key);
 }
 
 void CDictionaryEdit::HandOn(UINT message, UINT ch, UINT repeatCount, UINT flags)
