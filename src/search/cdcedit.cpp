@@ -1,6 +1,5 @@
 #include "search/cdcedit.h"
 
-#include "platform/ui/VirtualKeys.h"
 #include "toolkit/DropControlParts.h"
 
 bool CDictionaryEdit::IsHandedOn(UINT key)
