@@ -7,16 +7,7 @@ namespace {
 
 DialogItemTemplate Button(const char* text, UINT id, DWORD style, int x, int y, int cx, int cy)
 {
-    DialogItemTemplate item;
-    item.className = "BUTTON";
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
+    return DialogItem("BUTTON", text, id, WS_TABSTOP | style, x, y, cx, cy);
 }
 
 void RegisterDeleteTemplate()

@@ -12,20 +12,6 @@ namespace {
 
 constexpr int kMaxFolderLength = 255;
 
-DialogItemTemplate Item(const char* className, const char* text, UINT id, DWORD style, int x, int y, int cx, int cy)
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 void RegisterConfigTemplate()
 {
     if (FindDialogTemplate(COnlineConfigDlg::kTemplateId))
@@ -36,13 +22,13 @@ void RegisterConfigTemplate()
     dialog.cy = 154;
     dialog.caption = "Configure";
     dialog.items = {
-        Item("STATIC", "Online file cache:", 0xFFFF, 0, 7, 7, 185, 8),
-        Item("EDIT", "", COnlineConfigDlg::kFolderEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 18, 185, 14),
-        Item("BUTTON", "Internet Access", 0xFFFF, BS_GROUPBOX, 7, 36, 185, 83),
-        Item("STATIC", "Internet Service Provider:", 0xFFFF, SS_RIGHT, 19, 76, 87, 8),
-        Item("BUTTON", "Configure", COnlineConfigDlg::kConfigureButton, WS_TABSTOP | BS_PUSHBUTTON, 113, 73, 56, 14),
-        Item("BUTTON", "OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 37, 130, 50, 14),
-        Item("BUTTON", "Cancel", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 107, 130, 50, 14),
+        DialogItem("STATIC", "Online file cache:", 0xFFFF, 0, 7, 7, 185, 8),
+        DialogItem("EDIT", "", COnlineConfigDlg::kFolderEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 18, 185, 14),
+        DialogItem("BUTTON", "Internet Access", 0xFFFF, BS_GROUPBOX, 7, 36, 185, 83),
+        DialogItem("STATIC", "Internet Service Provider:", 0xFFFF, SS_RIGHT, 19, 76, 87, 8),
+        DialogItem("BUTTON", "Configure", COnlineConfigDlg::kConfigureButton, WS_TABSTOP | BS_PUSHBUTTON, 113, 73, 56, 14),
+        DialogItem("BUTTON", "OK", IDOK, WS_TABSTOP | BS_DEFPUSHBUTTON, 37, 130, 50, 14),
+        DialogItem("BUTTON", "Cancel", IDCANCEL, WS_TABSTOP | BS_PUSHBUTTON, 107, 130, 50, 14),
     };
     RegisterDialogTemplate(COnlineConfigDlg::kTemplateId, dialog);
 }

@@ -30,6 +30,23 @@ struct DialogItemTemplate {
     int cy = 0;
 };
 
+// A visible child control of `className` at (x, y) of size (cx, cy) in
+// dialog units, with `style` added to WS_CHILD | WS_VISIBLE.
+inline DialogItemTemplate DialogItem(const char* className, const char* text, UINT id, DWORD style, int x, int y,
+                                     int cx, int cy)
+{
+    DialogItemTemplate item;
+    item.className = className;
+    item.text = text;
+    item.id = id;
+    item.style = WS_CHILD | WS_VISIBLE | style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
+}
+
 struct DialogTemplate {
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
     DWORD exStyle = 0;
