@@ -89,8 +89,9 @@ std::vector<MarkupItem> ParseMiniArticleMarkup(const CString& markup)
     std::vector<MarkupItem> items;
     std::size_t k = 0;
     UINT running = 0;
-    CString work = markup;
-    for (CString token = NextTextToken(work); !token.IsEmpty(); token = NextTextToken(work)) {
+    TextTokenizer tokens(markup.view());
+    for (std::string_view next = tokens.Next(); !next.empty(); next = tokens.Next()) {
+        CString token(next);
         while (token.Find('\n') >= 0)
             token = token.Left(std::max(0, token.GetLength() - 2));
         if (token.IsEmpty())
@@ -159,7 +160,9 @@ std::vector<MarkupLineRange> LayoutMiniArticle(std::vector<MarkupItem>& items, i
             if (const auto chosen = DisplayFor(item.attributes).font)
                 font = *chosen;
         int w = measure(item.text, font);
-        if (i > 0 && x + w > width * 98 / 100) {
+        // A word too wide for the rest of the line starts the next one; one
+        // that already starts a line stays there, however wide.
+        if (i > 0 && x > leftMargin && x + w > width * 98 / 100) {
             items[i - 1].breakAfter = MarkupItem::LineEnd;
             lines.push_back({lineStart, i - 1});
             lineStart = i;

@@ -140,7 +140,7 @@ int CMiniArticleThumbnail::SetText(const char* markup, BOOL shrink)
     m_selectedText.Empty();
     ++m_selectionMark;
     if (!ParseMarkup()) {
-        LayoutLines(0, 0, FALSE);
+        LayoutLines(FALSE);
         return -2;
     }
     if (!GetSafeHwnd())
@@ -149,9 +149,9 @@ int CMiniArticleThumbnail::SetText(const char* markup, BOOL shrink)
     GetClientRect(&client);
     // A view shrunk to one line takes a new text as well.
     if (m_lineHeight <= client.Height() && client.Width() > 0)
-        LayoutLines(client.Width(), client.Height(), shrink);
+        LayoutLines(shrink);
     else if (m_items.empty())
-        LayoutLines(client.Width(), client.Height(), FALSE);
+        LayoutLines(FALSE);
     return 1;
 }
 
@@ -175,13 +175,12 @@ void CMiniArticleThumbnail::ShowVerticalBar(bool shown)
                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CMiniArticleThumbnail::LayoutLines(int width, int height, BOOL shrink)
+void CMiniArticleThumbnail::LayoutLines(BOOL shrink)
 {
     // A resize made by this pass (shrinking, the bar shown or hidden) comes
     // back through WM_SIZE; the pass in progress finishes the work.
     if (m_layingOut || !GetSafeHwnd())
         return;
-    (void)width;
     m_layingOut = true;
     CRect client;
     GetClientRect(&client);
@@ -212,7 +211,9 @@ void CMiniArticleThumbnail::LayoutLines(int width, int height, BOOL shrink)
     const int lineCount = GetLineCount();
     m_topLine = 0;
     m_scrollPosition = 0;
-    m_bottomLine = height >= lineCount * m_lineHeight ? lineCount : m_clientHeight / m_lineHeight - 1;
+    // A view of one line still shows a longer text, a line at a time.
+    m_bottomLine = m_clientHeight >= lineCount * m_lineHeight ? lineCount
+                                                              : std::max(1, m_clientHeight / m_lineHeight - 1);
     if (shrink && lineCount < (m_clientHeight - m_lineHeight) / m_lineHeight) {
         int newWidth = m_clientWidth;
         int newHeight = lineCount * m_lineHeight;
@@ -234,11 +235,11 @@ void CMiniArticleThumbnail::LayoutLines(int width, int height, BOOL shrink)
     m_layingOut = false;
     if (barChanged) {
         // The client width changed with the bar: wrap again at the new width.
-        GetClientRect(&client);
-        LayoutLines(client.Width(), client.Height(), FALSE);
+        LayoutLines(FALSE);
         return;
     }
-    if (m_clientWidth >= 1 && m_clientHeight >= 1) {
+    // A paint that lays out draws the new lines itself.
+    if (!m_painting && m_clientWidth >= 1 && m_clientHeight >= 1) {
         Invalidate(TRUE);
         UpdateWindow();
     }
@@ -255,8 +256,8 @@ int CMiniArticleThumbnail::OnCreate(LPCREATESTRUCT cs)
     GetClientRect(&client);
     m_clientWidth = client.Width();
     m_clientHeight = client.Height();
-    if (!m_statusText.IsEmpty() && ParseMarkup() && m_lineHeight < m_clientHeight && m_clientWidth > 0)
-        LayoutLines(m_clientWidth, m_clientHeight, TRUE);
+    if (!m_statusText.IsEmpty() && ParseMarkup() && m_lineHeight <= m_clientHeight && m_clientWidth > 0)
+        LayoutLines(TRUE);
     else if (m_items.empty())
         ShowVerticalBar(false);
     return 0;
@@ -273,7 +274,7 @@ void CMiniArticleThumbnail::OnSize(UINT type, int cx, int cy)
         return;
     if (!m_parsed && !ParseMarkup())
         return;
-    LayoutLines(cx, cy, FALSE);
+    LayoutLines(FALSE);
 }
 
 BOOL CMiniArticleThumbnail::OnEraseBkgnd(CDC*)
@@ -296,7 +297,9 @@ void CMiniArticleThumbnail::OnPaint()
     CBitmap* previous = memory.SelectObject(&bitmap);
     memory.FillSolidRect(&client, m_background);
     memory.SetBkColor(m_background);
+    m_painting = true;
     DrawLines(&memory);
+    m_painting = false;
     paint.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
     memory.SelectObject(previous);
 }
@@ -330,7 +333,7 @@ void CMiniArticleThumbnail::DrawLines(CDC* dc)
         return;
     CAppPaletteDC palette(dc, TRUE);
     if (client.Width() != m_laidOutWidth || m_clientHeight == 0) {
-        LayoutLines(client.Width(), client.Height(), FALSE);
+        LayoutLines(FALSE);
         if (m_bottomLine < 1)
             return;
     } else {

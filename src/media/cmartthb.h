@@ -93,7 +93,7 @@ protected:
     bool ParseMarkup();
     // Wraps the items into lines at the client width; with `shrink` a text
     // shorter than the window shrinks it to its lines.
-    void LayoutLines(int width, int height, BOOL shrink);
+    void LayoutLines(BOOL shrink);
     void DrawLines(CDC* dc);
 
 private:
@@ -119,6 +119,7 @@ private:
     bool m_parsed = false;
     bool m_dragging = false;
     bool m_layingOut = false;
+    bool m_painting = false;
     bool m_hasVerticalBar = false;
     int m_topLine = 0;
     int m_bottomLine = 0;

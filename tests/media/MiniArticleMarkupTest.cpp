@@ -42,6 +42,8 @@ TEST(TextTokensTest, CutsWordsTagsEntitiesAndBars)
         {"a", {"a"}},
         {")", {")"}},
         {"a)", {"a)"}},
+        {"a<b>c<d>e f", {"a", "<b>", "c", "<d>", "e ", "f"}},
+        {"x|<b>|y", {"x", "|", "<b>", "|", "y"}},
     };
     for (const auto& row : cases) {
         CString text(row.text);
@@ -49,6 +51,12 @@ TEST(TextTokensTest, CutsWordsTagsEntitiesAndBars)
         for (CString token = NextTextToken(text); !token.IsEmpty(); token = NextTextToken(text))
             tokens.push_back(std::string(token));
         EXPECT_EQ(tokens, row.tokens) << row.text;
+        // The same tokens in one pass over the whole text.
+        TextTokenizer walk(row.text);
+        std::vector<std::string> walked;
+        for (std::string_view token = walk.Next(); !token.empty(); token = walk.Next())
+            walked.emplace_back(token);
+        EXPECT_EQ(walked, row.tokens) << row.text;
     }
 }
 
@@ -89,6 +97,18 @@ TEST(MiniArticleMarkupTest, ParagraphsLaidOutAtTwoWidths)
     EXPECT_EQ(Lines(markup, 400), (std::vector<std::string>{"one two three", "", "four five six seven"}));
     EXPECT_EQ(Lines(markup, 70), (std::vector<std::string>{"one two ", "three", "", "four five ", "six seven"}));
     EXPECT_TRUE(Lines("", 200).empty());
+}
+
+TEST(MiniArticleMarkupTest, AWordWiderThanTheLineStandsAloneWithoutABlankLine)
+{
+    EXPECT_EQ(Lines("ab<P>extraordinarily wide", 60),
+              (std::vector<std::string>{"ab", "extraordinarily ", "wide"}));
+    // Every item its own line when nothing fits, in order.
+    std::vector<MarkupItem> items = ParseMiniArticleMarkup("one two<P>three");
+    const auto lines = LayoutMiniArticle(items, 0, 14, 8, Measure);
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        EXPECT_LE(lines[n].first, lines[n].last) << n;
 }
 
 TEST(MiniArticleMarkupTest, ALongTextKeepsEveryItem)

@@ -152,6 +152,17 @@ TEST_F(MiniArticleViewTest, AShortTextShrinksTheWindowAndHidesTheBar)
     EXPECT_EQ(view->GetLineCount(), 1);
     EXPECT_EQ(client.Height(), view->GetLineHeight());
     EXPECT_FALSE(view->GetStyle() & WS_VSCROLL);
+    // Shrunk to one line, it shows a longer text a line at a time.
+    std::string longer;
+    for (int n = 0; n < 30; ++n)
+        longer += "word" + std::to_string(n) + " ";
+    EXPECT_EQ(view->SetText(longer.c_str(), FALSE), 1);
+    view->UpdateWindow();
+    EXPECT_GT(view->GetLineCount(), 1);
+    EXPECT_EQ(view->GetBottomLine(), 1);
+    EXPECT_TRUE(ItemHasColour(0, RGB(0, 0, 0)));
+    view->DoVScroll(SB_LINEDOWN, 0, nullptr);
+    EXPECT_EQ(view->GetTopLine(), 1);
     // An empty text shows only the background.
     EXPECT_EQ(view->SetText("", FALSE), 1);
     EXPECT_TRUE(view->GetItems().empty());
