@@ -403,8 +403,10 @@ void CMiniArticleThumbnail::DoVScroll(UINT code, UINT position, CScrollBar*)
     }
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
+        // Compared with the line on top: a press on the line the thumb is
+        // dragged to must not keep the view from following it.
         const int line = static_cast<int>(position);
-        if (line != m_pointerLine) {
+        if (line != m_topLine) {
             m_pointerLine = m_topLine = line;
             m_bottomLine = line + shown;
             SetScrollPos(SB_VERT, line, TRUE);

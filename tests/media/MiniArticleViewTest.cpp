@@ -199,6 +199,8 @@ TEST_F(MiniArticleViewTest, ALongTextScrollsByWholeLines)
     EXPECT_EQ(view->GetBottomLine() - view->GetTopLine(), shown);
     view->DoVScroll(SB_LINEUP, 0, nullptr);
     EXPECT_EQ(view->GetTopLine(), 0);
+    // A press on line 7, then the thumb dragged to 7: the view follows.
+    uitest::Click(uitest::ToScreen(view->GetSafeHwnd(), POINT{12, 7 * height + 3}));
     view->DoVScroll(SB_THUMBTRACK, 7, nullptr);
     EXPECT_EQ(view->GetTopLine(), 7);
     view->UpdateWindow();
