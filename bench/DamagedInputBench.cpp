@@ -1,11 +1,11 @@
 // How the readers' cost grows with damaged or outsized input that a user's
-// file or a disc may hold: the credits-page markup full of unclosed tags and
-// entities, and the profile's list of sections of a file with very many of
+// file or a disc may hold: the credits-page markup (read as the mini-article
+// view reads it) full of unclosed tags and entities, and the profile's list of sections of a file with very many of
 // them. Each benchmark doubles its input; the time per byte (or name) must
 // stay flat, as for a reader that reads its input once.
 
 #include "platform/core/Profile.h"
-#include "shell/MarkupText.h"
+#include "media/MiniArticleMarkup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ void UnclosedMarkup(benchmark::State& state, char fill)
 {
     const CString page(std::string(static_cast<std::size_t>(state.range(0)), fill).c_str());
     for (auto _ : state)
-        benchmark::DoNotOptimize(ParseMarkup(page));
+        benchmark::DoNotOptimize(ParseMiniArticleMarkup(page));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // CMiniArticleView: what the credits window needs of a scrolling text view
-// over simplified-HTML markup. The media viewers supply the real view
-// through the registration (ShellRegistry.h); the shell's own stand-in is
-// CMarkupTextWnd. The markup is parsed when the view is made.
+// over the mini-article markup. The media viewers supply the view through
+// the registration (ShellRegistry.h); without one the credits window shows
+// no page. The markup is given when the view is made.
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
@@ -11,7 +11,7 @@ class CWnd;
 
 class CMiniArticleView {
 public:
-    virtual ~CMiniArticleView();
+    virtual ~CMiniArticleView() = default;
     // Creates the view as a visible child with a vertical scroll bar at the
     // point, its height cut down to whole text lines; FALSE when the window
     // cannot be made.

@@ -1,7 +1,7 @@
 #include "shell/ShellRegistry.h"
 
 #include "shell/CloudBase.h"
-#include "shell/MarkupTextWnd.h"
+#include "shell/MiniArticleView.h"
 #include "shell/OnlineStatusButton.h"
 #include "shell/ServiceBases.h"
 #include "shell/StandInWindows.h"
@@ -59,7 +59,7 @@ std::unique_ptr<CCloudBase> MakeCloud()
 std::unique_ptr<CMiniArticleView> MakeMiniArticleView(const CString& markup)
 {
     const auto& maker = TheShellRegistry().miniArticleView;
-    return maker ? maker(markup) : std::make_unique<CMarkupTextWnd>(markup);
+    return maker ? maker(markup) : nullptr;
 }
 
 std::unique_ptr<COnlineStatusButtonBase> MakeOnlineStatusButton()

@@ -7,7 +7,7 @@
 // online location prefixes. The program's start-up code registers the real makers; what is
 // not registered is made by the shell's own stand-ins (a window that exists,
 // answers the base's messages and draws its background; a service that
-// opens and reports no data).
+// opens and reports no data), but for the credits text view, which has none.
 
 #include "platform/core/CString.h"
 
@@ -35,7 +35,8 @@ struct ShellRegistry {
     Maker<CSearchTabWinBase> searchTab;
     Maker<CDictionaryTabWinBase> dictionaryTab;
     Maker<COnlineStatusButtonBase> onlineStatusButton;
-    // A text view over simplified-HTML markup (the credits pages).
+    // A text view over the mini-article markup (the credits pages); none
+    // when it is not registered.
     std::function<std::unique_ptr<CMiniArticleView>(const CString& markup)> miniArticleView;
     // Runs the Sticky Notes list modally over the parent.
     std::function<void(CWnd* parent)> runStickyList;
@@ -63,6 +64,7 @@ std::unique_ptr<CDictionaryTabWinBase> MakeDictionaryTab();
 std::unique_ptr<CThumbnailFactoryBase> MakeThumbnailFactory();
 std::unique_ptr<CDictionarySearchEngineBase> MakeDictionaryEngine();
 std::unique_ptr<CCloudBase> MakeCloud();
+// The registered text view over markup; null without a registration.
 std::unique_ptr<CMiniArticleView> MakeMiniArticleView(const CString& markup);
 std::unique_ptr<COnlineStatusButtonBase> MakeOnlineStatusButton();
 

@@ -1,11 +1,12 @@
 // The credits pages: an input is a page file, found in the program folder
-// and read whole, then read as markup and wrapped at a few widths. Every
-// placed word must name a word of the page.
+// and read whole, then read as mini-article markup and laid out at a few
+// widths. The page must come back as its bytes, and every line must hold
+// the next items of the page in order.
 
 #include "FuzzSupport.h"
 
+#include "media/MiniArticleMarkup.h"
 #include "shell/CreditsPages.h"
-#include "shell/MarkupText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
@@ -16,16 +17,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                         CString((folder.Root() + "/disc/").c_str()));
     if (!page)
         fuzz::Fail("a readable page was not found");
+    if (page->view() != fuzz::AsText(data, size))
+        fuzz::Fail("the page is not read as its bytes");
 
-    const std::vector<MarkupWord> words = ParseMarkup(*page);
-    const auto measure = [](const CString& text, UINT style) {
-        return text.GetLength() * ((style & MARKUP_BOLD) ? 8 : 7);
+    std::vector<MarkupItem> items = ParseMiniArticleMarkup(*page);
+    const auto measure = [](const CString& text, MarkupFont font) {
+        return text.GetLength() * (font == MarkupFont::Regular ? 7 : 8);
     };
     for (int width : {0, 40, 300}) {
-        for (const MarkupLine& line : WrapMarkup(words, width, measure))
-            for (const MarkupPlacedWord& placed : line)
-                if (placed.word < 0 || static_cast<std::size_t>(placed.word) >= words.size())
-                    fuzz::Fail("a placed word is not a word of the page");
+        std::size_t next = 0;
+        for (const MarkupLineRange& line : LayoutMiniArticle(items, width, 14, 8, measure)) {
+            if (line.first != next || line.last < line.first || line.last >= items.size())
+                fuzz::Fail("a line does not hold the next items of the page in order");
+            next = line.last + 1;
+        }
     }
     return 0;
 }

@@ -111,6 +111,20 @@ TEST(MiniArticleMarkupTest, AWordWiderThanTheLineStandsAloneWithoutABlankLine)
         EXPECT_LE(lines[n].first, lines[n].last) << n;
 }
 
+// Pages full of unclosed tags and entities (a credits page may be 16 MB)
+// read as text, in one pass: a reader that searched the rest of the page
+// at every '<' or '&' would take hours on these.
+TEST(MiniArticleMarkupTest, LongPagesOfUnclosedMarkupReadAsText)
+{
+    const std::string lessThans(std::size_t{4} << 20, '<');
+    const std::string ampersands(std::size_t{8} << 20, '&');
+    for (const std::string& page : {lessThans, ampersands, ampersands + ">"}) {
+        const std::vector<MarkupItem> items = ParseMiniArticleMarkup(CString(page));
+        ASSERT_EQ(items.size(), 1u) << page.substr(0, 20);
+        EXPECT_TRUE(items[0].text.view() == page);
+    }
+}
+
 TEST(MiniArticleMarkupTest, ALongTextKeepsEveryItem)
 {
     // Far more items than a third of the text's length, and more than a

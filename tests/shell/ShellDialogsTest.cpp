@@ -3,7 +3,6 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/SystemMetrics.h"
-#include "shell/MarkupTextWnd.h"
 #include "shell/MiniArticleView.h"
 #include "shell/ProfileKeys.h"
 #include "shell/ccredit.h"
@@ -23,6 +22,23 @@ public:
         SetTitle(title);
     }
     std::unique_ptr<CHistoryItem> Clone() const override { return std::make_unique<TitledEntry>(*this); }
+};
+
+// A credits page view that keeps the markup it was made with, standing for
+// the media viewers' view that the program registers.
+class RecordingPageView : public CWnd, public CMiniArticleView {
+public:
+    explicit RecordingPageView(const CString& text) : markup(text) {}
+    ~RecordingPageView() override { DestroyWindow(); }
+    BOOL CreateAt(CWnd* parent, POINT topLeft, int width, int height) override
+    {
+        return Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(topLeft, CSize(width, height)), parent, 0);
+    }
+    void SetBackgroundColor(COLORREF colour) override { background = colour; }
+    CWnd& GetViewWindow() override { return *this; }
+
+    CString markup;
+    COLORREF background = 0;
 };
 
 class ShellDialogsTest : public FrameTest {
@@ -205,14 +221,18 @@ TEST_F(ShellDialogsTest, CreditsGrowToShowAPageAndShrinkAgain)
     folder.Write("disc/ve97ack.htm", "thanks");
     content.program = (folder.Path() + "/program/").c_str();
     content.discOne = (folder.Path() + "/disc/").c_str();
+    TheShellRegistry().miniArticleView = [](const CString& markup) {
+        return std::make_unique<RecordingPageView>(markup);
+    };
     CCreditsDlg dialog(nullptr);
     uitest::SetModalDialogHandler([](CDialog& shown) {
         auto& credits = static_cast<CCreditsDlg&>(shown);
         ASSERT_NE(credits.GetCreditsView(), nullptr);
         ASSERT_NE(credits.GetAcknowledgmentsView(), nullptr);
-        auto* page = dynamic_cast<CMarkupTextWnd*>(credits.GetCreditsView());
+        auto* page = dynamic_cast<RecordingPageView*>(credits.GetCreditsView());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->GetWords().front().text, "program"); // the program folder's copy
+        EXPECT_EQ(page->markup, "<B>program</B> credits"); // the program folder's copy
+        EXPECT_EQ(page->background, PALETTERGB(255, 255, 255));
         CWnd& creditsWindow = credits.GetCreditsView()->GetViewWindow();
         CWnd& thanksWindow = credits.GetAcknowledgmentsView()->GetViewWindow();
         CWnd* ok = credits.GetButton(CCreditsDlg::kOkButton);
@@ -248,6 +268,7 @@ TEST_F(ShellDialogsTest, CreditsGrowToShowAPageAndShrinkAgain)
         ClickChild(shown, CCreditsDlg::kCloseButton);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+    TheShellRegistry().miniArticleView = nullptr;
 }
 
 TEST_F(ShellDialogsTest, CreditsWithoutTheCreditsPageShowNoPages)
