@@ -91,9 +91,15 @@ std::vector<MarkupItem> ParseMiniArticleMarkup(const CString& markup)
     UINT running = 0;
     TextTokenizer tokens(markup.view());
     for (std::string_view next = tokens.Next(); !next.empty(); next = tokens.Next()) {
-        CString token(next);
-        while (token.Find('\n') >= 0)
-            token = token.Left(std::max(0, token.GetLength() - 2));
+        // Line ends start no line of their own: each goes, with the carriage
+        // return before it, and nothing else of the token with it.
+        std::string text(next);
+        for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end)) {
+            const std::size_t from = end > 0 && text[end - 1] == '\r' ? end - 1 : end;
+            text.erase(from, end + 1 - from);
+            end = from;
+        }
+        CString token(text);
         if (token.IsEmpty())
             continue;
         if (IsTag(token)) {

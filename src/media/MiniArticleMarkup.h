@@ -3,6 +3,7 @@
 // wrapped into lines. Tags: P and /P end a paragraph; STRONG / B (and TITLE,
 // HEAD), I, U, RED and their closing forms set attribute bits on the item
 // that follows; HTML and BODY are passed over; any other tag shows as text.
+// Line ends (CR LF or LF) are dropped and end no line.
 // Entities: "&#n;" is the character n mod 256 (character 0 included),
 // "&reg;" and "&copy;" their signs; others are dropped. Tags do not nest:
 // an item's attributes are the bits of the tags just before it, else those

@@ -99,6 +99,14 @@ TEST(MiniArticleMarkupTest, ParagraphsLaidOutAtTwoWidths)
     EXPECT_TRUE(Lines("", 200).empty());
 }
 
+TEST(MiniArticleMarkupTest, LineEndsGoWithNothingElse)
+{
+    // A page with CR LF or with LF alone: the words keep their last letters.
+    EXPECT_EQ(Lines("<B>Title</B>\r\nFirst words.\r\nMore", 400),
+              (std::vector<std::string>{"TitleFirst words.More"}));
+    EXPECT_EQ(Lines("<B>Title</B>\nFirst words.\nMore", 400), (std::vector<std::string>{"TitleFirst words.More"}));
+}
+
 TEST(MiniArticleMarkupTest, AWordWiderThanTheLineStandsAloneWithoutABlankLine)
 {
     EXPECT_EQ(Lines("ab<P>extraordinarily wide", 60),
