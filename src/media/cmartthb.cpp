@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CMiniArticleThumbnail, CTextThumbnail)
 
@@ -25,9 +26,9 @@ constexpr COLORREF kSelectedText = PALETTERGB(0, 0, 255);
 constexpr COLORREF kSelectedBackground = PALETTERGB(218, 200, 230);
 constexpr int kMinimumLayoutWidth = 21;
 // The characters after which a dropped selection may be cut.
-constexpr const char* kDropBreaks = " .;:!?\n";
+constexpr std::string_view kDropBreaks = " .;:!?\n";
 // The characters that end a word item: a press selects the word without it.
-constexpr const char* kItemBreaks = " ;:!?\n)";
+constexpr std::string_view kItemBreaks = " ;:!?\n)";
 
 } // namespace
 
@@ -304,12 +305,12 @@ void CMiniArticleThumbnail::OnPaint()
     memory.SelectObject(previous);
 }
 
-void CMiniArticleThumbnail::ApplyDisplay(CDC& dc, UINT attributes, bool fonts, bool colours)
+void CMiniArticleThumbnail::ApplyDisplay(CDC& dc, UINT attributes)
 {
     const MarkupDisplay display = DisplayFor(attributes);
-    if (fonts && display.font)
+    if (display.font)
         dc.SelectObject(Font(*display.font));
-    if (colours && display.red)
+    if (display.red)
         dc.SetTextColor(*display.red ? kRed : m_textColour);
 }
 
@@ -350,7 +351,7 @@ void CMiniArticleThumbnail::DrawLines(CDC* dc)
         for (std::size_t i = range.first; i <= range.last && i < m_items.size(); ++i) {
             const MarkupItem& item = m_items[i];
             if (item.attributes != 0 || item.startBits != 0 || item.endBits != 0)
-                ApplyDisplay(*dc, item.attributes, true, true);
+                ApplyDisplay(*dc, item.attributes);
             if (IsItemSelected(i)) {
                 dc->SetTextColor(kSelectedText);
                 dc->SetBkColor(kSelectedBackground);
@@ -458,7 +459,7 @@ void CMiniArticleThumbnail::SelectPressedItem(int item)
     Invalidate(TRUE);
     // The word without the break character that ended it.
     CString text = m_items[static_cast<std::size_t>(item)].text;
-    if (!text.IsEmpty() && std::char_traits<char>::find(kItemBreaks, 7, text[text.GetLength() - 1]))
+    if (!text.IsEmpty() && kItemBreaks.find(text[text.GetLength() - 1]) != std::string_view::npos)
         text = text.Left(text.GetLength() - 1);
     m_selectedText = text;
     m_items[static_cast<std::size_t>(item)].mark = m_selectionMark;
@@ -550,7 +551,7 @@ void CMiniArticleThumbnail::TakeRangeText()
     CString cut = m_rangeText.Left(kDropLength);
     int last = -1;
     for (int i = 0; i < cut.GetLength(); ++i)
-        if (std::char_traits<char>::find(kDropBreaks, 7, cut[i]))
+        if (kDropBreaks.find(cut[i]) != std::string_view::npos)
             last = i;
     m_selectedText = last >= 0 ? cut.Left(last + 1) : cut;
 }

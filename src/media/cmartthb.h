@@ -15,6 +15,12 @@
 // markup), shows the credits pages and the Plus window's text panes, and is
 // the base of the caption views. The view owns its items and lines; the
 // markup lives in the thumbnail's status text.
+//
+// Messages: WM_CREATE reads and lays out the text (a shorter text shrinks
+// the window), WM_SIZE lays it out again, WM_PAINT draws through a memory
+// bitmap, WM_VSCROLL arrives through the drawn bar, the left button's
+// press, move, release and double click select, drag and look up, and
+// WM_SETCURSOR shows the arrow.
 
 #include "media/MiniArticleMarkup.h"
 #include "media/ctxtthmb.h"
@@ -99,7 +105,8 @@ protected:
 private:
     BOOL CreateView(DWORD style, int x, int y, int width, int height, CWnd* parent, UINT id);
     int WholeLines(int height);
-    void ApplyDisplay(CDC& dc, UINT attributes, bool fonts, bool colours);
+    // The font and text colour that exactly these attributes select.
+    void ApplyDisplay(CDC& dc, UINT attributes);
     static CFont* Font(MarkupFont font);
     void MeasureLineHeight();
     void Shift(int lines);
