@@ -272,6 +272,14 @@ TEST_F(MiniArticleViewTest, ADraggedSelectionDropsOnTheSearchAndDictionaryTabs)
     Drag(AtItem(1), Centre(frame->GetToolbar()->GetButton(CVTToolbar::kSearchButton)));
     EXPECT_STREQ(search->GetPendingText(), "was built ");
 
+    // With both tabs on show, one over the other, the search tab takes it.
+    search->ShowWindow(SW_SHOW);
+    dictionary->ShowWindow(SW_SHOW);
+    uitest::Click(AtItem(0));
+    Drag(AtItem(0), Centre(search));
+    EXPECT_STREQ(search->GetPendingText(), "Rome");
+    EXPECT_STREQ(dictionary->GetPendingWord(), "slowly");
+
     // A double click looks the word up.
     uitest::DoubleClick(AtItem(0));
     uitest::ProcessMessages();
