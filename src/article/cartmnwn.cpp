@@ -6,8 +6,12 @@
 #include "article/ArticleColours.h"
 #include "article/ArticleTitleFit.h"
 #include "article/CArticlePositionEntry.h"
+<<<<<<< HEAD
 #include "shell/ShellRegistry.h"
 #include "article/Cthmbn.h"
+=======
+#include "shell/Cthmbn.h"
+>>>>>>> a3dfaa3
 #include "article/StartArticle.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
