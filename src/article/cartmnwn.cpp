@@ -6,12 +6,8 @@
 #include "article/ArticleColours.h"
 #include "article/ArticleTitleFit.h"
 #include "article/CArticlePositionEntry.h"
-<<<<<<< HEAD
-#include "shell/ShellRegistry.h"
-#include "article/Cthmbn.h"
-=======
 #include "shell/Cthmbn.h"
->>>>>>> a3dfaa3
+#include "shell/ShellRegistry.h"
 #include "article/StartArticle.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
