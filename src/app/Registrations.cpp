@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 
 #include "article/ArticleRegistration.h"
+#include "browser/BrowserRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "media/MediaWindowRegistration.h"
 #include "online/OnlineRegistration.h"
@@ -14,6 +15,7 @@ void RegisterFeatureSubsystems()
     // it joins the program; the shell's own stand-ins serve the others.
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
+    RegisterBrowser(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());

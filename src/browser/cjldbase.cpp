@@ -449,7 +449,6 @@ BOOL CZozuZavadavDataBase::ReadFilterDirectory(const CString& filterPath, const 
         // "-1"; an empty one is that line alone.
         std::vector<LONG> lastOffsets;
         LONG records = 0;
-        LONG byContent = 0;
         for (std::size_t i = 0; i < read.size(); ++i) {
             const ULONGLONG start = static_cast<ULONGLONG>(read[i].start);
             const ULONGLONG next = i + 1 < read.size() ? static_cast<ULONGLONG>(read[i + 1].start) : directoryOffset;
@@ -462,8 +461,6 @@ BOOL CZozuZavadavDataBase::ReadFilterDirectory(const CString& filterPath, const 
                 return FALSE;
             const int category = static_cast<int>((i + 1) / zozu::kContentSlotCount);
             const int slot = static_cast<int>((i + 1) % zozu::kContentSlotCount);
-            if (category == 0 && slot >= 1 && slot <= 10)
-                byContent += read[i].count;
             if (category >= 1 && slot == 0 && read[i].count > 0) {
                 // The list's last offset: the line before its "-1".
                 const std::string body = end.substr(0, end.size() - 4);
@@ -480,8 +477,15 @@ BOOL CZozuZavadavDataBase::ReadFilterDirectory(const CString& filterPath, const 
                 records += read[i].count;
             }
         }
-        if (records != byContent)
-            return FALSE;
+        // Every list of all categories holds the records of that content of
+        // each category.
+        for (int slot = 1; slot < zozu::kContentSlotCount; ++slot) {
+            LONG byCategory = 0;
+            for (int category = 1; category < zozu::kCategoryCount; ++category)
+                byCategory += read[static_cast<std::size_t>(zozu::FilterListNumber(category, slot))].count;
+            if (byCategory != read[static_cast<std::size_t>(zozu::FilterListNumber(0, slot))].count)
+                return FALSE;
+        }
 
         // The merged file ends with the last record the lists name.
         CFile merged;

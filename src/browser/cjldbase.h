@@ -87,8 +87,9 @@ public:
     // Writes the filter index of a merged file; FALSE after its message.
     BOOL WriteFilterIndex(const CString& mergedPath, const CString& filterPath);
     // Reads and checks a filter index against its merged file: its
-    // directory offset and 107 directory lines, every list's "-1" end, and
-    // that the last record the lists name is the merged file's last line.
+    // directory offset and 107 directory lines, every list's "-1" end, the
+    // counts of each content adding up over the categories, and that the
+    // last record the lists name is the merged file's last line.
     static BOOL ReadFilterDirectory(const CString& filterPath, const CString& mergedPath,
                                     std::vector<ZozuZavadavFilterList>& lists);
 

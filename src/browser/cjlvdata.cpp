@@ -41,14 +41,18 @@ CJlVirtualData::~CJlVirtualData()
 void CJlVirtualData::SetFilter(const LONG* filter, LONG count)
 {
     m_filter = filter;
-    m_filterCount = std::max<LONG>(count, 0);
+    m_filterCount = filter ? std::max<LONG>(count, 0) : 0;
     m_filterOn = true;
+    // The cache holds records of the list before; it starts again at the
+    // filter's first record.
+    FillCache(m_filterCount > 0 ? m_filter[0] : 0);
 }
 
 void CJlVirtualData::ClearFilter()
 {
     m_filterOn = false;
     m_filterCount = -1;
+    FillCache(0);
 }
 
 void CJlVirtualData::RefreshTotal()

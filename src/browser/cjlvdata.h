@@ -27,6 +27,7 @@ public:
     CJlVirtualData(const CString& mergedPath, const CString& indexPath, const LONG* filter, LONG filterCount);
     ~CJlVirtualData() override;
 
+    // Both start the cache again at the first item of the new list.
     void SetFilter(const LONG* filter, LONG count);
     void ClearFilter();
     BOOL IsFiltered() const { return m_filterOn; }
