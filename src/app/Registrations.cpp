@@ -4,6 +4,7 @@
 #include "browser/BrowserRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "media/MediaWindowRegistration.h"
+#include "media/ThumbnailRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
@@ -17,6 +18,7 @@ void RegisterFeatureSubsystems()
     RegisterSearch(TheShellRegistry());
     RegisterBrowser(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
+    RegisterThumbnails(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;

@@ -94,15 +94,15 @@ void CZozuZavadavMainWin::CheckDataBase()
     case CZozuZavadavDataBase::State::Ready: break;
     case CZozuZavadavDataBase::State::Missing:
         AfxMessageBox(kBuildMessage, MB_OK | MB_ICONINFORMATION);
-        m_dataBase->Rebuild();
+        RebuildFiles();
         break;
     case CZozuZavadavDataBase::State::OnlineNewer:
         AfxMessageBox(kUpdateMessage, MB_OK | MB_ICONINFORMATION);
-        m_dataBase->Rebuild();
+        RebuildFiles();
         break;
     case CZozuZavadavDataBase::State::Damaged:
         AfxMessageBox(kDamagedMessage, MB_OK | MB_ICONINFORMATION);
-        m_dataBase->Rebuild();
+        RebuildFiles();
         break;
     }
     if (!m_dataBase->ReadDirectory()) {
@@ -110,7 +110,7 @@ void CZozuZavadavMainWin::CheckDataBase()
         // files damaged, or a rebuild failed): one more rebuild, then the
         // browser works with what it has.
         AfxMessageBox(kDamagedMessage, MB_OK | MB_ICONINFORMATION);
-        if (m_dataBase->Rebuild())
+        if (RebuildFiles())
             m_dataBase->ReadDirectory();
     }
     // A fresh merged file needs a fresh title index, made once the find

@@ -8,6 +8,7 @@
 #include "content/creflst.h"
 #include "content/mediakind.h"
 #include "media/CMedRef.h"
+#include "media/cthbfact.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePayload.h"
@@ -155,13 +156,23 @@ LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
         return 1;
     }
     CWaitCursor wait;
-    if (!m_dataBase || !m_dataBase->Rebuild())
+    if (!RebuildFiles())
         return 1;
     if (m_findList.GetSource())
         ReloadAfterRebuild();
     else
         m_indexRebuildPending = true;
     return 1;
+}
+
+BOOL CZozuZavadavMainWin::RebuildFiles()
+{
+    if (!m_dataBase || !m_dataBase->Rebuild())
+        return FALSE;
+    CVTApp* app = CVTApp::Get();
+    if (auto* factory = dynamic_cast<CThumbnailFactory*>(app ? app->GetThumbnailFactory() : nullptr))
+        factory->ReloadFlagIndex();
+    return TRUE;
 }
 
 void CZozuZavadavMainWin::ReloadAfterRebuild()
@@ -199,7 +210,7 @@ void CZozuZavadavMainWin::LoadCurrentFilter()
     // A damaged list: the files are built anew once and the list read again.
     ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
     CWaitCursor wait;
-    if (m_dataBase->Rebuild()) {
+    if (RebuildFiles()) {
         m_dataBase->ReadDirectory();
         if (CJlVirtualData* source = m_findList.GetSource()) {
             source->CloseDataFile();

@@ -113,6 +113,9 @@ private:
     void HideLists();
     void HideFindList();
     void ShowMessage(const CString& text, UINT type);
+    // Builds the files anew and has the thumbnail factory read flag.upd
+    // again; FALSE when the files in place were kept.
+    BOOL RebuildFiles();
     // Takes the directory and the total again after the files were rebuilt
     // and applies the current choices to them.
     void ReloadAfterRebuild();
