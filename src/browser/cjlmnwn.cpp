@@ -180,10 +180,7 @@ void CZozuZavadavMainWin::ReloadAfterRebuild()
     m_indexRebuildPending = false;
     m_dataBase->ReadDirectory();
     if (CJlVirtualData* source = m_findList.GetSource()) {
-        // The merged file was replaced: read the new one from its start.
-        source->CloseDataFile();
-        source->RebuildIndex(m_dataBase->Files().Index());
-        source->RefreshTotal();
+        source->ReloadMergedFile(m_dataBase->Files().Index());
         m_total = source->GetTotal();
         if (!m_current)
             source->CloseDataFile();
@@ -213,10 +210,10 @@ void CZozuZavadavMainWin::LoadCurrentFilter()
     if (RebuildFiles()) {
         m_dataBase->ReadDirectory();
         if (CJlVirtualData* source = m_findList.GetSource()) {
-            source->CloseDataFile();
-            source->RebuildIndex(m_dataBase->Files().Index());
-            source->RefreshTotal();
+            source->ReloadMergedFile(m_dataBase->Files().Index());
             m_total = source->GetTotal();
+            if (!m_current)
+                source->CloseDataFile();
         }
         const ZozuZavadavFilterList again = m_dataBase->GetList(m_categoryIndex, m_contentSlot);
         if (again.count > 0 && m_dataBase->LoadFilterOffsets(again.start, again.count, m_filterOffsets) && ascending()) {

@@ -60,6 +60,16 @@ void CJlVirtualData::RefreshTotal()
     m_total = CVTVData::GetCount();
 }
 
+BOOL CJlVirtualData::ReloadMergedFile(const CString& indexPath)
+{
+    CloseDataFile();
+    m_filterOn = false;
+    m_filterCount = -1;
+    const BOOL built = RebuildIndex(indexPath);
+    RefreshTotal();
+    return built;
+}
+
 int CJlVirtualData::GetCount()
 {
     if (m_filterOn)

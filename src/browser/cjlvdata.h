@@ -35,6 +35,9 @@ public:
     int GetTotal() const { return m_total; }
     // Takes the total again after the index was rebuilt.
     void RefreshTotal();
+    // After the merged file was replaced: opens it again, clears the filter,
+    // builds the index from every record and takes the total again.
+    BOOL ReloadMergedFile(const CString& indexPath);
 
     int GetCount() override;
     int CacheItem(int index) override;
