@@ -537,7 +537,10 @@ BOOL CZozuZavadavDataBase::LoadFilterOffsets(LONG start, LONG count, std::vector
         if (start < 0 || static_cast<ULONGLONG>(start) >= filter.GetLength())
             return FALSE;
         filter.Seek(start, CFile::begin);
-        offsets.reserve(static_cast<std::size_t>(std::max<LONG>(count, 0)));
+        // Room for what the file can hold (an offset line takes at least
+        // three bytes), whatever count the directory claims.
+        const ULONGLONG room = (filter.GetLength() - static_cast<ULONGLONG>(start)) / 3 + 1;
+        offsets.reserve(static_cast<std::size_t>(std::min<ULONGLONG>(static_cast<ULONGLONG>(std::max<LONG>(count, 0)), room)));
         CString line;
         while (static_cast<LONG>(offsets.size()) < count) {
             LONG offset = 0;

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 using namespace browsertest;
@@ -60,12 +61,17 @@ protected:
         const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
         if (SampleDir().empty() || !std::filesystem::exists(data + "jlcatmrg.dat"))
             GTEST_SKIP() << "the small sample is not built";
-        folder.Write("vt97browser.ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
+        // One program name per test: the tests run side by side, and each
+        // program must be the single instance of its name.
+        const std::string program =
+            "vt97browser" + std::to_string(std::hash<std::string>{}(
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name()) % 100000);
+        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
                                             "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
                                             "right=1000\nbottom=700\n");
         for (const char* file : {"TOP50.DAT", "firstln.dat"})
             std::filesystem::copy_file(SampleDir() + "/program/" + file, folder.File(file));
-        app.SetProgramPath(folder.File("vt97browser").c_str());
+        app.SetProgramPath(folder.File(program).c_str());
         RegisterArticleViewer(TheShellRegistry());
         RegisterThumbnails(TheShellRegistry());
         RegisterMediaWindow(TheShellRegistry());
@@ -103,6 +109,11 @@ protected:
         ASSERT_TRUE(list.SelectItem(item));
         list.UpdateWindow();
         uitest::ProcessMessages();
+        if (list.IsWindowVisible()) {
+            // The line was selected already: what a click on it again tells.
+            NMHDR header{list.m_hWnd, CZozuZavadavMainWin::kContentListId, TVN_SELCHANGED};
+            browser.SendMessage(WM_NOTIFY, CZozuZavadavMainWin::kContentListId, reinterpret_cast<LPARAM>(&header));
+        }
         EXPECT_FALSE(list.IsWindowVisible());
     }
 
@@ -238,6 +249,58 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
         uitest::ComposedPicture(frame->m_hWnd).SavePng((std::string(shots) + "/browser.png").c_str());
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    messages.texts.clear();
+
+    // Choosing "All content" again changes nothing: no Go Back entry.
+    const int entries = frame->GetHistoryList()->GetCount();
+    ChooseContent(*browser, 0);
+    EXPECT_EQ(frame->GetHistoryList()->GetCount(), entries);
+    EXPECT_EQ(browser->GetContentCaption().GetText(), "Content");
+
+    // The find list opens with both choices at all; leaving the browser
+    // closes it, and coming back leaves it closed.
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    EXPECT_TRUE(browser->IsFindListShown());
+    frame->SendMessage(WM_COMMAND, ID_TB_ARTICLE, 0);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(browser->IsFindListShown());
+    frame->SendMessage(WM_COMMAND, ID_TB_ZOZUZAVADAV, 0);
+    uitest::ProcessMessages();
+    ASSERT_EQ(frame->GetCurrentMainWindow(), browser);
+    EXPECT_FALSE(browser->IsFindListShown());
+    EXPECT_FALSE(browser->GetFindList().IsWindowVisible());
+
+    // No online extras: the Aeonfold choice has no items.
+    ChooseContent(*browser, 11);
+    EXPECT_EQ(browser->GetFilterCount(), 0);
+    const std::vector<CThumbnail*> before = browser->GetThumbnails();
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0].substr(0, 43), "There are no items in the current Find list");
+    EXPECT_TRUE(ShownTitles(*browser).empty());
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    ASSERT_EQ(messages.texts.size(), 2u);
+    EXPECT_EQ(messages.texts[1], "There are no items in the data base which meet the filtered criteria");
+    EXPECT_FALSE(browser->IsFindListShown());
+    // Enter with no item to open opens nothing.
+    browser->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    uitest::ProcessMessages();
+    EXPECT_TRUE(ShownTitles(*browser).empty());
+    EXPECT_EQ(messages.texts.size(), 2u);
 
     frame->SendMessage(WM_CLOSE);
     uitest::ProcessMessages();
