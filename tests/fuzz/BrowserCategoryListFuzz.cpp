@@ -8,8 +8,6 @@
 
 #include "browser/cjldbase.h"
 
-#include <cstdlib>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();

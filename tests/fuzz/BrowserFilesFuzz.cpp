@@ -7,11 +7,24 @@
 
 #include "browser/cjldbase.h"
 #include "browser/cjlvdata.h"
+#include "toolkit/ToolkitServices.h"
 
 #include <algorithm>
 
+namespace {
+
+// The index rebuilt from a damaged one is reported; the run stays quiet.
+class QuietToolkitServices : public CToolkitServices {
+public:
+    void LogProblem(const CString&) override {}
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static QuietToolkitServices services;
+    RegisterToolkitServices(&services);
     const fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
     scratch.Clear();
     const std::vector<std::string_view> parts = fuzz::SplitInput(fuzz::AsText(data, size), 3);
