@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -261,8 +262,16 @@ TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
     app.OnIdle(0);
     uitest::ProcessMessages();
     CBaseWindow* frame = app.GetBaseWindow();
+    // A half-written pair from an earlier run is found and built anew.
+    folder.Write("jlmerge.dat", "10100000001Alps\r\n10100000");
+    folder.Write("jlfilter.ndx", "0\r\n-1");
     CZozuZavadavMainWin* browser = OpenBrowser(frame);
     ASSERT_NE(browser, nullptr);
+    ASSERT_FALSE(messages.texts.empty());
+    EXPECT_EQ(messages.texts[0].substr(0, 44), "The Zozu Zavadav data base has been damaged.");
+    const std::string rebuilt = folder.Read("jlmerge.dat");
+    EXPECT_EQ(browser->GetTotal(), static_cast<int>(std::count(rebuilt.begin(), rebuilt.end(), '\n')));
+    EXPECT_GT(browser->GetTotal(), 100);
     messages.texts.clear();
 
     // Choosing "All content" again changes nothing: no Go Back entry.
