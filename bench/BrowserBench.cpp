@@ -48,7 +48,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no category list in %s\n", discs.discOne.c_str());
         return 1;
     }
-    CZozuZavadavDataBase base(files, [](const CString& text, UINT) { std::fprintf(stderr, "message: %s\n", text.GetString()); });
+    CZozuZavadavDataBase base(
+        files, [](const CString& text, UINT) { std::fprintf(stderr, "message: %s\n", text.GetString()); });
 
     std::vector<double> buildTimes, indexTimes;
     for (int i = 0; i < builds; ++i) {

@@ -2,10 +2,7 @@
 
 ZozuZavadavListContainer::ZozuZavadavListContainer() : m_list(std::make_unique<CListBox>()) {}
 
-ZozuZavadavListContainer::~ZozuZavadavListContainer()
-{
-    DestroyWindow();
-}
+ZozuZavadavListContainer::~ZozuZavadavListContainer() { DestroyWindow(); }
 
 BOOL ZozuZavadavListContainer::Create(const RECT& rect, CWnd* parent, UINT id)
 {
@@ -31,10 +28,7 @@ void ZozuZavadavListContainer::OnDestroy()
     CWnd::OnDestroy();
 }
 
-int ZozuZavadavListContainer::AddString(const char* text)
-{
-    return m_list->AddString(text);
-}
+int ZozuZavadavListContainer::AddString(const char* text) { return m_list->AddString(text); }
 
 BOOL ZozuZavadavListContainer::OnCommand(WPARAM wParam, LPARAM lParam)
 {

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-void CTitleOffsetList::Add(const CString& title, LONG offset)
-{
-    m_entries.push_back({title, offset});
-}
+void CTitleOffsetList::Add(const CString& title, LONG offset) { m_entries.push_back({title, offset}); }
 
 void CTitleOffsetList::Sort()
 {

@@ -37,10 +37,7 @@ void CZozuZavadavMainWin::OnFindList()
     m_closeButton.BringWindowToTop();
 }
 
-void CZozuZavadavMainWin::OnHideFindList()
-{
-    HideFindList();
-}
+void CZozuZavadavMainWin::OnHideFindList() { HideFindList(); }
 
 void CZozuZavadavMainWin::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
 {
@@ -109,8 +106,8 @@ LRESULT CZozuZavadavMainWin::OnOpenFindItem(WPARAM, LPARAM lParam)
         return 1;
     CString title(item.pszText ? item.pszText : "");
     title.TrimRight();
-    if (const std::unique_ptr<CReference> reference =
-            references->CreateReference(static_cast<DWORD>(item.lParam), title))
+    if (const std::unique_ptr<CReference> reference = references->CreateReference(static_cast<DWORD>(item.lParam),
+                                                                                  title))
         AddThumbnail(*reference);
     PushHistoryEntry();
     return 1;

@@ -22,8 +22,9 @@ namespace {
 
 constexpr const char* kBuildMessage = "Zozu Zavadav Must Now Build Its Data Base.\nPlease Wait for This Process to "
                                       "Complete.\nThank You for your patience";
-constexpr const char* kUpdateMessage = "Zozu Zavadav Must Now Update Its Data Base Because Online Information Has Been "
-                                       "Updated.\nPlease Wait for This Process to Complete.\nThank You for your patience";
+constexpr const char* kUpdateMessage =
+    "Zozu Zavadav Must Now Update Its Data Base Because Online Information Has Been "
+    "Updated.\nPlease Wait for This Process to Complete.\nThank You for your patience";
 constexpr const char* kDamagedMessage =
     "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
 constexpr const char* kNoPenMessage = "Unable to create Background Line Pen in JL OnPaint";
@@ -37,12 +38,12 @@ constexpr UINT kCloseBitmaps[] = {7296, 7295};
 constexpr int kBackgroundEntry = 45;
 constexpr int kFontSize = 85; // tenths of a point
 
-constexpr const char* kContentCaptions[] = {"All content", "Media",       "Pictures",          "Videos",
-                                            "Animations",  "Sounds",      "Simulations",       "Virtual Realities",
-                                            "Maps",        "Articles",    "Online Library",    "Aeonfold"};
-constexpr const char* kCategoryNames[] = {"All categories", "Geography",    "History",
+constexpr const char* kContentCaptions[] = {"All content", "Media",    "Pictures",       "Videos",
+                                            "Animations",  "Sounds",   "Simulations",    "Virtual Realities",
+                                            "Maps",        "Articles", "Online Library", "Aeonfold"};
+constexpr const char* kCategoryNames[] = {"All categories", "Geography",      "History",
                                           "Humanities",     "Industry/Tech.", "Life Science",
-                                          "Phys. Sci/Math", "Recreation",   "Social Science"};
+                                          "Phys. Sci/Math", "Recreation",     "Social Science"};
 
 CRect At(CPoint origin, int left, int top, int right, int bottom)
 {
@@ -136,7 +137,8 @@ void CZozuZavadavMainWin::CreateChildren()
     m_findButton.CreateAt(kFindButtonId, origin + CPoint(68, 100), this, kFindBitmap, kFindBitmap);
 
     const ZozuZavadavFiles& files = m_dataBase->Files();
-    auto source = std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), m_filterOffsets.data(), m_filterCount);
+    auto source = std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), m_filterOffsets.data(),
+                                                   m_filterCount);
     m_findList.Create(At(origin, 67, 120, 299, 220), this, kFindListId, std::move(source));
     m_findList.ShowWindow(SW_SHOW);
     if (CJlVirtualData* itemSource = m_findList.GetSource()) {
@@ -246,10 +248,7 @@ void CZozuZavadavMainWin::LayoutChildren()
     }
 }
 
-BOOL CZozuZavadavMainWin::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
-}
+BOOL CZozuZavadavMainWin::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CZozuZavadavMainWin::OnPaint()
 {

@@ -453,7 +453,8 @@ BOOL CZozuZavadavDataBase::ReadFilterDirectory(const CString& filterPath, const 
             const ULONGLONG start = static_cast<ULONGLONG>(read[i].start);
             const ULONGLONG next = i + 1 < read.size() ? static_cast<ULONGLONG>(read[i + 1].start) : directoryOffset;
             if ((i == 0 && start != 0) || next < start + 4 ||
-                next - start < 4 + 3 * static_cast<ULONGLONG>(read[i].count) || (read[i].count == 0 && next != start + 4))
+                next - start < 4 + 3 * static_cast<ULONGLONG>(read[i].count) ||
+                (read[i].count == 0 && next != start + 4))
                 return FALSE;
             const ULONGLONG window = std::min<ULONGLONG>(next - start, 24);
             const std::string end = ReadBytesAt(filter, next - window, window);
@@ -516,10 +517,7 @@ BOOL CZozuZavadavDataBase::ReadFilterDirectory(const CString& filterPath, const 
     return TRUE;
 }
 
-BOOL CZozuZavadavDataBase::ReadDirectory()
-{
-    return ReadFilterDirectory(m_files.Filter(), m_files.Merged(), m_lists);
-}
+BOOL CZozuZavadavDataBase::ReadDirectory() { return ReadFilterDirectory(m_files.Filter(), m_files.Merged(), m_lists); }
 
 ZozuZavadavFilterList CZozuZavadavDataBase::GetList(int category, int slot) const
 {
@@ -540,7 +538,8 @@ BOOL CZozuZavadavDataBase::LoadFilterOffsets(LONG start, LONG count, std::vector
         // Room for what the file can hold (an offset line takes at least
         // three bytes), whatever count the directory claims.
         const ULONGLONG room = (filter.GetLength() - static_cast<ULONGLONG>(start)) / 3 + 1;
-        offsets.reserve(static_cast<std::size_t>(std::min<ULONGLONG>(static_cast<ULONGLONG>(std::max<LONG>(count, 0)), room)));
+        offsets.reserve(
+            static_cast<std::size_t>(std::min<ULONGLONG>(static_cast<ULONGLONG>(std::max<LONG>(count, 0)), room)));
         CString line;
         while (static_cast<LONG>(offsets.size()) < count) {
             LONG offset = 0;

@@ -32,9 +32,9 @@ struct ContentChoice {
 };
 
 constexpr ContentChoice kContentChoices[] = {
-    {"All content", '0', 0}, {"Media", 'E', 11},      {"Pictures", 'P', 4},           {"Videos", 'V', 3},
-    {"Animations", 'A', 2},  {"Sounds", 'S', 5},      {"Simulations", 'I', 6},        {"Virtual Realities", 'Q', 7},
-    {"Maps", 'M', 8},        {"Articles", 'N', 1},    {"Online Library", 'L', 9},     {"Aeonfold", 'C', 10},
+    {"All content", '0', 0}, {"Media", 'E', 11},   {"Pictures", 'P', 4},       {"Videos", 'V', 3},
+    {"Animations", 'A', 2},  {"Sounds", 'S', 5},   {"Simulations", 'I', 6},    {"Virtual Realities", 'Q', 7},
+    {"Maps", 'M', 8},        {"Articles", 'N', 1}, {"Online Library", 'L', 9}, {"Aeonfold", 'C', 10},
 };
 
 constexpr const char* kNoItemsMessage = "There are no items in the current Find list\nPlease revise your search to "
@@ -59,8 +59,8 @@ const ContentChoice* ChoiceOfLetter(char letter)
 } // namespace
 
 CZozuZavadavMainWin::CZozuZavadavMainWin()
-    : m_random(static_cast<std::mt19937::result_type>(std::time(nullptr))), m_randomButton(FALSE),
-      m_clearButton(FALSE), m_categoryButton(FALSE), m_contentButton(FALSE), m_findButton(FALSE), m_closeButton(FALSE)
+    : m_random(static_cast<std::mt19937::result_type>(std::time(nullptr))), m_randomButton(FALSE), m_clearButton(FALSE),
+      m_categoryButton(FALSE), m_contentButton(FALSE), m_findButton(FALSE), m_closeButton(FALSE)
 {
 }
 
@@ -78,29 +78,27 @@ BOOL CZozuZavadavMainWin::CreateMainWin(const RECT& rect, CWnd* parent)
 const CMessageMap* CZozuZavadavMainWin::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(CVTMainWin::GetMessageMap(), {
-        M::Command(kRandomId, &CZozuZavadavMainWin::OnNewRandomThumbnails),
-        M::Command(kContentButtonId, &CZozuZavadavMainWin::OnContentList),
-        M::Command(kContentCaptionId, &CZozuZavadavMainWin::OnContentList),
-        M::Command(kCategoryButtonId, &CZozuZavadavMainWin::OnCategoryList),
-        M::Command(kCategoryCaptionId, &CZozuZavadavMainWin::OnCategoryList),
-        M::Command(kClearId, &CZozuZavadavMainWin::OnClear),
-        M::Command(kFindButtonId, &CZozuZavadavMainWin::OnFindList),
-        M::Command(kCloseFindId, &CZozuZavadavMainWin::OnHideFindList),
-        M::Notify(TVN_SELCHANGED, kContentListId, &CZozuZavadavMainWin::OnContentSelected),
-        M::Message(ZZM_CATEGORYCHANGED, &CZozuZavadavMainWin::OnCategorySelected),
-        M::Message(ZZM_OPENFINDITEM, &CZozuZavadavMainWin::OnOpenFindItem),
-        M::Message(VTM_THUMBCLICK, &CZozuZavadavMainWin::OnOpenThumbnail),
-        M::Message(VTM_SHOWHISTORY, &CZozuZavadavMainWin::OnRestoreHistory),
-        M::Registered("VTUpdateFlagFile", &CZozuZavadavMainWin::RebuildDataBase),
-    });
+    static const CMessageMap map(CVTMainWin::GetMessageMap(),
+                                 {
+                                     M::Command(kRandomId, &CZozuZavadavMainWin::OnNewRandomThumbnails),
+                                     M::Command(kContentButtonId, &CZozuZavadavMainWin::OnContentList),
+                                     M::Command(kContentCaptionId, &CZozuZavadavMainWin::OnContentList),
+                                     M::Command(kCategoryButtonId, &CZozuZavadavMainWin::OnCategoryList),
+                                     M::Command(kCategoryCaptionId, &CZozuZavadavMainWin::OnCategoryList),
+                                     M::Command(kClearId, &CZozuZavadavMainWin::OnClear),
+                                     M::Command(kFindButtonId, &CZozuZavadavMainWin::OnFindList),
+                                     M::Command(kCloseFindId, &CZozuZavadavMainWin::OnHideFindList),
+                                     M::Notify(TVN_SELCHANGED, kContentListId, &CZozuZavadavMainWin::OnContentSelected),
+                                     M::Message(ZZM_CATEGORYCHANGED, &CZozuZavadavMainWin::OnCategorySelected),
+                                     M::Message(ZZM_OPENFINDITEM, &CZozuZavadavMainWin::OnOpenFindItem),
+                                     M::Message(VTM_THUMBCLICK, &CZozuZavadavMainWin::OnOpenThumbnail),
+                                     M::Message(VTM_SHOWHISTORY, &CZozuZavadavMainWin::OnRestoreHistory),
+                                     M::Registered("VTUpdateFlagFile", &CZozuZavadavMainWin::RebuildDataBase),
+                                 });
     return &map;
 }
 
-void CZozuZavadavMainWin::ShowMessage(const CString& text, UINT type)
-{
-    AfxMessageBox(text, MB_OK | type);
-}
+void CZozuZavadavMainWin::ShowMessage(const CString& text, UINT type) { AfxMessageBox(text, MB_OK | type); }
 
 std::vector<CThumbnail*> CZozuZavadavMainWin::GetThumbnails() const
 {
@@ -216,7 +214,8 @@ void CZozuZavadavMainWin::LoadCurrentFilter()
                 source->CloseDataFile();
         }
         const ZozuZavadavFilterList again = m_dataBase->GetList(m_categoryIndex, m_contentSlot);
-        if (again.count > 0 && m_dataBase->LoadFilterOffsets(again.start, again.count, m_filterOffsets) && ascending()) {
+        if (again.count > 0 && m_dataBase->LoadFilterOffsets(again.start, again.count, m_filterOffsets) &&
+            ascending()) {
             m_filterCount = m_itemCount = static_cast<LONG>(m_filterOffsets.size());
             return;
         }
@@ -238,8 +237,8 @@ void CZozuZavadavMainWin::HideLists()
 
 void CZozuZavadavMainWin::HideFindList()
 {
-    for (CWnd* window : {static_cast<CWnd*>(&m_findList), static_cast<CWnd*>(&m_edit),
-                         static_cast<CWnd*>(&m_backdrop), static_cast<CWnd*>(&m_closeButton)})
+    for (CWnd* window : {static_cast<CWnd*>(&m_findList), static_cast<CWnd*>(&m_edit), static_cast<CWnd*>(&m_backdrop),
+                         static_cast<CWnd*>(&m_closeButton)})
         if (window->GetSafeHwnd())
             window->ShowWindow(SW_HIDE);
     m_findListShown = false;
@@ -336,10 +335,7 @@ void CZozuZavadavMainWin::OnCategoryList()
     m_contentListShown = false;
 }
 
-void CZozuZavadavMainWin::OnLButtonDown(UINT, CPoint)
-{
-    HideLists();
-}
+void CZozuZavadavMainWin::OnLButtonDown(UINT, CPoint) { HideLists(); }
 
 void CZozuZavadavMainWin::OnClear()
 {
@@ -419,8 +415,8 @@ void CZozuZavadavMainWin::ShowRandomThumbnails()
         if (!title.IsEmpty() && (title[title.GetLength() - 1] == '\n' || title[title.GetLength() - 1] == ' ' ||
                                  title[title.GetLength() - 1] == '\r' || title[title.GetLength() - 1] == '\t'))
             title = title.Left(title.GetLength() - 1);
-        const std::unique_ptr<CReference> reference =
-            references->CreateReference(static_cast<DWORD>(item.lParam), title);
+        const std::unique_ptr<CReference> reference = references->CreateReference(static_cast<DWORD>(item.lParam),
+                                                                                  title);
         std::unique_ptr<CThumbnail> thumbnail(reference ? MakeThumbnail(*reference) : nullptr);
         if (!thumbnail)
             continue;
@@ -518,8 +514,8 @@ LRESULT CZozuZavadavMainWin::OnRestoreHistory(WPARAM, LPARAM lParam)
     if (CReferenceFactory* references = app ? app->GetReferenceFactory() : nullptr) {
         const int shown = std::min(state.GetItemCount(), static_cast<int>(m_places.size()));
         for (int i = 0; i < shown; ++i)
-            if (const std::unique_ptr<CReference> reference =
-                    references->CreateReference(static_cast<DWORD>(state.GetItemNumber(i)), state.GetItemTitle(i)))
+            if (const std::unique_ptr<CReference> reference = references->CreateReference(
+                    static_cast<DWORD>(state.GetItemNumber(i)), state.GetItemTitle(i)))
                 AddThumbnail(*reference);
     }
     ApplyFilter();

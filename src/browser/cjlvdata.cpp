@@ -33,10 +33,7 @@ CJlVirtualData::CJlVirtualData(const CString& mergedPath, const CString& indexPa
     m_total = CVTVData::GetCount();
 }
 
-CJlVirtualData::~CJlVirtualData()
-{
-    m_dataFile.Abort();
-}
+CJlVirtualData::~CJlVirtualData() { m_dataFile.Abort(); }
 
 void CJlVirtualData::SetFilter(const LONG* filter, LONG count)
 {
@@ -55,10 +52,7 @@ void CJlVirtualData::ClearFilter()
     FillCache(0);
 }
 
-void CJlVirtualData::RefreshTotal()
-{
-    m_total = CVTVData::GetCount();
-}
+void CJlVirtualData::RefreshTotal() { m_total = CVTVData::GetCount(); }
 
 BOOL CJlVirtualData::ReloadMergedFile(const CString& indexPath)
 {

@@ -25,8 +25,7 @@ BOOL ZozuZavadavVirtualListContainer::Create(const RECT& rect, CWnd* parent, UIN
 {
     m_listId = id;
     m_source = std::move(source);
-    return CWnd::Create(nullptr, "ZozuZavadavVirtualListContainer", WS_CHILD | WS_VISIBLE | WS_BORDER, rect, parent,
-                        0);
+    return CWnd::Create(nullptr, "ZozuZavadavVirtualListContainer", WS_CHILD | WS_VISIBLE | WS_BORDER, rect, parent, 0);
 }
 
 int ZozuZavadavVirtualListContainer::OnCreate(LPCREATESTRUCT cs)

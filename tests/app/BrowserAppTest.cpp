@@ -65,11 +65,12 @@ protected:
         // One program name per test: the tests run side by side, and each
         // program must be the single instance of its name.
         const std::string program =
-            "vt97browser" + std::to_string(std::hash<std::string>{}(
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name()) % 100000);
+            "vt97browser" +
+            std::to_string(std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name()) %
+                           100000);
         folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                                            "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                            "right=1000\nbottom=700\n");
+                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
+                                           "right=1000\nbottom=700\n");
         for (const char* file : {"TOP50.DAT", "firstln.dat"})
             std::filesystem::copy_file(SampleDir() + "/program/" + file, folder.File(file));
         app.SetProgramPath(folder.File(program).c_str());

@@ -47,9 +47,9 @@ std::vector<std::string> RecordsOf(const DataBaseFixture& f, int category, int s
     const std::string merged = f.Merged();
     std::vector<std::string> records;
     for (LONG offset : ListOf(*f.base, category, slot))
-        records.push_back(merged.substr(static_cast<std::size_t>(offset),
-                                        merged.find("\r\n", static_cast<std::size_t>(offset)) -
-                                            static_cast<std::size_t>(offset)));
+        records.push_back(
+            merged.substr(static_cast<std::size_t>(offset),
+                          merged.find("\r\n", static_cast<std::size_t>(offset)) - static_cast<std::size_t>(offset)));
     return records;
 }
 
@@ -75,7 +75,8 @@ TEST(BrowserDataBase, MergesDiscAndOnlineItemsInTitleOrder)
          {Disc('2', 3, 10, "Apple"), Online('1', 9, 10123458, "Banana"), Online('2', 1, 10123459, "Kiwi"),
           Online('6', 10, 10123456, "Mango (update)"), Disc('3', 5, 11, "Zebra")}},
         {"an online title equal to a disc title but for case comes first",
-         DiscLine("GEO", 5, 'N', "nile"), FlagFile(OnlineRecord("200001", "OC", "Nile")),
+         DiscLine("GEO", 5, 'N', "nile"),
+         FlagFile(OnlineRecord("200001", "OC", "Nile")),
          {Online('2', 10, 10200001, "Nile"), Disc('1', 1, 5, "nile")}},
         {"equal online titles keep their order; the first record without a title ends them",
          DiscLine("GEO", 5, 'N', "Zz"),
@@ -87,12 +88,17 @@ TEST(BrowserDataBase, MergesDiscAndOnlineItemsInTitleOrder)
          FlagFile(OnlineRecord("300001", "OC", title103) + OnlineRecord("300002", "OC", title104)),
          {Disc('1', 1, 7, "a"), Online('2', 10, 10300001, title103), Online('2', 10, 10300002, std::string(103, 'r'))}},
         {"a line of 255 characters is one record",
-         DiscLine("REC", 8, 'A', longTitle.substr(0, longTitle.size() - 2)), {},
+         DiscLine("REC", 8, 'A', longTitle.substr(0, longTitle.size() - 2)),
+         {},
          {Disc('7', 2, 8, longTitle.substr(0, longTitle.size() - 2))}},
-        {"a damaged online index leaves the disc items alone", DiscLine("GEO", 9, 'N', "Only"),
-         "rcv|x\r\nno end of header", {Disc('1', 1, 9, "Only")}},
-        {"an online id that is no content number is left out", DiscLine("GEO", 9, 'N', "Only"),
-         FlagFile(OnlineRecord("notanumber", "OC", "Bad id")), {Disc('1', 1, 9, "Only")}},
+        {"a damaged online index leaves the disc items alone",
+         DiscLine("GEO", 9, 'N', "Only"),
+         "rcv|x\r\nno end of header",
+         {Disc('1', 1, 9, "Only")}},
+        {"an online id that is no content number is left out",
+         DiscLine("GEO", 9, 'N', "Only"),
+         FlagFile(OnlineRecord("notanumber", "OC", "Bad id")),
+         {Disc('1', 1, 9, "Only")}},
     };
     for (const Case& c : cases) {
         DataBaseFixture f(c.category, c.flags);
@@ -171,7 +177,8 @@ TEST(BrowserDataBase, FindsMissingNewerAndDamagedFiles)
         std::string filterBytes;
     } damages[] = {
         {"a filter index of fewer than 4 bytes", merged, "ab"},
-        {"a directory offset beyond the file", merged, filter.substr(0, filter.size() - 4) + std::string("\xff\xff\0\0", 4)},
+        {"a directory offset beyond the file", merged,
+         filter.substr(0, filter.size() - 4) + std::string("\xff\xff\0\0", 4)},
         {"a directory cut short", merged, filter.substr(0, filter.size() - 30) + filter.substr(filter.size() - 4)},
         {"a half-written merged file", merged.substr(0, merged.size() - 5), filter},
         {"a merged file with a record too many", merged + merged.substr(0, merged.find('\n') + 1), filter},

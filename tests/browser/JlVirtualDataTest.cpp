@@ -93,12 +93,12 @@ TEST(JlVirtualData, FindsTheFirstTitleNotBelowTheText)
         int unfiltered;
         int filtered; // among the History pictures: Item 01, 03, 05, 07, 09
     } cases[] = {
-        {"   ", 1, 1},         // spaces only: the first item
-        {"item 04", 5, 3},     // equal to an item / between the filtered ones
-        {"Item 07", 8, 4},     // equal to a filtered title
-        {"A", 1, 1},           // before every title
-        {"Item 09x", 11, 5},   // beyond the items: the online item / the last filtered
-        {"zzz", 11, 5},        // beyond every title
+        {"   ", 1, 1},       // spaces only: the first item
+        {"item 04", 5, 3},   // equal to an item / between the filtered ones
+        {"Item 07", 8, 4},   // equal to a filtered title
+        {"A", 1, 1},         // before every title
+        {"Item 09x", 11, 5}, // beyond the items: the online item / the last filtered
+        {"zzz", 11, 5},      // beyond every title
     };
     for (const Case& c : cases)
         EXPECT_EQ(f.source->FindString(c.text), c.unfiltered) << c.text;

@@ -12,7 +12,8 @@ constexpr const char* kCategoryCodes[9] = {"GEO", "GEO", "HIS", "HUM", "IND", "L
 // The title as one field that runs to the line's end.
 std::string CleanTitle(std::string title)
 {
-    std::replace_if(title.begin(), title.end(), [](char c) { return c == '|' || c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        title.begin(), title.end(), [](char c) { return c == '|' || c == '\r' || c == '\n'; }, ' ');
     return title;
 }
 
@@ -46,7 +47,7 @@ bool TitleBefore(const CategoryItem& a, const CategoryItem& b)
     return a.rin < b.rin;
 }
 
-}  // namespace
+} // namespace
 
 char ContentLetterOf(ItemType type)
 {
@@ -94,4 +95,4 @@ void CategoryListSink::AddContainer(const ContainerItem& item)
                        item.record.linked, item.container.title});
 }
 
-}  // namespace mkdisc
+} // namespace mkdisc

@@ -49,4 +49,4 @@ private:
     std::vector<CategoryItem> m_items;
 };
 
-}  // namespace mkdisc
+} // namespace mkdisc
