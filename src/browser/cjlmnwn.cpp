@@ -78,23 +78,24 @@ BOOL CZozuZavadavMainWin::CreateMainWin(const RECT& rect, CWnd* parent)
 const CMessageMap* CZozuZavadavMainWin::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(CVTMainWin::GetMessageMap(),
-                                 {
-                                     M::Command(kRandomId, &CZozuZavadavMainWin::OnNewRandomThumbnails),
-                                     M::Command(kContentButtonId, &CZozuZavadavMainWin::OnContentList),
-                                     M::Command(kContentCaptionId, &CZozuZavadavMainWin::OnContentList),
-                                     M::Command(kCategoryButtonId, &CZozuZavadavMainWin::OnCategoryList),
-                                     M::Command(kCategoryCaptionId, &CZozuZavadavMainWin::OnCategoryList),
-                                     M::Command(kClearId, &CZozuZavadavMainWin::OnClear),
-                                     M::Command(kFindButtonId, &CZozuZavadavMainWin::OnFindList),
-                                     M::Command(kCloseFindId, &CZozuZavadavMainWin::OnHideFindList),
-                                     M::Notify(TVN_SELCHANGED, kContentListId, &CZozuZavadavMainWin::OnContentSelected),
-                                     M::Message(ZZM_CATEGORYCHANGED, &CZozuZavadavMainWin::OnCategorySelected),
-                                     M::Message(ZZM_OPENFINDITEM, &CZozuZavadavMainWin::OnOpenFindItem),
-                                     M::Message(VTM_THUMBCLICK, &CZozuZavadavMainWin::OnOpenThumbnail),
-                                     M::Message(VTM_SHOWHISTORY, &CZozuZavadavMainWin::OnRestoreHistory),
-                                     M::Registered("VTUpdateFlagFile", &CZozuZavadavMainWin::RebuildDataBase),
-                                 });
+    // clang-format off
+    static const CMessageMap map(CVTMainWin::GetMessageMap(), {
+        M::Command(kRandomId, &CZozuZavadavMainWin::OnNewRandomThumbnails),
+        M::Command(kContentButtonId, &CZozuZavadavMainWin::OnContentList),
+        M::Command(kContentCaptionId, &CZozuZavadavMainWin::OnContentList),
+        M::Command(kCategoryButtonId, &CZozuZavadavMainWin::OnCategoryList),
+        M::Command(kCategoryCaptionId, &CZozuZavadavMainWin::OnCategoryList),
+        M::Command(kClearId, &CZozuZavadavMainWin::OnClear),
+        M::Command(kFindButtonId, &CZozuZavadavMainWin::OnFindList),
+        M::Command(kCloseFindId, &CZozuZavadavMainWin::OnHideFindList),
+        M::Notify(TVN_SELCHANGED, kContentListId, &CZozuZavadavMainWin::OnContentSelected),
+        M::Message(ZZM_CATEGORYCHANGED, &CZozuZavadavMainWin::OnCategorySelected),
+        M::Message(ZZM_OPENFINDITEM, &CZozuZavadavMainWin::OnOpenFindItem),
+        M::Message(VTM_THUMBCLICK, &CZozuZavadavMainWin::OnOpenThumbnail),
+        M::Message(VTM_SHOWHISTORY, &CZozuZavadavMainWin::OnRestoreHistory),
+        M::Registered("VTUpdateFlagFile", &CZozuZavadavMainWin::RebuildDataBase),
+    });
+    // clang-format on
     return &map;
 }
 
