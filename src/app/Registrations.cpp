@@ -1,8 +1,11 @@
 #include "app/Registrations.h"
 
 #include "article/ArticleRegistration.h"
+#include "browser/BrowserRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "media/MiniArticleRegistration.h"
+#include "media/MediaWindowRegistration.h"
+#include "media/ThumbnailRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
@@ -14,8 +17,11 @@ void RegisterFeatureSubsystems()
     // it joins the program; the shell's own stand-ins serve the others.
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
+    RegisterBrowser(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
+    RegisterThumbnails(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     RegisterMiniArticleView(TheShellRegistry());
+    RegisterMediaWindow(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }

@@ -1,5 +1,6 @@
 #include "mkdisc/DiscBuilder.h"
 #include "mkdisc/OnlineFiles.h"
+#include "mkdisc/CategoryListFile.h"
 
 #include "mkdisc/DictionaryWriter.h"
 #include "mkdisc/DiscWriter.h"
@@ -107,12 +108,14 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     IndexingSink sink(writer, keywords, subjects);
     FirstLineSink firstLines(sink);
     MediaSink media(firstLines);
-    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, media);
+    CategoryListSink categories(media);
+    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, categories);
     writer.Finish();
     WriteMedia(media.Plan(), options.edition, options.data, discOne, discTwo, log);
     keywords.Write(discOne, options.programDir, log);
     subjects.Write(discOne, log);
     WriteDictionary(options.data.wordnet, discOne, log);
+    WriteFileAtomically(discOne / "jlcatmrg.dat", FormatCategoryList(categories.Items()));
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
     WriteFileAtomically(options.programDir / "firstln.dat", FormatFirstLines(firstLines.Lines()));

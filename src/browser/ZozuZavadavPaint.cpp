@@ -1,0 +1,284 @@
+// The browser window's creation (with the checks of its files), layout and
+// painting.
+
+#include "browser/cjlmnwn.h"
+
+#include "browser/ZozuZavadavLayout.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/EditDefs.h"
+#include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/Cthmbn.h"
+#include "shell/vtapp.h"
+#include "toolkit/palsel.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kBuildMessage = "Zozu Zavadav Must Now Build Its Data Base.\nPlease Wait for This Process to "
+                                      "Complete.\nThank You for your patience";
+constexpr const char* kUpdateMessage =
+    "Zozu Zavadav Must Now Update Its Data Base Because Online Information Has Been "
+    "Updated.\nPlease Wait for This Process to Complete.\nThank You for your patience";
+constexpr const char* kDamagedMessage =
+    "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
+constexpr const char* kNoPenMessage = "Unable to create Background Line Pen in JL OnPaint";
+
+constexpr UINT kPanelBitmap = 7304;
+constexpr UINT kRandomBitmaps[] = {7300, 7299};
+constexpr UINT kClearBitmaps[] = {7294, 7293};
+constexpr UINT kChoiceBitmap = 7303;
+constexpr UINT kFindBitmap = 7298;
+constexpr UINT kCloseBitmaps[] = {7296, 7295};
+constexpr int kBackgroundEntry = 45;
+constexpr int kFontSize = 85; // tenths of a point
+
+constexpr const char* kContentCaptions[] = {"All content", "Media",    "Pictures",       "Videos",
+                                            "Animations",  "Sounds",   "Simulations",    "Virtual Realities",
+                                            "Maps",        "Articles", "Online Library", "Aeonfold"};
+constexpr const char* kCategoryNames[] = {"All categories", "Geography",      "History",
+                                          "Humanities",     "Industry/Tech.", "Life Science",
+                                          "Phys. Sci/Math", "Recreation",     "Social Science"};
+
+CRect At(CPoint origin, int left, int top, int right, int bottom)
+{
+    return {origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
+}
+
+} // namespace
+
+int CZozuZavadavMainWin::OnCreate(LPCREATESTRUCT cs)
+{
+    CWaitCursor wait;
+    m_width = cs ? cs->cx : 0;
+    m_height = cs ? cs->cy : 0;
+    if (CVTMainWin::OnCreate(cs) == -1)
+        return -1;
+    {
+        CClientDC dc(this);
+        m_font.CreatePointFont(kFontSize, "Arial", &dc);
+        CFont* old = dc.SelectObject(&m_font);
+        TEXTMETRIC metrics{};
+        if (dc.GetTextMetrics(&metrics))
+            m_textHeight = metrics.tmHeight;
+        dc.SelectObject(old);
+    }
+    CheckDataBase();
+    try {
+        m_panel = std::make_unique<CDib>(kPanelBitmap);
+    } catch (CException* e) {
+        e->Delete();
+    }
+    CreateChildren();
+    m_created = true;
+    m_randomDue = true;
+    return 0;
+}
+
+void CZozuZavadavMainWin::CheckDataBase()
+{
+    CVTApp* app = CVTApp::Get();
+    ZozuZavadavFiles files;
+    if (app) {
+        files.categoryList = app->GetCDPath(1) + "jlcatmrg.dat";
+        files.flagFile = app->GetDownloadDir() + "flag.upd";
+        files.folder = app->GetUserFileDir();
+    }
+    m_dataBase = std::make_unique<CZozuZavadavDataBase>(
+        files, [](const CString& text, UINT type) { AfxMessageBox(text, MB_OK | type); });
+    switch (m_dataBase->CheckFiles()) {
+    case CZozuZavadavDataBase::State::Ready: break;
+    case CZozuZavadavDataBase::State::Missing:
+        AfxMessageBox(kBuildMessage, MB_OK | MB_ICONINFORMATION);
+        RebuildFiles();
+        break;
+    case CZozuZavadavDataBase::State::OnlineNewer:
+        AfxMessageBox(kUpdateMessage, MB_OK | MB_ICONINFORMATION);
+        RebuildFiles();
+        break;
+    case CZozuZavadavDataBase::State::Damaged:
+        AfxMessageBox(kDamagedMessage, MB_OK | MB_ICONINFORMATION);
+        RebuildFiles();
+        break;
+    }
+    if (!m_dataBase->ReadDirectory()) {
+        // Still no good pair (the update found flag.upd newer but the
+        // files damaged, or a rebuild failed): one more rebuild, then the
+        // browser works with what it has.
+        AfxMessageBox(kDamagedMessage, MB_OK | MB_ICONINFORMATION);
+        if (RebuildFiles())
+            m_dataBase->ReadDirectory();
+    }
+    // A fresh merged file needs a fresh title index, made once the find
+    // list's item source exists.
+    m_indexRebuildPending = true;
+    CFileStatus index, merged;
+    if (CFile::GetStatus(files.Index(), index) && CFile::GetStatus(files.Merged(), merged) &&
+        !(index.m_mtime < merged.m_mtime))
+        m_indexRebuildPending = false;
+}
+
+void CZozuZavadavMainWin::CreateChildren()
+{
+    const CPoint origin = zozu::PanelOrigin(m_width, m_height);
+    m_panelRect = CRect(origin, CSize(zozu::kPanelWidth, zozu::kPanelHeight));
+    const int h = m_textHeight;
+
+    m_randomButton.CreateAt(kRandomId, origin + CPoint(153, 53), this, kRandomBitmaps[0], kRandomBitmaps[1]);
+    m_clearButton.CreateAt(kClearId, origin + CPoint(152, 19), this, kClearBitmaps[0], kClearBitmaps[1]);
+    m_clearButton.SetWindowText("&Clear");
+    m_categoryButton.CreateAt(kCategoryButtonId, origin + CPoint(122, 62), this, kChoiceBitmap, 0);
+    m_contentButton.CreateAt(kContentButtonId, origin + CPoint(322, 62), this, kChoiceBitmap, 0);
+    m_findButton.CreateAt(kFindButtonId, origin + CPoint(68, 100), this, kFindBitmap, kFindBitmap);
+
+    const ZozuZavadavFiles& files = m_dataBase->Files();
+    auto source = std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), m_filterOffsets.data(),
+                                                   m_filterCount);
+    m_findList.Create(At(origin, 67, 120, 299, 220), this, kFindListId, std::move(source));
+    m_findList.ShowWindow(SW_SHOW);
+    if (CJlVirtualData* itemSource = m_findList.GetSource()) {
+        if (m_indexRebuildPending) {
+            itemSource->RebuildIndex(files.Index());
+            itemSource->RefreshTotal();
+            m_indexRebuildPending = false;
+        }
+        m_total = itemSource->GetTotal();
+        if (CZozuZavadavTreeControl* list = m_findList.GetList()) {
+            list->LayoutItems(0, TRUE);
+            list->SetScrollRange(SB_VERT, 0, m_total > 0 ? m_total - 1 : 0, TRUE);
+        }
+    }
+    m_itemCount = m_total;
+
+    m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_CENTER, At(origin, 67, 100, 299, 120), this, kEditLineId);
+    m_edit.SetFont(&m_font);
+    m_backdrop.Create(At(origin, 67, 219, 299, 245), this, kBackdropId);
+    m_closeButton.CreateAt(kCloseFindId, origin + CPoint(69, 223), this, kCloseBitmaps[0], kCloseBitmaps[1]);
+
+    m_contentList.CVTListWindow::Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+                                            LBS_NOINTEGRALHEIGHT,
+                                        At(origin, 232, 78 - 9 * h, 339, 78), this, kContentListId);
+    m_contentList.SetFontSize(kFontSize);
+    m_contentList.SetBorderWidth(0);
+    for (int i = 0; i < static_cast<int>(std::size(kContentCaptions)); ++i) {
+        TV_INSERTSTRUCT insert;
+        insert.hParent = TVI_ROOT;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+        insert.item.pszText = const_cast<LPSTR>(kContentCaptions[i]);
+        insert.item.cchTextMax = static_cast<int>(std::strlen(kContentCaptions[i]));
+        insert.item.lParam = i;
+        m_contentList.InsertItem(&insert);
+    }
+    m_contentCaption.Create(At(origin, 232, 61, 322, 78), this, kContentCaptionId);
+    m_contentCaption.SetText("Content");
+    m_contentCaption.SetCaptionFont(&m_font);
+
+    m_categoryList.Create(At(origin, 32, 78 - 9 * h, 139, 78), this, kCategoryListId);
+    for (const char* name : kCategoryNames)
+        m_categoryList.AddString(name);
+    m_categoryList.GetListBox().SetFont(&m_font);
+    m_categoryCaption.Create(At(origin, 32, 61, 122, 78), this, kCategoryCaptionId);
+    m_categoryCaption.SetText("Category");
+    m_categoryCaption.SetCaptionFont(&m_font);
+
+    HideLists();
+    HideFindList();
+}
+
+void CZozuZavadavMainWin::OnDestroy()
+{
+    if (m_searchTimer != 0)
+        KillTimer(m_searchTimer);
+    ClearThumbnails();
+    CVTMainWin::OnDestroy();
+}
+
+void CZozuZavadavMainWin::OnSize(UINT type, int cx, int cy)
+{
+    CVTMainWin::OnSize(type, cx, cy);
+    m_width = cx;
+    m_height = cy;
+    m_places = zozu::ThumbnailPlaces(cx, cy);
+    m_nextPlace = 0;
+    if (m_created)
+        LayoutChildren();
+}
+
+void CZozuZavadavMainWin::LayoutChildren()
+{
+    const CPoint origin = zozu::PanelOrigin(m_width, m_height);
+    m_panelRect = CRect(origin, CSize(zozu::kPanelWidth, zozu::kPanelHeight));
+    const int h = m_textHeight;
+    const auto move = [&](CWnd& window, int x, int y) {
+        if (window.GetSafeHwnd())
+            window.SetWindowPos(&CWnd::wndTop, origin.x + x, origin.y + y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    move(m_randomButton, 153, 53);
+    move(m_clearButton, 152, 19);
+    move(m_categoryButton, 122, 62);
+    move(m_contentButton, 322, 62);
+    move(m_findButton, 68, 100);
+    move(m_findList, 67, 119);
+    move(m_backdrop, 67, 218);
+    move(m_closeButton, 69, 221);
+    move(m_categoryList, 32, 78 - 9 * h);
+    move(m_categoryCaption, 32, 61);
+    move(m_contentList, 232, 78 - 9 * h);
+    move(m_contentCaption, 232, 61);
+    if (m_edit.GetSafeHwnd())
+        m_edit.SetWindowPos(&CWnd::wndTop, origin.x + 67, origin.y + 100, 0, 0,
+                            SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+
+    for (std::size_t i = 0; i < m_thumbnails.size(); ++i) {
+        CThumbnail* thumbnail = m_thumbnails[i].get();
+        if (!thumbnail || !thumbnail->GetSafeHwnd())
+            continue;
+        if (i < m_places.size()) {
+            thumbnail->SetWindowPos(&CWnd::wndTop, m_places[i].x, m_places[i].y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+            thumbnail->ShowWindow(SW_SHOW);
+        } else {
+            thumbnail->ShowWindow(SW_HIDE);
+        }
+    }
+}
+
+BOOL CZozuZavadavMainWin::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CZozuZavadavMainWin::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    {
+        CSecondPaletteDC palette(&dc);
+        dc.FillSolidRect(&client, PALETTEINDEX(kBackgroundEntry));
+    }
+    CPen pen;
+    if (!pen.CreatePen(PS_SOLID, 1, RGB(255, 255, 255))) {
+        AfxMessageBox(kNoPenMessage, MB_OK | MB_ICONERROR);
+    } else {
+        CPen* old = dc.SelectObject(&pen);
+        DrawBackgroundLines(&dc);
+        dc.SelectObject(old);
+    }
+    if (m_panel) {
+        CAppPaletteDC palette(&dc);
+        m_panel->Draw(&dc, m_panelRect.left, m_panelRect.top);
+    }
+    m_contentCaption.Invalidate(TRUE);
+    m_categoryCaption.Invalidate(TRUE);
+}
+
+void CZozuZavadavMainWin::DrawBackgroundLines(CDC* dc)
+{
+    for (const zozu::BackgroundLine& line : zozu::BackgroundLines(m_width, m_height)) {
+        dc->MoveTo(line.from);
+        dc->LineTo(line.to);
+    }
+}

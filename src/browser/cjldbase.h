@@ -1,0 +1,104 @@
+#pragma once
+// CZozuZavadavDataBase: the media browser's own files, which it builds from
+// the disc's category list jlcatmrg.dat and the online extras index
+// flag.upd, and the reading of their filter lists.
+//
+// - jlmerge.dat: one record per item in title order, fixed columns: the
+//   category digit, the two-digit content code, the item number in nine
+//   characters, the title; lines end in CR LF.
+// - jlfilter.ndx: 107 lists of record offsets (one per pair of category 0-8
+//   and content slot 0-11 but (0, 0)), each offset a decimal line and each
+//   list ended by "-1"; then a directory of "start|count" lines, one per
+//   list; then the directory's offset as a 32-bit little-endian number.
+// - jlmerge.idx, the title index of jlmerge.dat, is written by the find
+//   list's item source (CVTVData); a rebuild removes the old one.
+//
+// A rebuild writes jlmerge.dat and jlfilter.ndx under temporary names,
+// checks them together and only then puts them in place, so the files in
+// place are always a whole, consistent pair; a failure keeps the old pair.
+// Messages go to the reporter the owner gives (the browser window shows
+// them in message boxes); the data base never shows anything itself.
+
+#include "browser/BrowserCodes.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+#include <functional>
+#include <vector>
+
+class CPipeRecord;
+
+// Where the browser's files are.
+struct ZozuZavadavFiles {
+    CString categoryList; // jlcatmrg.dat on disc 1
+    CString flagFile;     // flag.upd in the download folder
+    CString folder;       // of jlmerge.dat, jlmerge.idx and jlfilter.ndx, ending in '/'
+
+    CString Merged() const { return folder + "jlmerge.dat"; }
+    CString Index() const { return folder + "jlmerge.idx"; }
+    CString Filter() const { return folder + "jlfilter.ndx"; }
+};
+
+// One list of jlfilter.ndx: the byte offset of its first line and the
+// number of offsets in it.
+struct ZozuZavadavFilterList {
+    LONG start = 0;
+    LONG count = 0;
+};
+
+class CZozuZavadavDataBase {
+public:
+    using Reporter = std::function<void(const CString& text, UINT type)>;
+
+    // Online titles longer than this are cut to it in jlmerge.dat.
+    static constexpr int kLongestTitle = 103;
+
+    // What the window's creation finds in place.
+    enum class State {
+        Ready,       // a consistent pair, not older than flag.upd
+        Missing,     // no jlmerge.dat
+        OnlineNewer, // flag.upd changed after jlmerge.dat was built
+        Damaged,     // jlfilter.ndx unreadable or not matching jlmerge.dat
+    };
+
+    CZozuZavadavDataBase(ZozuZavadavFiles files, Reporter report);
+
+    const ZozuZavadavFiles& Files() const { return m_files; }
+
+    State CheckFiles() const;
+    // Builds jlmerge.dat and jlfilter.ndx anew and removes jlmerge.idx;
+    // FALSE (after its message) when the files in place were kept.
+    BOOL Rebuild();
+    // Reads the directory of jlfilter.ndx; FALSE, with every list empty,
+    // when the file is damaged.
+    BOOL ReadDirectory();
+    ZozuZavadavFilterList GetList(int category, int slot) const;
+    // The offsets of the list at `start` (at most `count`, up to its "-1"
+    // line); FALSE when the list cannot be read.
+    BOOL LoadFilterOffsets(LONG start, LONG count, std::vector<LONG>& offsets) const;
+
+    // The record of a jlcatmrg.dat line (without its line end); FALSE when
+    // the line is not one, `badCategory` set when its category code is
+    // unknown.
+    static BOOL MakeDiscRecord(const CString& line, CString& record, bool& badCategory);
+    // The record of a flag.upd record; FALSE for a web site ("WS"), a
+    // record without title or id, or an id that is no content number.
+    static BOOL MakeOnlineRecord(const CPipeRecord& pipeRecord, CString& record);
+    // Writes the filter index of a merged file; FALSE after its message.
+    BOOL WriteFilterIndex(const CString& mergedPath, const CString& filterPath);
+    // Reads and checks a filter index against its merged file: its
+    // directory offset and 107 directory lines, every list's "-1" end, the
+    // counts of each content adding up over the categories, and that the
+    // last record the lists name is the merged file's last line.
+    static BOOL ReadFilterDirectory(const CString& filterPath, const CString& mergedPath,
+                                    std::vector<ZozuZavadavFilterList>& lists);
+
+private:
+    // Writes the merged records to `path`; FALSE after its message.
+    BOOL WriteMergedFile(const CString& path);
+    void Report(const CString& text, UINT type) const;
+
+    ZozuZavadavFiles m_files;
+    Reporter m_report;
+    std::vector<ZozuZavadavFilterList> m_lists;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// ZozuZavadavPositionEntry: the browser's Go Back entry (window 8002,
+// title "Zozu Zavadav"): the Content and Category choices and the items of
+// the thumbnails on show (at most 30, by content number and title), which
+// a restore shows again as single thumbnails.
+
+#include "platform/core/CString.h"
+#include "shell/cwayback.h"
+
+#include <vector>
+
+class CThumbnail;
+
+class ZozuZavadavPositionEntry : public CHistoryItem {
+    DECLARE_DYNAMIC(ZozuZavadavPositionEntry)
+public:
+    static constexpr int kMaxItems = 30;
+
+    ZozuZavadavPositionEntry(const std::vector<CThumbnail*>& thumbnails, char contentLetter, char categoryDigit,
+                             long contentSlot, long categoryIndex);
+    ZozuZavadavPositionEntry(const ZozuZavadavPositionEntry& other) = default;
+    ~ZozuZavadavPositionEntry() override;
+
+    std::unique_ptr<CHistoryItem> Clone() const override;
+    // Copies another browser entry's fields; other kinds of entry give the
+    // base's fields only.
+    void Assign(const CHistoryItem& other) override;
+
+    char GetContentLetter() const { return m_contentLetter; }
+    char GetCategoryDigit() const { return m_categoryDigit; }
+    long GetContentSlot() const { return m_contentSlot; }
+    long GetCategoryIndex() const { return m_categoryIndex; }
+    int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    LONG GetItemNumber(int i) const { return m_items[static_cast<std::size_t>(i)]; }
+    const CString& GetItemTitle(int i) const { return m_titles[static_cast<std::size_t>(i)]; }
+
+private:
+    char m_categoryDigit = '0';
+    long m_categoryIndex = 0;
+    char m_contentLetter = '0';
+    long m_contentSlot = 0;
+    std::vector<LONG> m_items;
+    std::vector<CString> m_titles;
+};

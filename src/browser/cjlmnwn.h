@@ -1,0 +1,186 @@
+#pragma once
+// CZozuZavadavMainWin: the media browser, main window 8002 ("ZOZU
+// ZAVADAV"). A panel in the middle offers a Content choice (12 entries), a
+// Category choice (9), a button for new random thumbnails, "&Clear" and a
+// find list with prefix search; around the panel thumbnails of matching
+// items: random ones on request, single ones picked from the find list.
+// A click on a thumbnail (0x403) opens its item: articles and tables with
+// 0x401 (8001), maps with 0x401 (8003), media with 0x402 (8005, a media
+// Go Back entry); every new choice, random set, pick and showing pushes a
+// ZozuZavadavPositionEntry (0x40B), and 0x407 restores one.
+//
+// The window owns its child windows, its thumbnails, its data base
+// (CZozuZavadavDataBase: the item, index and filter files) and the buffer
+// of the current filter's offsets, which the find list's item source reads.
+// "VTUpdateFlagFile" rebuilds the files; it is refused with the "in use"
+// message while the browser is the current window.
+
+#include "browser/CJLLSTBX.h"
+#include "browser/cjldbase.h"
+#include "browser/cjlpanel.h"
+#include "browser/cjlvlist.h"
+#include "platform/ui/CFont.h"
+#include "shell/CPalMnWn.h"
+#include "toolkit/cdib.h"
+#include "toolkit/cdibbtn.h"
+
+#include <memory>
+#include <random>
+#include <vector>
+
+class CReference;
+class CThumbnail;
+
+class CZozuZavadavMainWin : public CVTMainWin {
+    DECLARE_DYNAMIC(CZozuZavadavMainWin)
+public:
+    CZozuZavadavMainWin();
+    ~CZozuZavadavMainWin() override;
+
+    void Print() override {}
+    void Activate(BOOL becomingCurrent) override;
+    LRESULT ShowMainWindow(WPARAM wParam, LPARAM lParam) override;
+    BOOL CreateMainWin(const RECT& rect, CWnd* parent) override;
+
+    // "VTUpdateFlagFile" and the creation's checks: builds the files anew.
+    LRESULT RebuildDataBase(WPARAM wParam, LPARAM lParam);
+
+    // What the tests look at.
+    char GetContentLetter() const { return m_contentLetter; }
+    char GetCategoryDigit() const { return m_categoryDigit; }
+    int GetItemCount() const { return m_itemCount; }
+    int GetTotal() const { return m_total; }
+    LONG GetFilterCount() const { return m_filterCount; }
+    int GetPlaceCount() const { return static_cast<int>(m_places.size()); }
+    const std::vector<CPoint>& GetPlaces() const { return m_places; }
+    // The thumbnails on show, by place (null where none is).
+    std::vector<CThumbnail*> GetThumbnails() const;
+    BOOL IsFindListShown() const { return m_findListShown; }
+    CJlVirtualData* GetItemSource() const { return m_findList.GetSource(); }
+    const CZozuZavadavDataBase* GetDataBase() const { return m_dataBase.get(); }
+    CZozuZavadavChoiceWnd& GetContentCaption() { return m_contentCaption; }
+    CZozuZavadavChoiceWnd& GetCategoryCaption() { return m_categoryCaption; }
+    ZozuZavadavListContainer& GetCategoryList() { return m_categoryList; }
+    CZozuZavadavListWin& GetContentList() { return m_contentList; }
+    CZozuZavadavEditListSearch& GetEditLine() { return m_edit; }
+    ZozuZavadavVirtualListContainer& GetFindList() { return m_findList; }
+
+    // Control ids.
+    static constexpr UINT kRandomId = 14000;
+    static constexpr UINT kContentButtonId = 14001;
+    static constexpr UINT kCategoryButtonId = 14002;
+    static constexpr UINT kFindListId = 14003;
+    static constexpr UINT kCategoryListId = 14004;
+    static constexpr UINT kContentListId = 14005;
+    static constexpr UINT kEditLineId = 14006;
+    static constexpr UINT kClearId = 14008;
+    static constexpr UINT kFindButtonId = 14009;
+    static constexpr UINT kCategoryCaptionId = 14010;
+    static constexpr UINT kContentCaptionId = 14011;
+    static constexpr UINT kSearchTimerId = 14012;
+    static constexpr UINT kCloseFindId = 14013;
+    static constexpr UINT kBackdropId = 14014;
+
+protected:
+    const CMessageMap* GetMessageMap() const override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnDestroy() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
+    void OnTimer(UINT_PTR id) override;
+
+private:
+    // Filters, thumbnails and history (cjlmnwn.cpp).
+    void OnNewRandomThumbnails();
+    void OnContentList();
+    void OnCategoryList();
+    void OnClear();
+    void OnContentSelected(NMHDR* header, LRESULT* result);
+    LRESULT OnCategorySelected(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenThumbnail(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRestoreHistory(WPARAM wParam, LPARAM lParam);
+    void ApplyFilter();
+    // Loads the current choice's list into the offset buffer; a list that
+    // cannot be read rebuilds the files once.
+    void LoadCurrentFilter();
+    void ShowRandomThumbnails();
+    void AddThumbnail(const CReference& reference);
+    void ClearThumbnails();
+    void PushHistoryEntry();
+    void HideLists();
+    void HideFindList();
+    void ShowMessage(const CString& text, UINT type);
+    // Builds the files anew and has the thumbnail factory read flag.upd
+    // again; FALSE when the files in place were kept.
+    BOOL RebuildFiles();
+    // Takes the directory and the total again after the files were rebuilt
+    // and applies the current choices to them.
+    void ReloadAfterRebuild();
+    CThumbnail* MakeThumbnail(const CReference& reference);
+    void PlaceThumbnail(CThumbnail& thumbnail, int place);
+
+    // The find list (ZozuZavadavFindList.cpp).
+    void OnFindList();
+    void OnHideFindList();
+    LRESULT OnOpenFindItem(WPARAM wParam, LPARAM lParam);
+    void PrefixSearch();
+
+    // Creation, layout and painting (ZozuZavadavPaint.cpp).
+    void CheckDataBase();
+    void CreateChildren();
+    void LayoutChildren();
+    void DrawBackgroundLines(CDC* dc);
+
+    // The Content choice: letter and slot; the Category choice: digit and index.
+    char m_contentLetter = '0';
+    long m_contentSlot = 0;
+    char m_categoryDigit = '0';
+    long m_categoryIndex = 0;
+    bool m_contentChanged = false;
+    bool m_categoryChanged = false;
+
+    std::unique_ptr<CZozuZavadavDataBase> m_dataBase;
+    std::vector<LONG> m_filterOffsets;
+    LONG m_filterCount = -1;
+    int m_total = 0;
+    int m_itemCount = 0;
+
+    std::vector<std::unique_ptr<CThumbnail>> m_thumbnails; // by place
+    std::vector<CPoint> m_places;
+    int m_nextPlace = 0;
+
+    bool m_contentListShown = false;
+    bool m_categoryListShown = false;
+    bool m_findListShown = false;
+    UINT_PTR m_searchTimer = 0;
+    bool m_randomDue = false;
+    bool m_activatedOnce = false;
+    bool m_indexRebuildPending = false;
+    bool m_current = false;
+    bool m_created = false;
+    std::mt19937 m_random;
+
+    int m_width = 0;
+    int m_height = 0;
+    CRect m_panelRect;
+    CFont m_font;
+    int m_textHeight = 14;
+    std::unique_ptr<CDib> m_panel;
+
+    CDibButton m_randomButton;
+    CDibButton m_clearButton;
+    CDibButton m_categoryButton;
+    CDibButton m_contentButton;
+    CDibButton m_findButton;
+    CDibButton m_closeButton;
+    ZozuZavadavVirtualListContainer m_findList;
+    CZozuZavadavEditListSearch m_edit;
+    CZozuZavadavBackdropWnd m_backdrop;
+    CZozuZavadavListWin m_contentList;
+    CZozuZavadavChoiceWnd m_contentCaption;
+    ZozuZavadavListContainer m_categoryList;
+    CZozuZavadavChoiceWnd m_categoryCaption;
+};

@@ -1,0 +1,320 @@
+// The media browser in the program over the small sample: it builds its
+// files on first use, shows random thumbnails, filters them by content and
+// category, finds an item by the start of its title, opens an article and
+// comes back to the same state with Go Back; a rebuild on "VTUpdateFlagFile"
+// is refused while it is the current window and merges the online extras
+// when another window is current.
+
+#include "../browser/BrowserFiles.h"
+
+#include "article/ArticleRegistration.h"
+#include "browser/BrowserRegistration.h"
+#include "browser/cjlmnwn.h"
+#include "content/cref.h"
+#include "content/mediakind.h"
+#include "media/MediaWindowRegistration.h"
+#include "media/ThumbnailRegistration.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
+#include "shell/CBaseWindow.h"
+#include "shell/Cthmbn.h"
+#include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+#include "shell/vtapp.h"
+
+#include "../shell/ShellTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+using namespace browsertest;
+
+namespace {
+
+std::string SampleDir()
+{
+    const char* dir = std::getenv("VT_SAMPLE_DIR");
+    return dir ? dir : "";
+}
+
+// The number of lines of the sample's category list with a content letter.
+int SampleItemsOfKind(char letter)
+{
+    std::ifstream in(SampleDir() + "/discs/VTDS400/info_dat/jlcatmrg.dat");
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        count += line.size() > 12 && line[12] == letter;
+    return count;
+}
+
+class BrowserAppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
+        if (SampleDir().empty() || !std::filesystem::exists(data + "jlcatmrg.dat"))
+            GTEST_SKIP() << "the small sample is not built";
+        // One program name per test: the tests run side by side, and each
+        // program must be the single instance of its name.
+        const std::string program =
+            "vt97browser" +
+            std::to_string(std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name()) %
+                           100000);
+        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
+                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
+                                           "right=1000\nbottom=700\n");
+        for (const char* file : {"TOP50.DAT", "firstln.dat"})
+            std::filesystem::copy_file(SampleDir() + "/program/" + file, folder.File(file));
+        app.SetProgramPath(folder.File(program).c_str());
+        RegisterArticleViewer(TheShellRegistry());
+        RegisterThumbnails(TheShellRegistry());
+        RegisterMediaWindow(TheShellRegistry());
+        RegisterBrowser(TheShellRegistry());
+    }
+
+    void TearDown() override
+    {
+        TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
+        TheShellRegistry().mainWindows.erase(IDW_TABLE);
+        TheShellRegistry().mainWindows.erase(IDW_ZOZUZAVADAV);
+        TheShellRegistry().thumbnailFactory = nullptr;
+        TheShellRegistry().mediaEntry = nullptr;
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+
+    CZozuZavadavMainWin* OpenBrowser(CBaseWindow* frame)
+    {
+        frame->SendMessage(WM_COMMAND, ID_TB_ZOZUZAVADAV, 0);
+        uitest::ProcessMessages();
+        return dynamic_cast<CZozuZavadavMainWin*>(frame->GetZozuZavadavWindow());
+    }
+
+    static void ChooseContent(CZozuZavadavMainWin& browser, int position)
+    {
+        // The list opens from its button; the line drawn selected tells
+        // the browser.
+        browser.SendMessage(WM_COMMAND, CZozuZavadavMainWin::kContentButtonId, 0);
+        CZozuZavadavListWin& list = browser.GetContentList();
+        ASSERT_TRUE(list.IsWindowVisible());
+        HTREEITEM item = list.GetRootItem();
+        for (int i = 0; i < position && item; ++i)
+            item = list.GetNextSiblingItem(item);
+        ASSERT_TRUE(list.SelectItem(item));
+        list.UpdateWindow();
+        uitest::ProcessMessages();
+        if (list.IsWindowVisible()) {
+            // The line was selected already: what a click on it again tells.
+            NMHDR header{list.m_hWnd, CZozuZavadavMainWin::kContentListId, TVN_SELCHANGED};
+            browser.SendMessage(WM_NOTIFY, CZozuZavadavMainWin::kContentListId, reinterpret_cast<LPARAM>(&header));
+        }
+        EXPECT_FALSE(list.IsWindowVisible());
+    }
+
+    static void ChooseCategory(CZozuZavadavMainWin& browser, int index)
+    {
+        browser.GetCategoryList().GetListBox().SetCurSel(index);
+        browser.SendMessage(ZZM_CATEGORYCHANGED, 0, 0);
+    }
+
+    static std::vector<std::string> ShownTitles(const CZozuZavadavMainWin& browser)
+    {
+        std::vector<std::string> titles;
+        for (CThumbnail* thumbnail : browser.GetThumbnails())
+            if (thumbnail && thumbnail->GetReference())
+                titles.push_back(thumbnail->GetReference()->GetTitle().GetString());
+        return titles;
+    }
+
+    TempFolder folder;
+    MessageRecorder messages;
+    CVTApp app;
+};
+
+TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    ASSERT_NE(frame, nullptr);
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr) << "the browser stands behind the shell's id";
+    EXPECT_EQ(frame->GetCurrentMainWindow(), browser);
+
+    // The first opening builds the files beside the program.
+    ASSERT_FALSE(messages.texts.empty());
+    EXPECT_EQ(messages.texts[0].substr(0, 42), "Zozu Zavadav Must Now Build Its Data Base.");
+    EXPECT_TRUE(std::filesystem::exists(folder.File("jlmerge.dat")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("jlmerge.idx")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("jlfilter.ndx")));
+    const int items = SampleItemsOfKind('N') + SampleItemsOfKind('P') + SampleItemsOfKind('M') +
+                      SampleItemsOfKind('A') + SampleItemsOfKind('V') + SampleItemsOfKind('S') +
+                      SampleItemsOfKind('I') + SampleItemsOfKind('Q');
+    EXPECT_EQ(browser->GetTotal(), items);
+    EXPECT_EQ(browser->GetItemCount(), items);
+    // Random thumbnails of all items fill every place, each item once.
+    const std::vector<std::string> first = ShownTitles(*browser);
+    EXPECT_EQ(static_cast<int>(first.size()), browser->GetPlaceCount());
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
+    messages.texts.clear();
+
+    // Maps: the filter is the maps' list, and new random thumbnails are maps.
+    ChooseContent(*browser, 8);
+    EXPECT_EQ(browser->GetContentLetter(), 'M');
+    EXPECT_EQ(browser->GetContentCaption().GetText(), "Maps");
+    EXPECT_EQ(browser->GetFilterCount(), SampleItemsOfKind('M'));
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+    const std::vector<CThumbnail*> maps = browser->GetThumbnails();
+    ASSERT_EQ(static_cast<int>(maps.size()), std::min(browser->GetPlaceCount(), SampleItemsOfKind('M')));
+    for (CThumbnail* thumbnail : maps)
+        EXPECT_EQ(thumbnail->GetReference()->GetType(), MEDIA_MAP) << thumbnail->GetReference()->GetTitle().GetString();
+
+    // Articles of Geography: both choices narrow the list.
+    ChooseContent(*browser, 9);
+    ChooseCategory(*browser, 1);
+    EXPECT_EQ(browser->GetCategoryDigit(), '1');
+    EXPECT_EQ(browser->GetCategoryCaption().GetText(), "Geography");
+    const LONG geographyArticles = browser->GetFilterCount();
+    EXPECT_GT(geographyArticles, 0);
+    EXPECT_LT(geographyArticles, SampleItemsOfKind('N'));
+    EXPECT_EQ(browser->GetItemSource()->GetCount(), geographyArticles);
+
+    // The find list: typing the start of a title selects it after the
+    // pause; Enter adds that item as the next single thumbnail.
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kClearId, 0);
+    EXPECT_TRUE(ShownTitles(*browser).empty());
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    ASSERT_TRUE(browser->IsFindListShown());
+    TV_ITEM item{};
+    item.hItem = HandleOfKey(static_cast<int>(geographyArticles));
+    ASSERT_TRUE(browser->GetItemSource()->GetItem(&item));
+    CString wanted(item.pszText);
+    wanted.TrimRight();
+    browser->GetEditLine().SetWindowText(wanted.Left(6));
+    browser->SendMessage(WM_KEYDOWN, 'A', 0);
+    browser->SendMessage(WM_TIMER, CZozuZavadavMainWin::kSearchTimerId, 0);
+    const int found = browser->GetFindList().GetList()->GetSelectedKey();
+    ASSERT_GT(found, 0);
+    item.hItem = HandleOfKey(found);
+    ASSERT_TRUE(browser->GetItemSource()->GetItem(&item));
+    EXPECT_EQ(CString(item.pszText).Left(6), wanted.Left(6));
+    browser->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    uitest::ProcessMessages();
+    const std::vector<std::string> picked = ShownTitles(*browser);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].substr(0, 6), std::string(wanted.Left(6).GetString()));
+
+    // A rebuild is refused while the browser is current.
+    const std::string mergedBefore = folder.Read("jlmerge.dat");
+    folder.Write("download/flag.upd", FlagFile(OnlineRecord("100001", "OA", "Aardvark news", "GEO")));
+    const UINT update = RegisterWindowMessage("VTUpdateFlagFile");
+    browser->SendMessage(update, 0, 0);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find("output data file\nIt is currently in use."), std::string::npos);
+    EXPECT_EQ(folder.Read("jlmerge.dat"), mergedBefore);
+    messages.texts.clear();
+
+    // Clicking the thumbnail opens the article in the article window.
+    CThumbnail* thumbnail = browser->GetThumbnails().front();
+    ASSERT_EQ(thumbnail->GetReference()->GetType(), MEDIA_ARTICLE);
+    const DWORD article = thumbnail->GetReference()->GetRin();
+    PostOwnedMessage<CReference>(browser, VTM_THUMBCLICK, 0, thumbnail->CloneReference());
+    uitest::ProcessMessages();
+    ASSERT_EQ(frame->GetCurrentMainWindow(), frame->GetArticleWindow());
+
+    // With another window current the rebuild goes ahead and merges the
+    // online item; the browser takes the new files at once.
+    browser->SendMessage(update, 0, 0);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    EXPECT_NE(folder.Read("jlmerge.dat").find("Aardvark news"), std::string::npos);
+    EXPECT_EQ(browser->GetTotal(), items + 1);
+    EXPECT_EQ(browser->GetFilterCount(), geographyArticles + 1);
+
+    // Go Back brings the browser with its choices and its thumbnail.
+    frame->SendMessage(WM_COMMAND, ID_TB_GOBACK, 0);
+    uitest::ProcessMessages();
+    ASSERT_EQ(frame->GetCurrentMainWindow(), browser);
+    EXPECT_EQ(browser->GetContentLetter(), 'N');
+    EXPECT_EQ(browser->GetCategoryDigit(), '1');
+    const std::vector<CThumbnail*> back = browser->GetThumbnails();
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back.front()->GetReference()->GetRin(), article);
+    if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
+        uitest::ComposedPicture(frame->m_hWnd).SavePng((std::string(shots) + "/browser.png").c_str());
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    // A half-written pair from an earlier run is found and built anew.
+    folder.Write("jlmerge.dat", "10100000001Alps\r\n10100000");
+    folder.Write("jlfilter.ndx", "0\r\n-1");
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    ASSERT_FALSE(messages.texts.empty());
+    EXPECT_EQ(messages.texts[0].substr(0, 44), "The Zozu Zavadav data base has been damaged.");
+    const std::string rebuilt = folder.Read("jlmerge.dat");
+    EXPECT_EQ(browser->GetTotal(), static_cast<int>(std::count(rebuilt.begin(), rebuilt.end(), '\n')));
+    EXPECT_GT(browser->GetTotal(), 100);
+    messages.texts.clear();
+
+    // Choosing "All content" again changes nothing: no Go Back entry.
+    const int entries = frame->GetHistoryList()->GetCount();
+    ChooseContent(*browser, 0);
+    EXPECT_EQ(frame->GetHistoryList()->GetCount(), entries);
+    EXPECT_EQ(browser->GetContentCaption().GetText(), "Content");
+
+    // The find list opens with both choices at all; leaving the browser
+    // closes it, and coming back leaves it closed.
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    EXPECT_TRUE(browser->IsFindListShown());
+    frame->SendMessage(WM_COMMAND, ID_TB_ARTICLE, 0);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(browser->IsFindListShown());
+    frame->SendMessage(WM_COMMAND, ID_TB_ZOZUZAVADAV, 0);
+    uitest::ProcessMessages();
+    ASSERT_EQ(frame->GetCurrentMainWindow(), browser);
+    EXPECT_FALSE(browser->IsFindListShown());
+    EXPECT_FALSE(browser->GetFindList().IsWindowVisible());
+
+    // No online extras: the Aeonfold choice has no items.
+    ChooseContent(*browser, 11);
+    EXPECT_EQ(browser->GetFilterCount(), 0);
+    const std::vector<CThumbnail*> before = browser->GetThumbnails();
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0].substr(0, 43), "There are no items in the current Find list");
+    EXPECT_TRUE(ShownTitles(*browser).empty());
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    ASSERT_EQ(messages.texts.size(), 2u);
+    EXPECT_EQ(messages.texts[1], "There are no items in the data base which meet the filtered criteria");
+    EXPECT_FALSE(browser->IsFindListShown());
+    // Enter with no item to open opens nothing.
+    browser->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    uitest::ProcessMessages();
+    EXPECT_TRUE(ShownTitles(*browser).empty());
+    EXPECT_EQ(messages.texts.size(), 2u);
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "mkdisc/CategoryListFile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace mkdisc {
+
+namespace {
+
+constexpr const char* kCategoryCodes[9] = {"GEO", "GEO", "HIS", "HUM", "IND", "LIF", "PHY", "REC", "SOC"};
+
+// The title as one field that runs to the line's end.
+std::string CleanTitle(std::string title)
+{
+    std::replace_if(
+        title.begin(), title.end(), [](char c) { return c == '|' || c == '\r' || c == '\n'; }, ' ');
+    return title;
+}
+
+// The lower case of a Windows-1252 character, as the browser folds titles.
+unsigned char LowerCp1252(unsigned char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return c;
+    }
+}
+
+// Titles compared as the browser compares them: character by character in
+// lower case, the shorter first when one begins the other.
+bool TitleBefore(const CategoryItem& a, const CategoryItem& b)
+{
+    const std::size_t n = std::min(a.title.size(), b.title.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char ca = LowerCp1252(static_cast<unsigned char>(a.title[i]));
+        const unsigned char cb = LowerCp1252(static_cast<unsigned char>(b.title[i]));
+        if (ca != cb)
+            return ca < cb;
+    }
+    if (a.title.size() != b.title.size())
+        return a.title.size() < b.title.size();
+    return a.rin < b.rin;
+}
+
+} // namespace
+
+char ContentLetterOf(ItemType type)
+{
+    switch (type) {
+    case ItemType::Article: return 'N';
+    case ItemType::Animation: return 'A';
+    case ItemType::Video: return 'V';
+    case ItemType::Picture: return 'P';
+    case ItemType::PictureAndSound: return 'S';
+    case ItemType::Simulation: return 'I';
+    case ItemType::Map: return 'M';
+    case ItemType::Panorama: return 'Q';
+    }
+    return 'N';
+}
+
+std::string FormatCategoryList(std::vector<CategoryItem> items)
+{
+    for (CategoryItem& item : items)
+        item.title = CleanTitle(item.title);
+    std::stable_sort(items.begin(), items.end(), TitleBefore);
+    std::string text;
+    for (const CategoryItem& item : items) {
+        char head[32];
+        std::snprintf(head, sizeof head, "%s|%07u|%c|%u|%c|0|", kCategoryCodes[item.category <= 8 ? item.category : 0],
+                      static_cast<unsigned>(item.rin % 10'000'000), item.content, static_cast<unsigned>(item.disc),
+                      item.linked ? 'Y' : 'N');
+        text += head;
+        text += item.title.empty() ? std::string("Untitled") : item.title;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void CategoryListSink::AddArticle(const Article& article, std::uint8_t category)
+{
+    m_next.AddArticle(article, category);
+    m_items.push_back({article.rin, category, 'N', 1, false, article.title});
+}
+
+void CategoryListSink::AddContainer(const ContainerItem& item)
+{
+    m_next.AddContainer(item);
+    m_items.push_back({item.record.rin, item.record.category, ContentLetterOf(item.record.type), item.record.disc,
+                       item.record.linked, item.container.title});
+}
+
+} // namespace mkdisc
