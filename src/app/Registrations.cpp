@@ -1,6 +1,7 @@
 #include "app/Registrations.h"
 
 #include "article/ArticleRegistration.h"
+#include "atlas/AtlasRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "media/MediaWindowRegistration.h"
 #include "online/OnlineRegistration.h"
@@ -15,6 +16,7 @@ void RegisterFeatureSubsystems()
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
+    RegisterAtlas(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
