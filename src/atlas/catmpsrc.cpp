@@ -1,6 +1,7 @@
 #include "atlas/catmpsrc.h"
 
 #include "atlas/AtlasPanelOwner.h"
+#include "content/ContentServices.h"
 #include "content/chit.h"
 #include "content/cref.h"
 #include "platform/ui/ButtonDefs.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/DiscLocator.h"
 #include "shell/ShellIds.h"
-#include "shell/vtapp.h"
 #include "toolkit/palsel.h"
 
 namespace {
@@ -28,8 +28,7 @@ constexpr int kDoubleClicked = 2;
 
 CString DiscOneFolder()
 {
-    CVTApp* app = CVTApp::Get();
-    return WithFinalSeparator(app ? app->GetCDPath(1) : CString());
+    return WithFinalSeparator(ContentServices().GetCDPath(1));
 }
 
 } // namespace
