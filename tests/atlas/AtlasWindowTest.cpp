@@ -231,6 +231,8 @@ TEST_F(AtlasWindowTest, MapLegendOpensAndClosesWithItsButton)
     ASSERT_NE(atlas->GetLegendPanel(), nullptr);
     EXPECT_TRUE(Shown(atlas->GetLegendPanel()));
     EXPECT_TRUE(atlas->GetColumnButton(CAtlasMainWin::LegendButton).GetCheck());
+    if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
+        uitest::ComposedPicture(frame.GetSafeHwnd()).SavePng((std::string(shots) + "/atlas-legend.png").c_str());
     const CAtlasLegend* first = atlas->GetLegendPanel();
     Press(CAtlasMainWin::kLegendCommand);
     EXPECT_FALSE(Shown(atlas->GetLegendPanel()));
