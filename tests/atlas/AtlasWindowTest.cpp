@@ -27,6 +27,7 @@
 namespace {
 
 constexpr DWORD kEurope = 3000300;
+constexpr DWORD kFirstCountryMap = 3001000;
 
 class NoteServices : public CAnnotationServices {
 public:
@@ -253,6 +254,14 @@ TEST_F(AtlasWindowTest, PrintingPutsTheMapOnOnePageUnlessPicturePrintingIsOff)
     ASSERT_EQ(uitest::PdfPageCount(pdf), 1);
     EXPECT_NE(uitest::PdfPageText(pdf, 1).str().find("The World"), std::string::npos);
 
+    // Edit Copy puts the map with its credit line on the clipboard.
+    atlas->Copy();
+    const SIZE copied = uitest::ClipboardImageSize();
+    const CDib* picture = atlas->GetPictureWindow()->GetPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(copied.cx, picture->GetWidth());
+    EXPECT_GT(copied.cy, picture->GetHeight());
+
     SetPreference("DGP", "Y");
     atlas->SendMessage(VTM_PREFSCHANGED, 0, 0);
     EXPECT_FALSE(atlas->CanPrint());
@@ -307,6 +316,12 @@ protected:
         std::fstream file(disc / "VT.DAT", std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(legend);
         file.write("NOT A PICTURE", 13);
+        // And the locator of the first country map.
+        const std::unique_ptr<CGrfDocument> country = Load(kFirstCountryMap);
+        ASSERT_NE(country, nullptr);
+        ASSERT_NE(country->GetLocatorPictureOffset(), 0u);
+        file.seekp(country->GetLocatorPictureOffset());
+        file.write("NOT A PICTURE", 13);
         file.close();
         CGrfDocument::CloseSharedDataFile();
         UseNoteSetIn(folder);
@@ -324,6 +339,12 @@ TEST_F(DamagedLegendTest, ALegendPictureThatCannotBeReadDisablesTheLegend)
     EXPECT_EQ(atlas->GetLegendPanel(), nullptr);
     EXPECT_FALSE(atlas->GetColumnButton(CAtlasMainWin::LegendButton).IsWindowEnabled());
     EXPECT_EQ(atlas->GetMapNumber(), 3000258) << "the atlas goes on with its map";
+
+    // A locator picture that cannot be read leaves the map without one.
+    atlas->ShowMap(std::make_unique<CReference>(kFirstCountryMap, CString()));
+    EXPECT_EQ(atlas->GetMapNumber(), static_cast<int>(kFirstCountryMap));
+    EXPECT_EQ(atlas->GetLocator(), nullptr);
+    EXPECT_NE(atlas->GetPictureWindow(), nullptr);
 }
 
 } // namespace
