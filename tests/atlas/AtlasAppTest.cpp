@@ -75,7 +75,9 @@ TEST_F(AtlasAppTest, TheToolbarOpensTheAtlasAndMapLinksComeBackThroughTheFrame)
     EXPECT_TRUE(atlas->GetColumnButton(CAtlasMainWin::ZoomOutButton).IsWindowVisible());
     if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
         uitest::ComposedPicture(frame->m_hWnd).SavePng((std::string(shots) + "/atlas-program.png").c_str());
-    app.ExitInstance();
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
 }
 
 } // namespace
