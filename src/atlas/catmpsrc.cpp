@@ -150,14 +150,16 @@ void CAtlasMapSearch::SetEditFocus()
 
 void CAtlasMapSearch::ReopenPlaces()
 {
-    if (m_places)
+    if (m_places && m_placesClosed)
         m_places->ReopenDataFile();
+    m_placesClosed = false;
 }
 
 void CAtlasMapSearch::ClosePlaces()
 {
-    if (m_places)
+    if (m_places && !m_placesClosed)
         m_places->CloseDataFile();
+    m_placesClosed = true;
 }
 
 void CAtlasMapSearch::OnKeyDown(UINT ch, UINT, UINT)

@@ -46,6 +46,7 @@ public:
     BOOL Create(int x, int y, CWnd* parent, UINT id);
 
     void SetEditFocus();
+    // The place file is closed while the atlas is not the current window.
     void ReopenPlaces();
     void ClosePlaces();
     // The delayed look-up and the opening of the selected place.
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<CAtlasEditMapSearch> m_entry;
     UINT_PTR m_timer = 0;
     std::unique_ptr<CAtlasLocationData> m_places;
+    bool m_placesClosed = false;
     std::unique_ptr<CAtlasTreeControl> m_placeList;
     CFont m_labelFont;
 };

@@ -134,6 +134,17 @@ TEST_F(AtlasPanelsTest, EnterWithoutASelectionOpensNothing)
     EXPECT_TRUE(frame.shown.empty());
 }
 
+TEST_F(AtlasPanelsTest, ThePlaceFileIsClosedWhileTheAtlasIsLeft)
+{
+    CountingMapSearch& panel = OpenSearch();
+    panel.ClosePlaces();
+    panel.ClosePlaces();
+    EXPECT_EQ(panel.GetPlaceData()->GetItemRecord(121, nullptr), 0) << "nothing is read from the closed file";
+    panel.ReopenPlaces();
+    panel.ReopenPlaces();
+    EXPECT_EQ(panel.GetPlaceData()->GetItemRecord(121, nullptr), 3001015);
+}
+
 TEST_F(AtlasPanelsTest, ClosingAPanelUnchecksItsButtonAndFocusesTheAtlas)
 {
     CountingMapSearch& panel = OpenSearch();
