@@ -86,4 +86,6 @@ head -c 4000 "$disc1/DICTDEFS.ROM" | seed dictionary_definitions head
 { head -c 2048 "$disc1/DICMAIN.NDX"; printf '#@@#'; head -c 24 "$disc1/DICMSTR.NDX"; printf '#@@#abases'; } \
   | seed dictionary_index head
 { head -c 600 "$disc1/DICMSTR.NDX"; printf '#@@#cherries'; } | seed dictionary_master head
+# The atlas's place file with its index.
+{ cat "$disc1/map_loc.dat"; printf %s "$sep"; cat "$disc1/map_loc.ndx"; } | seed place_file small
 echo "fuzz-seeds: seeds written to $corpus"

@@ -2,6 +2,7 @@
 
 #include "article/ArticleRegistration.h"
 #include "browser/BrowserRegistration.h"
+#include "atlas/AtlasRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "media/MiniArticleRegistration.h"
 #include "media/MediaWindowRegistration.h"
@@ -20,6 +21,7 @@ void RegisterFeatureSubsystems()
     RegisterBrowser(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
     RegisterThumbnails(TheShellRegistry());
+    RegisterAtlas(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     RegisterMiniArticleView(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());

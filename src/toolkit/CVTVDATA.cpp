@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kTextBlockStep = 10000;
-constexpr UINT kDataFileMode = CFile::modeRead | CFile::shareDenyNone | CFile::typeText;
+constexpr UINT kDataFileMode = CFile::modeRead | CFile::shareDenyNone;
 
 // The decimal number at the start of `text`; returns how many digits it
 // has, 0 when there are none or the number does not fit.
@@ -43,12 +43,13 @@ CVTVData::CVTVData() : m_textBlock(kTextBlockStep, 0) {}
 
 CVTVData::~CVTVData() = default;
 
-BOOL CVTVData::OpenDataFile(const char* path)
+BOOL CVTVData::OpenDataFile(const char* path, BOOL binary)
 {
     if (!path)
         return FALSE;
+    m_dataFileMode = kDataFileMode | (binary ? CFile::typeBinary : CFile::typeText);
     try {
-        if (!m_dataFile.Open(path, kDataFileMode))
+        if (!m_dataFile.Open(path, m_dataFileMode))
             return FALSE;
     } catch (CFileException* e) {
         e->Delete();
@@ -74,7 +75,7 @@ int CVTVData::ReopenDataFile()
         return -1;
     m_dataFile.Abort();
     try {
-        if (m_dataFile.Open(m_dataFilePath, kDataFileMode)) {
+        if (m_dataFile.Open(m_dataFilePath, m_dataFileMode)) {
             m_dataFile.Seek(static_cast<LONGLONG>(m_savedPosition), CFile::begin);
             m_fileState = FileState::Open;
             return static_cast<int>(m_savedPosition);

@@ -39,9 +39,10 @@ public:
     CVTVData(const CVTVData&) = delete;
     CVTVData& operator=(const CVTVData&) = delete;
 
-    // Opens the data file read-only as text, others allowed to read and
-    // write; FALSE when it cannot be opened.
-    BOOL OpenDataFile(const char* path);
+    // Opens the data file read-only, as text unless `binary` (fixed-length
+    // records whose bytes must stay as they are), others allowed to read
+    // and write; FALSE when it cannot be opened. Reopening keeps the mode.
+    BOOL OpenDataFile(const char* path, BOOL binary = FALSE);
     // Keeps the position and closes the data file.
     void CloseDataFile();
     // Opens the data file again at the kept position and returns it; -1
@@ -133,6 +134,7 @@ private:
     std::vector<IndexLine> m_indexLines;
     ULONGLONG m_savedPosition = 0;
     CString m_dataFilePath;
+    UINT m_dataFileMode = 0;
     FileState m_fileState = FileState::NeverOpened;
     bool m_writeFailureReported = false;
 };

@@ -8,6 +8,7 @@
 #include "mkdisc/SampleText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -16,6 +17,24 @@ namespace {
 
 constexpr int kMapWidth = 480;
 constexpr int kMapHeight = 360;
+// Hit parts of the place file: 220 frames hot spots; a label's caption
+// number is 223 plus the named strings plus the labels before it.
+constexpr int kFramedHotSpots = 220;
+constexpr int kFirstLabelCaption = 223;
+
+int LabelCaption(const PictureContainer& c)
+{
+    return kFirstLabelCaption + static_cast<int>(c.namedStrings.size() + c.labels.size());
+}
+
+std::string RegionCode(const std::string& region)
+{
+    std::string code;
+    for (char ch : region)
+        if (code.size() < 3 && std::isalpha(static_cast<unsigned char>(ch)))
+            code += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return code;
+}
 
 std::string Coordinate(double value, char positive, char negative)
 {
@@ -236,6 +255,9 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     const auto cx = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.x), 8, kMapWidth - 8));
     const auto cy = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.y), 8, kMapHeight - 8));
     image.FillCircle(cx, cy, 3, colour::kRed);
+    for (const std::string& capital : country.capitals)
+        if (FitsCp1252(capital))
+            item.places.push_back({country.code, 'K', LabelCaption(c), 0, 0, ToCp1252(capital)});
     c.hotSpots.push_back({static_cast<std::int16_t>(cy - 8), static_cast<std::int16_t>(cx - 8),
                           static_cast<std::int16_t>(cy + 8), static_cast<std::int16_t>(cx + 8), 0, HotSpotKind::Label});
     c.labels.push_back(ToCp1252(country.name + ", capital " + Capital(country)));
@@ -252,12 +274,15 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
                               static_cast<std::int16_t>(b.bottom), static_cast<std::int16_t>(b.right),
                               index.CountryMapRin(*other), HotSpotKind::Link});
     }
+    MapPlace place{country.code, 'C', 0, 0, 0, c.mapName};
     if (const auto it = boxes.find(country.code); it != boxes.end()) {
+        place = {country.code, 'C', kFramedHotSpots, static_cast<int>(c.hotSpots.size()), 1, c.mapName};
         const PixelBox& b = it->second;
         c.hotSpots.push_back({static_cast<std::int16_t>(b.top), static_cast<std::int16_t>(b.left),
                               static_cast<std::int16_t>(b.bottom), static_cast<std::int16_t>(b.right),
                               index.CountryRin(country), HotSpotKind::Link});
     }
+    item.places.push_back(place);
     c.layers = {{"LEGEND", 0, EncodeGif(MapLegend())},
                 {"ZOOM_OUT", index.RegionMapRin(country.region), {}},
                 {"MAP_OLAY", 0, {}}};
@@ -294,6 +319,7 @@ void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleS
     c.title = ToCp1252("Map of " + region);
     c.mapName = ToCp1252(region);
     c.caption = ToCp1252("The countries of " + region + ". Click a country to open its map.");
+    item.places.push_back({RegionCode(region), 'R', 0, 0, 0, c.mapName});
     // Smaller countries first, so that they win over the larger boxes around them.
     std::vector<std::pair<int, const Country*>> order;
     for (const Country& country : index.Countries())
@@ -328,6 +354,7 @@ void WriteWorldMap(const SampleIndex& index, SampleSink& sink)
     c.linkedArticle = rin::kWelcome;
     c.title = "The World";
     c.mapName = "World";
+    item.places.push_back({"WLD", 'W', 0, 0, 0, c.mapName});
     c.caption = "The world's regions. Click a region to open its map; the oceans carry their names.";
     c.namedStrings = {"World map", "Regions"};
     const struct {
@@ -338,6 +365,7 @@ void WriteWorldMap(const SampleIndex& index, SampleSink& sink)
         const Point p = projection.ToPixel({ocean.lon, ocean.lat});
         const auto x = static_cast<std::int16_t>(p.x);
         const auto y = static_cast<std::int16_t>(p.y);
+        item.places.push_back({"OCE", 'O', LabelCaption(c), 0, 0, ocean.name});
         c.hotSpots.push_back({static_cast<std::int16_t>(y - 10), static_cast<std::int16_t>(x - 30),
                               static_cast<std::int16_t>(y + 10), static_cast<std::int16_t>(x + 30), 0,
                               HotSpotKind::Label});

@@ -8,6 +8,7 @@
 #include "mkdisc/IsoImage.h"
 #include "mkdisc/KeywordIndex.h"
 #include "mkdisc/MediaWriter.h"
+#include "mkdisc/PlaceFile.h"
 #include "mkdisc/FirstLineFile.h"
 #include "mkdisc/ProgramFiles.h"
 #include "mkdisc/SamplePictures.h"
@@ -110,6 +111,8 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     MediaSink media(firstLines);
     CategoryListSink categories(media);
     const std::vector<StartEntry> start = BuildSample(options.edition, options.data, categories);
+    PlaceSink places(media);
+    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, places);
     writer.Finish();
     WriteMedia(media.Plan(), options.edition, options.data, discOne, discTwo, log);
     keywords.Write(discOne, options.programDir, log);
@@ -121,6 +124,9 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     WriteFileAtomically(options.programDir / "firstln.dat", FormatFirstLines(firstLines.Lines()));
     const Bytes screen = EncodeGif(StartScreen());
     WriteFileAtomically(discOne / "mainscrn.gif", std::string(screen.begin(), screen.end()));
+    const std::vector<PlaceEntry> sortedPlaces = SortPlaces(places.Places());
+    WriteFileAtomically(discOne / "map_loc.dat", FormatPlaceFile(sortedPlaces));
+    WriteFileAtomically(discOne / "map_loc.ndx", FormatPlaceIndex(sortedPlaces));
     for (const char* page : {"ve97crd.htm", "ve97ack.htm"})
         CopyPage(options.sampleDir / "pages" / page, discOne / page);
     WriteOnlineFiles(options.outDir / "online", start);

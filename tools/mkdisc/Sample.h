@@ -61,11 +61,24 @@ struct DataPaths {
     std::filesystem::path wordnet;      // holds data.noun
 };
 
+// A place a map shows, for the atlas's place file: where the map marks it
+// (hit part 220 frames hot spots offset .. offset + length - 1, 223 and up
+// opens that label caption, 0 marks nothing).
+struct MapPlace {
+    std::string code;  // up to three characters
+    char kind = 'C';   // C country, K capital, R region, O ocean, W world
+    int part = 0;
+    int offset = 0;
+    int length = 0;
+    std::string name;  // Windows-1252
+};
+
 // A picture container to write with its link-table record.
 struct ContainerItem {
     LinkRecord record;         // location filled in by the writer
     std::string folder;        // disc 2: "Movies", "Sims" or "Qtvrs"
     PictureContainer container;
+    std::vector<MapPlace> places;  // maps only
 };
 
 // Receives the sample item by item, in a fixed order.

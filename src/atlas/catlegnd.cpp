@@ -1,0 +1,91 @@
+#include "atlas/catlegnd.h"
+
+#include "atlas/AtlasPanelOwner.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CPalette.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowDC.h"
+#include "toolkit/palsel.h"
+
+namespace {
+
+constexpr UINT kCloseNormal = 7249;
+constexpr UINT kClosePressed = 7248;
+constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
+
+} // namespace
+
+CAtlasLegend::CAtlasLegend() = default;
+
+CAtlasLegend::~CAtlasLegend()
+{
+    m_closeButton.reset();
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
+BOOL CAtlasLegend::Create(int x, int y, CWnd* parent, UINT id, std::unique_ptr<CDib> picture)
+{
+    if (!picture)
+        return FALSE;
+    LPCTSTR className =
+        AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
+    const CRect rect(x, y, x + picture->GetWidth(), y + picture->GetHeight() + kPictureMargin);
+    if (!CGenericTabWin::Create(className, "Map Legend", WS_BORDER, rect, parent, id))
+        return FALSE;
+    m_picture = std::move(picture);
+    return TRUE;
+}
+
+COLORREF CAtlasLegend::GetCaptionColor() { return PALETTEINDEX(52); }
+COLORREF CAtlasLegend::GetCaptionTextColor() { return PALETTEINDEX(0); }
+COLORREF CAtlasLegend::GetShadowColor() { return PALETTEINDEX(11); }
+
+int CAtlasLegend::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CGenericTabWin::OnCreate(cs) == -1)
+        return -1;
+    CRect client;
+    GetClientRect(&client);
+    m_closeButton = std::make_unique<CDibButton>();
+    if (m_closeButton->CreateAt(kCloseId, CPoint(client.left + 10, client.top + 5), this, kCloseNormal,
+                                kClosePressed)) {
+        CRect button;
+        m_closeButton->GetWindowRect(&button);
+        m_headerHeight = button.Height() + 10;
+    }
+    return 0;
+}
+
+void CAtlasLegend::OnPaint()
+{
+    CPaintDC dc(this);
+    CAppPaletteDC application(&dc);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(0, 0, client.Width(), m_headerHeight, kCream);
+    if (!m_picture || m_picture->IsEmpty())
+        return;
+    CPalette palette;
+    palette.Attach(m_picture->CreatePalette());
+    CAppPaletteSelector selector(&dc, &palette);
+    m_picture->Draw(&dc, 0, m_headerHeight);
+}
+
+BOOL CAtlasLegend::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT code = HIWORD(wParam);
+    if (LOWORD(wParam) == kCloseId && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
+        OnClose();
+        return TRUE;
+    }
+    return CGenericTabWin::OnCommand(wParam, lParam);
+}
+
+void CAtlasLegend::OnClose()
+{
+    ClosePanelInAtlas(*this, AtlasPanelOwner::Button::Legend);
+    CGenericTabWin::OnClose();
+}

@@ -1,0 +1,242 @@
+#include "atlas/catmpsrc.h"
+
+#include "atlas/AtlasPanelOwner.h"
+#include "content/ContentServices.h"
+#include "content/chit.h"
+#include "content/cref.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/DiscLocator.h"
+#include "shell/ShellIds.h"
+#include "toolkit/palsel.h"
+
+namespace {
+
+constexpr UINT kCloseNormal = 7249;
+constexpr UINT kClosePressed = 7248;
+constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
+constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
+constexpr COLORREF kFrame = PALETTERGB(189, 185, 155);
+constexpr int kLabelPoints = 100; // tenths
+constexpr int kDoubleClicked = 2;
+
+CString DiscOneFolder()
+{
+    return WithFinalSeparator(ContentServices().GetCDPath(1));
+}
+
+} // namespace
+
+CAtlasMapSearch::CAtlasMapSearch(const CString& dataFolder) : m_dataFolder(dataFolder) {}
+
+CAtlasMapSearch::~CAtlasMapSearch()
+{
+    StopTimer();
+    m_entry.reset();
+    m_placeList.reset();
+    m_places.reset();
+    m_closeButton.reset();
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
+BOOL CAtlasMapSearch::Create(int x, int y, CWnd* parent, UINT id)
+{
+    LPCTSTR className =
+        AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
+    return CGenericTabWin::Create(className, "Map Search", WS_BORDER, CRect(x, y, x + kWidth, y + kHeight), parent, id);
+}
+
+COLORREF CAtlasMapSearch::GetCaptionColor() { return PALETTEINDEX(52); }
+COLORREF CAtlasMapSearch::GetCaptionTextColor() { return PALETTEINDEX(0); }
+COLORREF CAtlasMapSearch::GetShadowColor() { return PALETTEINDEX(11); }
+
+CRect CAtlasMapSearch::EntryRect() const
+{
+    CRect client;
+    GetClientRect(&client);
+    return CRect(client.left + 10, client.top + 30, client.right - 10, client.top + 55);
+}
+
+int CAtlasMapSearch::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CGenericTabWin::OnCreate(cs) == -1)
+        return -1;
+    if (m_dataFolder.IsEmpty())
+        m_dataFolder = DiscOneFolder();
+    m_labelFont.CreatePointFont(kLabelPoints, "Arial");
+
+    m_entry = std::make_unique<CAtlasEditMapSearch>();
+    const BOOL entryMade = m_entry->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, EntryRect(), this, kEntryId);
+    m_closeButton = std::make_unique<CDibButton>();
+    CRect client;
+    GetClientRect(&client);
+    const BOOL closeMade = m_closeButton->CreateAt(kCloseId, CPoint(client.left + 10, client.top + 60), this,
+                                                   kCloseNormal, kClosePressed);
+    if (!entryMade || !closeMade)
+        return 0;
+    CRect button;
+    m_closeButton->GetWindowRect(&button);
+    m_closeSize = button.Size();
+
+    m_places = std::make_unique<CAtlasLocationData>(m_dataFolder);
+    m_placeList = std::make_unique<CAtlasTreeControl>(m_places.get());
+    if (m_placeList->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, CRect(0, 0, 200, 400), this, kListId)) {
+        m_placeList->SelectTopItem();
+        m_placeList->ShowWindow(SW_SHOW);
+        m_placeList->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+    PlaceControls();
+    return 0;
+}
+
+void CAtlasMapSearch::PlaceControls()
+{
+    CRect client;
+    GetClientRect(&client);
+    if (m_entry && m_entry->GetSafeHwnd())
+        m_entry->MoveWindow(EntryRect());
+    if (m_closeButton && m_closeButton->GetSafeHwnd())
+        m_closeButton->MoveWindow(client.left + 10, client.top + 60, m_closeSize.cx, m_closeSize.cy);
+    if (m_placeList && m_placeList->GetSafeHwnd())
+        m_placeList->MoveWindow(client.left, client.top + kHeaderHeight, client.Width(),
+                                std::max(0, client.Height() - kHeaderHeight));
+}
+
+void CAtlasMapSearch::OnSize(UINT type, int cx, int cy)
+{
+    CGenericTabWin::OnSize(type, cx, cy);
+    PlaceControls();
+}
+
+void CAtlasMapSearch::OnPaint()
+{
+    CPaintDC dc(this);
+    CAppPaletteDC palette(&dc);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(0, 0, client.Width(), kHeaderHeight, kCream);
+    dc.FillSolidRect(0, kHeaderHeight, client.Width(), std::max(0, client.Height() - kHeaderHeight), kWhite);
+
+    CPen pen(PS_SOLID, 1, kFrame);
+    CPen* previousPen = dc.SelectObject(&pen);
+    CGdiObject* previousBrush = dc.SelectStockObject(WHITE_BRUSH);
+    CRect frame = EntryRect();
+    frame.InflateRect(3, 3);
+    dc.Rectangle(&frame);
+
+    CFont* previousFont = dc.SelectObject(&m_labelFont);
+    dc.SetBkColor(kCream);
+    dc.TextOut(20, frame.top - 20, CString("ENTER LOCATION"));
+    dc.SelectObject(previousFont);
+
+    dc.MoveTo(0, kHeaderHeight);
+    dc.LineTo(client.right, kHeaderHeight);
+    dc.SelectObject(previousBrush);
+    dc.SelectObject(previousPen);
+}
+
+void CAtlasMapSearch::SetEditFocus()
+{
+    if (m_entry && m_entry->GetSafeHwnd())
+        m_entry->SetFocus();
+}
+
+void CAtlasMapSearch::ReopenPlaces()
+{
+    if (m_places && m_placesClosed)
+        m_places->ReopenDataFile();
+    m_placesClosed = false;
+}
+
+void CAtlasMapSearch::ClosePlaces()
+{
+    if (m_places && !m_placesClosed)
+        m_places->CloseDataFile();
+    m_placesClosed = true;
+}
+
+void CAtlasMapSearch::OnKeyDown(UINT ch, UINT, UINT)
+{
+    if (ch == VK_RETURN) {
+        if (m_timer != 0)
+            OnTimer(kLookUpTimer);
+        if (m_placeList && m_placeList->GetSelectedKey() > 0)
+            GoToSelectedPlace();
+        return;
+    }
+    m_timer = SetTimer(kLookUpTimer, kLookUpDelay);
+}
+
+void CAtlasMapSearch::StopTimer()
+{
+    if (m_timer != 0 && GetSafeHwnd())
+        KillTimer(kLookUpTimer);
+    m_timer = 0;
+}
+
+void CAtlasMapSearch::OnTimer(UINT_PTR id)
+{
+    if (id != kLookUpTimer) {
+        CGenericTabWin::OnTimer(id);
+        return;
+    }
+    StopTimer();
+    SelectByPrefix();
+}
+
+void CAtlasMapSearch::SelectByPrefix()
+{
+    if (!m_entry || !m_places || !m_placeList)
+        return;
+    CString text;
+    m_entry->GetWindowText(text);
+    const int key = m_places->FindString(text.Left(kLongestPrefix));
+    if (key > 0)
+        m_placeList->ScrollToItem(key);
+}
+
+void CAtlasMapSearch::GoToSelectedPlace()
+{
+    if (!m_places || !m_placeList)
+        return;
+    int values[6] = {};
+    const int key = m_placeList->GetSelectedKey();
+    // A place that cannot be read names no map: nothing is asked for (the
+    // atlas would otherwise be sent to content number 0).
+    if (key <= 0 || m_places->GetItemRecord(key, values) == 0)
+        return;
+    auto reference = std::make_unique<CReference>(
+        static_cast<DWORD>(values[0]),
+        CHit(static_cast<UINT>(values[1]), static_cast<UINT>(values[2]), static_cast<UINT>(values[3])));
+    CWnd* frame = GetTopLevelParent();
+    if (frame && frame != this)
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, std::move(reference));
+}
+
+BOOL CAtlasMapSearch::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (id == kCloseId && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
+        OnClose();
+        return TRUE;
+    }
+    if (id == kListId && code == kDoubleClicked) {
+        GoToSelectedPlace();
+        return TRUE;
+    }
+    return CGenericTabWin::OnCommand(wParam, lParam);
+}
+
+void CAtlasMapSearch::OnClose()
+{
+    ClosePanelInAtlas(*this, AtlasPanelOwner::Button::Search);
+    CGenericTabWin::OnClose();
+}

@@ -1,0 +1,166 @@
+// The atlas's floating panels with a stand-in atlas: the map search's
+// delayed look-up and what Enter and a double click open, and how the
+// map search and the legend close themselves.
+
+#include "PlaceFixture.h"
+#include "atlas/AtlasPanelOwner.h"
+#include "atlas/catlegnd.h"
+#include "atlas/catmpsrc.h"
+#include "content/CHITLST.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/ui/VirtualKeys.h"
+#include "support/TestAppPalette.h"
+
+#include "../media/MediaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The atlas as its panels see it: a child of the frame that records the
+// buttons a closing panel unchecks.
+class StandInAtlas : public CWnd, public AtlasPanelOwner {
+public:
+    void CheckSearchButton(BOOL checked) override { unchecked += checked ? "" : "search "; }
+    void CheckOverlaysButton(BOOL checked) override { unchecked += checked ? "" : "overlays "; }
+    void CheckLegendButton(BOOL checked) override { unchecked += checked ? "" : "legend "; }
+    std::string unchecked;
+};
+
+// Counts the look-ups the timer and Enter run.
+class CountingMapSearch : public CAtlasMapSearch {
+public:
+    using CAtlasMapSearch::CAtlasMapSearch;
+    void SelectByPrefix() override
+    {
+        ++lookUps;
+        CAtlasMapSearch::SelectByPrefix();
+    }
+    int lookUps = 0;
+};
+
+class AtlasPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<atlastest::PlaceRow> rows = atlastest::NumberedPlaces(120);
+        rows.push_back({3001015, 220, 3, 1, "Portugal"});
+        rows.push_back({3001004, 224, 0, 0, "Prague"});
+        atlastest::WritePlaceFile(folder, rows);
+        ASSERT_TRUE(frame.CreateFrame(800, 600));
+        ASSERT_TRUE(atlas.Create(nullptr, "atlas", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &frame, 8003));
+    }
+    void TearDown() override
+    {
+        search.reset();
+        atlas.DestroyWindow();
+        frame.DestroyWindow();
+        uitest::DiscardPendingMessages();
+    }
+
+    CountingMapSearch& OpenSearch()
+    {
+        search = std::make_unique<CountingMapSearch>(CString(folder.Path().c_str()) + "/");
+        EXPECT_TRUE(search->Create(0, 0, &atlas, 11032));
+        search->ShowWindow(SW_SHOW);
+        search->SetEditFocus();
+        uitest::ProcessMessages();
+        return *search;
+    }
+
+    TestAppPalette palette;
+    TempFolder folder;
+    RecordingFrame frame;
+    StandInAtlas atlas;
+    std::unique_ptr<CountingMapSearch> search;
+};
+
+TEST_F(AtlasPanelsTest, ThreeQuickKeysGiveOneLookUpAfterTheLastOne)
+{
+    CountingMapSearch& panel = OpenSearch();
+    ASSERT_NE(panel.GetPlaceList(), nullptr);
+    ASSERT_EQ(panel.GetPlaceData()->GetCount(), 122);
+    uitest::TypeText("por");
+    EXPECT_TRUE(panel.IsLookUpPending());
+    EXPECT_EQ(panel.lookUps, 0) << "nothing is looked up while keys come";
+    uitest::RunFor(2000, [&] { return panel.lookUps > 0; });
+    uitest::RunFor(400);
+    EXPECT_EQ(panel.lookUps, 1);
+    EXPECT_FALSE(panel.IsLookUpPending());
+    EXPECT_EQ(panel.GetPlaceList()->GetSelectedKey(), 121) << "Portugal, found in any case";
+    EXPECT_TRUE(frame.shown.empty()) << "a look-up opens nothing";
+}
+
+TEST_F(AtlasPanelsTest, EnterLooksUpAtOnceAndOpensThePlaceMarked)
+{
+    CountingMapSearch& panel = OpenSearch();
+    uitest::TypeText("PRA");
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(panel.lookUps, 1);
+    EXPECT_FALSE(panel.IsLookUpPending());
+    ASSERT_EQ(frame.shown.size(), 1u);
+    EXPECT_EQ(frame.shown[0].window, 8003);
+    CHitList* hits = frame.shown[0].reference->GetHitList();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_EQ(hits->GetCount(), 1);
+    EXPECT_EQ(hits->GetAt(0)->GetPart(), 224u) << "Prague's label caption";
+
+    // A double click in the list opens the selected place the same way.
+    panel.SendMessage(WM_COMMAND, MAKEWPARAM(CAtlasMapSearch::kListId, 2), 0);
+    uitest::ProcessMessages();
+    ASSERT_EQ(frame.shown.size(), 2u);
+    EXPECT_EQ(frame.shown[1].reference->GetHitList()->GetAt(0)->GetPart(), 224u);
+}
+
+TEST_F(AtlasPanelsTest, EnterWithoutASelectionOpensNothing)
+{
+    TempFolder empty;
+    search = std::make_unique<CountingMapSearch>(CString(empty.Path().c_str()) + "/");
+    ASSERT_TRUE(search->Create(0, 0, &atlas, 11032));
+    search->ShowWindow(SW_SHOW);
+    search->SetEditFocus();
+    uitest::ProcessMessages();
+    ASSERT_EQ(search->GetPlaceList()->GetSelectedKey(), 0) << "no place is selected";
+    uitest::TypeText("x");
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_TRUE(frame.shown.empty());
+
+    // Nor does a key beyond the places (a record that cannot be read): the
+    // atlas is never asked for content number 0.
+    search->GoToSelectedPlace();
+    uitest::ProcessMessages();
+    EXPECT_TRUE(frame.shown.empty());
+}
+
+TEST_F(AtlasPanelsTest, ThePlaceFileIsClosedWhileTheAtlasIsLeft)
+{
+    CountingMapSearch& panel = OpenSearch();
+    panel.ClosePlaces();
+    panel.ClosePlaces();
+    EXPECT_EQ(panel.GetPlaceData()->GetItemRecord(121, nullptr), 0) << "nothing is read from the closed file";
+    panel.ReopenPlaces();
+    panel.ReopenPlaces();
+    EXPECT_EQ(panel.GetPlaceData()->GetItemRecord(121, nullptr), 3001015);
+}
+
+TEST_F(AtlasPanelsTest, ClosingAPanelUnchecksItsButtonAndFocusesTheAtlas)
+{
+    CountingMapSearch& panel = OpenSearch();
+    panel.SendMessage(WM_COMMAND, MAKEWPARAM(CAtlasMapSearch::kCloseId, BN_CLICKED), 0);
+    EXPECT_FALSE(panel.IsWindowVisible());
+    EXPECT_EQ(atlas.unchecked, "search ");
+    EXPECT_EQ(CWnd::GetFocus(), &atlas);
+
+    CAtlasLegend legend;
+    auto picture = std::make_unique<CDib>(7279U);
+    ASSERT_TRUE(legend.Create(0, 0, &atlas, 11037, std::move(picture)));
+    legend.ShowWindow(SW_SHOW);
+    legend.SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_FALSE(legend.IsWindowVisible());
+    EXPECT_EQ(atlas.unchecked, "search legend ");
+    ASSERT_NE(legend.GetPicture(), nullptr) << "the picture stays for the next opening";
+}
+
+} // namespace
