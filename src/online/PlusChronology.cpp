@@ -128,13 +128,21 @@ void CVTPlusMainWin::ShowMonth()
         ShowChronologyGraphic(*file, path);
 }
 
+void CVTPlusMainWin::GoToMonth(int year, int month)
+{
+    m_monthShown = FirstOfMonth(year, month);
+    ShowMonth();
+}
+
 void CVTPlusMainWin::OnPreviousMonth()
 {
     const std::tm parts = LocalParts(m_monthShown);
     const int month = parts.tm_mon + 1;
     const int year = parts.tm_year + 1900;
-    m_monthShown = month == 1 ? FirstOfMonth(year - 1, 12) : FirstOfMonth(year, month - 1);
-    ShowMonth();
+    if (month == 1)
+        GoToMonth(year - 1, 12);
+    else
+        GoToMonth(year, month - 1);
 }
 
 void CVTPlusMainWin::OnNextMonth()
@@ -142,8 +150,10 @@ void CVTPlusMainWin::OnNextMonth()
     const std::tm parts = LocalParts(m_monthShown);
     const int month = parts.tm_mon + 1;
     const int year = parts.tm_year + 1900;
-    m_monthShown = month == 12 ? FirstOfMonth(year + 1, 1) : FirstOfMonth(year, month + 1);
-    ShowMonth();
+    if (month == 12)
+        GoToMonth(year + 1, 1);
+    else
+        GoToMonth(year, month + 1);
 }
 
 BOOL CVTPlusMainWin::ReadChronologyFile(CLineReadFile& file, const CString& path)

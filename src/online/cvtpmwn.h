@@ -87,6 +87,8 @@ public:
     // The category buttons (1 Aeonfold, 2 Online Library, 3 Web Sites).
     void OnCategoryButton(UINT id);
     void OnPartnerButton();
+    // Shows the month (1 to 12) of the year: its first day, 00:00 local time.
+    void GoToMonth(int year, int month);
     void OnPreviousMonth();
     void OnNextMonth();
     void OnChronologyClose();
