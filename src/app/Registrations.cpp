@@ -2,6 +2,7 @@
 
 #include "article/ArticleRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
+#include "media/ThumbnailRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
@@ -14,6 +15,7 @@ void RegisterFeatureSubsystems()
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
+    RegisterThumbnails(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }
