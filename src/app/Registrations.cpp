@@ -3,6 +3,7 @@
 #include "article/ArticleRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "media/ThumbnailRegistration.h"
+#include "media/MiniArticleRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
@@ -17,5 +18,6 @@ void RegisterFeatureSubsystems()
     RegisterDictionary(TheShellRegistry());
     RegisterThumbnails(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
+    RegisterMiniArticleView(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }
