@@ -14,15 +14,11 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/MiniArticleView.h"
-#include "shell/ShellRegistry.h"
 
 #include <ctime>
 #include <memory>
 
 namespace {
-
-constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
 
 std::tm LocalParts(const CTime& time)
 {
@@ -60,39 +56,20 @@ CString CVTPlusMainWin::MonthChronologyPath() const
                          CacheFileKind::Chronology);
 }
 
-CWnd* CVTPlusMainWin::GetMonthInBriefWindow() const
-{
-    return m_monthInBrief ? &m_monthInBrief->GetViewWindow() : nullptr;
-}
-
 BOOL CVTPlusMainWin::IsMonthInBriefVisible() const
 {
-    return m_monthInBriefShown;
+    return m_monthInBrief.GetSafeHwnd() && m_monthInBrief.IsWindowVisible();
 }
 
 void CVTPlusMainWin::SetMonthInBriefText(const CString& markup)
 {
-    m_monthInBriefText = markup;
-    // The view parses its markup when it is made, so a new text makes a new view.
-    if (m_monthInBrief)
-        m_monthInBrief->GetViewWindow().DestroyWindow();
-    m_monthInBrief = MakeMiniArticleView(markup);
-    if (!m_monthInBrief)
-        return;
-    m_monthInBrief->SetBackgroundColor(kWhite);
-    if (!m_monthInBrief->CreateAt(this, m_monthInBriefRect.TopLeft(), m_monthInBriefRect.Width(),
-                                  m_monthInBriefRect.Height())) {
-        m_monthInBrief.reset();
-        return;
-    }
-    m_monthInBrief->GetViewWindow().ShowWindow(m_monthInBriefShown ? SW_SHOW : SW_HIDE);
+    m_monthInBrief.SetText(markup.GetString(), FALSE);
+    m_monthInBrief.Invalidate();
 }
 
 void CVTPlusMainWin::ShowMonthInBrief(BOOL show)
 {
-    m_monthInBriefShown = show != FALSE;
-    if (CWnd* view = GetMonthInBriefWindow())
-        view->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    m_monthInBrief.ShowWindow(show ? SW_SHOW : SW_HIDE);
     m_chronologyCloseButton.ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 

@@ -13,7 +13,6 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/GdiConstants.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/MiniArticleView.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
@@ -102,9 +101,7 @@ void CVTPlusMainWin::OnSize(UINT type, int cx, int cy)
     m_calendar.MoveWindow(layout.calendar);
     m_previousButton.MoveWindow(layout.previous);
     m_nextButton.MoveWindow(layout.next);
-    m_monthInBriefRect = layout.monthInBrief;
-    if (CWnd* view = GetMonthInBriefWindow())
-        view->MoveWindow(layout.monthInBrief);
+    m_monthInBrief.MoveWindow(layout.monthInBrief);
     m_chronologyCloseButton.MoveWindow(layout.chronologyClose);
     m_updatedArticles.MoveWindow(layout.updatedArticles);
     for (CVTPlusTabWin& page : m_pages)
@@ -200,8 +197,8 @@ void CVTPlusMainWin::OnPaint()
         dc.SelectObject(previous);
     }
     DrawControlFrame(dc, m_updatedArticles);
-    if (CWnd* view = GetMonthInBriefWindow(); view && view->IsWindowVisible())
-        DrawControlFrame(dc, *view);
+    if (IsMonthInBriefVisible())
+        DrawControlFrame(dc, m_monthInBrief);
     if (m_updatesText.IsWindowVisible())
         DrawControlFrame(dc, m_updatesText);
     if (m_monthList.IsWindowVisible())
@@ -253,7 +250,7 @@ void CVTPlusMainWin::DrawHeadings(CDC& dc)
     if (IsMonthInBriefVisible()) {
         dc.SetTextAlign(TA_LEFT | TA_TOP);
         const CRect close = ChildRect(m_chronologyCloseButton);
-        CRect band(m_paneB.left + 6, m_paneB.top + 6, close.left, m_monthInBriefRect.top - 2);
+        CRect band(m_paneB.left + 6, m_paneB.top + 6, close.left, ChildRect(m_monthInBrief).top - 2);
         CRect measured = band;
         dc.DrawText("THE MONTH IN BRIEF", &measured, DT_WORDBREAK | DT_CENTER | DT_CALCRECT);
         band.top += (band.Height() - measured.Height()) / 2;

@@ -5,6 +5,7 @@
 #include "online/cvtpmwn.h"
 
 #include "content/CachePath.h"
+#include "media/cthbfact.h"
 #include "online/PlusMessages.h"
 #include "online/ccloud.h"
 #include "online/cupdfile.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
+#include "shell/vtapp.h"
 #include "toolkit/TreeViewDefs.h"
 
 #include <new>
@@ -154,6 +156,10 @@ LRESULT CVTPlusMainWin::OnFlagFileDownloadDone(WPARAM, LPARAM)
         return 0;
     frame->SendMessage(UpdateFlagFileMessage(), 0, 0);
     frame->SendMessageToDescendants(UpdateFlagFileMessage(), 0, 0, TRUE);
+    if (const CVTApp* app = CVTApp::Get()) {
+        if (auto* factory = dynamic_cast<CThumbnailFactory*>(app->GetThumbnailFactory()))
+            factory->BuildFlagIndex();
+    }
     return 0;
 }
 

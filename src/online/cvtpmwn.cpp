@@ -26,9 +26,7 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
-#include "shell/MiniArticleView.h"
 #include "shell/ShellIds.h"
-#include "shell/ShellRegistry.h"
 #include "toolkit/TreeViewDefs.h"
 #include "toolkit/palsel.h"
 
@@ -190,7 +188,10 @@ BOOL CVTPlusMainWin::CreateControls()
         !CreateOwnerDrawnButton(m_nextButton, ">>", CRect(407, 23, 439, 56), kNextMonth, 7542, 7541, 7543, false,
                                 true))
         return FALSE;
-    // The month-in-brief view is made when a day's text is set.
+    m_monthInBrief.SetBackgroundColor(PALETTERGB(255, 255, 255));
+    if (!m_monthInBrief.CreateInRect(WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL, CRect(482, 81, 743, 238), this,
+                                     kMonthInBrief))
+        return FALSE;
     if (!CreateOwnerDrawnButton(m_chronologyCloseButton, "Chronology Close", CRect(673, 52, 686, 65),
                                 kChronologyClose, 7513, 7512, 0, false, false))
         return FALSE;
@@ -503,7 +504,7 @@ LRESULT CVTPlusMainWin::OnPartnerDisplaying(WPARAM wParam, LPARAM)
     const BOOL enable = wParam == 0;
     for (CWnd* control : std::initializer_list<CWnd*>{
              &m_pages[0], &m_pages[1], &m_pages[2], &m_calendar, &m_previousButton, &m_nextButton,
-             GetMonthInBriefWindow(), &m_chronologyCloseButton, &m_monthList, &m_updatesText, &m_updateButton,
+             &m_monthInBrief, &m_chronologyCloseButton, &m_monthList, &m_updatesText, &m_updateButton,
              &m_downloadButton, &m_downloadAllButton, &m_updatedArticles}) {
         if (control && control->GetSafeHwnd())
             control->EnableWindow(enable);

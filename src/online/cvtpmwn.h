@@ -23,6 +23,7 @@
 #include "online/cvtpedit.h"
 #include "online/cvtplist.h"
 #include "online/cvtppwn.h"
+#include "media/cmartthb.h"
 #include "online/rules/ChronologyFile.h"
 #include "platform/core/CTime.h"
 #include "shell/CPalMnWn.h"
@@ -35,7 +36,6 @@
 #include <vector>
 
 class CLineReadFile;
-class CMiniArticleView;
 class CPartnerLibraryWin;
 class CPipeRecord;
 
@@ -116,8 +116,7 @@ public:
     CVTPlusEdit& GetUpdatesText() { return m_updatesText; }
     CVTListWnd& GetUpdatedArticles() { return m_updatedArticles; }
     CVTPlusPictureWin& GetPicture() { return m_picture; }
-    CWnd* GetMonthInBriefWindow() const;
-    const CString& GetMonthInBriefText() const { return m_monthInBriefText; }
+    CMiniArticleThumbnail& GetMonthInBrief() { return m_monthInBrief; }
     CPartnerLibraryWin* GetPartnerPopup() const;
     int GetUpdatesState() const { return m_updatesState; }
     const CTime& GetMonthShown() const { return m_monthShown; }
@@ -190,10 +189,7 @@ private:
     CDibButton m_nextButton;
     int m_selectedDay = -1;
     CRect m_paneB{457, 36, 767, 261};
-    std::unique_ptr<CMiniArticleView> m_monthInBrief;
-    CRect m_monthInBriefRect{482, 81, 743, 238};
-    CString m_monthInBriefText;
-    bool m_monthInBriefShown = false;
+    CMiniArticleThumbnail m_monthInBrief;
     CDibButton m_chronologyCloseButton;
     ChronologyDayIndex m_days;
     CRect m_paneC{257, 275, 459, 464};

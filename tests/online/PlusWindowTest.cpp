@@ -262,17 +262,16 @@ TEST_F(PlusWindowTest, TheCalendarMovesBetweenMonthsAndShowsADaysEvents)
     uitest::Click(uitest::ToScreen(plus.GetCalendar().m_hWnd, CPoint(3 * cellWidth + 4, cellHeight + 10)));
     uitest::ProcessMessages();
     EXPECT_EQ(plus.GetSelectedDay(), 5);
-    EXPECT_EQ(plus.GetMonthInBriefText(), "<p>Rain in the <b>north</b>.</p><p>Snow.</p>");
-    ASSERT_NE(plus.GetMonthInBriefWindow(), nullptr);
-    EXPECT_TRUE(plus.GetMonthInBriefWindow()->IsWindowVisible());
+    EXPECT_EQ(std::string(plus.GetMonthInBrief().GetStatusText()), "<p>Rain in the <b>north</b>.</p><p>Snow.</p>");
+    EXPECT_TRUE(plus.GetMonthInBrief().IsWindowVisible());
     EXPECT_FALSE(plus.GetPicture().IsWindowVisible());
     plus.ShowDay(7);
-    EXPECT_EQ(plus.GetMonthInBriefText(), "");
-    EXPECT_TRUE(plus.GetMonthInBriefWindow()->IsWindowVisible());
+    EXPECT_EQ(std::string(plus.GetMonthInBrief().GetStatusText()), "");
+    EXPECT_TRUE(plus.GetMonthInBrief().IsWindowVisible());
 
     plus.OnChronologyClose();
     EXPECT_EQ(plus.GetCalendar().GetSelectedDay(), -1);
-    EXPECT_FALSE(plus.GetMonthInBriefWindow()->IsWindowVisible());
+    EXPECT_FALSE(plus.GetMonthInBrief().IsWindowVisible());
     EXPECT_TRUE(plus.GetPicture().IsWindowVisible());
 
     // Another month empties the index and hides the picture it has none of.
@@ -290,7 +289,7 @@ TEST_F(PlusWindowTest, AMalformedChronologyIsRefusedWithItsMessage)
     plus.ShowDay(5);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, ("File format error: unable to find checksum record in " + cacheDir + "mar1997.wuc").c_str());
-    EXPECT_TRUE(plus.GetMonthInBriefWindow() == nullptr || !plus.GetMonthInBriefWindow()->IsWindowVisible());
+    EXPECT_TRUE(!plus.GetMonthInBrief().IsWindowVisible());
     for (const auto& day : plus.GetDayIndex())
         EXPECT_TRUE(day.empty());
     // Each choice reads the file again.
@@ -428,7 +427,7 @@ TEST_F(PlusWindowTest, TheWindowIsDrawnWithItsPanesAndPages)
     frame.ScreenToClient(&list);
     EXPECT_EQ(picture.Pixel(list.right - 40, list.bottom - 5), RGB(255, 255, 255));
     EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
-    EXPECT_TRUE(plus.GetMonthInBriefWindow()->IsWindowVisible());
+    EXPECT_TRUE(plus.GetMonthInBrief().IsWindowVisible());
 }
 
 } // namespace
