@@ -107,14 +107,10 @@ protected:
     {
         RegisterToolkitServices(&palettes);
         const std::string base = service->BaseAddress();
-        WriteServiceFile("flag.upd", "rcv|" + base + "\r\ngrf|" + base + "\r\n\r\n000020|000020|500020|600020\r\n\r\n" +
-                                         "000020|OC|000020.rcv|||Albania (update)|HIS|The latest\r\n"
-                                         "500020|ol|500020.rcv|||Albania in the library|HUM|Further\r\n"
-                                         "600020|WS|https://example.org/albania|||Albania on the web|HIS|A page\r\n"
-                                         "pc000021|OC|pc000021.grf|||A picture|HIS|Not an article\r\n"
-                                         "CHECKSUM: 0\r\n");
-        WriteServiceFile("mar1997.wuc", Chronology(base + "mar1997.gif"));
-        WriteServiceFile("apr1997.wuc", Chronology(base + "apr1997.gif"));
+        // The service fills in its own address for "{BASE}".
+        WriteServiceFile("flag.upd", FlagIndex("{BASE}"));
+        WriteServiceFile("mar1997.wuc", Chronology("{BASE}mar1997.gif"));
+        WriteServiceFile("apr1997.wuc", Chronology("{BASE}apr1997.gif"));
         WriteServiceFile("mar1997.gif", kGif);
         WriteServiceFile("apr1997.gif", kGif);
         WriteServiceFile("mar1997.wum", "Cairo|000031|900301\r\nAlbania|000020|900302\r\n\r\n"
@@ -131,6 +127,16 @@ protected:
         }
         EXPECT_TRUE(plus.CreateMainWin(CRect(0, 0, 800, 482), &frame));
         plus.ShowWindow(SW_SHOW);
+    }
+
+    static std::string FlagIndex(const std::string& base)
+    {
+        return "rcv|" + base + "\r\ngrf|" + base + "\r\n\r\n000020|000020|500020|600020\r\n\r\n" +
+               "000020|OC|000020.rcv|||Albania (update)|HIS|The latest\r\n"
+               "500020|ol|500020.rcv|||Albania in the library|HUM|Further\r\n"
+               "600020|WS|https://example.org/albania|||Albania on the web|HIS|A page\r\n"
+               "pc000021|OC|pc000021.grf|||A picture|HIS|Not an article\r\n"
+               "CHECKSUM: 0\r\n";
     }
 
     static std::string Chronology(const std::string& picture)
@@ -215,6 +221,7 @@ TEST_F(PlusWindowTest, UpdateAndDownloadAllFetchExactlyTheMonthsNewerOnline)
     EXPECT_EQ(sibling.flagNotices, 1);
     EXPECT_EQ(Texts(plus.GetPage(1).GetList()), (std::vector<std::string>{"Albania (update)", "A picture"}));
     EXPECT_EQ(Texts(plus.GetPage(3).GetList()), std::vector<std::string>{"Albania on the web"});
+    EXPECT_EQ(folder.Read("cache/flag.upd"), FlagIndex(service->BaseAddress()));
 
     const std::vector<std::string> before = CacheFiles();
     plus.OnDownloadAll();
@@ -309,7 +316,7 @@ TEST_F(PlusWindowTest, AMalformedChronologyIsRefusedWithItsMessage)
 
 TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
 {
-    std::filesystem::copy_file(serviceRoot + "/flag.upd", cacheDir + "flag.upd");
+    WriteCache("flag.upd", FlagIndex(service->BaseAddress()));
     plus.SendMessage(UpdateFlagFileMessage());
     ASSERT_EQ(Texts(plus.GetPage(2).GetList()), std::vector<std::string>{"Albania in the library"});
     std::vector<CString> opened;
@@ -404,7 +411,7 @@ TEST_F(PlusWindowTest, ThePartnerLibraryPopupOpensTheServiceAndDisablesTheWindow
 
 TEST_F(PlusWindowTest, TheWindowIsDrawnWithItsPanesAndPages)
 {
-    std::filesystem::copy_file(serviceRoot + "/flag.upd", cacheDir + "flag.upd");
+    WriteCache("flag.upd", FlagIndex(service->BaseAddress()));
     WriteCache("mar1997.wuc", Chronology("http://host/x/mar1997.gif"));
     WriteCache("mar1997.gif", kGif);
     plus.SendMessage(UpdateFlagFileMessage());
