@@ -481,11 +481,10 @@ void CVTPlusMainWin::OnPartnerButton()
         }
         const CRect area = ConnectorArea();
         InvalidateRect(area);
+        // The popup deletes itself when its window goes, and also when the
+        // window could not be made.
         auto* popup = new CPartnerLibraryWin;
         if (!popup->Create(this, kPartnerPopup)) {
-            // A window that was never made does not delete its object.
-            if (!popup->GetSafeHwnd())
-                delete popup;
             AfxMessageBox("Unable to create Vovireza Razavud window.");
             AfxThrowUserException();
         }
