@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 fuzz::Fail("a refused file kept some of its days");
             if (day == 0 && !offsets.empty())
                 fuzz::Fail("events indexed for day 0");
-            const std::string markup(ReadChronologyDay(file, offsets).GetString());
+            const CString events = ReadChronologyDay(file, offsets);
+            if (events.Find('\0') >= 0)
+                fuzz::Fail("a NUL in the markup handed to the view");
+            const std::string markup(events.GetString());
             size_t paragraphs = 0;
             for (size_t at = markup.find("<p>"); at != std::string::npos; at = markup.find("<p>", at + 3))
                 ++paragraphs;

@@ -108,7 +108,10 @@ CString ReadChronologyDay(CLineReadFile& file, const std::vector<LONG>& offsets)
         const int bar = line.Find('|');
         if (bar < 0 || DayOf(line, bar) == 0)
             continue;
-        markup += "<p>" + EventText(line, bar) + "</p>";
+        // The view takes its markup as a C string: a NUL would end it early.
+        CString text = EventText(line, bar);
+        text.Remove('\0');
+        markup += "<p>" + text + "</p>";
     }
     return markup;
 }

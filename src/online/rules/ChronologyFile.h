@@ -45,7 +45,7 @@ struct ChronologyPicture {
 ChronologyPicture ReadChronologyPicture(CLineReadFile& file, const CString& path, const CString& cacheFolder);
 
 // The events of one day as mini-article markup: "<p>text</p>" for each of
-// the day's lines, in order. Offsets that no longer lead to an event line of
+// the day's lines, in order (NUL bytes dropped). Offsets that no longer lead to an event line of
 // that day are passed over.
 CString ReadChronologyDay(CLineReadFile& file, const std::vector<LONG>& offsets);
 
