@@ -438,3 +438,47 @@ TEST_F(PlusWindowTest, TheWindowIsDrawnWithItsPanesAndPages)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlusEditStreamTest, LinesBecomeOneRtfTextDeliveredInPieces)
+{
+    const std::string head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fprq2 Arial;}}\\pard\\plain\\f4\\fs16\\fi180\\ri180\\b ";
+    CVTPlusEditStream stream;
+    stream.Begin();
+    stream.End();
+    EXPECT_EQ(std::string(stream.GetText()), head + "}");
+    stream.Begin();
+    stream.AddLine("one");
+    stream.End();
+    EXPECT_EQ(std::string(stream.GetText()), head + "one}");
+    stream.Begin();
+    stream.AddLine("one");
+    stream.AddLine("two");
+    stream.End();
+    EXPECT_EQ(std::string(stream.GetText()), head + "one\\par two}");
+
+    // A buffer smaller than the text takes it over several calls; the last delivers nothing.
+    std::string delivered;
+    char buffer[16];
+    LONG count = -1;
+    int calls = 0;
+    do {
+        EXPECT_EQ(CVTPlusEditStream::StreamInCallback(reinterpret_cast<std::uintptr_t>(&stream),
+                                                      reinterpret_cast<LPBYTE>(buffer), sizeof buffer, &count),
+                  0u);
+        delivered.append(buffer, static_cast<size_t>(count));
+        ++calls;
+    } while (count > 0 && calls < 100);
+    EXPECT_EQ(delivered, std::string(stream.GetText()));
+    EXPECT_EQ(calls, static_cast<int>((delivered.size() + sizeof buffer - 1) / sizeof buffer) + 1);
+}
+
+TEST(PlusListBoxTest, AnItemShowsItsTextUpToItsFirstEscape)
+{
+    EXPECT_EQ(CVTPlusListBox::ShownText("March 1997"), "March 1997");
+    EXPECT_EQ(CVTPlusListBox::ShownText("March 1997\x1bhidden"), "March 1997");
+    EXPECT_EQ(CVTPlusListBox::ShownText("\x1b"), "");
+}
+
+} // namespace
