@@ -179,10 +179,20 @@ TEST_F(PlusWindowTest, TheReminderShowsWhenTheUpdatesIndexIsMissingOrOld)
     EXPECT_FALSE(plus.GetUpdatesText().IsWindowVisible());
     EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
 
+    // Noon of a day some calendar days ago, whatever daylight saving did since.
     const std::time_t now = std::time(nullptr);
-    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(now - 3 * 86400).GetString());
+    const auto daysAgo = [now](int days) {
+        std::tm parts{};
+        localtime_r(&now, &parts);
+        parts.tm_mday -= days;
+        parts.tm_hour = 12;
+        parts.tm_min = 0;
+        parts.tm_isdst = -1;
+        return std::mktime(&parts);
+    };
+    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(daysAgo(3)).GetString());
     EXPECT_EQ(prompt(), "You have not updated in 3 days.\r\nDo you wish to download?");
-    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(now - 86400).GetString());
+    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(daysAgo(1)).GetString());
     EXPECT_EQ(prompt(), "You have not updated in 1 day.\r\nDo you wish to download?");
 
     // A stamp edited by hand counts as missing.
