@@ -99,6 +99,11 @@ COnlineUpdateFile::COnlineUpdateFile(const CString& path)
             throw new COnlineUpdateFileException(COnlineUpdateFileException::badFormat);
     }
     file.Close();
+    // The first line names the extras index by its own name; another name
+    // would have the index fetched into some other file of the cache.
+    COnlineUpdateEntry flags;
+    if (!GetFlagFileEntry(flags) || CacheNameOf(flags.GetName()).CompareNoCase("flag.upd") != 0)
+        throw new COnlineUpdateFileException(COnlineUpdateFileException::badFormat);
 }
 
 CString COnlineUpdateFile::GetPath(const CString& cacheFolder)

@@ -6,7 +6,8 @@
 // twelve chronology files. COnlineUpdateFile reads the 27 lines whole
 // (opening failures throw CFileException, a short file or a "CHECKSUM:"
 // line among them throws COnlineUpdateFileException); COnlineUpdateEntry is
-// one parsed line and says whether its file must be fetched again.
+// one parsed line and says whether its file must be fetched again. A first
+// line that does not name "flag.upd" refuses the file as damaged.
 
 #include "platform/core/CString.h"
 #include "platform/core/CFile.h"

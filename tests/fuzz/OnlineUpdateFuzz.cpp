@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "online/cupdfile.h"
+#include "online/rules/PlusMonths.h"
 #include "platform/core/Exceptions.h"
 
 #include <cstdint>
@@ -29,6 +30,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (stamp < 0 || stamp > 2086058439)
                 fuzz::Fail("a stamp outside the accepted dates");
             entry.NeedsDownload(folder);
+        }
+        MonthSlots chronologies;
+        MonthSlots updates;
+        for (int m = 0; m < 12; ++m) {
+            COnlineUpdateEntry entry;
+            if (file.GetChronologyEntry(m, entry))
+                chronologies[static_cast<size_t>(m)] = entry.GetName();
+            if (file.GetUpdateEntry(m, entry))
+                updates[static_cast<size_t>(m)] = entry.GetName();
+        }
+        const MonthListing months = ListMonthsToDownload(chronologies, updates);
+        if (!months.message.IsEmpty() && !months.months.empty())
+            fuzz::Fail("months listed from an index that was refused");
+        if (months.months.size() > 12)
+            fuzz::Fail("more than twelve months");
+        for (size_t i = 1; i < months.months.size(); ++i) {
+            const DownloadMonth& a = months.months[i - 1];
+            const DownloadMonth& b = months.months[i];
+            if (a.year * 12 + a.month > b.year * 12 + b.month)
+                fuzz::Fail("months out of date order");
         }
     } catch (CException* e) {
         e->Delete();

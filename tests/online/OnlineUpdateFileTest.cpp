@@ -14,10 +14,11 @@
 
 namespace {
 
-std::string IndexLines(int entries, const std::string& ending)
+// The flag file's line, then entries - 1 month lines.
+std::string IndexLines(int entries, const std::string& ending, const std::string& first = "flag.upd")
 {
-    std::string text;
-    for (int i = 0; i < entries; ++i)
+    std::string text = "http://host/vt-tokens/" + first + "|19970301120000|\r\n";
+    for (int i = 1; i < entries; ++i)
         text += "http://host/vt-tokens/jan1997.wum|19970115000000|\r\n";
     return text + ending;
 }
@@ -47,6 +48,13 @@ TEST(OnlineUpdateFileTest, ExactlyTwentySevenLinesBeforeTheChecksum)
     cause = -1;
     EXPECT_FALSE(Reads(folder, IndexLines(3, "checksum:\r\n") + IndexLines(27, ""), &cause));
     EXPECT_EQ(cause, COnlineUpdateFileException::badFormat);
+    // The first line must name the extras index by its own name.
+    for (const char* first : {"jan1997.wum", "flag.upd.x", "x/flag.upd/", ""}) {
+        cause = -1;
+        EXPECT_FALSE(Reads(folder, IndexLines(27, "CHECKSUM: 12\r\n", first), &cause)) << first;
+        EXPECT_EQ(cause, COnlineUpdateFileException::badFormat) << first;
+    }
+    EXPECT_TRUE(Reads(folder, IndexLines(27, "", "FLAG.UPD"), &cause));
 
     bool fileError = false;
     try {

@@ -92,7 +92,11 @@ void PublisherService::ServeFile(const QString& name, const QHttpServerRequest& 
         Answer(request, socket, QHttpServerResponder::StatusCode::NotFound, "Not found\n");
         return;
     }
-    Answer(request, socket, QHttpServerResponder::StatusCode::Ok, file.readAll(), "application/octet-stream");
+    QByteArray bytes = file.readAll();
+    if (name.endsWith(QLatin1String(".upd"), Qt::CaseInsensitive) ||
+        name.endsWith(QLatin1String(".wuc"), Qt::CaseInsensitive))
+        bytes.replace("{BASE}", BaseAddress().toUtf8());
+    Answer(request, socket, QHttpServerResponder::StatusCode::Ok, bytes, "application/octet-stream");
 }
 
 bool PublisherService::ServeHostile(const QString& name, QTcpSocket* socket)

@@ -3,7 +3,9 @@
 // its base path it answers the identify program (the updates index, with
 // every "{BASE}" of the stored index replaced by the service's own base
 // address; refused with 403 without the form field "ISP_USED") and serves
-// the files of its folder by plain name. With test routes it also gives the
+// the files of its folder by plain name, the extras index "flag.upd" and
+// the chronology files ("*.wuc") with their "{BASE}" replaced the same way,
+// since they name files of the service by address. With test routes it also gives the
 // answers of a misbehaving server: a Content-Length longer than the body
 // ("hostile-length.rcv"), no answer at all ("hostile-slow.rcv") and a
 // redirect to another host name ("hostile-elsewhere.rcv").

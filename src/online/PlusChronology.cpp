@@ -1,0 +1,274 @@
+// The Plus window's calendar pane: the month on show, its chronology day by
+// day in the month-in-brief view, and the month's picture.
+
+#include "online/cvtpmwn.h"
+
+#include "content/CachePath.h"
+#include "content/ContentServices.h"
+#include "content/clinerd.h"
+#include "online/ccloud.h"
+#include "online/rules/MonthNames.h"
+#include "online/rules/PlusLayout.h"
+#include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WinStyles.h"
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+std::tm LocalParts(const CTime& time)
+{
+    const std::time_t when = time.GetTime();
+    std::tm parts{};
+    localtime_r(&when, &parts);
+    return parts;
+}
+
+// The first of the month, 00:00 local time.
+CTime FirstOfMonth(int year, int month)
+{
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = 1;
+    parts.tm_isdst = -1;
+    return CTime(std::mktime(&parts));
+}
+
+std::unique_ptr<CLineReadFile> OpenForReading(const CString& path)
+{
+    auto file = std::make_unique<CLineReadFile>();
+    if (path.IsEmpty() || !file->Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite))
+        return nullptr;
+    return file;
+}
+
+} // namespace
+
+CString CVTPlusMainWin::MonthChronologyPath() const
+{
+    const std::tm parts = LocalParts(m_monthShown);
+    return CacheFilePath(CacheFolder(), ChronologyFileName(parts.tm_year + 1900, parts.tm_mon + 1),
+                         CacheFileKind::Chronology);
+}
+
+BOOL CVTPlusMainWin::IsMonthInBriefVisible() const
+{
+    return m_monthInBrief.GetSafeHwnd() && m_monthInBrief.IsWindowVisible();
+}
+
+void CVTPlusMainWin::SetMonthInBriefText(const CString& markup)
+{
+    m_monthInBrief.SetText(markup.GetString(), FALSE);
+    m_monthInBrief.Invalidate();
+}
+
+void CVTPlusMainWin::ShowMonthInBrief(BOOL show)
+{
+    m_monthInBrief.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    m_chronologyCloseButton.ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CVTPlusMainWin::EmptyDayIndex()
+{
+    for (auto& day : m_days)
+        day.clear();
+}
+
+void CVTPlusMainWin::ShowMonth()
+{
+    m_selectedDay = -1;
+    const int middle = m_paneA.left + m_paneA.Width() / 2;
+    const CRect caption(middle - 50, m_paneA.top - 18, middle + 50, m_paneA.top + 18);
+    InvalidateRect(caption);
+    if (IsMonthInBriefVisible()) {
+        ShowMonthInBrief(FALSE);
+        SetMonthInBriefText(CString());
+        InvalidateRect(m_paneB);
+    }
+    UpdateWindow();
+    m_calendar.SetDate(m_monthShown);
+    if (m_picture.IsWindowVisible()) {
+        m_picture.ShowWindow(SW_HIDE);
+        CRect around = ChildRect(m_picture);
+        around.InflateRect(6, 6);
+        InvalidateRect(around);
+    }
+    m_picture.Clear();
+    EmptyDayIndex();
+    const CString path = MonthChronologyPath();
+    if (std::unique_ptr<CLineReadFile> file = OpenForReading(path))
+        ShowChronologyGraphic(*file, path);
+}
+
+void CVTPlusMainWin::GoToMonth(int year, int month)
+{
+    m_monthShown = FirstOfMonth(year, month);
+    ShowMonth();
+}
+
+void CVTPlusMainWin::OnPreviousMonth()
+{
+    const std::tm parts = LocalParts(m_monthShown);
+    const int month = parts.tm_mon + 1;
+    const int year = parts.tm_year + 1900;
+    if (month == 1)
+        GoToMonth(year - 1, 12);
+    else
+        GoToMonth(year, month - 1);
+}
+
+void CVTPlusMainWin::OnNextMonth()
+{
+    const std::tm parts = LocalParts(m_monthShown);
+    const int month = parts.tm_mon + 1;
+    const int year = parts.tm_year + 1900;
+    if (month == 12)
+        GoToMonth(year + 1, 1);
+    else
+        GoToMonth(year, month + 1);
+}
+
+BOOL CVTPlusMainWin::ReadChronologyFile(CLineReadFile& file, const CString& path)
+{
+    CWaitCursor wait;
+    EmptyDayIndex();
+    ChronologyReading reading = ReadChronologyIndex(file, path);
+    if (!reading.skippedLines.IsEmpty())
+        AfxMessageBox(reading.skippedLines);
+    if (!reading.complete) {
+        AfxMessageBox(reading.message);
+        return FALSE;
+    }
+    m_days = std::move(reading.days);
+    return TRUE;
+}
+
+void CVTPlusMainWin::LoadMonthChronology()
+{
+    const CString path = MonthChronologyPath();
+    if (std::unique_ptr<CLineReadFile> file = OpenForReading(path)) {
+        if (!ReadChronologyFile(*file, path))
+            AfxThrowUserException();
+    }
+}
+
+void CVTPlusMainWin::ShowDay(int day)
+{
+    if (m_picture.IsWindowVisible())
+        m_picture.ShowWindow(SW_HIDE);
+    const bool chosen = day >= 1 && day <= 31;
+    if (chosen != IsMonthInBriefVisible())
+        InvalidateRect(m_paneB);
+    m_selectedDay = chosen ? day : -1;
+    if (!chosen)
+        return;
+    try {
+        bool empty = true;
+        for (const auto& offsets : m_days)
+            empty = empty && offsets.empty();
+        if (empty)
+            LoadMonthChronology();
+        const auto& offsets = m_days[static_cast<size_t>(day)];
+        if (!offsets.empty()) {
+            std::unique_ptr<CLineReadFile> file = OpenForReading(MonthChronologyPath());
+            if (!file)
+                return;
+            SetMonthInBriefText(ReadChronologyDay(*file, offsets));
+        } else {
+            SetMonthInBriefText(CString());
+        }
+        ShowMonthInBrief(TRUE);
+    } catch (CException* e) {
+        // The reader's message has been shown; the view keeps its state.
+        e->Delete();
+    }
+}
+
+void CVTPlusMainWin::OnChronologyClose()
+{
+    SetMonthInBriefText(CString());
+    ShowMonthInBrief(FALSE);
+    m_calendar.ClearSelection();
+    m_selectedDay = -1;
+    InvalidateRect(m_paneB);
+    if (m_picture.HasPicture())
+        m_picture.ShowWindow(SW_SHOW);
+}
+
+void CVTPlusMainWin::PlacePicture()
+{
+    CRect place = PlusPicturePlace(m_paneA, m_paneD, m_picture.GetPictureSize());
+    m_picture.MoveWindow(place);
+    place.InflateRect(6, 6);
+    InvalidateRect(place);
+}
+
+void CVTPlusMainWin::ShowChronologyGraphic(CLineReadFile& file, const CString& path)
+{
+    CWaitCursor wait;
+    m_picture.Clear();
+    const ChronologyPicture picture = ReadChronologyPicture(file, path, CacheFolder());
+    if (picture.path.IsEmpty()) {
+        AfxMessageBox(picture.message);
+        return;
+    }
+    CFileStatus status;
+    if (!CFile::GetStatus(picture.path.GetString(), status) || !m_picture.LoadPicture(picture.path))
+        return;
+    PlacePicture();
+    m_picture.ShowWindow(SW_SHOW);
+}
+
+void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
+{
+    const CString chronology = MonthChronologyPath();
+    std::unique_ptr<CLineReadFile> file = OpenForReading(chronology);
+    if (!file)
+        return;
+    const ChronologyPicture picture = ReadChronologyPicture(*file, chronology, CacheFolder());
+    // Only the picture the month on show names is shown.
+    if (picture.path.IsEmpty() || path.CompareNoCase(picture.path) != 0)
+        return;
+    if (!m_picture.LoadPicture(picture.path))
+        return;
+    PlacePicture();
+    if (!IsMonthInBriefVisible())
+        m_picture.ShowWindow(SW_SHOW);
+}
+
+void CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName)
+{
+    try {
+        std::unique_ptr<CLineReadFile> file = OpenForReading(path);
+        if (!file)
+            return;
+        const ChronologyPicture picture = ReadChronologyPicture(*file, path, CacheFolder());
+        if (picture.path.IsEmpty()) {
+            AfxMessageBox(picture.message);
+        } else if (CCloud* cloud = CCloud::Instance()) {
+            CString progress;
+            progress.Format("Downloading %s file.  Please wait...", displayName.GetString());
+            if (cloud->DownloadFile(picture.address, displayName, progress))
+                ShowDownloadedGraphic(picture.path);
+        }
+        const CString name = CacheNameOf(path);
+        const int month = MonthOfAbbreviation(name.Left(3));
+        if (month == 0 || !IsCacheFileName(name, CacheFileKind::Chronology)) {
+            CString text;
+            text.Format("Veltrane Chronology file error: unable to determine month from %s", path.GetString());
+            AfxMessageBox(text);
+            return;
+        }
+        const int year = atoi(name.Mid(3, 4).GetString());
+        const std::tm shown = LocalParts(m_monthShown);
+        if (month == shown.tm_mon + 1 && year == shown.tm_year + 1900)
+            ReadChronologyFile(*file, path);
+    } catch (CException* e) {
+        e->Delete();
+    }
+}

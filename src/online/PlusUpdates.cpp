@@ -1,0 +1,276 @@
+// The Plus window's updates pane: the reminder to fetch the updates index,
+// the months newer online, "Download All", the new "flag.upd" handed to
+// every window that shows extras, and the list of updated articles.
+
+#include "online/cvtpmwn.h"
+
+#include "content/CachePath.h"
+#include "media/cthbfact.h"
+#include "online/PlusMessages.h"
+#include "online/ccloud.h"
+#include "online/cupdfile.h"
+#include "online/rules/MonthNames.h"
+#include "online/rules/PlusArticleList.h"
+#include "online/rules/PlusMonths.h"
+#include "online/rules/UpdateStamp.h"
+#include "platform/core/CFileFind.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WinStyles.h"
+#include "shell/vtapp.h"
+#include "toolkit/TreeViewDefs.h"
+
+#include <new>
+
+namespace {
+
+constexpr const char* kSection = "Online";
+constexpr const char* kLastKey = "Last";
+
+// The months the index offers, with the files that must be fetched.
+MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& cache)
+{
+    MonthSlots chronologies;
+    MonthSlots updates;
+    for (int m = 0; m < 12; ++m) {
+        COnlineUpdateEntry entry;
+        if (index.GetChronologyEntry(m, entry) && entry.NeedsDownload(cache))
+            chronologies[static_cast<size_t>(m)] = entry.GetName();
+        if (index.GetUpdateEntry(m, entry) && entry.NeedsDownload(cache))
+            updates[static_cast<size_t>(m)] = entry.GetName();
+    }
+    return ListMonthsToDownload(chronologies, updates);
+}
+
+} // namespace
+
+LRESULT CVTPlusMainWin::OnPromptForUpdate(WPARAM, LPARAM)
+{
+    std::vector<CString> lines;
+    CFileStatus status;
+    const std::optional<std::time_t> last =
+        ParseUpdateStamp(AfxGetAppProfile().GetProfileString(kSection, kLastKey, ""));
+    if (!COnlineUpdateFile::GetFileStatus(CacheFolder(), status) || !last) {
+        lines = {"Update information is not current.", "Do you wish to download?"};
+    } else if (const long days = CalendarDaysBetween(*last, std::time(nullptr)); days > 0) {
+        CString text;
+        text.Format(days == 1 ? "You have not updated in %ld day." : "You have not updated in %ld days.", days);
+        lines = {text, "Do you wish to download?"};
+    }
+    ShowUpdatePrompt(lines);
+    return 0;
+}
+
+void CVTPlusMainWin::ShowUpdatePrompt(const std::vector<CString>& lines)
+{
+    if (lines.empty()) {
+        m_updatesState = kNothingShown;
+        CVTPlusEditStream empty;
+        empty.Begin();
+        empty.End();
+        empty.StreamInto(m_updatesText);
+        m_updatesText.ShowWindow(SW_HIDE);
+        m_updateButton.ShowWindow(SW_HIDE);
+        return;
+    }
+    m_updatesState = kPromptShown;
+    CVTPlusEditStream text;
+    text.Begin();
+    for (const CString& line : lines)
+        text.AddLine(line.GetString());
+    text.End();
+    text.StreamInto(m_updatesText);
+    m_monthList.ShowWindow(SW_HIDE);
+    m_downloadAllButton.ShowWindow(SW_HIDE);
+    m_updatesText.ShowWindow(SW_SHOW);
+    m_updateButton.ShowWindow(SW_SHOW);
+    CRect around = ChildRect(m_updatesText);
+    around.InflateRect(6, 6);
+    InvalidateRect(around);
+}
+
+void CVTPlusMainWin::OnUpdate()
+{
+    m_updatesState = kNothingShown;
+    m_updateButton.ShowWindow(SW_HIDE);
+    m_updatesText.ShowWindow(SW_HIDE);
+    CVTPlusEditStream empty;
+    empty.Begin();
+    empty.End();
+    empty.StreamInto(m_updatesText);
+    CRect around = ChildRect(m_updatesText);
+    around.InflateRect(6, 6);
+    InvalidateRect(around);
+    CCloud* cloud = CCloud::Instance();
+    if (cloud && cloud->DownloadUpdates())
+        PostMessage(PlusOnlineUpdateDoneMessage());
+}
+
+LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
+{
+    AfxGetAppProfile().WriteProfileString(kSection, kLastKey, FormatUpdateStamp(std::time(nullptr)).GetString());
+    try {
+        const CString cache = CacheFolder();
+        const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
+        const MonthListing listing = MonthsNewerOnline(index, cache);
+        if (!listing.message.IsEmpty()) {
+            AfxMessageBox(listing.message);
+            return 0;
+        }
+        m_monthList.ResetContent();
+        if (!listing.months.empty()) {
+            for (const DownloadMonth& month : listing.months) {
+                const int item = m_monthList.AddString(MonthCaption(month.year, month.month));
+                m_monthList.SetItemData(item, month.PackedSlots());
+            }
+            m_updatesState = kMonthsShown;
+            m_updatesText.ShowWindow(SW_HIDE);
+            m_updateButton.ShowWindow(SW_HIDE);
+            m_downloadAllButton.ShowWindow(SW_SHOW);
+            m_monthList.ShowWindow(SW_SHOW);
+            CRect around = ChildRect(m_monthList);
+            around.InflateRect(6, 6);
+            InvalidateRect(around);
+        }
+        COnlineUpdateEntry flags;
+        if (index.GetFlagFileEntry(flags) && flags.NeedsDownload(cache)) {
+            if (CCloud* cloud = CCloud::Instance())
+                cloud->DownloadFile(flags.GetName(), "Flag", "Downloading Flag file.  Please wait...");
+            PostMessage(PlusFlagFileDoneMessage());
+        }
+    } catch (COnlineUpdateFileException* e) {
+        AfxMessageBox(e->GetErrorText());
+        e->Delete();
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+    return 0;
+}
+
+LRESULT CVTPlusMainWin::OnFlagFileDownloadDone(WPARAM, LPARAM)
+{
+    CWnd* frame = GetParent();
+    if (!frame)
+        return 0;
+    frame->SendMessage(UpdateFlagFileMessage(), 0, 0);
+    frame->SendMessageToDescendants(UpdateFlagFileMessage(), 0, 0, TRUE);
+    if (const CVTApp* app = CVTApp::Get()) {
+        if (auto* factory = dynamic_cast<CThumbnailFactory*>(app->GetThumbnailFactory()))
+            factory->BuildFlagIndex();
+    }
+    return 0;
+}
+
+void CVTPlusMainWin::OnMonthListSelChange()
+{
+    if (m_monthList.GetCount() > 0)
+        m_monthList.SelItemRange(FALSE, 0, m_monthList.GetCount() - 1);
+}
+
+void CVTPlusMainWin::OnDownloadAll()
+{
+    std::vector<int> items;
+    for (int i = 0; i < m_monthList.GetCount(); ++i)
+        items.push_back(i);
+    DownloadMonths(items, kDownloadAllButton);
+}
+
+void CVTPlusMainWin::OnDownload()
+{
+    std::array<int, 12> selected{};
+    const int count = m_monthList.GetSelItems(static_cast<int>(selected.size()), selected.data());
+    DownloadMonths(std::vector<int>(selected.begin(), selected.begin() + std::max(count, 0)), kDownloadButton);
+}
+
+void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonToHide)
+{
+    m_updatesState = kNothingShown;
+    m_monthList.ShowWindow(SW_HIDE);
+    CRect around = ChildRect(m_monthList);
+    around.InflateRect(6, 6);
+    InvalidateRect(around);
+    GetButton(buttonToHide).ShowWindow(SW_HIDE);
+    CCloud* cloud = CCloud::Instance();
+    if (!cloud)
+        return;
+    try {
+        const CString cache = CacheFolder();
+        const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
+        for (const int item : items) {
+            CString month;
+            m_monthList.GetText(item, month);
+            const DWORD slots = static_cast<DWORD>(m_monthList.GetItemData(item));
+            COnlineUpdateEntry entry;
+            if (const int c = DownloadMonth::ChronologySlotOf(slots); c >= 0 && index.GetChronologyEntry(c, entry)) {
+                const CString path = CacheFilePath(cache, entry.GetName(), CacheFileKind::Chronology);
+                CString name;
+                name.Format("%s Chronology", month.GetString());
+                CString progress;
+                progress.Format("Downloading %s file.  Please wait...", name.GetString());
+                if (!path.IsEmpty() && cloud->DownloadFile(entry.GetName(), name, progress))
+                    ProcessChronologyFile(path, name + " graphic");
+            }
+            if (const int u = DownloadMonth::UpdateSlotOf(slots); u >= 0 && index.GetUpdateEntry(u, entry)) {
+                const CString path = CacheFilePath(cache, entry.GetName(), CacheFileKind::MiniArticles);
+                CString name;
+                name.Format("%s Update", month.GetString());
+                CString progress;
+                progress.Format("Downloading %s file.  Please wait...", name.GetString());
+                if (!path.IsEmpty() && cloud->DownloadFile(entry.GetName(), name, progress))
+                    LoadMiniArticleFile(path);
+            }
+        }
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+LRESULT CVTPlusMainWin::OnLoadMiniArticleListbox(WPARAM, LPARAM)
+{
+    const CString cache = CacheFolder();
+    CFileFind finder;
+    BOOL more = !cache.IsEmpty() && finder.FindFile(cache + "*.wum");
+    while (more) {
+        more = finder.FindNextFile();
+        const CString path = CacheFilePath(cache, finder.GetFileName(), CacheFileKind::AnyDownload);
+        if (!path.IsEmpty() && !finder.IsDirectory())
+            LoadMiniArticleFile(path);
+    }
+    return 0;
+}
+
+void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
+{
+    PlusArticleListing listing;
+    try {
+        listing = ReadPlusArticleList(path.GetString());
+    } catch (const std::bad_alloc&) {
+        CString text;
+        text.Format("Insufficient memory to load Mini-Article file '%s'\n", path.GetString());
+        AfxMessageBox(text);
+        return;
+    }
+    if (listing.status != PlusArticleListing::Read) {
+        if (!listing.message.IsEmpty())
+            AfxMessageBox(listing.message);
+        return;
+    }
+    for (const PlusArticle& article : listing.articles) {
+        bool listed = false;
+        for (HTREEITEM item = m_updatedArticles.GetRootItem(); item && !listed;
+             item = m_updatedArticles.GetNextSiblingItem(item))
+            listed = m_updatedArticles.GetItemData(item) == article.rin;
+        if (listed)
+            continue;
+        TV_INSERTSTRUCT insert{};
+        insert.hParent = TVI_ROOT;
+        insert.hInsertAfter = TVI_SORT;
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+        insert.item.pszText = const_cast<LPSTR>(article.title.GetString());
+        insert.item.lParam = static_cast<LPARAM>(article.rin);
+        m_updatedArticles.InsertItem(&insert);
+    }
+}

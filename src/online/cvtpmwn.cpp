@@ -1,0 +1,516 @@
+#include "online/cvtpmwn.h"
+
+#include "content/CachePath.h"
+#include "content/ContentServices.h"
+#include "content/conlinrf.h"
+#include "content/cref.h"
+#include "content/crin.h"
+#include "content/mediakind.h"
+#include "online/PlusMessages.h"
+#include "online/ccloud.h"
+#include "online/cptnlib.h"
+#include "online/rules/CFlagFile.h"
+#include "online/rules/CPipeRecord.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/WinStyles.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/CBaseWindow.h"
+#include "shell/ShellIds.h"
+#include "toolkit/TreeViewDefs.h"
+#include "toolkit/palsel.h"
+
+#include <new>
+
+IMPLEMENT_DYNAMIC(CPlusPositionEntry, CHistoryItem)
+IMPLEMENT_DYNAMIC(CVTPlusMainWin, CVTMainWin)
+
+namespace {
+
+constexpr const char* kWindowName = "Veltrane Plus Main Window";
+constexpr const char* kEntryTitle = "Veltrane Plus";
+constexpr UINT kPrintNotImplemented = 159;
+constexpr CRect kPageRect(29, 210, 220, 344);
+
+struct CategoryButton {
+    const char* text;
+    CRect rect;
+    UINT normal;
+    UINT pressed;
+    UINT checked;
+};
+constexpr std::array<CategoryButton, 4> kCategoryButtons = {{
+    {"Aeonfold", {57, 18, 186, 52}, 7530, 7528, 7529},
+    {"Online Library", {57, 66, 186, 101}, 7526, 7524, 7525},
+    {"Web Sites", {57, 114, 186, 148}, 7536, 7534, 7535},
+    {"Vovireza Razavud", {57, 162, 186, 195}, 7522, 7520, 7521},
+}};
+constexpr std::array<const char*, 3> kPageCaptions = {"AEONFOLD", "ONLINE LIBRARY", "WEB SITES"};
+constexpr std::array<const char*, 3> kPageCategories = {"oc", "ol", "ws"};
+
+// The bottom-left shadow corner of the first page: 2 x 2 cells of palette
+// entries 26, 55, 54 and 33 in an 8 x 8 pattern.
+CBrush* MakeCornerPattern(CWnd& window)
+{
+    CClientDC screen(&window);
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, 8, 8))
+        return nullptr;
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    {
+        CAppPaletteDC palette(&memory);
+        static constexpr WORD kCells[4] = {26, 55, 54, 33};
+        for (int y = 0; y < 8; y += 2) {
+            for (int x = 0; x < 8; x += 2) {
+                const CRect cell(x, y, x + 2, y + 2);
+                memory.FillSolidRect(&cell, PALETTEINDEX(kCells[((x + y) / 2) % 4]));
+            }
+        }
+    }
+    memory.SelectObject(previous);
+    auto brush = std::make_unique<CBrush>();
+    if (!brush->CreatePatternBrush(&bitmap))
+        return nullptr;
+    return brush.release();
+}
+
+} // namespace
+
+CPlusPositionEntry::CPlusPositionEntry()
+{
+    SetWindowId(IDW_PLUS);
+    SetTitle(kEntryTitle);
+}
+
+CPlusPositionEntry::~CPlusPositionEntry() = default;
+
+std::unique_ptr<CHistoryItem> CPlusPositionEntry::Clone() const
+{
+    auto copy = std::make_unique<CPlusPositionEntry>();
+    copy->Assign(*this);
+    return copy;
+}
+
+CVTPlusMainWin::CVTPlusMainWin() : m_monthShown(CTime::GetCurrentTime()) {}
+
+CVTPlusMainWin::~CVTPlusMainWin()
+{
+    DestroyWindow();
+}
+
+const CMessageMap* CVTPlusMainWin::GetMessageMap() const
+{
+    using M = CMessageMap;
+    static const CMessageMap map(CVTMainWin::GetMessageMap(), {
+        M::Message(VTM_SHOWHISTORY, &CVTPlusMainWin::OnShowHistory),
+        M::Registered("VTPPLUS_ParentNotify", &CVTPlusMainWin::OnParentNotify),
+        M::Registered("VTUpdateFlagFile", &CVTPlusMainWin::OnUpdateFlagFile),
+        M::Registered("VTPLUS_PromptForUpdate", &CVTPlusMainWin::OnPromptForUpdate),
+        M::Registered("VTPLUS_OnlineUpdateDownloadDone", &CVTPlusMainWin::OnOnlineUpdateDownloadDone),
+        M::Registered("VTPLUS_FlagFileDownloadDone", &CVTPlusMainWin::OnFlagFileDownloadDone),
+        M::Registered("VTPLUS_LoadMiniArticleListbox", &CVTPlusMainWin::OnLoadMiniArticleListbox),
+        M::Registered("CPartnerLibraryWin::mPartnerLibraryDisplaying", &CVTPlusMainWin::OnPartnerDisplaying),
+        M::CommandRange(kAeonfoldButton, kWebSitesButton, &CVTPlusMainWin::OnCategoryButton),
+        M::Command(kPartnerButton, &CVTPlusMainWin::OnPartnerButton),
+        M::Command(kPreviousMonth, &CVTPlusMainWin::OnPreviousMonth),
+        M::Command(kNextMonth, &CVTPlusMainWin::OnNextMonth),
+        M::Command(kChronologyClose, &CVTPlusMainWin::OnChronologyClose),
+        M::Command(kUpdateButton, &CVTPlusMainWin::OnUpdate),
+        M::Command(kDownloadButton, &CVTPlusMainWin::OnDownload),
+        M::Command(kDownloadAllButton, &CVTPlusMainWin::OnDownloadAll),
+        M::Control(LBN_SELCHANGE, kMonthList, &CVTPlusMainWin::OnMonthListSelChange),
+    });
+    return &map;
+}
+
+BOOL CVTPlusMainWin::CreateMainWin(const RECT& rect, CWnd* parent)
+{
+    static const LPCTSTR windowClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
+    return Create(windowClass, kWindowName, rect, parent, IDW_PLUS);
+}
+
+int CVTPlusMainWin::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CVTMainWin::OnCreate(cs) == -1 || !CreateControls())
+        return -1;
+    ShowMonth();
+    return 0;
+}
+
+BOOL CVTPlusMainWin::CreateOwnerDrawnButton(CDibButton& button, const char* text, const CRect& rect, UINT id,
+                                            UINT normal, UINT pressed, UINT third, bool thirdIsChecked, bool visible)
+{
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW | BS_PUSHBUTTON | (visible ? WS_VISIBLE : 0);
+    if (!button.Create(text, style, rect, this, id))
+        return FALSE;
+    const UINT checked = thirdIsChecked ? third : 0;
+    const UINT disabled = thirdIsChecked ? 0 : third;
+    if (!button.LoadStateBitmaps(normal, pressed, 0, disabled, checked))
+        return FALSE;
+    button.SizeToContent();
+    return TRUE;
+}
+
+BOOL CVTPlusMainWin::CreateControls()
+{
+    for (size_t n = 0; n < kCategoryButtons.size(); ++n) {
+        const CategoryButton& b = kCategoryButtons[n];
+        if (!CreateOwnerDrawnButton(m_categoryButtons[n], b.text, b.rect, static_cast<UINT>(n + 1), b.normal,
+                                    b.pressed, b.checked, true, true))
+            return FALSE;
+    }
+    m_categoryButtons[0].SetCheck(TRUE);
+    for (size_t n = 0; n < m_pages.size(); ++n) {
+        const DWORD style = WS_CHILD | (n == 0 ? WS_VISIBLE : 0);
+        if (!m_pages[n].Create(CVTPlusTabWin::WindowClass(), kPageCaptions[n], style, kPageRect, this,
+                               static_cast<UINT>(kAeonfoldPage + n)))
+            return FALSE;
+    }
+    m_pages[0].SetShadowCorners(new CBrush(PALETTEINDEX(47)), MakeCornerPattern(*this));
+    if (!m_updatedArticles.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,
+                                  CRect(482, 329, 743, 408), this, kUpdatedArticles))
+        return FALSE;
+    if (!m_calendar.Create(CRect(271, 78, 445, 231), this, kCalendar))
+        return FALSE;
+    if (!CreateOwnerDrawnButton(m_previousButton, "<<", CRect(281, 23, 312, 56), kPreviousMonth, 7539, 7538, 7540,
+                                false, true) ||
+        !CreateOwnerDrawnButton(m_nextButton, ">>", CRect(407, 23, 439, 56), kNextMonth, 7542, 7541, 7543, false,
+                                true))
+        return FALSE;
+    m_monthInBrief.SetBackgroundColor(PALETTERGB(255, 255, 255));
+    if (!m_monthInBrief.CreateInRect(WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL, CRect(482, 81, 743, 238), this,
+                                     kMonthInBrief))
+        return FALSE;
+    if (!CreateOwnerDrawnButton(m_chronologyCloseButton, "Chronology Close", CRect(673, 52, 686, 65),
+                                kChronologyClose, 7513, 7512, 0, false, false))
+        return FALSE;
+    if (!m_updatesText.Create(WS_CHILD | ES_READONLY | ES_MULTILINE, CRect(280, 329, 427, 408), this, kUpdatesText))
+        return FALSE;
+    const CRect buttonRect(308, 427, 408, 451);
+    if (!CreateOwnerDrawnButton(m_updateButton, "Update", buttonRect, kUpdateButton, 7533, 7532, 0, false, false) ||
+        !CreateOwnerDrawnButton(m_downloadButton, "Download", buttonRect, kDownloadButton, 7518, 7517, 0, false,
+                                false) ||
+        !CreateOwnerDrawnButton(m_downloadAllButton, "Download All", buttonRect, kDownloadAllButton, 7516, 7515, 0,
+                                false, false))
+        return FALSE;
+    if (!m_monthList.Create(WS_CHILD | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_MULTIPLESEL |
+                                LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                            CRect(280, 329, 427, 408), this, kMonthList))
+        return FALSE;
+    return m_picture.Create(this, kPicture);
+}
+
+CDibButton& CVTPlusMainWin::GetButton(UINT id)
+{
+    switch (id) {
+    case kAeonfoldButton:
+    case kLibraryButton:
+    case kWebSitesButton:
+    case kPartnerButton: return m_categoryButtons[id - 1];
+    case kPreviousMonth: return m_previousButton;
+    case kNextMonth: return m_nextButton;
+    case kChronologyClose: return m_chronologyCloseButton;
+    case kUpdateButton: return m_updateButton;
+    case kDownloadButton: return m_downloadButton;
+    default: return m_downloadAllButton;
+    }
+}
+
+CString CVTPlusMainWin::CacheFolder() const
+{
+    return ContentServices().GetDownloadDir();
+}
+
+void CVTPlusMainWin::Print()
+{
+    AfxMessageBox(LoadStringResource(kPrintNotImplemented), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CVTPlusMainWin::Activate(BOOL becomingCurrent)
+{
+    CVTMainWin::Activate(becomingCurrent);
+    if (!becomingCurrent)
+        return;
+    SetFocus();
+    if (CWnd* frame = GetParent())
+        PostOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>("VELTRANE PLUS"));
+    if (CCloud* cloud = CCloud::Instance(); cloud && cloud->IsActive())
+        PostMessage(PlusPromptForUpdateMessage());
+    if (m_firstActivation) {
+        m_firstActivation = false;
+        PostMessage(UpdateFlagFileMessage());
+        PostMessage(PlusLoadMiniArticlesMessage());
+    }
+}
+
+void CVTPlusMainWin::PushGoBackEntry(std::unique_ptr<CHistoryItem> entry)
+{
+    if (CWnd* frame = GetParent())
+        PostOwnedMessage<CHistoryItem>(frame, VTM_PUSHHISTORY, 0, std::move(entry));
+    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+        frame->ActivateMainWindow(IDW_PLUS, FALSE);
+}
+
+LRESULT CVTPlusMainWin::ShowMainWindow(WPARAM, LPARAM)
+{
+    PushGoBackEntry(std::make_unique<CPlusPositionEntry>());
+    return TRUE;
+}
+
+LRESULT CVTPlusMainWin::OnShowHistory(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<CHistoryItem>(lParam);
+    if (!entry)
+        entry = std::make_unique<CPlusPositionEntry>();
+    PushGoBackEntry(std::move(entry));
+    return TRUE;
+}
+
+CRect CVTPlusMainWin::ChildRect(const CWnd& child) const
+{
+    CRect rect;
+    if (!child.GetSafeHwnd())
+        return rect;
+    child.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    return rect;
+}
+
+CRect CVTPlusMainWin::ConnectorArea() const
+{
+    const CRect page = ChildRect(m_pages[0]);
+    const CRect first = ChildRect(m_categoryButtons[0]);
+    return {page.left, first.top, first.left, page.top};
+}
+
+void CVTPlusMainWin::OnCategoryButton(UINT id)
+{
+    const size_t n = id - kAeonfoldButton;
+    if (n >= m_pages.size())
+        return;
+    if (m_pages[n].IsWindowVisible()) {
+        m_pages[n].ShowWindow(SW_HIDE);
+        m_categoryButtons[n].SetCheck(FALSE);
+    } else {
+        m_pages[n].ShowWindow(SW_SHOW);
+        m_categoryButtons[n].SetCheck(TRUE);
+        for (size_t other = 0; other < m_pages.size(); ++other) {
+            if (other != n && m_pages[other].IsWindowVisible()) {
+                m_pages[other].ShowWindow(SW_HIDE);
+                m_categoryButtons[other].SetCheck(FALSE);
+                break;
+            }
+        }
+        DestroyPartnerPopup();
+    }
+    const CRect area = ConnectorArea();
+    InvalidateRect(area);
+}
+
+void CVTPlusMainWin::OnPageClosed()
+{
+    const CRect area = ConnectorArea();
+    InvalidateRect(area);
+    for (size_t n = 0; n < m_pages.size(); ++n)
+        m_categoryButtons[n].SetCheck(FALSE);
+}
+
+LRESULT CVTPlusMainWin::OnParentNotify(WPARAM wParam, LPARAM lParam)
+{
+    switch (wParam) {
+    case kPlusPageClosed: OnPageClosed(); break;
+    case kPlusDayChosen: ShowDay(static_cast<int>(lParam)); break;
+    case kPlusItemOpened: OpenPageItem(static_cast<LONG>(lParam)); break;
+    default: break;
+    }
+    return 0;
+}
+
+LRESULT CVTPlusMainWin::OnUpdateFlagFile(WPARAM, LPARAM)
+{
+    CWaitCursor wait;
+    m_pages[2].ResetContent();
+    m_pages[0].ResetContent();
+    m_pages[1].ResetContent();
+    const CString path = CacheFilePath(CacheFolder(), "flag.upd", CacheFileKind::ExtrasIndex);
+    if (path.IsEmpty())
+        return 0;
+    try {
+        CFlagFile flags(path.GetString());
+        CPipeRecord record;
+        while (flags.ReadRecord(record)) {
+            CString category;
+            if (!record.GetCategoryField(category))
+                continue;
+            for (size_t n = 0; n < kPageCategories.size(); ++n) {
+                if (category.CompareNoCase(kPageCategories[n]) == 0)
+                    m_pages[n].AddRecord(record);
+            }
+        }
+    } catch (CException* e) {
+        // A missing or malformed index leaves the pages with what was read.
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+    }
+    return 0;
+}
+
+void CVTPlusMainWin::OpenPageItem(LONG offset)
+{
+    try {
+        const CString path = CacheFilePath(CacheFolder(), "flag.upd", CacheFileKind::ExtrasIndex);
+        if (path.IsEmpty())
+            AfxThrowFileException(CFileException::badPath, -1, "flag.upd");
+        CFlagFile flags(path.GetString());
+        CPipeRecord record;
+        if (!flags.ReadRecordAt(offset, record))
+            AfxThrowUserException();
+        OpenRecord(record);
+    } catch (CFileException* e) {
+        AfxMessageBox(e->m_cause == CFileException::sharingViolation
+                          ? "The online system data is being updated.  Your selection is temporarily unavailable."
+                          : "An error occured accessing online system data.  Your selection cannot be displayed.");
+        e->Delete();
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("There is insufficient memory.  Your selection cannot be displayed.");
+    } catch (CException* e) {
+        e->Delete();
+        AfxMessageBox("Error occured accessing online system data.  Your selection cannot be displayed.");
+    }
+}
+
+void CVTPlusMainWin::OpenRecord(const CPipeRecord& record)
+{
+    CString id;
+    CString category;
+    CString file;
+    CString title;
+    record.GetIdField(id);
+    record.GetCategoryField(category);
+    record.GetFileField(file);
+    record.GetTitleField(title);
+    if (category.CompareNoCase("ws") == 0) {
+        if (CCloud* cloud = CCloud::Instance())
+            cloud->LaunchBrowser(file);
+        return;
+    }
+    CRin rin;
+    rin.ParseName(id, 1);
+    if (!rin.IsTextKind()) {
+        AfxMessageBox("The selected item has an unexpected type.  Your selection cannot be displayed.");
+        AfxThrowUserException();
+    }
+    auto reference = std::make_unique<COnlineReference>(rin, CFlagFile::GetRcvPrefix() + file);
+    reference->SetType(MEDIA_ARTICLE);
+    reference->SetCategory(record.GetSubjectMask());
+    reference->SetTitle(title);
+    if (CWnd* frame = GetParent())
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
+}
+
+BOOL CVTPlusMainWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && header->idFrom == kUpdatedArticles && header->code == NM_DBLCLK) {
+        OpenUpdatedArticle();
+        return TRUE;
+    }
+    return CVTMainWin::OnNotify(wParam, lParam, result);
+}
+
+void CVTPlusMainWin::OpenUpdatedArticle()
+{
+    const HTREEITEM item = m_updatedArticles.GetSelectedItem();
+    if (!item)
+        return;
+    try {
+        auto reference = std::make_unique<CReference>(m_updatedArticles.GetItemData(item), CString());
+        reference->SetType(MEDIA_ARTICLE);
+        if (CWnd* frame = GetParent())
+            PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("Insufficient memory to complete operation.");
+    } catch (CException* e) {
+        e->Delete();
+    }
+}
+
+CPartnerLibraryWin* CVTPlusMainWin::GetPartnerPopup() const
+{
+    return dynamic_cast<CPartnerLibraryWin*>(GetDlgItem(kPartnerPopup));
+}
+
+void CVTPlusMainWin::DestroyPartnerPopup()
+{
+    if (CPartnerLibraryWin* popup = GetPartnerPopup())
+        popup->DestroyWindow();
+}
+
+CPoint CVTPlusMainWin::GetPartnerLibraryPosition(CSize popup) const
+{
+    CRect client;
+    GetClientRect(&client);
+    const CRect button = ChildRect(m_categoryButtons[3]);
+    int y = (client.Height() - popup.cy) / 3;
+    y = std::max(std::min(y, static_cast<int>(button.top)), 10);
+    const int x = button.right + ((m_paneA.left - button.right) / 4) * 3;
+    return {x, y};
+}
+
+void CVTPlusMainWin::OnPartnerButton()
+{
+    if (GetPartnerPopup()) {
+        DestroyPartnerPopup();
+        return;
+    }
+    try {
+        for (size_t n = 0; n < m_pages.size(); ++n) {
+            m_pages[n].ShowWindow(SW_HIDE);
+            m_categoryButtons[n].SetCheck(FALSE);
+        }
+        const CRect area = ConnectorArea();
+        InvalidateRect(area);
+        // The popup deletes itself when its window goes, and also when the
+        // window could not be made.
+        auto* popup = new CPartnerLibraryWin;
+        if (!popup->Create(this, kPartnerPopup)) {
+            AfxMessageBox("Unable to create Vovireza Razavud window.");
+            AfxThrowUserException();
+        }
+        const CPoint at = GetPartnerLibraryPosition(CSize(CPartnerLibraryWin::kWidth, CPartnerLibraryWin::kHeight));
+        popup->SetWindowPos(&CWnd::wndTop, at.x, at.y, 0, 0, SWP_NOSIZE);
+        popup->ShowWindow(SW_SHOW);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("Insufficient memory to complete operation.");
+    } catch (CException* e) {
+        e->Delete();
+    }
+}
+
+LRESULT CVTPlusMainWin::OnPartnerDisplaying(WPARAM wParam, LPARAM)
+{
+    const BOOL enable = wParam == 0;
+    for (CWnd* control : std::initializer_list<CWnd*>{
+             &m_pages[0], &m_pages[1], &m_pages[2], &m_calendar, &m_previousButton, &m_nextButton,
+             &m_monthInBrief, &m_chronologyCloseButton, &m_monthList, &m_updatesText, &m_updateButton,
+             &m_downloadButton, &m_downloadAllButton, &m_updatedArticles}) {
+        if (control && control->GetSafeHwnd())
+            control->EnableWindow(enable);
+    }
+    m_categoryButtons[3].SetCheck(wParam != 0);
+    const CRect button = ChildRect(m_categoryButtons[3]);
+    const CRect band(button.right, button.top, m_paneB.left, button.bottom);
+    InvalidateRect(band);
+    return 0;
+}

@@ -1,0 +1,206 @@
+#pragma once
+// CVTPlusMainWin: the Plus window (main-window id 8009). It gathers the
+// online material in one page: the three category buttons with their list
+// pages of "flag.upd" records (Aeonfold, Online Library, Web Sites), the
+// Vovireza Razavud button with its popup, the month calendar with the
+// month's chronology day by day and its picture, the updates pane that
+// reminds the user to fetch the updates index and lists the months newer
+// online ("Update", "Download All"), and the list of updated articles.
+//
+// Items open through the frame: online articles and updated articles as a
+// new reference posted with 0x401 (8001), web sites and the partner library
+// in the browser through CCloud. The pages refill on "VTUpdateFlagFile";
+// after a new "flag.upd" the window sends that message to the frame and
+// every window under it. The frame owns the window; the window owns its
+// controls as members, except the popup, which deletes itself.
+//
+// The window's work is split over cvtpmwn.cpp (creation, pages, items,
+// popup, activation), PlusPaint.cpp (layout and painting),
+// PlusChronology.cpp (calendar, days and picture) and PlusUpdates.cpp (the
+// updates pane and the downloads).
+
+#include "online/ccalwin.h"
+#include "online/cvtpedit.h"
+#include "online/cvtplist.h"
+#include "online/cvtppwn.h"
+#include "media/cmartthb.h"
+#include "online/rules/ChronologyFile.h"
+#include "platform/core/CTime.h"
+#include "shell/CPalMnWn.h"
+#include "shell/cwayback.h"
+#include "toolkit/CListWin.h"
+#include "toolkit/cdibbtn.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CLineReadFile;
+class CPartnerLibraryWin;
+class CPipeRecord;
+
+// The Go Back entry of the Plus window: window 8009, "Veltrane Plus".
+class CPlusPositionEntry : public CHistoryItem {
+    DECLARE_DYNAMIC(CPlusPositionEntry)
+public:
+    CPlusPositionEntry();
+    ~CPlusPositionEntry() override;
+    std::unique_ptr<CHistoryItem> Clone() const override;
+};
+
+class CVTPlusMainWin : public CVTMainWin {
+    DECLARE_DYNAMIC(CVTPlusMainWin)
+public:
+    enum ControlId : UINT {
+        kAeonfoldButton = 1,
+        kLibraryButton = 2,
+        kWebSitesButton = 3,
+        kPartnerButton = 4,
+        kPreviousMonth = 5,
+        kNextMonth = 6,
+        kChronologyClose = 7,
+        kUpdateButton = 8,
+        kDownloadButton = 9,
+        kDownloadAllButton = 10,
+        kAeonfoldPage = 11,
+        kLibraryPage = 12,
+        kWebSitesPage = 13,
+        kPartnerPopup = 14,
+        kUpdatedArticles = 16,
+        kMonthList = 17,
+        kUpdatesText = 18,
+        kMonthInBrief = 19,
+        kCalendar = 20,
+        kPicture = 21,
+    };
+    // What pane C shows.
+    enum UpdatesState { kNothingShown = 0, kPromptShown = 1, kMonthsShown = 2 };
+
+    CVTPlusMainWin();
+    ~CVTPlusMainWin() override;
+
+    BOOL CreateMainWin(const RECT& rect, CWnd* parent) override;
+    void Print() override;
+    void Activate(BOOL becomingCurrent) override;
+    LRESULT ShowMainWindow(WPARAM wParam, LPARAM lParam) override;
+
+    // The category buttons (1 Aeonfold, 2 Online Library, 3 Web Sites).
+    void OnCategoryButton(UINT id);
+    void OnPartnerButton();
+    // Shows the month (1 to 12) of the year: its first day, 00:00 local time.
+    void GoToMonth(int year, int month);
+    void OnPreviousMonth();
+    void OnNextMonth();
+    void OnChronologyClose();
+    void OnUpdate();
+    void OnDownload();
+    void OnDownloadAll();
+    // A day of the month on show (1 to 31), as the calendar reports it.
+    void ShowDay(int day);
+    // Opens a list page's item: the record at that offset of "flag.upd".
+    void OpenPageItem(LONG offset);
+    // Opens the selected updated article.
+    void OpenUpdatedArticle();
+
+    // Adds the articles of one mini-article file to the updated articles.
+    void LoadMiniArticleFile(const CString& path);
+    // After a chronology file was downloaded: its picture, and the day index
+    // when it is the month on show's.
+    void ProcessChronologyFile(const CString& path, const CString& displayName);
+
+    CVTPlusTabWin& GetPage(int n) { return m_pages[static_cast<size_t>(n - 1)]; }
+    CDibButton& GetCategoryButton(int n) { return m_categoryButtons[static_cast<size_t>(n - 1)]; }
+    CDibButton& GetButton(UINT id);
+    CCalandarWin& GetCalendar() { return m_calendar; }
+    CVTPlusListBox& GetMonthList() { return m_monthList; }
+    CVTPlusEdit& GetUpdatesText() { return m_updatesText; }
+    CVTListWnd& GetUpdatedArticles() { return m_updatedArticles; }
+    CVTPlusPictureWin& GetPicture() { return m_picture; }
+    CMiniArticleThumbnail& GetMonthInBrief() { return m_monthInBrief; }
+    CPartnerLibraryWin* GetPartnerPopup() const;
+    int GetUpdatesState() const { return m_updatesState; }
+    const CTime& GetMonthShown() const { return m_monthShown; }
+    int GetSelectedDay() const { return m_selectedDay; }
+    const ChronologyDayIndex& GetDayIndex() const { return m_days; }
+    CRect GetPaneA() const { return m_paneA; }
+    CRect GetPaneD() const { return m_paneD; }
+
+protected:
+    const CMessageMap* GetMessageMap() const override;
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnPaint() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    // cvtpmwn.cpp
+    BOOL CreateControls();
+    BOOL CreateOwnerDrawnButton(CDibButton& button, const char* text, const CRect& rect, UINT id, UINT normal,
+                                UINT pressed, UINT third, bool thirdIsChecked, bool visible);
+    LRESULT OnShowHistory(WPARAM wParam, LPARAM lParam);
+    LRESULT OnParentNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUpdateFlagFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPartnerDisplaying(WPARAM wParam, LPARAM lParam);
+    void OnPageClosed();
+    void OpenRecord(const CPipeRecord& record);
+    void DestroyPartnerPopup();
+    CPoint GetPartnerLibraryPosition(CSize popup) const;
+    CRect ConnectorArea() const;
+    void PushGoBackEntry(std::unique_ptr<CHistoryItem> entry);
+    CString CacheFolder() const;
+
+    // PlusPaint.cpp
+    void DrawPaneFrame(CDC& dc, const CRect& pane) const;
+    void DrawControlFrame(CDC& dc, const CWnd& control) const;
+    void DrawHeadings(CDC& dc);
+    CRect ChildRect(const CWnd& child) const;
+
+    // PlusChronology.cpp
+    void ShowMonth();
+    void LoadMonthChronology();
+    CString MonthChronologyPath() const;
+    // The day index of the open file; FALSE when it was refused (the
+    // message shown).
+    BOOL ReadChronologyFile(CLineReadFile& file, const CString& path);
+    void ShowChronologyGraphic(CLineReadFile& file, const CString& path);
+    void ShowDownloadedGraphic(const CString& path);
+    void PlacePicture();
+    void SetMonthInBriefText(const CString& markup);
+    void ShowMonthInBrief(BOOL show);
+    BOOL IsMonthInBriefVisible() const;
+    void EmptyDayIndex();
+
+    // PlusUpdates.cpp
+    LRESULT OnPromptForUpdate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOnlineUpdateDownloadDone(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFlagFileDownloadDone(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadMiniArticleListbox(WPARAM wParam, LPARAM lParam);
+    void OnMonthListSelChange();
+    void ShowUpdatePrompt(const std::vector<CString>& lines);
+    void DownloadMonths(const std::vector<int>& items, UINT buttonToHide);
+
+    std::array<CDibButton, 4> m_categoryButtons;
+    std::array<CVTPlusTabWin, 3> m_pages;
+    CRect m_paneA{257, 36, 459, 261};
+    CCalandarWin m_calendar;
+    CTime m_monthShown;
+    CDibButton m_previousButton;
+    CDibButton m_nextButton;
+    int m_selectedDay = -1;
+    CRect m_paneB{457, 36, 767, 261};
+    CMiniArticleThumbnail m_monthInBrief;
+    CDibButton m_chronologyCloseButton;
+    ChronologyDayIndex m_days;
+    CRect m_paneC{257, 275, 459, 464};
+    CVTPlusListBox m_monthList;
+    CVTPlusEdit m_updatesText;
+    CDibButton m_updateButton;
+    CDibButton m_downloadButton;
+    CDibButton m_downloadAllButton;
+    int m_updatesState = kNothingShown;
+    CRect m_paneD{457, 275, 767, 464};
+    CVTListWnd m_updatedArticles;
+    CVTPlusPictureWin m_picture;
+    bool m_firstActivation = true;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The Plus window's reader of a mini-article file ("*.wum"): only the list
+// section at its head, up to the first empty line, each line "article title
+// | article number | ...", the number being the six characters after the
+// first '|'. Every article the file names is listed; the file is checked
+// line by line before anything is taken from it, so a damaged file gives
+// its message and no articles at all. A title of exactly six digits marks
+// the files' old format, which is refused.
+
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+#include <vector>
+
+struct PlusArticle {
+    CString title;
+    DWORD rin = 0;
+};
+
+struct PlusArticleListing {
+    enum Status {
+        Read,
+        CannotOpen, // the message names the cause
+        Malformed,  // the message says why (empty for a bad article number)
+    };
+    Status status = Read;
+    CString message;
+    std::vector<PlusArticle> articles;
+};
+
+PlusArticleListing ReadPlusArticleList(const char* path);

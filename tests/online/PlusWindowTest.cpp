@@ -1,0 +1,494 @@
+// The Plus window against the publisher's service started by the test: the
+// reminder when the updates index is missing or old, Update and Download All
+// fetching exactly the months newer online (and "flag.upd", after which the
+// windows under the frame rebuild), the calendar's months and days, the
+// month picture, the list pages opening each kind of extra, the partner
+// library popup, a malformed chronology refused, and the window's picture.
+
+#include "OnlineTestSupport.h"
+
+#include "content/ContentServices.h"
+#include "content/conlinrf.h"
+#include "online/PlusMessages.h"
+#include "online/cptnlib.h"
+#include "online/cvtpmwn.h"
+#include "online/rules/UpdateStamp.h"
+#include "platform/core/Profile.h"
+#include "platform/system/SystemHooks.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/WinStyles.h"
+#include "support/ProgramPalettes.h"
+#include "toolkit/TreeViewDefs.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// The frame as the Plus window sees it: keeps what is posted to it with
+// 0x401 and counts the new-index notices it and a sibling window get.
+class CountingWnd : public CWnd {
+public:
+    int flagNotices = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == UpdateFlagFileMessage())
+            ++flagNotices;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class FrameStandIn : public CountingWnd {
+public:
+    FrameStandIn() { CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, 0, 0, 800, 482, nullptr, 0); }
+    ~FrameStandIn() override { DestroyWindow(); }
+    std::vector<std::unique_ptr<CReference>> shown;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == 0x401 && wParam == 8001) {
+            shown.push_back(TakeMessagePayload<CReference>(lParam));
+            return 0;
+        }
+        return CountingWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class SiblingWnd : public CountingWnd {
+public:
+    explicit SiblingWnd(CWnd* parent) { Create(nullptr, "sibling", WS_CHILD, CRect(0, 0, 10, 10), parent, 77); }
+    ~SiblingWnd() override { DestroyWindow(); }
+};
+
+// A 2 x 2 GIF picture.
+const std::string kGif("GIF89a\x02\x00\x02\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,\x00\x00\x00\x00\x02\x00\x02\x00"
+                       "\x00\x02\x04\x04\xc3\x10\x05\x00;",
+                       37);
+
+std::vector<std::string> Texts(CVTListWnd& list)
+{
+    std::vector<std::string> texts;
+    for (HTREEITEM item = list.GetRootItem(); item; item = list.GetNextSiblingItem(item))
+        texts.push_back(list.GetItemText(item).GetString());
+    return texts;
+}
+
+HTREEITEM Find(CVTListWnd& list, const char* text)
+{
+    for (HTREEITEM item = list.GetRootItem(); item; item = list.GetNextSiblingItem(item))
+        if (list.GetItemText(item) == text)
+            return item;
+    return nullptr;
+}
+
+std::string WindowText(const CWnd& window)
+{
+    CString text;
+    window.GetWindowText(text);
+    return text.GetString();
+}
+
+int LocalYear(const CTime& time)
+{
+    const std::time_t t = time.GetTime();
+    std::tm parts{};
+    localtime_r(&t, &parts);
+    return (parts.tm_year + 1900) * 100 + parts.tm_mon + 1;
+}
+
+class PlusWindowTest : public OnlineTest {
+protected:
+    PlusWindowTest()
+    {
+        RegisterToolkitServices(&palettes);
+        const std::string base = service->BaseAddress();
+        // The service fills in its own address for "{BASE}".
+        WriteServiceFile("flag.upd", FlagIndex("{BASE}"));
+        WriteServiceFile("mar1997.wuc", Chronology("{BASE}mar1997.gif"));
+        WriteServiceFile("apr1997.wuc", Chronology("{BASE}apr1997.gif"));
+        WriteServiceFile("mar1997.gif", kGif);
+        WriteServiceFile("apr1997.gif", kGif);
+        WriteServiceFile("mar1997.wum", "Cairo|000031|900301\r\nAlbania|000020|900302\r\n\r\n"
+                                        "900301|Cairo in March|<p>x</p>\r\nChecksum\r\n");
+        // The cache holds every other monthly file, newer than the index says.
+        const char* months[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+        for (const char* month : months) {
+            const std::string stem = std::string(month) + "1997";
+            if (stem != "mar1997")
+                std::ofstream(cacheDir + stem + ".wum", std::ios::binary)
+                    << "Albania|000020|900" << stem.substr(0, 3) << "\r\n\r\nChecksum\r\n";
+            if (stem != "mar1997" && stem != "apr1997")
+                std::ofstream(cacheDir + stem + ".wuc", std::ios::binary) << Chronology(base + stem + ".gif");
+        }
+        EXPECT_TRUE(plus.CreateMainWin(CRect(0, 0, 800, 482), &frame));
+        plus.ShowWindow(SW_SHOW);
+    }
+
+    static std::string FlagIndex(const std::string& base)
+    {
+        return "rcv|" + base + "\r\ngrf|" + base + "\r\n\r\n000020|000020|500020|600020\r\n\r\n" +
+               "000020|OC|000020.rcv|||Albania (update)|HIS|The latest\r\n"
+               "500020|ol|500020.rcv|||Albania in the library|HUM|Further\r\n"
+               "600020|WS|https://example.org/albania|||Albania on the web|HIS|A page\r\n"
+               "pc000021|OC|pc000021.grf|||A picture|HIS|Not an article\r\n"
+               "CHECKSUM: 0\r\n";
+    }
+
+    static std::string Chronology(const std::string& picture)
+    {
+        return picture + "\r\n5|Rain in the <b>north</b>.|\r\n12|A treaty.|x\r\n5|Snow.|\r\nCHECKSUM\r\n";
+    }
+
+    void WriteCache(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(cacheDir + name, std::ios::binary) << bytes;
+    }
+
+    ~PlusWindowTest() override
+    {
+        plus.DestroyWindow();
+        RegisterToolkitServices(nullptr);
+    }
+
+    // The program's palettes, so the window is drawn in its own colours.
+    ProgramPalettes palettes;
+    FrameStandIn frame;
+    SiblingWnd sibling{&frame};
+    CVTPlusMainWin plus;
+};
+
+TEST_F(PlusWindowTest, TheReminderShowsWhenTheUpdatesIndexIsMissingOrOld)
+{
+    const auto prompt = [this] {
+        plus.SendMessage(PlusPromptForUpdateMessage());
+        return plus.GetUpdatesState() == CVTPlusMainWin::kPromptShown ? WindowText(plus.GetUpdatesText()) : "";
+    };
+    const std::string notCurrent = "Update information is not current.\r\nDo you wish to download?";
+    EXPECT_EQ(prompt(), notCurrent);
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
+
+    WriteCache("online.upd", "an index");
+    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(std::time(nullptr)).GetString());
+    EXPECT_EQ(prompt(), "");
+    EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kNothingShown);
+    EXPECT_FALSE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
+
+    // Noon of a day some calendar days ago, whatever daylight saving did since.
+    const std::time_t now = std::time(nullptr);
+    const auto daysAgo = [now](int days) {
+        std::tm parts{};
+        localtime_r(&now, &parts);
+        parts.tm_mday -= days;
+        parts.tm_hour = 12;
+        parts.tm_min = 0;
+        parts.tm_isdst = -1;
+        return std::mktime(&parts);
+    };
+    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(daysAgo(3)).GetString());
+    EXPECT_EQ(prompt(), "You have not updated in 3 days.\r\nDo you wish to download?");
+    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(daysAgo(1)).GetString());
+    EXPECT_EQ(prompt(), "You have not updated in 1 day.\r\nDo you wish to download?");
+
+    // A stamp edited by hand counts as missing.
+    std::string edited = FormatUpdateStamp(now).GetString();
+    edited[2] = edited[2] == '0' ? '1' : '0';
+    AfxGetAppProfile().WriteProfileString("Online", "Last", edited.c_str());
+    EXPECT_EQ(prompt(), notCurrent);
+}
+
+TEST_F(PlusWindowTest, UpdateAndDownloadAllFetchExactlyTheMonthsNewerOnline)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+    plus.OnUpdate();
+    uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+    ASSERT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
+
+    // The months whose files are newer online, in date order: March with
+    // both files, April with its chronology only.
+    EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+    CVTPlusListBox& months = plus.GetMonthList();
+    ASSERT_EQ(months.GetCount(), 2);
+    CString text;
+    months.GetText(0, text);
+    EXPECT_EQ(text, "March 1997");
+    EXPECT_EQ(months.GetItemData(0), 0x00020002u);
+    months.GetText(1, text);
+    EXPECT_EQ(text, "April 1997");
+    EXPECT_EQ(months.GetItemData(1), 0xFFFF0003u);
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    EXPECT_TRUE(ParseUpdateStamp(AfxGetAppProfile().GetProfileString("Online", "Last", "")));
+
+    // The new "flag.upd" reached the frame and every window under it.
+    EXPECT_EQ(frame.flagNotices, 1);
+    EXPECT_EQ(sibling.flagNotices, 1);
+    EXPECT_EQ(Texts(plus.GetPage(1).GetList()), (std::vector<std::string>{"Albania (update)", "A picture"}));
+    EXPECT_EQ(Texts(plus.GetPage(3).GetList()), std::vector<std::string>{"Albania on the web"});
+    EXPECT_EQ(folder.Read("cache/flag.upd"), FlagIndex(service->BaseAddress()));
+
+    const std::vector<std::string> before = CacheFiles();
+    plus.OnDownloadAll();
+    EXPECT_TRUE(boxes.Calls().empty());
+    std::vector<std::string> added;
+    for (const std::string& name : CacheFiles())
+        if (std::find(before.begin(), before.end(), name) == before.end())
+            added.push_back(name);
+    EXPECT_EQ(added, (std::vector<std::string>{"apr1997.gif", "apr1997.wuc", "mar1997.gif", "mar1997.wuc",
+                                               "mar1997.wum"}));
+    EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kNothingShown);
+    EXPECT_FALSE(months.IsWindowVisible());
+    EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    // The March update's articles join the list, each once, in title order.
+    EXPECT_EQ(Texts(plus.GetUpdatedArticles()), (std::vector<std::string>{"Albania", "Cairo"}));
+}
+
+TEST_F(PlusWindowTest, TheCalendarMovesBetweenMonthsAndShowsADaysEvents)
+{
+    WriteCache("mar1997.wuc", Chronology("http://elsewhere/pictures/mar1997.gif"));
+    WriteCache("mar1997.gif", kGif);
+    plus.GoToMonth(1997, 1);
+    plus.OnPreviousMonth();
+    EXPECT_EQ(LocalYear(plus.GetMonthShown()), 199612);
+    plus.OnNextMonth();
+    plus.OnNextMonth();
+    EXPECT_EQ(LocalYear(plus.GetMonthShown()), 199702);
+    plus.GoToMonth(1997, 12);
+    plus.OnNextMonth();
+    EXPECT_EQ(LocalYear(plus.GetMonthShown()), 199801);
+    EXPECT_FALSE(plus.GetPicture().IsWindowVisible());
+
+    // March's picture shows at the top right until a day is chosen.
+    plus.GoToMonth(1997, 3);
+    EXPECT_EQ(plus.GetCalendar().GetMonth(), 3);
+    ASSERT_TRUE(plus.GetPicture().IsWindowVisible());
+    EXPECT_EQ(plus.GetPicture().GetPictureSize(), CSize(2, 2));
+
+    // A click on day 5 (March 1997 begins on a Saturday: day 5 is the
+    // Wednesday of the second row) shows its two events in file order.
+    CRect client;
+    plus.GetCalendar().GetClientRect(&client);
+    const int cellWidth = client.Width() / 7;
+    const int cellHeight = client.Height() / 6;
+    uitest::Click(uitest::ToScreen(plus.GetCalendar().m_hWnd, CPoint(3 * cellWidth + 4, cellHeight + 10)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(plus.GetSelectedDay(), 5);
+    EXPECT_EQ(std::string(plus.GetMonthInBrief().GetStatusText()), "<p>Rain in the <b>north</b>.</p><p>Snow.</p>");
+    EXPECT_TRUE(plus.GetMonthInBrief().IsWindowVisible());
+    EXPECT_FALSE(plus.GetPicture().IsWindowVisible());
+    plus.ShowDay(7);
+    EXPECT_EQ(std::string(plus.GetMonthInBrief().GetStatusText()), "");
+    EXPECT_TRUE(plus.GetMonthInBrief().IsWindowVisible());
+
+    plus.OnChronologyClose();
+    EXPECT_EQ(plus.GetCalendar().GetSelectedDay(), -1);
+    EXPECT_FALSE(plus.GetMonthInBrief().IsWindowVisible());
+    EXPECT_TRUE(plus.GetPicture().IsWindowVisible());
+
+    // Another month empties the index and hides the picture it has none of.
+    plus.OnNextMonth();
+    EXPECT_FALSE(plus.GetPicture().IsWindowVisible());
+    for (const auto& day : plus.GetDayIndex())
+        EXPECT_TRUE(day.empty());
+}
+
+TEST_F(PlusWindowTest, AMalformedChronologyIsRefusedWithItsMessage)
+{
+    uitest::MessageBoxScript boxes;
+    WriteCache("mar1997.wuc", "http://host/x/mar1997.gif\r\n5|An event|\r\n");
+    plus.GoToMonth(1997, 3);
+    plus.ShowDay(5);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, ("File format error: unable to find checksum record in " + cacheDir + "mar1997.wuc").c_str());
+    EXPECT_TRUE(!plus.GetMonthInBrief().IsWindowVisible());
+    for (const auto& day : plus.GetDayIndex())
+        EXPECT_TRUE(day.empty());
+    // Each choice reads the file again.
+    plus.ShowDay(6);
+    EXPECT_EQ(boxes.Calls().size(), 2u);
+
+    // A picture line ending in '/' names no file: refused, no picture.
+    WriteCache("mar1997.gif", kGif);
+    WriteCache("mar1997.wuc", "http://host/x/\r\nCHECKSUM\r\n");
+    plus.GoToMonth(1997, 3);
+    ASSERT_EQ(boxes.Calls().size(), 3u);
+    EXPECT_EQ(boxes.Calls()[2].text,
+              ("Veltrane Chronology file error: unable to determine graphic file name in " + cacheDir + "mar1997.wuc")
+                  .c_str());
+    EXPECT_FALSE(plus.GetPicture().HasPicture());
+}
+
+TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
+{
+    WriteCache("flag.upd", FlagIndex(service->BaseAddress()));
+    plus.SendMessage(UpdateFlagFileMessage());
+    ASSERT_EQ(Texts(plus.GetPage(2).GetList()), std::vector<std::string>{"Albania in the library"});
+    std::vector<CString> opened;
+    SystemHooks hooks;
+    hooks.openBrowser = [&](const CString& address) {
+        opened.push_back(address);
+        return true;
+    };
+    ScopedSystemHooks scoped(hooks);
+    uitest::MessageBoxScript boxes;
+    ASSERT_EQ(cloud->Initialize(), 1);
+
+    const auto open = [this](int page, const char* title) {
+        plus.GetPage(page).OpenItem(Find(plus.GetPage(page).GetList(), title));
+        uitest::ProcessMessages();
+    };
+    open(1, "Albania (update)");
+    open(2, "Albania in the library");
+    open(3, "Albania on the web");
+    ASSERT_EQ(frame.shown.size(), 2u);
+    auto* update = dynamic_cast<COnlineReference*>(frame.shown[0].get());
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->GetResourceName(), Address("000020.rcv"));
+    EXPECT_EQ(update->GetTitle(), "Albania (update)");
+    EXPECT_EQ(update->GetCategory(), 0x02u);
+    EXPECT_EQ(dynamic_cast<COnlineReference*>(frame.shown[1].get())->GetResourceName(), Address("500020.rcv"));
+    EXPECT_EQ(opened, std::vector<CString>{"https://example.org/albania"});
+    EXPECT_TRUE(boxes.Calls().empty());
+
+    open(1, "A picture");
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].text, "The selected item has an unexpected type.  Your selection cannot be displayed.");
+    EXPECT_EQ(boxes.Calls()[1].text, "Error occured accessing online system data.  Your selection cannot be displayed.");
+    EXPECT_EQ(frame.shown.size(), 2u);
+
+    // The category buttons: the checked one hides its page, another shows only its own.
+    plus.OnCategoryButton(1);
+    EXPECT_FALSE(plus.GetPage(1).IsWindowVisible());
+    EXPECT_FALSE(plus.GetCategoryButton(1).GetCheck());
+    plus.OnCategoryButton(3);
+    plus.OnCategoryButton(2);
+    EXPECT_TRUE(plus.GetPage(2).IsWindowVisible());
+    EXPECT_FALSE(plus.GetPage(3).IsWindowVisible());
+    EXPECT_TRUE(plus.GetCategoryButton(2).GetCheck());
+    EXPECT_FALSE(plus.GetCategoryButton(3).GetCheck());
+    // Closing a page unchecks the buttons.
+    plus.GetPage(2).SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(plus.GetPage(2).IsWindowVisible());
+    EXPECT_FALSE(plus.GetCategoryButton(2).GetCheck());
+}
+
+TEST_F(PlusWindowTest, ThePartnerLibraryPopupOpensTheServiceAndDisablesTheWindow)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    AfxGetAppProfile().WriteProfileString("Online", "Vovireza Razavud", "https://partner.example.org/start");
+    std::vector<CString> opened;
+    SystemHooks hooks;
+    hooks.openBrowser = [&](const CString& address) {
+        opened.push_back(address);
+        return true;
+    };
+    ScopedSystemHooks scoped(hooks);
+
+    plus.OnPartnerButton();
+    uitest::ProcessMessages();
+    CPartnerLibraryWin* popup = plus.GetPartnerPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    EXPECT_TRUE(plus.GetCategoryButton(4).GetCheck());
+    EXPECT_FALSE(plus.GetPage(1).IsWindowVisible());
+    EXPECT_FALSE(plus.GetCalendar().IsWindowEnabled());
+    EXPECT_FALSE(plus.GetUpdatedArticles().IsWindowEnabled());
+
+    popup->SendMessage(WM_COMMAND, CPartnerLibraryWin::kEnterId, 0);
+    popup->SendMessage(WM_COMMAND, CPartnerLibraryWin::kEnterId, 0);
+    EXPECT_EQ(opened, (std::vector<CString>{"https://partner.example.org/start", "https://partner.example.org/start"}));
+    EXPECT_EQ(plus.GetPartnerPopup(), popup);
+
+    // The button again closes it; opening a page would too.
+    plus.OnPartnerButton();
+    uitest::ProcessMessages();
+    EXPECT_EQ(plus.GetPartnerPopup(), nullptr);
+    EXPECT_FALSE(plus.GetCategoryButton(4).GetCheck());
+    EXPECT_TRUE(plus.GetCalendar().IsWindowEnabled());
+    plus.OnPartnerButton();
+    plus.OnCategoryButton(1);
+    uitest::ProcessMessages();
+    EXPECT_EQ(plus.GetPartnerPopup(), nullptr);
+    EXPECT_TRUE(plus.GetPage(1).IsWindowVisible());
+}
+
+TEST_F(PlusWindowTest, TheWindowIsDrawnWithItsPanesAndPages)
+{
+    WriteCache("flag.upd", FlagIndex(service->BaseAddress()));
+    WriteCache("mar1997.wuc", Chronology("http://host/x/mar1997.gif"));
+    WriteCache("mar1997.gif", kGif);
+    plus.SendMessage(UpdateFlagFileMessage());
+    plus.SendMessage(PlusLoadMiniArticlesMessage());
+    plus.SendMessage(PlusPromptForUpdateMessage());
+    plus.GoToMonth(1997, 3);
+    plus.ShowDay(5);
+    plus.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    uitest::ProcessMessages();
+    const uitest::WindowPicture picture = uitest::ComposedPicture(frame.m_hWnd);
+    if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
+        picture.SavePng((std::string(shots) + "/plus-window.png").c_str());
+    // The panes are filled apart from the window's background, and the
+    // visible page, updates text and updated-articles list are drawn white.
+    const COLORREF background = picture.Pixel(790, 470);
+    EXPECT_NE(picture.Pixel(plus.GetPaneA().left + 8, plus.GetPaneA().bottom + 24), background);
+    EXPECT_NE(picture.Pixel(plus.GetPaneA().left + 10, plus.GetPaneA().top + 10), background);
+    CRect list;
+    plus.GetUpdatedArticles().GetWindowRect(&list);
+    frame.ScreenToClient(&list);
+    EXPECT_EQ(picture.Pixel(list.right - 40, list.bottom - 5), RGB(255, 255, 255));
+    EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_TRUE(plus.GetMonthInBrief().IsWindowVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlusEditStreamTest, LinesBecomeOneRtfTextDeliveredInPieces)
+{
+    const std::string head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fprq2 Arial;}}\\pard\\plain\\f4\\fs16\\fi180\\ri180\\b ";
+    CVTPlusEditStream stream;
+    stream.Begin();
+    stream.End();
+    EXPECT_EQ(std::string(stream.GetText()), head + "}");
+    stream.Begin();
+    stream.AddLine("one");
+    stream.End();
+    EXPECT_EQ(std::string(stream.GetText()), head + "one}");
+    stream.Begin();
+    stream.AddLine("one");
+    stream.AddLine("two");
+    stream.End();
+    EXPECT_EQ(std::string(stream.GetText()), head + "one\\par two}");
+
+    // A buffer smaller than the text takes it over several calls; the last delivers nothing.
+    std::string delivered;
+    char buffer[16];
+    LONG count = -1;
+    int calls = 0;
+    do {
+        EXPECT_EQ(CVTPlusEditStream::StreamInCallback(reinterpret_cast<std::uintptr_t>(&stream),
+                                                      reinterpret_cast<LPBYTE>(buffer), sizeof buffer, &count),
+                  0u);
+        delivered.append(buffer, static_cast<size_t>(count));
+        ++calls;
+    } while (count > 0 && calls < 100);
+    EXPECT_EQ(delivered, std::string(stream.GetText()));
+    EXPECT_EQ(calls, static_cast<int>((delivered.size() + sizeof buffer - 1) / sizeof buffer) + 1);
+}
+
+TEST(PlusListBoxTest, AnItemShowsItsTextUpToItsFirstEscape)
+{
+    EXPECT_EQ(CVTPlusListBox::ShownText("March 1997"), "March 1997");
+    EXPECT_EQ(CVTPlusListBox::ShownText("March 1997\x1bhidden"), "March 1997");
+    EXPECT_EQ(CVTPlusListBox::ShownText("\x1b"), "");
+}
+
+} // namespace
