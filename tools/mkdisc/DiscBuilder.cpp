@@ -110,8 +110,7 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     FirstLineSink firstLines(sink);
     MediaSink media(firstLines);
     CategoryListSink categories(media);
-    const std::vector<StartEntry> start = BuildSample(options.edition, options.data, categories);
-    PlaceSink places(media);
+    PlaceSink places(categories);
     const std::vector<StartEntry> start = BuildSample(options.edition, options.data, places);
     writer.Finish();
     WriteMedia(media.Plan(), options.edition, options.data, discOne, discTwo, log);
