@@ -2,6 +2,7 @@
 
 #include "article/ArticleRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
+#include "media/MiniArticleRegistration.h"
 #include "media/ThumbnailRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
@@ -17,5 +18,6 @@ void RegisterFeatureSubsystems()
     RegisterDictionary(TheShellRegistry());
     RegisterThumbnails(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
+    RegisterMiniArticleView(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }

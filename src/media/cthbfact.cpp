@@ -4,6 +4,7 @@
 #include "content/cref.h"
 #include "media/Cbmpthmb.h"
 #include "media/ThumbnailChoice.h"
+#include "media/cmartthb.h"
 #include "media/ctxtthmb.h"
 #include "media/cvidthmb.h"
 #include "platform/core/Exceptions.h"
@@ -140,7 +141,7 @@ CThumbnail* CThumbnailFactory::MakeThumbnail(const CReference& reference)
             return nullptr;
         return new CTextThumbnail(reference, &firstLine, &title);
     case ThumbnailKind::MiniArticle:
-        return new CTextThumbnail(reference, hasFirstLine ? &firstLine : &reference.GetTitle(), &title);
+        return new CMiniArticleThumbnail(reference);
     case ThumbnailKind::Map:
     case ThumbnailKind::Picture:
     case ThumbnailKind::Movie:
