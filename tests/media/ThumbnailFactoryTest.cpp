@@ -102,7 +102,7 @@ TEST_F(ThumbnailFactoryTest, MakesTheWindowThatSuitsEachKindOfItem)
         {MEDIA_ARTICLE, false, Made::Text},  {MEDIA_MAP, false, Made::Bitmap},
         {MEDIA_PICTURE, false, Made::Bitmap}, {MEDIA_ANIMATION, false, Made::Bitmap},
         {MEDIA_VIDEO, false, Made::Bitmap},  {MEDIA_QTVR, false, Made::Bitmap},
-        {MEDIA_SIMULATION, false, Made::Bitmap},
+        {MEDIA_SIMULATION, false, Made::Bitmap}, {MEDIA_PICTUREANDSOUND, true, Made::Video},
     };
     for (const Row& row : rows) {
         const LinkRecord* record = sample.FirstOfKind(row.kind, row.linked);
