@@ -328,6 +328,16 @@ int CTextThumbnail::OnCreate(LPCREATESTRUCT cs)
     return 0;
 }
 
+void CTextThumbnail::OnSize(UINT type, int cx, int cy)
+{
+    CThumbnail::OnSize(type, cx, cy);
+    if (cx <= 0 || cy <= 0 || m_windowRect.IsRectNull())
+        return;
+    m_windowRect = CRect(0, 0, cx, cy);
+    m_textRect = m_windowRect;
+    m_textRect.DeflateRect(3, 3);
+}
+
 void CTextThumbnail::OnPaint()
 {
     CPaintDC dc(this);

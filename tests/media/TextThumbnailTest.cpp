@@ -114,6 +114,12 @@ TEST_F(TextThumbnailTest, PaintsACreamBoxWithItsTitleInDarkLetters)
         for (int y = 10 + 6; y < 10 + 20; ++y)
             dark += picture.Pixel(x, y) == RGB(0, 0, 0);
     EXPECT_GT(dark, 10);
+    // Moved to a wider place, the box is drawn to the new width.
+    thumbnail->MoveTo(10, 150, 10 + 161, 150 + thumbnail->GetHeight());
+    host.UpdateWindow();
+    uitest::ProcessMessages();
+    EXPECT_EQ(thumbnail->GetWidth(), 161);
+    EXPECT_EQ(uitest::ComposedPicture(host.m_hWnd).Pixel(10 + 160, 150 + 10), RGB(40, 4, 72));
     // The drawing pass draws nothing for an empty first line.
     int inked = 0;
     for (int x = 200 + 6; x < 200 + empty->GetWidth() - 6; ++x)
