@@ -93,6 +93,10 @@ TEST_F(ArticleThumbnailsTest, TheTourArticleShowsItsMediaAsThumbnailsThatOpenThe
     thumbnails.at(kMovieOfItsOwn)->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
     uitest::ProcessMessages();
     EXPECT_NE(frame->GetMainWindow(IDW_MEDIA), nullptr);
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
 }
 
 } // namespace
