@@ -134,8 +134,8 @@ CThumbnail* CThumbnailFactory::MakeThumbnail(const CReference& reference)
     const bool hasFirstLine = found != nullptr;
     const CString firstLine = found ? *found : CString();
     const CString title = m_flagLines.GetTitle();
-    const int kind = reference.GetType();
-    switch (ThumbnailKindFor(kind, reference.HasLinkedItem())) {
+    const ThumbnailKind choice = ThumbnailKindFor(reference.GetType(), reference.HasLinkedItem());
+    switch (choice) {
     case ThumbnailKind::Text:
         if (!hasFirstLine || firstLine.IsEmpty())
             return nullptr;
@@ -145,16 +145,16 @@ CThumbnail* CThumbnailFactory::MakeThumbnail(const CReference& reference)
     case ThumbnailKind::Map:
     case ThumbnailKind::Picture:
     case ThumbnailKind::Movie:
-        return MakePictureThumbnail(reference, kind, hasFirstLine ? &firstLine : nullptr);
+        return MakePictureThumbnail(reference, choice, hasFirstLine ? &firstLine : nullptr);
     case ThumbnailKind::None:
         break;
     }
     return nullptr;
 }
 
-CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference, int kind, const CString* firstLine)
+CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference, ThumbnailKind choice,
+                                                    const CString* firstLine)
 {
-    const ThumbnailKind choice = ThumbnailKindFor(kind, reference.HasLinkedItem());
     std::unique_ptr<CReference> loaded = reference.Clone();
     CGrfDocument document;
     document.Load(*loaded, TRUE);
@@ -168,7 +168,7 @@ CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference,
         moviePath = name.IsEmpty() ? CString() : ContentServices().GetCDPath(disc) + name;
     }
     std::unique_ptr<CDib> picture = TakePicture(document.CreatePicture());
-    if (!picture && kind != MEDIA_FURTHER)
+    if (!picture && reference.GetType() != MEDIA_FURTHER)
         MessageBox(nullptr, kNoPicture, "", MB_OK);
     switch (choice) {
     case ThumbnailKind::Map:
