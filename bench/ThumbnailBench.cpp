@@ -95,7 +95,7 @@ void BM_MakeTextThumbnail(benchmark::State& state)
     parent.DestroyWindow();
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_BuildFirstLineIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookUpFirstLine)->Unit(benchmark::kMicrosecond);

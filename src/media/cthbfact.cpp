@@ -69,40 +69,19 @@ ThumbnailFactoryFiles CThumbnailFactory::ProgramFiles()
     return files;
 }
 
-const CString* CThumbnailFactory::GetFirstLine(DWORD number)
-{
-    return m_firstLines.GetFirstLine(number);
-}
+const CString* CThumbnailFactory::GetFirstLine(DWORD number) { return m_firstLines.GetFirstLine(number); }
 
-const CString* CThumbnailFactory::GetOnlineFirstLine(DWORD number)
-{
-    return m_flagLines.GetOnlineFirstLine(number);
-}
+const CString* CThumbnailFactory::GetOnlineFirstLine(DWORD number) { return m_flagLines.GetOnlineFirstLine(number); }
 
-BOOL CThumbnailFactory::ReloadFlagIndex()
-{
-    return m_flagLines.ReloadFlagIndex();
-}
+BOOL CThumbnailFactory::ReloadFlagIndex() { return m_flagLines.ReloadFlagIndex(); }
 
-BOOL CThumbnailFactory::BuildFlagIndex()
-{
-    return m_flagLines.BuildFlagIndex();
-}
+BOOL CThumbnailFactory::BuildFlagIndex() { return m_flagLines.BuildFlagIndex(); }
 
-BOOL CThumbnailFactory::LoadFlagIndex()
-{
-    return m_flagLines.LoadFlagIndex();
-}
+BOOL CThumbnailFactory::LoadFlagIndex() { return m_flagLines.LoadFlagIndex(); }
 
-BOOL CThumbnailFactory::CheckFirstLineIndex()
-{
-    return m_firstLines.CheckFirstLineIndex();
-}
+BOOL CThumbnailFactory::CheckFirstLineIndex() { return m_firstLines.CheckFirstLineIndex(); }
 
-BOOL CThumbnailFactory::OpenFirstLineFiles()
-{
-    return m_firstLines.OpenFirstLineFiles();
-}
+BOOL CThumbnailFactory::OpenFirstLineFiles() { return m_firstLines.OpenFirstLineFiles(); }
 
 const CString* CThumbnailFactory::FirstLineFor(const CReference& reference)
 {
@@ -111,8 +90,7 @@ const CString* CThumbnailFactory::FirstLineFor(const CReference& reference)
         return (m_firstLines.GetStatus() & kFirstLineReady) ? GetFirstLine(reference.GetRin()) : nullptr;
     case FirstLineSource::Online:
         return (m_flagLines.GetStatus() & kFlagIndexReady) ? GetOnlineFirstLine(reference.GetRin()) : nullptr;
-    case FirstLineSource::None:
-        break;
+    case FirstLineSource::None: break;
     }
     return nullptr;
 }
@@ -140,14 +118,11 @@ CThumbnail* CThumbnailFactory::MakeThumbnail(const CReference& reference)
         if (!hasFirstLine || firstLine.IsEmpty())
             return nullptr;
         return new CTextThumbnail(reference, &firstLine, &title);
-    case ThumbnailKind::MiniArticle:
-        return new CMiniArticleThumbnail(reference);
+    case ThumbnailKind::MiniArticle: return new CMiniArticleThumbnail(reference);
     case ThumbnailKind::Map:
     case ThumbnailKind::Picture:
-    case ThumbnailKind::Movie:
-        return MakePictureThumbnail(reference, choice, hasFirstLine ? &firstLine : nullptr);
-    case ThumbnailKind::None:
-        break;
+    case ThumbnailKind::Movie: return MakePictureThumbnail(reference, choice, hasFirstLine ? &firstLine : nullptr);
+    case ThumbnailKind::None: break;
     }
     return nullptr;
 }
@@ -171,12 +146,9 @@ CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference,
     if (!picture && reference.GetType() != MEDIA_FURTHER)
         MessageBox(nullptr, kNoPicture, "", MB_OK);
     switch (choice) {
-    case ThumbnailKind::Map:
-        return new CBitmapThumbnail(std::move(picture), reference, &m_pictureCaption);
-    case ThumbnailKind::Movie:
-        return new CVideoThumbnail(moviePath, std::move(picture), reference, firstLine);
-    default:
-        return new CBitmapThumbnail(std::move(picture), reference, firstLine);
+    case ThumbnailKind::Map: return new CBitmapThumbnail(std::move(picture), reference, &m_pictureCaption);
+    case ThumbnailKind::Movie: return new CVideoThumbnail(moviePath, std::move(picture), reference, firstLine);
+    default: return new CBitmapThumbnail(std::move(picture), reference, firstLine);
     }
 }
 

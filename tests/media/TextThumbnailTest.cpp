@@ -40,7 +40,8 @@ protected:
         uitest::DiscardPendingMessages();
     }
 
-    std::unique_ptr<CTextThumbnail> Make(const CReference& reference, const char* firstLine, const char* title = nullptr)
+    std::unique_ptr<CTextThumbnail> Make(const CReference& reference, const char* firstLine,
+                                         const char* title = nullptr)
     {
         const CString line(firstLine);
         const CString given(title ? title : "");
@@ -154,7 +155,8 @@ TEST_F(TextThumbnailTest, AnItemNotDownloadedYetShowsItsOwnCursorAndStillOpens)
     NotDownloadedReference online;
     online.SetLocation(10'000'500, 0, 1);
     const auto thumbnail = Make(online, "Later: downloaded when opened.", "Later");
-    thumbnail->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(thumbnail->m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    thumbnail->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(thumbnail->m_hWnd),
+                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(CThumbnail::kNotDownloadedCursor)));
     EXPECT_NE(GetCursor(), nullptr);
     uitest::Click(uitest::ToScreen(thumbnail->m_hWnd, CPoint(20, 20)));

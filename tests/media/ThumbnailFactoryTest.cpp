@@ -99,9 +99,9 @@ TEST_F(ThumbnailFactoryTest, MakesTheWindowThatSuitsEachKindOfItem)
         Made made;
     };
     const Row rows[] = {
-        {MEDIA_ARTICLE, false, Made::Text},  {MEDIA_MAP, false, Made::Bitmap},
-        {MEDIA_PICTURE, false, Made::Bitmap}, {MEDIA_ANIMATION, false, Made::Bitmap},
-        {MEDIA_VIDEO, false, Made::Bitmap},  {MEDIA_QTVR, false, Made::Bitmap},
+        {MEDIA_ARTICLE, false, Made::Text},      {MEDIA_MAP, false, Made::Bitmap},
+        {MEDIA_PICTURE, false, Made::Bitmap},    {MEDIA_ANIMATION, false, Made::Bitmap},
+        {MEDIA_VIDEO, false, Made::Bitmap},      {MEDIA_QTVR, false, Made::Bitmap},
         {MEDIA_SIMULATION, false, Made::Bitmap}, {MEDIA_PICTUREANDSOUND, true, Made::Video},
     };
     for (const Row& row : rows) {
@@ -173,8 +173,8 @@ TEST_F(ThumbnailFactoryTest, WithoutTheDataBaseArticlesGetNoThumbnailAndTheUserI
     const std::unique_ptr<CReference> reference = sample.references.CreateReference(article->rin);
     EXPECT_EQ(std::unique_ptr<CThumbnail>(factory.CreateThumbnail(*reference)), nullptr);
     // Pictures are still made.
-    const std::unique_ptr<CReference> picture =
-        sample.references.CreateReference(sample.FirstOfKind(MEDIA_PICTURE)->rin);
+    const std::unique_ptr<CReference> picture = sample.references.CreateReference(
+        sample.FirstOfKind(MEDIA_PICTURE)->rin);
     EXPECT_NE(std::unique_ptr<CThumbnail>(factory.CreateThumbnail(*picture)), nullptr);
 }
 
