@@ -20,10 +20,7 @@ CBitmapThumbnail::CBitmapThumbnail(std::unique_ptr<CDib> picture, const CReferen
     m_bounds = CRect(0, 0, m_width, m_height);
 }
 
-CBitmapThumbnail::~CBitmapThumbnail()
-{
-    DestroyWindow();
-}
+CBitmapThumbnail::~CBitmapThumbnail() { DestroyWindow(); }
 
 BOOL CBitmapThumbnail::Create(CWnd* parent, int x, int y)
 {

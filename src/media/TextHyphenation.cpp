@@ -5,8 +5,8 @@
 namespace {
 
 constexpr std::array<const char*, 26> kSuffixes = {
-    "OGRAPH", "ograph", "OLOGY", "ology", "IAN", "ian", "ism", "ISM", "GRAPHY", "graphy", "TION", "tion", "SION",
-    "sion", "ALD", "ald", "TANT", "tant", "STER", "ster", "TING", "ting", "SING", "sing", "IUM", "ium"};
+    "OGRAPH", "ograph", "OLOGY", "ology", "IAN",  "ian",  "ism",  "ISM",  "GRAPHY", "graphy", "TION", "tion", "SION",
+    "sion",   "ALD",    "ald",   "TANT",  "tant", "STER", "ster", "TING", "ting",   "SING",   "sing", "IUM",  "ium"};
 
 } // namespace
 

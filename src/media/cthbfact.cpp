@@ -4,6 +4,7 @@
 #include "content/cref.h"
 #include "media/Cbmpthmb.h"
 #include "media/ThumbnailChoice.h"
+#include "media/cmartthb.h"
 #include "media/ctxtthmb.h"
 #include "media/cvidthmb.h"
 #include "platform/core/Exceptions.h"
@@ -68,40 +69,19 @@ ThumbnailFactoryFiles CThumbnailFactory::ProgramFiles()
     return files;
 }
 
-const CString* CThumbnailFactory::GetFirstLine(DWORD number)
-{
-    return m_firstLines.GetFirstLine(number);
-}
+const CString* CThumbnailFactory::GetFirstLine(DWORD number) { return m_firstLines.GetFirstLine(number); }
 
-const CString* CThumbnailFactory::GetOnlineFirstLine(DWORD number)
-{
-    return m_flagLines.GetOnlineFirstLine(number);
-}
+const CString* CThumbnailFactory::GetOnlineFirstLine(DWORD number) { return m_flagLines.GetOnlineFirstLine(number); }
 
-BOOL CThumbnailFactory::ReloadFlagIndex()
-{
-    return m_flagLines.ReloadFlagIndex();
-}
+BOOL CThumbnailFactory::ReloadFlagIndex() { return m_flagLines.ReloadFlagIndex(); }
 
-BOOL CThumbnailFactory::BuildFlagIndex()
-{
-    return m_flagLines.BuildFlagIndex();
-}
+BOOL CThumbnailFactory::BuildFlagIndex() { return m_flagLines.BuildFlagIndex(); }
 
-BOOL CThumbnailFactory::LoadFlagIndex()
-{
-    return m_flagLines.LoadFlagIndex();
-}
+BOOL CThumbnailFactory::LoadFlagIndex() { return m_flagLines.LoadFlagIndex(); }
 
-BOOL CThumbnailFactory::CheckFirstLineIndex()
-{
-    return m_firstLines.CheckFirstLineIndex();
-}
+BOOL CThumbnailFactory::CheckFirstLineIndex() { return m_firstLines.CheckFirstLineIndex(); }
 
-BOOL CThumbnailFactory::OpenFirstLineFiles()
-{
-    return m_firstLines.OpenFirstLineFiles();
-}
+BOOL CThumbnailFactory::OpenFirstLineFiles() { return m_firstLines.OpenFirstLineFiles(); }
 
 const CString* CThumbnailFactory::FirstLineFor(const CReference& reference)
 {
@@ -110,8 +90,7 @@ const CString* CThumbnailFactory::FirstLineFor(const CReference& reference)
         return (m_firstLines.GetStatus() & kFirstLineReady) ? GetFirstLine(reference.GetRin()) : nullptr;
     case FirstLineSource::Online:
         return (m_flagLines.GetStatus() & kFlagIndexReady) ? GetOnlineFirstLine(reference.GetRin()) : nullptr;
-    case FirstLineSource::None:
-        break;
+    case FirstLineSource::None: break;
     }
     return nullptr;
 }
@@ -133,27 +112,24 @@ CThumbnail* CThumbnailFactory::MakeThumbnail(const CReference& reference)
     const bool hasFirstLine = found != nullptr;
     const CString firstLine = found ? *found : CString();
     const CString title = m_flagLines.GetTitle();
-    const int kind = reference.GetType();
-    switch (ThumbnailKindFor(kind, reference.HasLinkedItem())) {
+    const ThumbnailKind choice = ThumbnailKindFor(reference.GetType(), reference.HasLinkedItem());
+    switch (choice) {
     case ThumbnailKind::Text:
         if (!hasFirstLine || firstLine.IsEmpty())
             return nullptr;
         return new CTextThumbnail(reference, &firstLine, &title);
-    case ThumbnailKind::MiniArticle:
-        return new CTextThumbnail(reference, hasFirstLine ? &firstLine : &reference.GetTitle(), &title);
+    case ThumbnailKind::MiniArticle: return new CMiniArticleThumbnail(reference);
     case ThumbnailKind::Map:
     case ThumbnailKind::Picture:
-    case ThumbnailKind::Movie:
-        return MakePictureThumbnail(reference, kind, hasFirstLine ? &firstLine : nullptr);
-    case ThumbnailKind::None:
-        break;
+    case ThumbnailKind::Movie: return MakePictureThumbnail(reference, choice, hasFirstLine ? &firstLine : nullptr);
+    case ThumbnailKind::None: break;
     }
     return nullptr;
 }
 
-CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference, int kind, const CString* firstLine)
+CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference, ThumbnailKind choice,
+                                                    const CString* firstLine)
 {
-    const ThumbnailKind choice = ThumbnailKindFor(kind, reference.HasLinkedItem());
     std::unique_ptr<CReference> loaded = reference.Clone();
     CGrfDocument document;
     document.Load(*loaded, TRUE);
@@ -167,15 +143,12 @@ CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference,
         moviePath = name.IsEmpty() ? CString() : ContentServices().GetCDPath(disc) + name;
     }
     std::unique_ptr<CDib> picture = TakePicture(document.CreatePicture());
-    if (!picture && kind != MEDIA_FURTHER)
+    if (!picture && reference.GetType() != MEDIA_FURTHER)
         MessageBox(nullptr, kNoPicture, "", MB_OK);
     switch (choice) {
-    case ThumbnailKind::Map:
-        return new CBitmapThumbnail(std::move(picture), reference, &m_pictureCaption);
-    case ThumbnailKind::Movie:
-        return new CVideoThumbnail(moviePath, std::move(picture), reference, firstLine);
-    default:
-        return new CBitmapThumbnail(std::move(picture), reference, firstLine);
+    case ThumbnailKind::Map: return new CBitmapThumbnail(std::move(picture), reference, &m_pictureCaption);
+    case ThumbnailKind::Movie: return new CVideoThumbnail(moviePath, std::move(picture), reference, firstLine);
+    default: return new CBitmapThumbnail(std::move(picture), reference, firstLine);
     }
 }
 

@@ -21,6 +21,7 @@
 
 #include "media/FirstLineIndex.h"
 #include "media/FlagLineIndex.h"
+#include "media/ThumbnailChoice.h"
 #include "platform/core/CObject.h"
 #include "shell/ServiceBases.h"
 
@@ -64,7 +65,7 @@ public:
 
 private:
     CThumbnail* MakeThumbnail(const CReference& reference);
-    CThumbnail* MakePictureThumbnail(const CReference& reference, int kind, const CString* firstLine);
+    CThumbnail* MakePictureThumbnail(const CReference& reference, ThumbnailKind choice, const CString* firstLine);
     const CString* FirstLineFor(const CReference& reference);
 
     FirstLineIndex m_firstLines;

@@ -20,8 +20,7 @@ namespace {
 constexpr int kLeft = 8;
 constexpr int kTop = 6;
 constexpr const char* kTitleBreaks = " .;:!?\n";
-constexpr const char* kNoFirstLine =
-    "No first line text was passed - blank line in first line DB or bad CReference?";
+constexpr const char* kNoFirstLine = "No first line text was passed - blank line in first line DB or bad CReference?";
 constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
 
 struct SharedFonts {
@@ -41,8 +40,8 @@ SharedFonts& Fonts()
 std::unique_ptr<CFont> MakeArial(int weight, BYTE italic, BYTE underline)
 {
     auto font = std::make_unique<CFont>();
-    font->CreateFont(14, 0, 0, 0, weight, italic, underline, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
+    font->CreateFont(14, 0, 0, 0, weight, italic, underline, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, FF_SWISS, "Arial");
     return font;
 }
 
@@ -54,10 +53,7 @@ int LineHeightOf(CDC* dc)
 }
 
 // A token that holds a line feed loses its CR LF; never more than it has.
-void DropLineEnd(CString& token)
-{
-    token = token.Left(std::max(0, token.GetLength() - 2));
-}
+void DropLineEnd(CString& token) { token = token.Left(std::max(0, token.GetLength() - 2)); }
 
 } // namespace
 
@@ -124,10 +120,7 @@ void CTextThumbnail::SetSize(int height, int width)
     m_textRect.DeflateRect(3, 3);
 }
 
-CString CTextThumbnail::NextToken(CString& text)
-{
-    return NextTextToken(text);
-}
+CString CTextThumbnail::NextToken(CString& text) { return NextTextToken(text); }
 
 void CTextThumbnail::LayoutTitle()
 {
@@ -167,8 +160,8 @@ int CTextThumbnail::TextWidthLimit(CDC* dc) const
 
 CString CTextThumbnail::Hyphenate(const CString& token, CString& rest, int room, CDC* dc)
 {
-    const HyphenationResult result =
-        HyphenateToken(token, rest, room, [dc](const CString& text) { return dc->GetTextExtent(text).cx; });
+    const HyphenationResult result = HyphenateToken(token, rest, room,
+                                                    [dc](const CString& text) { return dc->GetTextExtent(text).cx; });
     m_hyphenated = result.hyphenated;
     return result.piece;
 }
@@ -326,6 +319,16 @@ int CTextThumbnail::OnCreate(LPCREATESTRUCT cs)
     m_textRect.DeflateRect(3, 3);
     SizeToText();
     return 0;
+}
+
+void CTextThumbnail::OnSize(UINT type, int cx, int cy)
+{
+    CThumbnail::OnSize(type, cx, cy);
+    if (cx <= 0 || cy <= 0 || m_windowRect.IsRectNull())
+        return;
+    m_windowRect = CRect(0, 0, cx, cy);
+    m_textRect = m_windowRect;
+    m_textRect.DeflateRect(3, 3);
 }
 
 void CTextThumbnail::OnPaint()

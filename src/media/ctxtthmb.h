@@ -53,6 +53,9 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
+    // An owner that moves the thumbnail to another size (MoveTo) gets the
+    // box drawn to that size.
+    void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
 
     CRect m_textRect;

@@ -50,8 +50,8 @@ void SetSoundCursor()
 
 } // namespace
 
-CVideoThumbnail::CVideoThumbnail(const CString& moviePath, std::unique_ptr<CDib> picture,
-                                 const CReference& reference, const CString* text)
+CVideoThumbnail::CVideoThumbnail(const CString& moviePath, std::unique_ptr<CDib> picture, const CReference& reference,
+                                 const CString* text)
     : CThumbnail(reference), m_moviePath(moviePath), m_picture(std::move(picture))
 {
     if (text)
@@ -69,33 +69,22 @@ CVideoThumbnail::~CVideoThumbnail()
     DestroyWindow();
 }
 
-CQTAudioWin* CVideoThumbnail::GetPlayingAudio()
-{
-    return Shared().audio.get();
-}
+CQTAudioWin* CVideoThumbnail::GetPlayingAudio() { return Shared().audio.get(); }
 
-bool CVideoThumbnail::IsPlaying()
-{
-    return Shared().playing;
-}
+bool CVideoThumbnail::IsPlaying() { return Shared().playing; }
 
-int CVideoThumbnail::PictureWidth() const
-{
-    return m_picture ? m_picture->GetWidth() : kBlankPictureWidth;
-}
+int CVideoThumbnail::PictureWidth() const { return m_picture ? m_picture->GetWidth() : kBlankPictureWidth; }
 
-int CVideoThumbnail::PictureHeight() const
-{
-    return m_picture ? m_picture->GetHeight() : kBlankPictureHeight;
-}
+int CVideoThumbnail::PictureHeight() const { return m_picture ? m_picture->GetHeight() : kBlankPictureHeight; }
 
 const CMessageMap* CVideoThumbnail::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(CThumbnail::GetMessageMap(), {
-        M::Command(kPlayButtonId, &CVideoThumbnail::Play),
-        M::Message(kMediaNotifyMessage, &CVideoThumbnail::OnSoundEnded),
-    });
+    static const CMessageMap map(CThumbnail::GetMessageMap(),
+                                 {
+                                     M::Command(kPlayButtonId, &CVideoThumbnail::Play),
+                                     M::Message(kMediaNotifyMessage, &CVideoThumbnail::OnSoundEnded),
+                                 });
     return &map;
 }
 

@@ -2,9 +2,9 @@
 
 #include "content/cref.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/Resources.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessagePayload.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/WindowClass.h"
 #include "shell/ShellIds.h"
 
@@ -25,9 +25,8 @@ CThumbnail::~CThumbnail()
 
 LPCTSTR CThumbnail::GetWindowClass()
 {
-    static const CString name = AfxRegisterWndClass(
-        CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-        ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kHandCursor)));
+    static const CString name = AfxRegisterWndClass(CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                                    ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kHandCursor)));
     return name;
 }
 
@@ -39,10 +38,7 @@ BOOL CThumbnail::Create(CWnd* parent, int x, int y)
     return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_VISIBLE, rect, parent, 0);
 }
 
-void CThumbnail::SetBounds(int top, int left, int right, int bottom)
-{
-    m_bounds = CRect(left, top, right, bottom);
-}
+void CThumbnail::SetBounds(int top, int left, int right, int bottom) { m_bounds = CRect(left, top, right, bottom); }
 
 void CThumbnail::MoveTo(int left, int top, int right, int bottom)
 {
@@ -51,15 +47,9 @@ void CThumbnail::MoveTo(int left, int top, int right, int bottom)
         MoveWindow(&m_bounds, TRUE);
 }
 
-std::unique_ptr<CReference> CThumbnail::CloneReference() const
-{
-    return m_reference ? m_reference->Clone() : nullptr;
-}
+std::unique_ptr<CReference> CThumbnail::CloneReference() const { return m_reference ? m_reference->Clone() : nullptr; }
 
-void CThumbnail::SetReference(const CReference& reference)
-{
-    m_reference = reference.Clone();
-}
+void CThumbnail::SetReference(const CReference& reference) { m_reference = reference.Clone(); }
 
 void CThumbnail::PostClick()
 {
@@ -92,15 +82,9 @@ void CThumbnail::OnPaint()
     EndPaint(&paint);
 }
 
-BOOL CThumbnail::OnEraseBkgnd(CDC*)
-{
-    return TRUE;
-}
+BOOL CThumbnail::OnEraseBkgnd(CDC*) { return TRUE; }
 
-void CThumbnail::OnLButtonDown(UINT, CPoint)
-{
-    PostClick();
-}
+void CThumbnail::OnLButtonDown(UINT, CPoint) { PostClick(); }
 
 void CThumbnail::OnMouseMove(UINT, CPoint point)
 {

@@ -4,12 +4,12 @@
 
 #include "TempAnnotations.h"
 #include "article/ArticleTextOwner.h"
-#include "shell/Cthmbn.h"
 #include "article/cartxtwn.h"
 #include "content/cartdoc.h"
 #include "content/creflst.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/Messages.h"
+#include "shell/Cthmbn.h"
 #include "shell/ShellIds.h"
 
 #include <functional>

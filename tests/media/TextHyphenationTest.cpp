@@ -5,10 +5,7 @@
 namespace {
 
 // Every character is 10 pixels wide.
-int TenEach(const CString& text)
-{
-    return 10 * text.GetLength();
-}
+int TenEach(const CString& text) { return 10 * text.GetLength(); }
 
 struct HyphenationCase {
     const char* token;

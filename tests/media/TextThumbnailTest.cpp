@@ -40,7 +40,8 @@ protected:
         uitest::DiscardPendingMessages();
     }
 
-    std::unique_ptr<CTextThumbnail> Make(const CReference& reference, const char* firstLine, const char* title = nullptr)
+    std::unique_ptr<CTextThumbnail> Make(const CReference& reference, const char* firstLine,
+                                         const char* title = nullptr)
     {
         const CString line(firstLine);
         const CString given(title ? title : "");
@@ -114,6 +115,12 @@ TEST_F(TextThumbnailTest, PaintsACreamBoxWithItsTitleInDarkLetters)
         for (int y = 10 + 6; y < 10 + 20; ++y)
             dark += picture.Pixel(x, y) == RGB(0, 0, 0);
     EXPECT_GT(dark, 10);
+    // Moved to a wider place, the box is drawn to the new width.
+    thumbnail->MoveTo(10, 150, 10 + 161, 150 + thumbnail->GetHeight());
+    host.UpdateWindow();
+    uitest::ProcessMessages();
+    EXPECT_EQ(thumbnail->GetWidth(), 161);
+    EXPECT_EQ(uitest::ComposedPicture(host.m_hWnd).Pixel(10 + 160, 150 + 10), RGB(40, 4, 72));
     // The drawing pass draws nothing for an empty first line.
     int inked = 0;
     for (int x = 200 + 6; x < 200 + empty->GetWidth() - 6; ++x)
@@ -148,7 +155,8 @@ TEST_F(TextThumbnailTest, AnItemNotDownloadedYetShowsItsOwnCursorAndStillOpens)
     NotDownloadedReference online;
     online.SetLocation(10'000'500, 0, 1);
     const auto thumbnail = Make(online, "Later: downloaded when opened.", "Later");
-    thumbnail->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(thumbnail->m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    thumbnail->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(thumbnail->m_hWnd),
+                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(CThumbnail::kNotDownloadedCursor)));
     EXPECT_NE(GetCursor(), nullptr);
     uitest::Click(uitest::ToScreen(thumbnail->m_hWnd, CPoint(20, 20)));

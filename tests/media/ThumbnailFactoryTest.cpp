@@ -6,6 +6,7 @@
 
 #include "content/cref.h"
 #include "media/Cbmpthmb.h"
+#include "media/cmartthb.h"
 #include "media/cqtwin.h"
 #include "media/ctxtthmb.h"
 #include "media/cvidthmb.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum class Made { None, Text, Bitmap, Video };
+enum class Made { None, Text, MiniArticle, Bitmap, Video };
 
 Made KindOf(const CThumbnail* thumbnail)
 {
@@ -30,6 +31,8 @@ Made KindOf(const CThumbnail* thumbnail)
         return Made::Video;
     if (dynamic_cast<const CBitmapThumbnail*>(thumbnail))
         return Made::Bitmap;
+    if (dynamic_cast<const CMiniArticleThumbnail*>(thumbnail))
+        return Made::MiniArticle;
     if (dynamic_cast<const CTextThumbnail*>(thumbnail))
         return Made::Text;
     return Made::None;
@@ -39,6 +42,7 @@ const char* NameOf(Made made)
 {
     switch (made) {
     case Made::Text: return "text";
+    case Made::MiniArticle: return "mini-article";
     case Made::Bitmap: return "bitmap";
     case Made::Video: return "video";
     case Made::None: break;
@@ -95,10 +99,10 @@ TEST_F(ThumbnailFactoryTest, MakesTheWindowThatSuitsEachKindOfItem)
         Made made;
     };
     const Row rows[] = {
-        {MEDIA_ARTICLE, false, Made::Text},  {MEDIA_MAP, false, Made::Bitmap},
-        {MEDIA_PICTURE, false, Made::Bitmap}, {MEDIA_ANIMATION, false, Made::Bitmap},
-        {MEDIA_VIDEO, false, Made::Bitmap},  {MEDIA_QTVR, false, Made::Bitmap},
-        {MEDIA_SIMULATION, false, Made::Bitmap},
+        {MEDIA_ARTICLE, false, Made::Text},      {MEDIA_MAP, false, Made::Bitmap},
+        {MEDIA_PICTURE, false, Made::Bitmap},    {MEDIA_ANIMATION, false, Made::Bitmap},
+        {MEDIA_VIDEO, false, Made::Bitmap},      {MEDIA_QTVR, false, Made::Bitmap},
+        {MEDIA_SIMULATION, false, Made::Bitmap}, {MEDIA_PICTUREANDSOUND, true, Made::Video},
     };
     for (const Row& row : rows) {
         const LinkRecord* record = sample.FirstOfKind(row.kind, row.linked);
@@ -118,13 +122,14 @@ TEST_F(ThumbnailFactoryTest, MakesTheWindowThatSuitsEachKindOfItem)
     // Every sample picture decodes.
     EXPECT_TRUE(boxes.Calls().empty());
 
-    // A mini-article is shown by its text; an item of no known kind has none.
+    // A mini-article is shown in the mini-article view; an item of no known
+    // kind has none.
     CReference mini;
     mini.SetLocation(10'000'777, 0, 1);
     mini.SetType(MEDIA_MINIARTICLE);
     mini.SetTitle("Comets");
     mini.SetUrl("<P><B>Comets</B> are icy wanderers.</P>");
-    EXPECT_STREQ(NameOf(KindOf(Make(factory, mini).get())), "text");
+    EXPECT_STREQ(NameOf(KindOf(Make(factory, mini).get())), "mini-article");
     CReference unknown;
     unknown.SetLocation(1, 0, 1);
     unknown.SetType(0);
@@ -168,8 +173,8 @@ TEST_F(ThumbnailFactoryTest, WithoutTheDataBaseArticlesGetNoThumbnailAndTheUserI
     const std::unique_ptr<CReference> reference = sample.references.CreateReference(article->rin);
     EXPECT_EQ(std::unique_ptr<CThumbnail>(factory.CreateThumbnail(*reference)), nullptr);
     // Pictures are still made.
-    const std::unique_ptr<CReference> picture =
-        sample.references.CreateReference(sample.FirstOfKind(MEDIA_PICTURE)->rin);
+    const std::unique_ptr<CReference> picture = sample.references.CreateReference(
+        sample.FirstOfKind(MEDIA_PICTURE)->rin);
     EXPECT_NE(std::unique_ptr<CThumbnail>(factory.CreateThumbnail(*picture)), nullptr);
 }
 

@@ -107,7 +107,9 @@ TEST_F(MkdiscSmallSample, EveryItemLiesInItsFileAndStartsAsItsFormatSays)
         if (r.disc == 2) {
             char name[16];
             std::snprintf(name, sizeof name, "%08u.grf", r.rin);
-            const char* folder = r.type == 5 ? "Sims" : r.type == 7 ? "Qtvrs" : "Movies";
+            // Movies and animations, simulations and panoramas have folders
+            // of their own; the containers of other kinds lie at the top.
+            const char* folder = r.type == 5 ? "Sims" : r.type == 7 ? "Qtvrs" : r.type <= 2 ? "Movies" : "";
             const disctest::Bytes grf = disctest::ReadFileBytes(discTwo / folder / name);
             EXPECT_EQ(grf.size(), r.count * 2048u);
             EXPECT_EQ(std::string(grf.begin(), grf.begin() + 2), "GR");

@@ -1,6 +1,7 @@
 #include "mkdisc/ArticleComposer.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/GifEncoder.h"
+#include "mkdisc/MovieThumbnailItems.h"
 #include "mkdisc/SamplePictures.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
@@ -156,6 +157,8 @@ void WriteTour(const SampleIndex& index, SampleSink& sink)
            "kind with its own sign.");
     a.MediaElement({rin::kVideo, 'V', 0, "Waves on the shore"}, true);
     a.Text("Waves on the shore is a video.");
+    a.MediaElement({kLinkedMoviePicture, 'P', 0, "The sound of the waves"}, false);
+    a.Text("A picture with a movie of its own plays the movie's sound from its thumbnail.");
     a.AddMedia({rin::kPanorama, 'Q', 0, "A mountain panorama"});
     a.AddMedia({rin::kSimulation, 'S', 0, "Planets in orbit"});
     a.AddMedia({kPictureAndSound, 'P', 0, "Sounds of the edition"});
@@ -341,6 +344,7 @@ void WriteGuides(const SampleIndex& index, SampleSink& sink)
     WriteSourcesArticle(sink);
     WriteFallback(sink);
     WriteMediaItems(index, sink);
+    WriteMovieThumbnailItems(sink);
 }
 
 }  // namespace mkdisc
