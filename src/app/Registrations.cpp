@@ -3,6 +3,7 @@
 #include "article/ArticleRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "media/MediaWindowRegistration.h"
+#include "media/MiniArticleRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
@@ -17,5 +18,6 @@ void RegisterFeatureSubsystems()
     RegisterDictionary(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());
+    RegisterMiniArticleView(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }
