@@ -5,6 +5,8 @@
 
 #include "media/cgrfpcwn.h"
 
+#include "media/CMEDCAP.h"
+
 #include "content/chit.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/Cursors.h"
@@ -270,6 +272,47 @@ TEST_F(PictureWindowTest, CopyingPutsThePictureAboveItsCreditLine)
     EXPECT_EQ(uitest::ClipboardPixel(0, size.cy - 1), RGB(0, 0, 0));
 }
 
+TEST_F(PictureWindowTest, ALabelShowsItsCaptionUntilTheNextClick)
+{
+    Open(Load(kTourPicture));
+    Click(kOnLabel);
+    const CHotSpotCaption* caption = window->GetCaptionWindow();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->IsWindowVisible());
+    // Just below the label (top 130, left 160, bottom 170), left edges
+    // aligned unless that would leave the window on the right.
+    CRect rect;
+    caption->GetWindowRect(&rect);
+    window->ScreenToClient(&rect);
+    CRect client;
+    window->GetClientRect(&client);
+    EXPECT_EQ(rect.top, 170);
+    EXPECT_EQ(rect.left, std::min<int>(160, client.right - rect.Width()));
+    EXPECT_LT(rect.Height(), 100);
+    EXPECT_NE(caption->BuildCaptionMarkup(document->GetHotSpotStringId(3)).str().find("label shows its caption"),
+              std::string::npos);
+    Click(kOnNothing);
+    EXPECT_EQ(window->GetCaptionWindow(), nullptr);
+    EXPECT_TRUE(frame.shown.empty());
+}
+
+TEST_F(PictureWindowTest, ACaptionHitShowsItsLabelsCaptionAtOnce)
+{
+    auto probe = Load(kTourPicture);
+    ASSERT_NE(probe, nullptr);
+    const int captionNumber = probe->GetHotSpotStringId(3);
+    ASSERT_GE(captionNumber, kFirstLabelCaption);
+    CReference reference(kTourPicture, CHit(static_cast<UINT>(captionNumber), 0, 1));
+    auto loaded = std::make_unique<CGrfDocument>();
+    ASSERT_TRUE(loaded->Load(reference, FALSE));
+    Open(std::move(loaded));
+    ASSERT_NE(window->GetCaptionWindow(), nullptr);
+    CRect rect;
+    window->GetCaptionWindow()->GetWindowRect(&rect);
+    window->ScreenToClient(&rect);
+    EXPECT_EQ(rect.top, 170);
+}
+
 // A container whose main picture is not a picture: the window shows and
 // prints its texts alone.
 class UnreadablePictureTest : public DiscFixture {
@@ -326,6 +369,25 @@ TEST_F(UnreadablePictureTest, TheTextsArePrintedAlone)
     const std::string text = uitest::PdfPageText(pdf, 1).str();
     for (const char* part : {"A lost picture", "Its caption", "in two lines.", "Its credit"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+}
+
+TEST_F(UnreadablePictureTest, ALabelWithoutItsCaptionShowsNothing)
+{
+    GrfSpec spec;
+    spec.hotSpots = {{0, 0, 50, 50, 0, GrfHotSpot::kindLabel}};
+    ByteWriter disc;
+    disc.PadTo(2048).Raw(WriteGrf(spec).bytes).PadTo(3 * 2048);
+    dir.Write("disc1/VT.DAT", disc.Bytes());
+    CGrfDocument::CloseSharedDataFile();
+    CReference reference(1'000'001, CString());
+    CGrfDocument document;
+    ASSERT_TRUE(document.Load(reference, FALSE));
+    uitest::MessageBoxScript boxes;
+    CGrfPictureWin window(kBackground, kThumb);
+    ASSERT_TRUE(window.Create(&frame, 400, 300, &document));
+    ASSERT_EQ(document.GetHotSpotStringId(1), kFirstLabelCaption);
+    window.ShowHotSpotCaption(kFirstLabelCaption);
+    EXPECT_EQ(window.GetCaptionWindow(), nullptr);
 }
 
 TEST(HotSpotCaptionPlace, StaysInsideTheWindow)
