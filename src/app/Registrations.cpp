@@ -4,6 +4,7 @@
 #include "dictionary/DictionaryRegistration.h"
 #include "media/MediaWindowRegistration.h"
 #include "media/MiniArticleRegistration.h"
+#include "media/ThumbnailRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
@@ -16,6 +17,7 @@ void RegisterFeatureSubsystems()
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
+    RegisterThumbnails(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());
     RegisterMiniArticleView(TheShellRegistry());
