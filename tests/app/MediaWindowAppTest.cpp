@@ -9,6 +9,8 @@
 #include "annotations/StickyMessages.h"
 #include "annotations/csnmnwn.h"
 #include "content/cgrfdoc.h"
+#include "content/clinkmgr.h"
+#include "content/mediakind.h"
 #include "content/creflst.h"
 #include "content/cref.h"
 #include "media/CGRFQTWN.h"
@@ -17,6 +19,7 @@
 #include "media/CMERSMWN.h"
 #include "media/CMedRef.h"
 #include "media/MediaWindowRegistration.h"
+#include "media/ThumbnailRegistration.h"
 #include "media/cgrfpcwn.h"
 #include "media/cmrmltab.h"
 #include "platform/testseam/TestSeam.h"
@@ -25,6 +28,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
+#include "shell/Cthmbn.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cvttlbr.h"
@@ -65,8 +69,12 @@ protected:
         folder.Write(std::filesystem::path(program).filename().string() + ".ini",
                      "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
                          "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\nright=1000\nbottom=700\n");
-        std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
+        for (const char* name : {"TOP50.DAT", "firstln.dat"}) {
+            if (std::filesystem::exists(SampleDir() + "/program/" + name))
+                std::filesystem::copy_file(SampleDir() + "/program/" + name, folder.File(name));
+        }
         RegisterArticleViewer(TheShellRegistry());
+        RegisterThumbnails(TheShellRegistry());
         RegisterMediaWindow(TheShellRegistry());
         Start();
     }
@@ -76,6 +84,7 @@ protected:
         TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
         TheShellRegistry().mainWindows.erase(IDW_MEDIA);
         TheShellRegistry().mediaEntry = nullptr;
+        TheShellRegistry().thumbnailFactory = nullptr;
         uitest::SetModalDialogHandler(nullptr);
         uitest::ProcessMessages();
         uitest::DiscardPendingMessages();
@@ -194,6 +203,26 @@ TEST_F(MediaWindowAppTest, EveryKindIsRoutedToItsViewFromBothRequests)
             EXPECT_EQ(window->CanPrint() != FALSE, kind.view == Picture);
         }
     }
+}
+
+TEST_F(MediaWindowAppTest, EveryMediaItemOfTheSampleOpens)
+{
+    const LinkRecordTable* table = app->GetLinkManager()->GetTableHandle();
+    ASSERT_NE(table, nullptr);
+    int opened = 0;
+    for (const LinkRecord& record : *table) {
+        const int type = record.GetMediaType();
+        if (!IsMediaWindowKind(type) || (record.GetDisc() == 2 && !HasDiscTwoMedia()))
+            continue;
+        SCOPED_TRACE(record.rin);
+        RequestItem(record.rin);
+        ASSERT_NE(Window()->GetDocument(), nullptr);
+        EXPECT_EQ(Window()->GetDocument()->GetReference()->GetRin(), record.rin);
+        EXPECT_TRUE(Window()->GetPictureWindow() || Window()->GetMovieWindow() || Window()->GetSimulation());
+        ++opened;
+    }
+    EXPECT_GT(opened, 20);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 }
 
 TEST_F(MediaWindowAppTest, TheSelectedValueDecidesWhetherTheMediaListIsRefilled)
@@ -407,6 +436,68 @@ TEST_F(MediaWindowAppTest, ANoteOnAMediaItemOutlivesTheProgram)
     EXPECT_TRUE(Window()->GetNoteIcon().IsWindowVisible());
     RequestMedia(kEditionPlate);
     EXPECT_FALSE(Window()->HasNotes());
+}
+
+// Every thumbnail below the window, depth first.
+void CollectThumbnails(CWnd* window, std::vector<CThumbnail*>& found)
+{
+    for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (auto* thumbnail = dynamic_cast<CThumbnail*>(child))
+            found.push_back(thumbnail);
+        CollectThumbnails(child, found);
+    }
+}
+
+CWnd* FindTextView(CWnd* window)
+{
+    for (CWnd* child = window->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        CString name;
+        child->GetWindowText(name);
+        if (name == "Article Text")
+            return child;
+    }
+    return nullptr;
+}
+
+TEST_F(MediaWindowAppTest, AnArticlesThumbnailOpensItsPictureHere)
+{
+    constexpr DWORD kTour = 21;
+    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, Item(kTour));
+    uitest::ProcessMessages();
+    CWnd* article = frame->GetMainWindow(IDW_ARTICLE);
+    ASSERT_NE(article, nullptr);
+    article->UpdateWindow();
+    uitest::ProcessMessages();
+    // The first media thumbnail on show, paging down the text to it.
+    CThumbnail* picture = nullptr;
+    CWnd* text = FindTextView(article);
+    ASSERT_NE(text, nullptr);
+    for (int page = 0; page < 30 && !picture; ++page) {
+        std::vector<CThumbnail*> thumbnails;
+        CollectThumbnails(article, thumbnails);
+        for (CThumbnail* thumbnail : thumbnails) {
+            const CReference* shown = thumbnail->GetReference();
+            if (!picture && thumbnail->IsWindowVisible() && shown && shown->GetType() == MEDIA_PICTURE)
+                picture = thumbnail;
+        }
+        if (!picture) {
+            text->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+            text->UpdateWindow();
+            uitest::ProcessMessages();
+        }
+    }
+    ASSERT_NE(picture, nullptr);
+    const DWORD rin = picture->GetReference()->GetRin();
+    CRect rect;
+    picture->GetClientRect(&rect);
+    uitest::Click(uitest::ToScreen(picture->GetSafeHwnd(), rect.CenterPoint()));
+    uitest::ProcessMessages();
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(frame->GetCurrentMainWindow(), Window());
+    ASSERT_NE(Window()->GetDocument(), nullptr);
+    EXPECT_EQ(Window()->GetDocument()->GetReference()->GetRin(), rin);
+    // The article's other media fill the Media List.
+    EXPECT_GT(Window()->GetMediaListTab()->GetList().GetCount(), 1);
 }
 
 TEST_F(MediaWindowAppTest, ADamagedContainerLeavesTheWindowEmptyButCurrent)
