@@ -339,7 +339,11 @@ void CGrfPictureWin::OnMouseMove(UINT, CPoint point)
 {
     if (m_soundPlaying)
         return;
-    m_currentHotSpot = PicturePoint(point.x, point.y);
+    CRect client;
+    GetClientRect(&client);
+    // Held while the pointer is over a hot spot, so that leaving the
+    // window is noticed.
+    m_currentHotSpot = client.PtInRect(point) ? PicturePoint(point.x, point.y) : 0;
     if (m_currentHotSpot == 0) {
         if (GetCapture() == this)
             ReleaseCapture();
@@ -349,14 +353,7 @@ void CGrfPictureWin::OnMouseMove(UINT, CPoint point)
         }
         return;
     }
-    // Held while the pointer is over the hot spot, so that leaving the
-    // window still reaches it.
-    CRect client;
-    GetClientRect(&client);
-    if (client.PtInRect(point))
-        SetCapture();
-    else if (GetCapture() == this)
-        ReleaseCapture();
+    SetCapture();
     switch (HoverType(m_currentHotSpot)) {
     case MEDIA_ARTICLE:
         SetCursorResource(kCursorArticle);
