@@ -270,6 +270,13 @@ TEST_F(PictureWindowTest, CopyingPutsThePictureAboveItsCreditLine)
     EXPECT_GT(size.cy, h + 4);
     EXPECT_EQ(uitest::ClipboardPixel(w - 3, size.cy - 3), RGB(255, 255, 255));
     EXPECT_EQ(uitest::ClipboardPixel(0, size.cy - 1), RGB(0, 0, 0));
+    // The credit line is written inside the band's frame.
+    int inked = 0;
+    for (int y = h + 3; y < size.cy - 3; ++y) {
+        for (int x = 3; x < w - 3; ++x)
+            inked += uitest::ClipboardPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(inked, 20);
 }
 
 TEST_F(PictureWindowTest, ALabelShowsItsCaptionUntilTheNextClick)
