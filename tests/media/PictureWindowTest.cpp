@@ -63,6 +63,42 @@ protected:
         uitest::ProcessMessages();
     }
     static bool CursorIs(UINT id) { return GetCursor() == LoadCursorResource(id); }
+    // The first point inside the hot spot that hits it (none: (-1, -1)).
+    CPoint PointOn(int index) const
+    {
+        const GrfHotSpot* spot = document->GetHotSpot(index);
+        for (int y = spot->top + 1; y < spot->bottom; ++y) {
+            for (int x = spot->left + 1; x < spot->right; ++x) {
+                if (document->HitTest(x, y) == index + 1)
+                    return CPoint(x, y);
+            }
+        }
+        return CPoint(-1, -1);
+    }
+    // A map's label shows its caption; its speaker says the map's name.
+    void ClickLabelAndSpeaker()
+    {
+        int labels = 0;
+        int speakers = 0;
+        for (int i = 0; i < document->GetHotSpotCount(); ++i) {
+            const CPoint point = PointOn(i);
+            if (point.x < 0)
+                continue;
+            if (document->GetHotSpot(i)->kind == GrfHotSpot::kindLabel) {
+                Click(point);
+                EXPECT_NE(window->GetCaptionWindow(), nullptr) << "label " << i;
+                Click(kOnNothing);
+                ++labels;
+            } else if (document->GetHotSpotValue(i) != 0 && HasSounds()) {
+                Click(point);
+                EXPECT_TRUE(window->IsSoundPlaying()) << "speaker " << i;
+                EXPECT_TRUE(uitest::RunFor(10000, [&] { return !window->IsSoundPlaying(); }));
+                ++speakers;
+            }
+        }
+        EXPECT_GE(labels, 1);
+        EXPECT_GE(speakers, HasSounds() ? 1 : 0);
+    }
 
     std::unique_ptr<CGrfDocument> document;
     std::unique_ptr<CGrfPictureWin> window;
@@ -157,11 +193,14 @@ TEST_F(PictureWindowTest, ALinkOpensItsTargetInTheWindowOfItsKind)
     EXPECT_EQ(window->FollowHotSpotLink(std::make_unique<CReference>()), 0);
 }
 
-TEST_F(PictureWindowTest, AMapsNeighbourOpensItsMap)
+TEST_F(PictureWindowTest, AMapsHotSpotsOpenItsNeighbourShowItsLabelAndSayItsName)
 {
     DWORD neighbour = 0;
     const DWORD map = FindItem(MEDIA_MAP, [&](const CGrfDocument& candidate) {
-        for (int i = 0; i < candidate.GetHotSpotCount(); ++i) {
+        bool speaker = false;
+        for (int i = 0; i < candidate.GetHotSpotCount(); ++i)
+            speaker = speaker || candidate.GetHotSpotValue(i) != 0;
+        for (int i = 0; speaker && i < candidate.GetHotSpotCount(); ++i) {
             const std::unique_ptr<CReference> target = candidate.GetHotSpotReference(i);
             if (target && target->GetType() == MEDIA_MAP) {
                 neighbour = target->GetRin();
@@ -186,6 +225,7 @@ TEST_F(PictureWindowTest, AMapsNeighbourOpensItsMap)
             ASSERT_EQ(frame.shown.size(), 1u);
             EXPECT_EQ(frame.shown[0].window, IDW_ATLAS);
             EXPECT_EQ(frame.shown[0].reference->GetRin(), neighbour);
+            ClickLabelAndSpeaker();
             return;
         }
     }
