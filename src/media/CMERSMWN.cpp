@@ -20,6 +20,7 @@
 #include "platform/ui/WinStyles.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
+#include "toolkit/cdib.h"
 
 IMPLEMENT_DYNAMIC(CMediaResourceMainWin, CPaletteMainWin)
 

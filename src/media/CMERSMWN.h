@@ -29,6 +29,7 @@
 #include <array>
 #include <memory>
 
+class CDib;
 class CGrfDocument;
 class CGrfPictureWin;
 class CGrfQTWin;
@@ -146,4 +147,6 @@ private:
     BOOL m_printAllowed = TRUE;
     CSize m_size{-1, -1};
     CRect m_viewRect;
+    // The left column's tile, read on the first paint.
+    std::unique_ptr<CDib> m_tile;
 };

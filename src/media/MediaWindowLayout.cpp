@@ -10,6 +10,7 @@
 #include "media/MediaLayout.h"
 #include "media/cgrfpcwn.h"
 #include "media/cmrmltab.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
@@ -185,10 +186,20 @@ void CMediaResourceMainWin::OnPaint()
     GetClientRect(&client);
     const int left = ToolbarCaptionWidth() / 2;
 
-    static CDib tile(kTileBitmap);
-    for (int x = left - kTileSize; x + kTileSize > 0; x -= kTileSize) {
+    if (!m_tile) {
+        try {
+            m_tile = std::make_unique<CDib>(kTileBitmap);
+        } catch (CException* e) {
+            e->Delete();
+        }
+    }
+    for (int x = left - kTileSize; m_tile && x + kTileSize > 0; x -= kTileSize) {
         for (int y = 0; y < client.bottom; y += kTileSize)
-            tile.Draw(&dc, x, y);
+            m_tile->Draw(&dc, x, y);
+    }
+    if (!m_tile) {
+        const CRect column(0, 0, left, client.bottom);
+        dc.FillSolidRect(&column, kViewFrame);
     }
     const CRect rest(left, 0, client.right, client.bottom);
     dc.FillSolidRect(&rest, kBackground);
