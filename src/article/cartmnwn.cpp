@@ -20,6 +20,7 @@
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
 #include "shell/ServiceBases.h"
+#include "shell/ShellRegistry.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Hands the shell the media window's part of the media viewers: the media
-// Go Back entry that the windows below them (the article viewer, the search
-// tab) make through the registry.
+// Hands the shell the media window (8005) in place of its stand-in, and the
+// media Go Back entry that the windows below the media viewers (the article
+// viewer, the search tab) make through the registry.
 
 struct ShellRegistry;
 

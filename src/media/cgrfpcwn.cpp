@@ -4,6 +4,7 @@
 #include "content/cgrfdoc.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
+#include "media/CMEDCAP.h"
 #include "media/MediaPreferences.h"
 #include "media/cqtaudwn.h"
 #include "media/cqtwin.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CPen.h"
+#include "platform/ui/EditDefs.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePayload.h"
@@ -37,6 +39,9 @@ constexpr UINT kCursorOther = 106;
 constexpr UINT kCursorSound = 170;
 constexpr COLORREF kHitFrame = PALETTERGB(255, 0, 0);
 constexpr DWORD kFreeStandingSoundRin = 3000434;
+constexpr int kCaptionWidth = 250;
+constexpr int kCaptionHeight = 100;
+constexpr UINT kCaptionId = 1;
 
 constexpr const char* kQuickTimeCaption = "VE97 - Quicktime Error";
 constexpr const char* kAudioError = "An error has occurred while attempting to play a Quicktime\n"
@@ -334,7 +339,11 @@ void CGrfPictureWin::OnMouseMove(UINT, CPoint point)
 {
     if (m_soundPlaying)
         return;
-    m_currentHotSpot = PicturePoint(point.x, point.y);
+    CRect client;
+    GetClientRect(&client);
+    // Held while the pointer is over a hot spot, so that leaving the
+    // window is noticed.
+    m_currentHotSpot = client.PtInRect(point) ? PicturePoint(point.x, point.y) : 0;
     if (m_currentHotSpot == 0) {
         if (GetCapture() == this)
             ReleaseCapture();
@@ -344,14 +353,7 @@ void CGrfPictureWin::OnMouseMove(UINT, CPoint point)
         }
         return;
     }
-    // Held while the pointer is over the hot spot, so that leaving the
-    // window still reaches it.
-    CRect client;
-    GetClientRect(&client);
-    if (client.PtInRect(point))
-        SetCapture();
-    else if (GetCapture() == this)
-        ReleaseCapture();
+    SetCapture();
     switch (HoverType(m_currentHotSpot)) {
     case MEDIA_ARTICLE:
         SetCursorResource(kCursorArticle);
@@ -489,11 +491,6 @@ void CGrfPictureWin::OnDestroy()
     CVTScrollWnd::OnDestroy();
 }
 
-CWnd* CGrfPictureWin::GetCaptionWindow() const
-{
-    return m_captionWindow.get();
-}
-
 void CGrfPictureWin::CloseCaption()
 {
     if (!m_captionWindow)
@@ -521,4 +518,18 @@ void CGrfPictureWin::ShowHotSpotCaption(int captionNumber)
     const GrfHotSpot* label = m_document ? m_document->GetLabelHotSpot(captionNumber - kFirstLabelCaption) : nullptr;
     if (!label || !m_document->GetString(captionNumber - kFirstLabelCaption))
         return;
+    auto caption = std::make_unique<CHotSpotCaption>(m_document);
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | ES_MULTILINE |
+                        ES_AUTOVSCROLL | ES_NOHIDESEL | ES_READONLY;
+    if (!caption->CreateInRect(style, CRect(-1000, -1000, -1000 + kCaptionWidth, -1000 + kCaptionHeight), this,
+                               kCaptionId))
+        return;
+    caption->SetCaption(captionNumber);
+    CRect rect;
+    caption->GetWindowRect(&rect);
+    CRect client;
+    GetClientRect(&client);
+    const CRect place = PlaceHotSpotCaption(rect.Size(), client, *label, CPoint(m_scrollX, m_scrollY));
+    caption->MoveWindow(&place, TRUE);
+    m_captionWindow = std::move(caption);
 }

@@ -26,6 +26,7 @@
 
 class CDC;
 class CGrfDocument;
+class CHotSpotCaption;
 class CPalette;
 class CQTAudioWin;
 class CReference;
@@ -78,7 +79,7 @@ public:
     CPoint GetScrollPosition() const { return CPoint(m_scrollX, m_scrollY); }
     int GetCurrentHotSpot() const { return m_currentHotSpot; }
     BOOL IsSoundPlaying() const { return m_soundPlaying; }
-    CWnd* GetCaptionWindow() const;
+    CHotSpotCaption* GetCaptionWindow() const { return m_captionWindow.get(); }
     BOOL IsVBarNeeded() const { return m_vBarNeeded; }
     BOOL IsHBarNeeded() const { return m_hBarNeeded; }
 
@@ -127,7 +128,7 @@ private:
     int m_currentHotSpot = 0;
     std::unique_ptr<CQTAudioWin> m_soundWindow;
     BOOL m_soundPlaying = FALSE;
-    std::unique_ptr<CWnd> m_captionWindow;
+    std::unique_ptr<CHotSpotCaption> m_captionWindow;
     COLORREF m_barBackground;
     COLORREF m_thumb;
     CSize m_lastSize{-1, -1};

@@ -3,6 +3,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
+#include "shell/ShellRegistry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -196,6 +197,8 @@ void CQTWin::PostNcDestroy()
     // done with the object.
     if (this == s_freeStanding) {
         s_freeStanding = nullptr;
+        if (HotSpotSoundWindow() == this)
+            HotSpotSoundWindow() = nullptr;
         delete this;
         return;
     }

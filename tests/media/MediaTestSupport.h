@@ -2,7 +2,8 @@
 // What the media window tests share: a frame that records what the media
 // windows post or send to it (items to show, media requests, Go Back
 // entries, status and caption texts) and answers the media window's
-// requests as the shell's frame would.
+// requests as the shell's frame would (items for the media window are
+// handed to it when it is named).
 
 #include "content/cref.h"
 #include "platform/ui/CWnd.h"
@@ -34,6 +35,12 @@ public:
     {
         switch (message) {
         case VTM_SHOWITEM:
+            if (mediaWindow && wParam == static_cast<WPARAM>(IDW_MEDIA)) {
+                // As the frame's router: the media window shows it.
+                std::unique_ptr<CReference> reference = TakeMessagePayload<CReference>(lParam);
+                shown.push_back({static_cast<int>(wParam), reference ? reference->Clone() : nullptr});
+                return SendOwnedMessage<CReference>(mediaWindow, message, wParam, std::move(reference));
+            }
             shown.push_back({static_cast<int>(wParam), TakeMessagePayload<CReference>(lParam)});
             return 0;
         case VTM_SHOWMEDIA:
@@ -57,6 +64,8 @@ public:
         }
     }
 
+    // When set, items for the media window are handed to it.
+    CWnd* mediaWindow = nullptr;
     std::vector<Shown> shown;
     std::vector<Request> media;
     std::vector<std::unique_ptr<CHistoryItem>> history;

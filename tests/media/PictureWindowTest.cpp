@@ -5,6 +5,8 @@
 
 #include "media/cgrfpcwn.h"
 
+#include "media/CMEDCAP.h"
+
 #include "content/chit.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/Cursors.h"
@@ -61,6 +63,42 @@ protected:
         uitest::ProcessMessages();
     }
     static bool CursorIs(UINT id) { return GetCursor() == LoadCursorResource(id); }
+    // The first point inside the hot spot that hits it (none: (-1, -1)).
+    CPoint PointOn(int index) const
+    {
+        const GrfHotSpot* spot = document->GetHotSpot(index);
+        for (int y = spot->top + 1; y < spot->bottom; ++y) {
+            for (int x = spot->left + 1; x < spot->right; ++x) {
+                if (document->HitTest(x, y) == index + 1)
+                    return CPoint(x, y);
+            }
+        }
+        return CPoint(-1, -1);
+    }
+    // A map's label shows its caption; its speaker says the map's name.
+    void ClickLabelAndSpeaker()
+    {
+        int labels = 0;
+        int speakers = 0;
+        for (int i = 0; i < document->GetHotSpotCount(); ++i) {
+            const CPoint point = PointOn(i);
+            if (point.x < 0)
+                continue;
+            if (document->GetHotSpot(i)->kind == GrfHotSpot::kindLabel) {
+                Click(point);
+                EXPECT_NE(window->GetCaptionWindow(), nullptr) << "label " << i;
+                Click(kOnNothing);
+                ++labels;
+            } else if (document->GetHotSpotValue(i) != 0 && HasSounds()) {
+                Click(point);
+                EXPECT_TRUE(window->IsSoundPlaying()) << "speaker " << i;
+                EXPECT_TRUE(uitest::RunFor(10000, [&] { return !window->IsSoundPlaying(); }));
+                ++speakers;
+            }
+        }
+        EXPECT_GE(labels, 1);
+        EXPECT_GE(speakers, HasSounds() ? 1 : 0);
+    }
 
     std::unique_ptr<CGrfDocument> document;
     std::unique_ptr<CGrfPictureWin> window;
@@ -155,11 +193,14 @@ TEST_F(PictureWindowTest, ALinkOpensItsTargetInTheWindowOfItsKind)
     EXPECT_EQ(window->FollowHotSpotLink(std::make_unique<CReference>()), 0);
 }
 
-TEST_F(PictureWindowTest, AMapsNeighbourOpensItsMap)
+TEST_F(PictureWindowTest, AMapsHotSpotsOpenItsNeighbourShowItsLabelAndSayItsName)
 {
     DWORD neighbour = 0;
     const DWORD map = FindItem(MEDIA_MAP, [&](const CGrfDocument& candidate) {
-        for (int i = 0; i < candidate.GetHotSpotCount(); ++i) {
+        bool speaker = false;
+        for (int i = 0; i < candidate.GetHotSpotCount(); ++i)
+            speaker = speaker || candidate.GetHotSpotValue(i) != 0;
+        for (int i = 0; speaker && i < candidate.GetHotSpotCount(); ++i) {
             const std::unique_ptr<CReference> target = candidate.GetHotSpotReference(i);
             if (target && target->GetType() == MEDIA_MAP) {
                 neighbour = target->GetRin();
@@ -184,6 +225,7 @@ TEST_F(PictureWindowTest, AMapsNeighbourOpensItsMap)
             ASSERT_EQ(frame.shown.size(), 1u);
             EXPECT_EQ(frame.shown[0].window, IDW_ATLAS);
             EXPECT_EQ(frame.shown[0].reference->GetRin(), neighbour);
+            ClickLabelAndSpeaker();
             return;
         }
     }
@@ -268,6 +310,54 @@ TEST_F(PictureWindowTest, CopyingPutsThePictureAboveItsCreditLine)
     EXPECT_GT(size.cy, h + 4);
     EXPECT_EQ(uitest::ClipboardPixel(w - 3, size.cy - 3), RGB(255, 255, 255));
     EXPECT_EQ(uitest::ClipboardPixel(0, size.cy - 1), RGB(0, 0, 0));
+    // The credit line is written inside the band's frame.
+    int inked = 0;
+    for (int y = h + 3; y < size.cy - 3; ++y) {
+        for (int x = 3; x < w - 3; ++x)
+            inked += uitest::ClipboardPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(inked, 20);
+}
+
+TEST_F(PictureWindowTest, ALabelShowsItsCaptionUntilTheNextClick)
+{
+    Open(Load(kTourPicture));
+    Click(kOnLabel);
+    const CHotSpotCaption* caption = window->GetCaptionWindow();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->IsWindowVisible());
+    // Just below the label (top 130, left 160, bottom 170), left edges
+    // aligned unless that would leave the window on the right.
+    CRect rect;
+    caption->GetWindowRect(&rect);
+    window->ScreenToClient(&rect);
+    CRect client;
+    window->GetClientRect(&client);
+    EXPECT_EQ(rect.top, 170);
+    EXPECT_EQ(rect.left, std::min<int>(160, client.right - rect.Width()));
+    EXPECT_LT(rect.Height(), 100);
+    EXPECT_NE(caption->BuildCaptionMarkup(document->GetHotSpotStringId(3)).str().find("label shows its caption"),
+              std::string::npos);
+    Click(kOnNothing);
+    EXPECT_EQ(window->GetCaptionWindow(), nullptr);
+    EXPECT_TRUE(frame.shown.empty());
+}
+
+TEST_F(PictureWindowTest, ACaptionHitShowsItsLabelsCaptionAtOnce)
+{
+    auto probe = Load(kTourPicture);
+    ASSERT_NE(probe, nullptr);
+    const int captionNumber = probe->GetHotSpotStringId(3);
+    ASSERT_GE(captionNumber, kFirstLabelCaption);
+    CReference reference(kTourPicture, CHit(static_cast<UINT>(captionNumber), 0, 1));
+    auto loaded = std::make_unique<CGrfDocument>();
+    ASSERT_TRUE(loaded->Load(reference, FALSE));
+    Open(std::move(loaded));
+    ASSERT_NE(window->GetCaptionWindow(), nullptr);
+    CRect rect;
+    window->GetCaptionWindow()->GetWindowRect(&rect);
+    window->ScreenToClient(&rect);
+    EXPECT_EQ(rect.top, 170);
 }
 
 // A container whose main picture is not a picture: the window shows and
@@ -326,6 +416,25 @@ TEST_F(UnreadablePictureTest, TheTextsArePrintedAlone)
     const std::string text = uitest::PdfPageText(pdf, 1).str();
     for (const char* part : {"A lost picture", "Its caption", "in two lines.", "Its credit"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+}
+
+TEST_F(UnreadablePictureTest, ALabelWithoutItsCaptionShowsNothing)
+{
+    GrfSpec spec;
+    spec.hotSpots = {{0, 0, 50, 50, 0, GrfHotSpot::kindLabel}};
+    ByteWriter disc;
+    disc.PadTo(2048).Raw(WriteGrf(spec).bytes).PadTo(3 * 2048);
+    dir.Write("disc1/VT.DAT", disc.Bytes());
+    CGrfDocument::CloseSharedDataFile();
+    CReference reference(1'000'001, CString());
+    CGrfDocument document;
+    ASSERT_TRUE(document.Load(reference, FALSE));
+    uitest::MessageBoxScript boxes;
+    CGrfPictureWin window(kBackground, kThumb);
+    ASSERT_TRUE(window.Create(&frame, 400, 300, &document));
+    ASSERT_EQ(document.GetHotSpotStringId(1), kFirstLabelCaption);
+    window.ShowHotSpotCaption(kFirstLabelCaption);
+    EXPECT_EQ(window.GetCaptionWindow(), nullptr);
 }
 
 TEST(HotSpotCaptionPlace, StaysInsideTheWindow)

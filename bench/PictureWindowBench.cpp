@@ -1,0 +1,117 @@
+// How long the picture window takes to show a map of a built sample: the
+// container read, the picture decoded, the window made and painted once
+// (what the media window and the atlas do for every map or picture they
+// show), and a hover over the map's hot spots (the hit test and the status
+// text of a mouse move). The discs come from VT_BENCH_SAMPLE (a folder
+// holding VTDS400/ and VTD2400/), else from the run command's build/discs.
+
+#include "content/ContentServices.h"
+#include "content/cgrfdoc.h"
+#include "content/clinkmgr.h"
+#include "content/mediakind.h"
+#include "media/cgrfpcwn.h"
+#include "platform/testseam/TestSeam.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/WinMessages.h"
+#include "platform/ui/WinStyles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr COLORREF kBackground = PALETTERGB(240, 232, 227);
+constexpr COLORREF kThumb = PALETTERGB(80, 40, 68);
+
+std::string DiscsFolder()
+{
+    const char* folder = std::getenv("VT_BENCH_SAMPLE");
+    return folder ? folder : VT_DEFAULT_BENCH_DISCS;
+}
+
+struct Sample {
+    CContentServices services;
+    CLinkManager links;
+    DWORD map = 0; // the first map with hot spots
+
+    Sample()
+    {
+        uitest::EnsureApplication("vt_picture_bench");
+        RegisterContentServices(&services);
+        services.SetCDPath(1, (DiscsFolder() + "/VTDS400/info_dat/").c_str());
+        services.SetCDPath(2, (DiscsFolder() + "/VTD2400/info_dat/").c_str());
+        services.SetLinkManager(&links);
+        if (!links.Open())
+            return;
+        for (const LinkRecord& record : *links.GetTableHandle()) {
+            if (record.GetMediaType() != MEDIA_MAP)
+                continue;
+            CReference reference(record.rin, CString());
+            CGrfDocument document;
+            if (document.Load(reference, FALSE) && document.GetHotSpotCount() > 2) {
+                map = record.rin;
+                break;
+            }
+        }
+    }
+};
+
+Sample& TheSample()
+{
+    static Sample sample;
+    return sample;
+}
+
+void BM_ShowMap(benchmark::State& state)
+{
+    const DWORD map = TheSample().map;
+    if (map == 0) {
+        state.SkipWithError("the sample has no map");
+        return;
+    }
+    CWnd parent;
+    parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, nullptr, 0);
+    for (auto _ : state) {
+        CReference reference(map, CString());
+        CGrfDocument document;
+        document.Load(reference, FALSE);
+        CGrfPictureWin window(kBackground, kThumb);
+        window.Create(&parent, 900, 700, &document);
+        window.ShowWindow(SW_SHOW);
+        window.UpdateWindow();
+    }
+    parent.DestroyWindow();
+}
+
+void BM_HoverOverMap(benchmark::State& state)
+{
+    const DWORD map = TheSample().map;
+    if (map == 0) {
+        state.SkipWithError("the sample has no map");
+        return;
+    }
+    CWnd parent;
+    parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, nullptr, 0);
+    CReference reference(map, CString());
+    CGrfDocument document;
+    document.Load(reference, FALSE);
+    CGrfPictureWin window(kBackground, kThumb);
+    window.Create(&parent, 900, 700, &document);
+    window.ShowWindow(SW_SHOW);
+    const GrfHotSpot* spot = document.GetHotSpot(document.GetHotSpotCount() - 1);
+    const LPARAM over = MAKELPARAM((spot->left + spot->right) / 2, (spot->top + spot->bottom) / 2);
+    for (auto _ : state) {
+        window.SendMessage(WM_MOUSEMOVE, 0, over);
+        window.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+        uitest::DiscardPendingMessages();
+    }
+    parent.DestroyWindow();
+}
+
+} // namespace
+
+BENCHMARK(BM_ShowMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoverOverMap)->Unit(benchmark::kMicrosecond);
