@@ -2,6 +2,7 @@
 #include "mkdisc/OnlineFiles.h"
 
 #include "mkdisc/DictionaryWriter.h"
+#include "mkdisc/EraSortFile.h"
 #include "mkdisc/DiscWriter.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/IsoImage.h"
@@ -106,7 +107,8 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     SubjectIndexBuilder subjects;
     IndexingSink sink(writer, keywords, subjects);
     FirstLineSink firstLines(sink);
-    MediaSink media(firstLines);
+    EraSink eras(firstLines);
+    MediaSink media(eras);
     const std::vector<StartEntry> start = BuildSample(options.edition, options.data, media);
     writer.Finish();
     WriteMedia(media.Plan(), options.edition, options.data, discOne, discTwo, log);
@@ -116,6 +118,7 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
     WriteFileAtomically(options.programDir / "firstln.dat", FormatFirstLines(firstLines.Lines()));
+    WriteFileAtomically(discOne / "ERASORT.dat", FormatEraSort(eras.Topics()));
     const Bytes screen = EncodeGif(StartScreen());
     WriteFileAtomically(discOne / "mainscrn.gif", std::string(screen.begin(), screen.end()));
     for (const char* page : {"ve97crd.htm", "ve97ack.htm"})
