@@ -9,7 +9,7 @@
 #include "article/ArticleMarks.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
-#include "article/Cthmbn.h"
+#include "shell/Cthmbn.h"
 #include "article/SelectedText.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"

@@ -6,7 +6,7 @@
 #include "article/ArticleColours.h"
 #include "article/ArticleTitleFit.h"
 #include "article/CArticlePositionEntry.h"
-#include "article/Cthmbn.h"
+#include "shell/Cthmbn.h"
 #include "article/StartArticle.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"

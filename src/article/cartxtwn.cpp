@@ -11,7 +11,7 @@
 #include "article/ArticleFonts.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
-#include "article/Cthmbn.h"
+#include "shell/Cthmbn.h"
 #include "content/CHITLST.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"

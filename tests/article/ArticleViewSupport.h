@@ -4,7 +4,7 @@
 
 #include "TempAnnotations.h"
 #include "article/ArticleTextOwner.h"
-#include "article/Cthmbn.h"
+#include "shell/Cthmbn.h"
 #include "article/cartxtwn.h"
 #include "content/cartdoc.h"
 #include "content/creflst.h"
@@ -18,6 +18,14 @@
 #include <utility>
 #include <vector>
 
+// A thumbnail of the default size that draws nothing.
+class PlainThumbnail : public CThumbnail {
+public:
+    using CThumbnail::CThumbnail;
+    int GetWidth() const override { return kDefaultWidth; }
+    int GetHeight() const override { return kDefaultHeight; }
+};
+
 // A top-level window standing for the article window and the frame: it
 // holds the document, takes the navigation messages the view posts and
 // records what the view asks of it.
@@ -30,7 +38,7 @@ public:
     bool IsTallLayout() override { return true; }
     std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) override
     {
-        return std::make_unique<CThumbnail>(reference);
+        return std::make_unique<PlainThumbnail>(reference);
     }
     void SetArticleCopy(int flag) override { articleCopy = flag; }
     int GetLookupButtonKind(HWND) override { return -1; }

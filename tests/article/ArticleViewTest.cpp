@@ -13,7 +13,7 @@
 #include "annotations/StickyMessages.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
-#include "article/Cthmbn.h"
+#include "shell/Cthmbn.h"
 #include "article/cartxtwn.h"
 #include "content/creffact.h"
 #include "content/creflst.h"

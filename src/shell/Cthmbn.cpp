@@ -1,0 +1,141 @@
+#include "shell/Cthmbn.h"
+
+#include "content/cref.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/WindowClass.h"
+#include "shell/ShellIds.h"
+
+IMPLEMENT_DYNAMIC(CThumbnail, CVTScrollWnd)
+
+CThumbnail* CThumbnail::s_lastMouseMove = nullptr;
+
+CThumbnail::CThumbnail() = default;
+
+CThumbnail::CThumbnail(const CReference& reference) : m_reference(reference.Clone()) {}
+
+CThumbnail::~CThumbnail()
+{
+    if (s_lastMouseMove == this)
+        s_lastMouseMove = nullptr;
+    DestroyWindow();
+}
+
+LPCTSTR CThumbnail::GetWindowClass()
+{
+    static const CString name = AfxRegisterWndClass(
+        CS_PARENTDC | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+        ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kHandCursor)));
+    return name;
+}
+
+BOOL CThumbnail::Create(CWnd* parent, int x, int y)
+{
+    m_x = x;
+    m_y = y;
+    const CRect rect(x, y, x + kDefaultWidth, y + kDefaultHeight);
+    return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_VISIBLE, rect, parent, 0);
+}
+
+void CThumbnail::SetBounds(int top, int left, int right, int bottom)
+{
+    m_bounds = CRect(left, top, right, bottom);
+}
+
+void CThumbnail::MoveTo(int left, int top, int right, int bottom)
+{
+    m_bounds = CRect(left, top, right, bottom);
+    if (GetSafeHwnd())
+        MoveWindow(&m_bounds, TRUE);
+}
+
+std::unique_ptr<CReference> CThumbnail::CloneReference() const
+{
+    return m_reference ? m_reference->Clone() : nullptr;
+}
+
+void CThumbnail::SetReference(const CReference& reference)
+{
+    m_reference = reference.Clone();
+}
+
+void CThumbnail::PostClick()
+{
+    if (m_reference)
+        PostOwnedMessage<CReference>(GetParent(), VTM_THUMBCLICK, 0, m_reference->Clone());
+}
+
+void CThumbnail::ClearStatus()
+{
+    if (!m_statusPosted)
+        return;
+    m_statusPosted = false;
+    if (CWnd* main = AfxGetMainWnd())
+        main->PostMessage(VTM_STATUSTEXT, 0, 0);
+    if (GetCapture() == this)
+        ReleaseCapture();
+}
+
+void CThumbnail::OnDestroy()
+{
+    ClearStatus();
+    CVTScrollWnd::OnDestroy();
+}
+
+void CThumbnail::OnPaint()
+{
+    // Every kind paints itself; the base only validates.
+    PAINTSTRUCT paint;
+    BeginPaint(&paint);
+    EndPaint(&paint);
+}
+
+BOOL CThumbnail::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CThumbnail::OnLButtonDown(UINT, CPoint)
+{
+    PostClick();
+}
+
+void CThumbnail::OnMouseMove(UINT, CPoint point)
+{
+    s_lastMouseMove = this;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    m_hover = WindowFromPoint(screen) == this;
+    if (m_hover && !m_statusPosted) {
+        if (CWnd* main = AfxGetMainWnd())
+            PostOwnedMessage<CString>(main, VTM_STATUSTEXT, 0, std::make_unique<CString>(m_statusText));
+        SetCapture();
+        m_statusPosted = true;
+    } else if (!m_hover && m_statusPosted) {
+        ClearStatus();
+    }
+}
+
+BOOL CThumbnail::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    if (m_reference && !m_reference->IsAvailable()) {
+        SetCursor(::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kNotDownloadedCursor)));
+        return TRUE;
+    }
+    return CVTScrollWnd::OnSetCursor(window, hitTest, message);
+}
+
+void CThumbnail::OnCaptureChanged(CWnd* newCapture)
+{
+    // Another window took the mouse: the leaving move will not be seen
+    // here, so the status line is cleared now.
+    if (newCapture != this && m_statusPosted) {
+        m_statusPosted = false;
+        m_hover = false;
+        if (CWnd* main = AfxGetMainWnd())
+            main->PostMessage(VTM_STATUSTEXT, 0, 0);
+    }
+    CVTScrollWnd::OnCaptureChanged(newCapture);
+}
