@@ -2,6 +2,7 @@
 
 #include "article/ArticleRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
+#include "media/MediaWindowRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
@@ -15,5 +16,6 @@ void RegisterFeatureSubsystems()
     RegisterSearch(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
+    RegisterMediaWindow(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }

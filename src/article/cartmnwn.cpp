@@ -6,6 +6,7 @@
 #include "article/ArticleColours.h"
 #include "article/ArticleTitleFit.h"
 #include "article/CArticlePositionEntry.h"
+#include "shell/ShellRegistry.h"
 #include "shell/Cthmbn.h"
 #include "article/StartArticle.h"
 #include "content/ContentServices.h"
@@ -446,6 +447,6 @@ void CArticleMainWin::ShowMedia(std::unique_ptr<CReference> reference, std::uniq
     CWnd* frame = GetParent();
     if (!frame || !reference || !media)
         return;
-    std::unique_ptr<CHistoryItem> entry = std::make_unique<MediaPositionEntry>(*reference, *media, index);
-    PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
+    if (std::unique_ptr<CHistoryItem> entry = MakeMediaEntry(*reference, media.get(), index))
+        PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
 }

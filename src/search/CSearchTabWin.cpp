@@ -1,6 +1,5 @@
 #include "search/CSearchTabWin.h"
 
-#include "article/CArticlePositionEntry.h"
 #include "content/clinkmgr.h"
 #include "content/cref.h"
 #include "platform/ui/CDC.h"
@@ -19,6 +18,8 @@
 #include "search/keyword.h"
 #include "search/query.h"
 #include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+#include "shell/cwayback.h"
 #include "shell/vtapp.h"
 #include "toolkit/DropControlParts.h"
 #include "toolkit/palsel.h"
@@ -327,9 +328,9 @@ void CSearchTabWin::OnOpenItem(const CReference* reference)
     } else if (clone->GetType() == kArticleType) {
         PostOwnedMessage<CReference>(frame, VTM_SHOWSEARCHHIT, IDW_ARTICLE, std::move(clone));
     } else {
-        std::unique_ptr<CHistoryItem> entry =
-            std::make_unique<MediaPositionEntry>(*clone, m_results[static_cast<std::size_t>(m_nSearchMode)], 0);
-        PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
+        if (std::unique_ptr<CHistoryItem> entry =
+                MakeMediaEntry(*clone, &m_results[static_cast<std::size_t>(m_nSearchMode)], 0))
+            PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
     }
 }
 

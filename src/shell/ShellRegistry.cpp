@@ -6,6 +6,7 @@
 #include "shell/ServiceBases.h"
 #include "shell/StandInWindows.h"
 #include "shell/TabWindowBases.h"
+#include "shell/cwayback.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ std::unique_ptr<CDictionarySearchEngineBase> MakeDictionaryEngine()
 std::unique_ptr<CCloudBase> MakeCloud()
 {
     return MakeOr<CCloudBase, CCloudBase>(TheShellRegistry().cloud);
+}
+
+std::unique_ptr<CHistoryItem> MakeMediaEntry(const CReference& reference, const CReferenceList* media, int selected)
+{
+    const auto& maker = TheShellRegistry().mediaEntry;
+    return maker ? maker(reference, media, selected) : nullptr;
 }
 
 std::unique_ptr<CMiniArticleView> MakeMiniArticleView(const CString& markup)

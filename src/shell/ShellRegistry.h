@@ -18,9 +18,12 @@
 class CCloudBase;
 class CDictionarySearchEngineBase;
 class CDictionaryTabWinBase;
+class CHistoryItem;
 class CKeywordSearchBase;
 class CMiniArticleView;
 class COnlineStatusButtonBase;
+class CReference;
+class CReferenceList;
 class CSearchTabWinBase;
 class CSubjectIndexSearchBase;
 class CThumbnailFactoryBase;
@@ -39,6 +42,9 @@ struct ShellRegistry {
     std::function<std::unique_ptr<CMiniArticleView>(const CString& markup)> miniArticleView;
     // Runs the Sticky Notes list modally over the parent.
     std::function<void(CWnd* parent)> runStickyList;
+    // The media window's Go Back entry for an item, the media offered with
+    // it (may be null) and its selected value: what 0x402 carries.
+    std::function<std::unique_ptr<CHistoryItem>(const CReference&, const CReferenceList*, int selected)> mediaEntry;
 
     Maker<CThumbnailFactoryBase> thumbnailFactory;
     Maker<CDictionarySearchEngineBase> dictionaryEngine;
@@ -65,6 +71,9 @@ std::unique_ptr<CDictionarySearchEngineBase> MakeDictionaryEngine();
 std::unique_ptr<CCloudBase> MakeCloud();
 std::unique_ptr<CMiniArticleView> MakeMiniArticleView(const CString& markup);
 std::unique_ptr<COnlineStatusButtonBase> MakeOnlineStatusButton();
+// The registered media entry; null until the media viewers register theirs
+// (the request is then not made).
+std::unique_ptr<CHistoryItem> MakeMediaEntry(const CReference& reference, const CReferenceList* media, int selected);
 
 // The popup window that plays a hot-spot sound (media viewers), while it
 // exists; palette realisation waits while it is up, and the frame destroys

@@ -178,6 +178,7 @@ protected:
 
     TempAnnotations annotations{dir.Path()};
     FixtureLoader* loader = nullptr; // owned by the window
+    RecordedMediaEntries mediaEntries;
     FakeFrame frame;
     std::unique_ptr<RecordingArticleWindow> window;
 };
@@ -304,12 +305,12 @@ TEST_F(ArticleTabsTest, DoubleClickingAMediaItemOpensItByItsType)
     // A picture opens in the media window with the article's media list.
     DoubleClickLine(list, 1);
     ASSERT_EQ(frame.media.size(), 1u);
-    const auto* entry = dynamic_cast<const MediaPositionEntry*>(frame.media[0].get());
+    const auto* entry = dynamic_cast<const RecordedMediaEntry*>(frame.media[0].get());
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->GetReference()->GetRin(), kPictureRin);
-    EXPECT_EQ(entry->GetReference()->GetTitle().str(), "Lava field");
-    EXPECT_EQ(entry->GetMedia()->GetCount(), 4);
-    EXPECT_EQ(entry->GetSelected(), 0);
+    EXPECT_EQ(entry->reference->GetRin(), kPictureRin);
+    EXPECT_EQ(entry->reference->GetTitle().str(), "Lava field");
+    EXPECT_EQ(entry->media.GetCount(), 4);
+    EXPECT_EQ(entry->selected, 0);
 
     // A map goes to the atlas, an article to the article window.
     DoubleClickLine(list, 5);

@@ -7,10 +7,12 @@
 #include "article/ArticleLoader.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
+#include "content/creflst.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeam.h"
 #include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
 #include "shell/cwayback.h"
 
 #include <map>
@@ -44,6 +46,37 @@ public:
 
     std::map<DWORD, std::pair<DWORD, DWORD>> blocks; // first block, block count
     std::vector<DWORD> loads;
+};
+
+// The media request the article window makes, as the shell's registry
+// hands it over (the media viewers register the real entry): what it was
+// made from. Registered for the test's length.
+class RecordedMediaEntry : public CHistoryItem {
+public:
+    RecordedMediaEntry(const CReference& item, const CReferenceList* list, int selectedValue)
+        : reference(item.Clone()), selected(selectedValue)
+    {
+        if (list)
+            list->AppendCopiesTo(&media);
+    }
+    std::unique_ptr<CHistoryItem> Clone() const override
+    {
+        return std::make_unique<RecordedMediaEntry>(*reference, &media, selected);
+    }
+
+    std::unique_ptr<CReference> reference;
+    CReferenceList media;
+    int selected;
+};
+
+struct RecordedMediaEntries {
+    RecordedMediaEntries()
+    {
+        TheShellRegistry().mediaEntry = [](const CReference& item, const CReferenceList* list, int selected) {
+            return std::unique_ptr<CHistoryItem>(std::make_unique<RecordedMediaEntry>(item, list, selected));
+        };
+    }
+    ~RecordedMediaEntries() { TheShellRegistry().mediaEntry = nullptr; }
 };
 
 // The frame: it keeps the Go Back entries and records what is posted to it.

@@ -1,0 +1,224 @@
+#include "media/cmrmltab.h"
+
+#include "content/mediakind.h"
+#include "media/CMedRef.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/ShellIds.h"
+#include "toolkit/palsel.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CReferenceListTabWin, CGenericTabWin)
+IMPLEMENT_DYNAMIC(CMediaListTab, CReferenceListTabWin)
+IMPLEMENT_DYNAMIC(CMediaOverlaysTab, CReferenceListTabWin)
+
+namespace {
+
+constexpr POINT kCloseButtonAt{7, 7};
+constexpr UINT kCloseNormal = 7321;
+constexpr UINT kClosePressed = 7320;
+constexpr int kBottomGap = 12;
+constexpr int kMostHeight = 247;
+constexpr COLORREF kHeaderColour = PALETTERGB(255, 249, 224);
+
+// The media window's tabs.
+constexpr COLORREF kMediaCaption = PALETTERGB(80, 40, 68);
+constexpr COLORREF kMediaCaptionText = PALETTERGB(255, 255, 255);
+constexpr COLORREF kMediaShadow = PALETTERGB(71, 67, 64);
+
+} // namespace
+
+CReferenceListTabWin::CReferenceListTabWin() : m_insertAfter(TVI_LAST) {}
+
+CReferenceListTabWin::~CReferenceListTabWin()
+{
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
+BOOL CReferenceListTabWin::Create(LPCTSTR title, int x, int y, CWnd* parent, UINT id)
+{
+    if (!parent)
+        return FALSE;
+    CRect client;
+    parent->GetClientRect(&client);
+    const int bottom = std::min<int>(client.bottom - kBottomGap, y + kMostHeight);
+    const CRect rect(x, y, x + kWidth, std::max(y, bottom));
+    LPCTSTR className =
+        AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
+    if (!CGenericTabWin::Create(className, title, WS_BORDER, rect, parent, id))
+        return FALSE;
+    if (!m_closeButton.CreateAt(kCloseId, kCloseButtonAt, this, kCloseNormal, kClosePressed))
+        return FALSE;
+    GetClientRect(&client);
+    return m_list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,
+                         CRect(0, kHeaderHeight, client.right, std::max<int>(kHeaderHeight, client.bottom)), this,
+                         kListId);
+}
+
+int CReferenceListTabWin::IconForType(int type)
+{
+    switch (type) {
+    case MEDIA_ANIMATION: return 4030;
+    case MEDIA_VIDEO: return 4031;
+    case MEDIA_PICTUREANDSOUND:
+    case MEDIA_SOUND: return 187;
+    case MEDIA_SIMULATION: return 4033;
+    case MEDIA_QTVR: return 4035;
+    case MEDIA_MAP: return 0;
+    default: return 4032;
+    }
+}
+
+void CReferenceListTabWin::SetReferences(std::unique_ptr<CReferenceList> references)
+{
+    if (!references)
+        return;
+    m_list.DeleteAllItems();
+    m_references = std::move(references);
+    for (int i = 0; i < m_references->GetCount(); ++i) {
+        const CReference* reference = m_references->GetAt(i);
+        TV_INSERTSTRUCT insert{};
+        insert.hParent = TVI_ROOT;
+        insert.hInsertAfter = m_insertAfter;
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+        insert.item.pszText = const_cast<LPSTR>(reference->GetTitle().GetString());
+        insert.item.lParam = i;
+        if (const int icon = IconForType(reference->GetType())) {
+            insert.item.mask |= TVIF_IMAGE;
+            insert.item.iImage = icon;
+        }
+        m_list.InsertItem(&insert);
+    }
+}
+
+CReference* CReferenceListTabWin::GetItemReference(HTREEITEM item)
+{
+    if (!item || !m_references)
+        return nullptr;
+    return m_references->GetAt(static_cast<int>(m_list.GetItemData(item)));
+}
+
+void CReferenceListTabWin::OnItemDoubleClicked(const CReference& reference)
+{
+    CWnd* frame = GetTopLevelParent();
+    if (!frame || frame == this)
+        return;
+    const int type = reference.GetType();
+    if (type == MEDIA_ARTICLE || type == MEDIA_TABLE)
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, reference.Clone());
+    else if (type == MEDIA_MAP)
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, reference.Clone());
+    else if (type != 0 && (type & ~MEDIA_ALL_MEDIA) == 0)
+        PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA,
+                                       std::make_unique<MediaPositionEntry>(&reference, m_references.get(), 1));
+}
+
+void CReferenceListTabWin::OnSize(UINT type, int cx, int cy)
+{
+    CGenericTabWin::OnSize(type, cx, cy);
+    if (m_list.GetSafeHwnd())
+        m_list.MoveWindow(0, kHeaderHeight, cx, std::max(0, cy - kHeaderHeight));
+}
+
+void CReferenceListTabWin::OnPaint()
+{
+    CPaintDC dc(this);
+    CAppPaletteDC palette(&dc);
+    CRect client;
+    GetClientRect(&client);
+    const CRect header(client.left, 0, client.right, kHeaderHeight - 1);
+    dc.FillSolidRect(&header, kHeaderColour);
+    const CRect rest(client.left, kHeaderHeight, client.right, std::max<int>(kHeaderHeight, client.bottom));
+    dc.FillSolidRect(&rest, PALETTERGB(255, 255, 255));
+    CPen pen(PS_SOLID, 1, PALETTERGB(0, 0, 0));
+    CPen* previous = dc.SelectObject(&pen);
+    dc.MoveTo(client.left, kHeaderHeight - 1);
+    dc.LineTo(client.right, kHeaderHeight - 1);
+    dc.SelectObject(previous);
+}
+
+BOOL CReferenceListTabWin::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == kCloseId && HIWORD(wParam) == BN_CLICKED) {
+        ShowWindow(SW_HIDE);
+        return TRUE;
+    }
+    return CGenericTabWin::OnCommand(wParam, lParam);
+}
+
+BOOL CReferenceListTabWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && header->idFrom == kListId && (header->code == TVN_SELCHANGED || header->code == NM_DBLCLK)) {
+        const HTREEITEM item = reinterpret_cast<const NM_TREEVIEW*>(lParam)->itemNew.hItem;
+        if (const CReference* reference = GetItemReference(item)) {
+            if (header->code == TVN_SELCHANGED)
+                OnItemSelected(*reference);
+            else
+                OnItemDoubleClicked(*reference);
+        }
+        return TRUE;
+    }
+    return CGenericTabWin::OnNotify(wParam, lParam, result);
+}
+
+CMediaListTab::CMediaListTab()
+{
+    m_insertAfter = TVI_SORT;
+}
+
+void CMediaListTab::SetMediaReferences(const CReferenceList* list)
+{
+    if (!list)
+        return;
+    auto media = std::make_unique<CReferenceList>();
+    list->AppendMatching(media.get(), MEDIA_ALL_MEDIA);
+    SetReferences(std::move(media));
+}
+
+COLORREF CMediaListTab::GetCaptionColor()
+{
+    return kMediaCaption;
+}
+
+COLORREF CMediaListTab::GetCaptionTextColor()
+{
+    return kMediaCaptionText;
+}
+
+COLORREF CMediaListTab::GetShadowColor()
+{
+    return kMediaShadow;
+}
+
+COLORREF CMediaOverlaysTab::GetCaptionColor()
+{
+    return kMediaCaption;
+}
+
+COLORREF CMediaOverlaysTab::GetCaptionTextColor()
+{
+    return kMediaCaptionText;
+}
+
+COLORREF CMediaOverlaysTab::GetShadowColor()
+{
+    return kMediaShadow;
+}
+
+void CMediaOverlaysTab::OnItemSelected(const CReference& reference)
+{
+    const int type = reference.GetType();
+    if (type != MEDIA_PICTURE && type != MEDIA_PICTUREANDSOUND)
+        return;
+    if (CWnd* parent = GetParent())
+        PostOwnedMessage<CHistoryItem>(parent, VTM_SHOWMEDIA, static_cast<WPARAM>(-1),
+                                       std::make_unique<MediaPositionEntry>(&reference, GetReferences(), 1));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What the media window tests share: a frame that records what the media
+// windows post or send to it (items to show, media requests, Go Back
+// entries, status and caption texts) and answers the media window's
+// requests as the shell's frame would.
+
+#include "content/cref.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/MessagePayload.h"
+#include "shell/ShellIds.h"
+#include "shell/cwayback.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RecordingFrame : public CWnd {
+public:
+    struct Shown {
+        int window;
+        std::unique_ptr<CReference> reference;
+    };
+    struct Request {
+        WPARAM wParam;
+        std::unique_ptr<CHistoryItem> entry;
+    };
+
+    ~RecordingFrame() override { DestroyWindow(); }
+    BOOL CreateFrame(int width = 900, int height = 650)
+    {
+        return CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr, 0);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case VTM_SHOWITEM:
+            shown.push_back({static_cast<int>(wParam), TakeMessagePayload<CReference>(lParam)});
+            return 0;
+        case VTM_SHOWMEDIA:
+            media.push_back({wParam, TakeMessagePayload<CHistoryItem>(lParam)});
+            return 0;
+        case VTM_PUSHHISTORY:
+            history.push_back(TakeMessagePayload<CHistoryItem>(lParam));
+            return 0;
+        case VTM_STATUSTEXT: {
+            std::unique_ptr<CString> text = TakeMessagePayload<CString>(lParam);
+            statusTexts.push_back(text ? text->str() : std::string("<none>"));
+            return 0;
+        }
+        case VTM_SETCAPTION: {
+            std::unique_ptr<CString> text = TakeMessagePayload<CString>(lParam);
+            captions.push_back(text ? text->str() : std::string("<none>"));
+            return 0;
+        }
+        default:
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    }
+
+    std::vector<Shown> shown;
+    std::vector<Request> media;
+    std::vector<std::unique_ptr<CHistoryItem>> history;
+    std::vector<std::string> statusTexts;
+    std::vector<std::string> captions;
+};
