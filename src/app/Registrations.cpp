@@ -7,6 +7,7 @@
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cstklist.h"
+#include "timeline/TimelineRegistration.h"
 
 void RegisterFeatureSubsystems()
 {
@@ -16,6 +17,7 @@ void RegisterFeatureSubsystems()
     RegisterSearch(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
+    RegisterTimeline(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }
