@@ -3,6 +3,8 @@
 #include "article/ArticleRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "media/MediaWindowRegistration.h"
+#include "media/MiniArticleRegistration.h"
+#include "media/ThumbnailRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
@@ -16,8 +18,10 @@ void RegisterFeatureSubsystems()
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
     RegisterDictionary(TheShellRegistry());
+    RegisterThumbnails(TheShellRegistry());
     RegisterOnlineServices(TheShellRegistry());
     RegisterTimeline(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());
+    RegisterMiniArticleView(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }

@@ -7,6 +7,7 @@
 #include "article/ArticleTitleFit.h"
 #include "article/CArticlePositionEntry.h"
 #include "shell/ShellRegistry.h"
+#include "platform/core/Exceptions.h"
 #include "shell/Cthmbn.h"
 #include "article/StartArticle.h"
 #include "content/ContentServices.h"
@@ -399,7 +400,17 @@ std::unique_ptr<CThumbnail> CArticleMainWin::CreateThumbnail(const CReference& r
 {
     const CVTApp* app = CVTApp::Get();
     CThumbnailFactoryBase* factory = app ? app->GetThumbnailFactory() : nullptr;
-    return std::unique_ptr<CThumbnail>(factory ? factory->CreateThumbnail(reference) : nullptr);
+    if (!factory)
+        return nullptr;
+    try {
+        return std::unique_ptr<CThumbnail>(factory->CreateThumbnail(reference));
+    } catch (CException* error) {
+        // An item whose container or movie cannot be read (a disc not in
+        // the drive, a download that failed) stands in the text without
+        // its thumbnail.
+        error->Delete();
+        return nullptr;
+    }
 }
 
 void CArticleMainWin::SetArticleCopy(int flag)

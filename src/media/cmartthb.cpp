@@ -1,0 +1,633 @@
+#include "media/cmartthb.h"
+
+#include "content/cref.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/GdiConstants.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/CBaseWindow.h"
+#include "shell/TabWindowBases.h"
+#include "shell/cvttlbr.h"
+#include "shell/vtapp.h"
+#include "toolkit/palsel.h"
+
+#include <algorithm>
+#include <new>
+
+IMPLEMENT_DYNAMIC(CMiniArticleThumbnail, CTextThumbnail)
+
+namespace {
+
+constexpr COLORREF kRed = PALETTERGB(255, 0, 0);
+constexpr COLORREF kSelectedText = PALETTERGB(0, 0, 255);
+constexpr COLORREF kSelectedBackground = PALETTERGB(218, 200, 230);
+constexpr int kMinimumLayoutWidth = 21;
+// The characters after which a dropped selection may be cut.
+constexpr const char* kDropBreaks = " .;:!?\n";
+// The characters that end a word item: a press selects the word without it.
+constexpr const char* kItemBreaks = " ;:!?\n)";
+
+} // namespace
+
+CMiniArticleThumbnail::CMiniArticleThumbnail(const CReference& reference)
+{
+    SetReference(reference);
+    m_statusText = reference.GetUrl();
+}
+
+CMiniArticleThumbnail::CMiniArticleThumbnail() = default;
+
+CMiniArticleThumbnail::CMiniArticleThumbnail(const char* markup)
+{
+    if (markup)
+        m_statusText = markup;
+}
+
+CMiniArticleThumbnail::~CMiniArticleThumbnail()
+{
+    DestroyWindow();
+}
+
+int CMiniArticleThumbnail::WholeLines(int height)
+{
+    // The lines are as high as the font makes them, so that the window
+    // shows whole lines whatever the font's size on this screen.
+    MeasureLineHeight();
+    while (height > 0 && height % m_lineHeight != 0)
+        --height;
+    return height;
+}
+
+BOOL CMiniArticleThumbnail::CreateView(DWORD style, int x, int y, int width, int height, CWnd* parent, UINT id)
+{
+    m_hasVerticalBar = (style & WS_VSCROLL) != 0;
+    return CWnd::Create(GetWindowClass(), nullptr, style, CRect(x, y, x + width, y + height), parent, id);
+}
+
+BOOL CMiniArticleThumbnail::Create(CWnd* parent, int x, int y)
+{
+    const BOOL made = CreateView(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL, x, y,
+                                 kThumbnailWidth, WholeLines(kThumbnailHeight) + 2, parent, 0);
+    if (made)
+        SetBorderWidth(0);
+    return made;
+}
+
+BOOL CMiniArticleThumbnail::CreateInRect(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CreateView(style, rect.left, rect.top, rect.right - rect.left, WholeLines(rect.bottom - rect.top), parent,
+                      id);
+}
+
+BOOL CMiniArticleThumbnail::CreateAt(CWnd* parent, int x, int y, int width, int height)
+{
+    return CreateView(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL, x, y, width, WholeLines(height), parent,
+                      0);
+}
+
+int CMiniArticleThumbnail::GetWidth() const
+{
+    CRect window;
+    GetWindowRect(&window);
+    return window.Width();
+}
+
+int CMiniArticleThumbnail::GetHeight() const
+{
+    CRect window;
+    GetWindowRect(&window);
+    return window.Height();
+}
+
+CFont* CMiniArticleThumbnail::Font(MarkupFont font)
+{
+    switch (font) {
+    case MarkupFont::Bold: return GetBoldFont();
+    case MarkupFont::BoldItalic: return GetBoldItalicFont();
+    case MarkupFont::BoldUnderlined: return GetBoldUnderlineFont();
+    case MarkupFont::Regular: break;
+    }
+    return GetRegularFont();
+}
+
+bool CMiniArticleThumbnail::ParseMarkup()
+{
+    m_items.clear();
+    m_lines.clear();
+    m_parsed = true;
+    try {
+        m_items = ParseMiniArticleMarkup(m_statusText);
+    } catch (const std::bad_alloc&) {
+        m_items.clear();
+        AfxMessageBox("Out of memory condition encountered creating Mini Article", MB_OK);
+        return false;
+    }
+    if (m_clientWidth > 0 && m_clientHeight > 0)
+        Invalidate(TRUE);
+    return true;
+}
+
+int CMiniArticleThumbnail::SetText(const char* markup, BOOL shrink)
+{
+    m_statusText = markup ? markup : "";
+    // Nothing stays selected, and no earlier item is pointed at.
+    m_pressedItem = m_anchorItem = m_endItem = m_dragItem = -1;
+    m_dragging = false;
+    m_topLine = m_bottomLine = m_scrollPosition = 0;
+    m_rangeText.Empty();
+    m_selectedText.Empty();
+    ++m_selectionMark;
+    if (!ParseMarkup()) {
+        LayoutLines(0, 0, FALSE);
+        return -2;
+    }
+    if (!GetSafeHwnd())
+        return 1;
+    CRect client;
+    GetClientRect(&client);
+    // A view shrunk to one line takes a new text as well.
+    if (m_lineHeight <= client.Height() && client.Width() > 0)
+        LayoutLines(client.Width(), client.Height(), shrink);
+    else if (m_items.empty())
+        LayoutLines(client.Width(), client.Height(), FALSE);
+    return 1;
+}
+
+void CMiniArticleThumbnail::MeasureLineHeight()
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont* previous = dc.SelectObject(GetRegularFont());
+    TEXTMETRIC metrics;
+    if (dc.GetTextMetrics(&metrics))
+        m_lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
+    if (previous)
+        dc.SelectObject(previous);
+}
+
+void CMiniArticleThumbnail::ShowVerticalBar(bool shown)
+{
+    if (!m_hasVerticalBar || ((GetStyle() & WS_VSCROLL) != 0) == shown)
+        return;
+    ModifyStyle(shown ? 0 : WS_VSCROLL, shown ? WS_VSCROLL : 0,
+                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CMiniArticleThumbnail::LayoutLines(int width, int height, BOOL shrink)
+{
+    // A resize made by this pass (shrinking, the bar shown or hidden) comes
+    // back through WM_SIZE; the pass in progress finishes the work.
+    if (m_layingOut || !GetSafeHwnd())
+        return;
+    (void)width;
+    m_layingOut = true;
+    CRect client;
+    GetClientRect(&client);
+    m_clientWidth = client.Width();
+    m_clientHeight = client.Height();
+    if (m_items.empty()) {
+        m_lines.clear();
+        m_topLine = m_bottomLine = 0;
+        m_laidOutWidth = m_clientWidth;
+        ShowVerticalBar(false);
+        m_layingOut = false;
+        Invalidate(TRUE);
+        return;
+    }
+    MeasureLineHeight();
+    {
+        CClientDC dc(this);
+        CFont* previous = dc.SelectObject(GetRegularFont());
+        m_lines = LayoutMiniArticle(m_items, m_clientWidth, m_lineHeight, kLeftMargin,
+                                    [&](const CString& text, MarkupFont font) {
+                                        dc.SelectObject(Font(font));
+                                        return static_cast<int>(dc.GetTextExtent(text).cx);
+                                    });
+        if (previous)
+            dc.SelectObject(previous);
+    }
+    m_laidOutWidth = m_clientWidth;
+    const int lineCount = GetLineCount();
+    m_topLine = 0;
+    m_scrollPosition = 0;
+    m_bottomLine = height >= lineCount * m_lineHeight ? lineCount : m_clientHeight / m_lineHeight - 1;
+    if (shrink && lineCount < (m_clientHeight - m_lineHeight) / m_lineHeight) {
+        int newWidth = m_clientWidth;
+        int newHeight = lineCount * m_lineHeight;
+        if (GetStyle() & WS_BORDER) {
+            newWidth += 2 * (GetBorderWidth() + 1);
+            newHeight += 2 * (GetBorderWidth() + 1);
+        }
+        SetWindowPos(&wndTop, 0, 0, newWidth, newHeight, SWP_NOMOVE | SWP_SHOWWINDOW);
+        GetClientRect(&client);
+        m_clientHeight = client.Height();
+    }
+    const bool barNeeded = m_bottomLine < lineCount;
+    const bool barChanged = m_hasVerticalBar && ((GetStyle() & WS_VSCROLL) != 0) != barNeeded;
+    ShowVerticalBar(barNeeded);
+    if (barNeeded) {
+        SetScrollRange(SB_VERT, 0, lineCount - m_bottomLine, FALSE);
+        SetScrollPos(SB_VERT, 0, FALSE);
+    }
+    m_layingOut = false;
+    if (barChanged) {
+        // The client width changed with the bar: wrap again at the new width.
+        GetClientRect(&client);
+        LayoutLines(client.Width(), client.Height(), FALSE);
+        return;
+    }
+    if (m_clientWidth >= 1 && m_clientHeight >= 1) {
+        Invalidate(TRUE);
+        UpdateWindow();
+    }
+}
+
+int CMiniArticleThumbnail::OnCreate(LPCREATESTRUCT cs)
+{
+    // The text thumbnail's own creation would size the window to a first
+    // line; this view keeps the size it was made with.
+    if (CThumbnail::OnCreate(cs) == -1)
+        return -1;
+    MeasureLineHeight();
+    CRect client;
+    GetClientRect(&client);
+    m_clientWidth = client.Width();
+    m_clientHeight = client.Height();
+    if (!m_statusText.IsEmpty() && ParseMarkup() && m_lineHeight < m_clientHeight && m_clientWidth > 0)
+        LayoutLines(m_clientWidth, m_clientHeight, TRUE);
+    else if (m_items.empty())
+        ShowVerticalBar(false);
+    return 0;
+}
+
+void CMiniArticleThumbnail::OnSize(UINT type, int cx, int cy)
+{
+    CTextThumbnail::OnSize(type, cx, cy);
+    if (type != SIZE_RESTORED || cy < m_lineHeight || cx < kMinimumLayoutWidth || m_layingOut)
+        return;
+    m_clientWidth = cx;
+    m_clientHeight = cy;
+    if (m_statusText.IsEmpty())
+        return;
+    if (!m_parsed && !ParseMarkup())
+        return;
+    LayoutLines(cx, cy, FALSE);
+}
+
+BOOL CMiniArticleThumbnail::OnEraseBkgnd(CDC*)
+{
+    // The paint fills every pixel from its own buffer.
+    return TRUE;
+}
+
+void CMiniArticleThumbnail::OnPaint()
+{
+    CPaintDC paint(this);
+    CRect client;
+    GetClientRect(&client);
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return;
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(&paint) || !bitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height()))
+        return;
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(&client, m_background);
+    memory.SetBkColor(m_background);
+    DrawLines(&memory);
+    paint.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(previous);
+}
+
+void CMiniArticleThumbnail::ApplyDisplay(CDC& dc, UINT attributes, bool fonts, bool colours)
+{
+    const MarkupDisplay display = DisplayFor(attributes);
+    if (fonts && display.font)
+        dc.SelectObject(Font(*display.font));
+    if (colours && display.red)
+        dc.SetTextColor(*display.red ? kRed : m_textColour);
+}
+
+CRect CMiniArticleThumbnail::ItemRowRect(std::size_t item) const
+{
+    const MarkupItem& it = m_items[item];
+    const int top = it.top - m_topLine * m_lineHeight;
+    return CRect(it.left, top, it.right + 1, top + m_lineHeight);
+}
+
+bool CMiniArticleThumbnail::IsItemSelected(std::size_t item) const
+{
+    return item < m_items.size() && m_items[item].mark == m_selectionMark;
+}
+
+void CMiniArticleThumbnail::DrawLines(CDC* dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (client.Width() < 1 || client.Height() < 1 || m_bottomLine < 1)
+        return;
+    CAppPaletteDC palette(dc, TRUE);
+    if (client.Width() != m_laidOutWidth || m_clientHeight == 0) {
+        LayoutLines(client.Width(), client.Height(), FALSE);
+        if (m_bottomLine < 1)
+            return;
+    } else {
+        m_clientHeight = client.Height();
+    }
+    CFont* previous = dc->SelectObject(GetRegularFont());
+    dc->FillSolidRect(&client, m_background);
+    dc->SetTextColor(m_textColour);
+    dc->SetBkColor(m_background);
+    const int lineCount = GetLineCount();
+    for (int line = m_topLine; line < m_bottomLine + 2 && line < lineCount; ++line) {
+        const MarkupLineRange& range = m_lines[static_cast<std::size_t>(line)];
+        const int y = (line - m_topLine) * m_lineHeight;
+        for (std::size_t i = range.first; i <= range.last && i < m_items.size(); ++i) {
+            const MarkupItem& item = m_items[i];
+            if (item.attributes != 0 || item.startBits != 0 || item.endBits != 0)
+                ApplyDisplay(*dc, item.attributes, true, true);
+            if (IsItemSelected(i)) {
+                dc->SetTextColor(kSelectedText);
+                dc->SetBkColor(kSelectedBackground);
+            }
+            dc->TextOut(item.left, y, item.text);
+            dc->SetTextColor(m_textColour);
+            dc->SetBkColor(m_background);
+        }
+    }
+    if (previous)
+        dc->SelectObject(previous);
+}
+
+void CMiniArticleThumbnail::Shift(int lines)
+{
+    m_scrollPosition += lines;
+    m_topLine += lines;
+    m_bottomLine += lines;
+    SetScrollPos(SB_VERT, m_scrollPosition, TRUE);
+    Invalidate(TRUE);
+    UpdateWindow();
+}
+
+void CMiniArticleThumbnail::DoVScroll(UINT code, UINT position, CScrollBar*)
+{
+    CRect client;
+    GetClientRect(&client);
+    m_scrollPosition = GetScrollPos(SB_VERT);
+    const int lineCount = GetLineCount();
+    const int shown = m_bottomLine - m_topLine;
+    const int usable = (client.Height() - m_lineHeight) / m_lineHeight;
+    switch (code) {
+    case SB_LINEUP:
+        if (m_scrollPosition >= 1)
+            Shift(-1);
+        break;
+    case SB_LINEDOWN:
+        if (m_bottomLine < lineCount)
+            Shift(1);
+        break;
+    case SB_PAGEUP:
+        if (const int by = std::min(m_scrollPosition, shown); by > 0)
+            Shift(-by);
+        break;
+    case SB_PAGEDOWN: {
+        const int by = m_scrollPosition + shown > lineCount - usable ? lineCount - usable - m_scrollPosition : shown;
+        if (by > 0)
+            Shift(by);
+        break;
+    }
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+        const int line = static_cast<int>(position);
+        if (line != m_pointerLine) {
+            m_pointerLine = m_topLine = line;
+            m_bottomLine = line + shown;
+            SetScrollPos(SB_VERT, line, TRUE);
+            Invalidate(TRUE);
+            UpdateWindow();
+        }
+        break;
+    }
+    case SB_TOP:
+        m_scrollPosition = m_topLine = 0;
+        m_bottomLine = shown;
+        SetScrollPos(SB_VERT, 0, TRUE);
+        Invalidate(TRUE);
+        UpdateWindow();
+        break;
+    case SB_ENDSCROLL:
+        m_scrollPosition = GetScrollPos(SB_VERT);
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CMiniArticleThumbnail::OnMouseWheel(UINT, short delta, CPoint)
+{
+    const UINT code = delta > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int step = 0; step < 3; ++step)
+        DoVScroll(code, 0, nullptr);
+    return TRUE;
+}
+
+int CMiniArticleThumbnail::ItemFromPoint(int line, int x, int y) const
+{
+    if (m_lines.empty() || line < 0 || line >= GetLineCount())
+        return -1;
+    const MarkupLineRange& range = m_lines[static_cast<std::size_t>(line)];
+    const int top = (line - m_topLine) * m_lineHeight;
+    for (std::size_t i = range.first; i <= range.last && i < m_items.size(); ++i) {
+        const MarkupItem& item = m_items[i];
+        if (x >= item.left && x <= item.right && y >= top && y < top + m_lineHeight)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CMiniArticleThumbnail::SelectPressedItem(int item)
+{
+    ++m_selectionMark;
+    Invalidate(TRUE);
+    // The word without the break character that ended it.
+    CString text = m_items[static_cast<std::size_t>(item)].text;
+    if (!text.IsEmpty() && std::char_traits<char>::find(kItemBreaks, 7, text[text.GetLength() - 1]))
+        text = text.Left(text.GetLength() - 1);
+    m_selectedText = text;
+    m_items[static_cast<std::size_t>(item)].mark = m_selectionMark;
+    m_pressedItem = item;
+    const CRect row = ItemRowRect(static_cast<std::size_t>(item));
+    InvalidateRect(&row, TRUE);
+}
+
+void CMiniArticleThumbnail::OnLButtonDown(UINT, CPoint point)
+{
+    SetCapture();
+    int item = -1;
+    if (!m_lines.empty()) {
+        m_pointerLine = m_topLine + point.y / m_lineHeight;
+        item = ItemFromPoint(m_pointerLine, point.x, point.y);
+        const bool inSelection =
+            item >= 0 && (item == m_anchorItem || (m_anchorItem >= 0 && item > m_anchorItem && item <= m_endItem));
+        if (inSelection && !m_selectedText.IsEmpty()) {
+            m_dragging = true;
+            ::SetCursor(::LoadCursor(nullptr, IDC_UPARROW));
+            return;
+        }
+        if (item >= 0)
+            SelectPressedItem(item);
+    }
+    m_pressPoint = point;
+    // A press starts a new selection: it holds the pressed item alone until
+    // a drag widens it.
+    m_anchorItem = m_endItem = m_dragItem = item;
+}
+
+void CMiniArticleThumbnail::MarkRange(int from, int to)
+{
+    ++m_selectionMark;
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i)
+        m_items[static_cast<std::size_t>(i)].mark = m_selectionMark;
+}
+
+int CMiniArticleThumbnail::ItemAtDragPoint(CPoint point)
+{
+    CRect client;
+    GetClientRect(&client);
+    const int lineCount = GetLineCount();
+    m_pointerLine = m_topLine + point.y / m_lineHeight;
+    if (point.y < 0 || m_pointerLine < 0) {
+        m_pointerLine = std::max(0, m_topLine);
+        point.y = 0;
+    } else if (m_pointerLine >= lineCount) {
+        m_pointerLine = lineCount - 1;
+        point.y = (m_pointerLine - m_topLine) * m_lineHeight;
+    }
+    point.x = std::clamp<int>(point.x, 0, client.Width());
+    return ItemFromPoint(m_pointerLine, point.x, point.y);
+}
+
+void CMiniArticleThumbnail::OnMouseMove(UINT flags, CPoint point)
+{
+    if (flags != MK_LBUTTON || m_dragging || m_items.empty() || GetCapture() != this)
+        return;
+    if (m_pressedItem >= 0 && ItemRowRect(static_cast<std::size_t>(m_pressedItem)).PtInRect(point))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    int low = 0;
+    int high = 0;
+    GetScrollRange(SB_VERT, &low, &high);
+    const bool barShown = (GetStyle() & WS_VSCROLL) != 0;
+    if (point.y > client.bottom && barShown && GetScrollPos(SB_VERT) < high)
+        DoVScroll(SB_LINEDOWN, 0, nullptr);
+    else if (point.y < 0 && barShown && GetScrollPos(SB_VERT) > low)
+        DoVScroll(SB_LINEUP, 0, nullptr);
+    const int item = ItemAtDragPoint(point);
+    if (item >= 0 && m_anchorItem >= 0) {
+        MarkRange(m_anchorItem, item);
+        m_dragItem = item;
+    }
+    Invalidate(TRUE);
+}
+
+void CMiniArticleThumbnail::TakeRangeText()
+{
+    m_rangeText.Empty();
+    for (int i = m_anchorItem; i <= m_endItem; ++i)
+        m_rangeText += m_items[static_cast<std::size_t>(i)].text;
+    if (m_rangeText.GetLength() <= kDropLength) {
+        m_selectedText = m_rangeText;
+        return;
+    }
+    CString cut = m_rangeText.Left(kDropLength);
+    int last = -1;
+    for (int i = 0; i < cut.GetLength(); ++i)
+        if (std::char_traits<char>::find(kDropBreaks, 7, cut[i]))
+            last = i;
+    m_selectedText = last >= 0 ? cut.Left(last + 1) : cut;
+}
+
+void CMiniArticleThumbnail::OnLButtonUp(UINT, CPoint point)
+{
+    if (GetCapture() == this)
+        ReleaseCapture();
+    m_releasePoint = point;
+    if (m_lines.empty())
+        return;
+    if (m_dragging) {
+        m_dragging = false;
+        ClientToScreen(&point);
+        DropSelection(point);
+        return;
+    }
+    // A release beside the words ends the selection at the last word the
+    // drag reached, as it is marked.
+    int item = ItemAtDragPoint(point);
+    if (item < 0)
+        item = m_dragItem;
+    if (item >= 0 && m_anchorItem >= 0 && item != m_anchorItem) {
+        if (item < m_anchorItem) {
+            m_endItem = m_anchorItem;
+            m_anchorItem = item;
+        } else {
+            m_endItem = item;
+        }
+    }
+    if (m_anchorItem >= 0 && m_endItem > m_anchorItem)
+        TakeRangeText();
+}
+
+CBaseWindow* CMiniArticleThumbnail::Frame() const
+{
+    if (auto* frame = dynamic_cast<CBaseWindow*>(GetTopLevelParent()))
+        return frame;
+    const CVTApp* app = CVTApp::Get();
+    return app ? app->GetBaseWindow() : nullptr;
+}
+
+void CMiniArticleThumbnail::DropSelection(CPoint point)
+{
+    CBaseWindow* frame = Frame();
+    if (!frame || m_selectedText.IsEmpty())
+        return;
+    const auto over = [&point](CWnd* tab) {
+        if (!tab || !tab->GetSafeHwnd() || !tab->IsWindowVisible())
+            return false;
+        CRect rect;
+        tab->GetWindowRect(&rect);
+        return rect.PtInRect(point) != FALSE;
+    };
+    CSearchTabWinBase* search = frame->GetSearchTab();
+    CDictionaryTabWinBase* dictionary = frame->GetDictionaryTab();
+    if (over(search)) {
+        search->SetSearchText(std::make_unique<CString>(m_selectedText));
+        return;
+    }
+    if (over(dictionary)) {
+        dictionary->LookUpWord(m_selectedText);
+        return;
+    }
+    CWnd* under = CWnd::WindowFromPoint(point);
+    const int kind = frame->GetToolbar()->GetLookupButtonKind(under ? under->GetSafeHwnd() : nullptr);
+    if (kind == 1 && dictionary)
+        dictionary->LookUpWord(m_selectedText);
+    else if (kind == 2 && search)
+        search->SetSearchText(std::make_unique<CString>(m_selectedText));
+}
+
+void CMiniArticleThumbnail::OnLButtonDblClk(UINT, CPoint)
+{
+    CBaseWindow* frame = Frame();
+    CDictionaryTabWinBase* dictionary = frame ? frame->GetDictionaryTab() : nullptr;
+    if (dictionary && !m_selectedText.IsEmpty())
+        dictionary->LookUpWord(m_selectedText);
+}
+
+BOOL CMiniArticleThumbnail::OnSetCursor(CWnd*, UINT, UINT)
+{
+    ::SetCursor(::LoadCursor(nullptr, m_dragging ? IDC_UPARROW : IDC_ARROW));
+    return TRUE;
+}

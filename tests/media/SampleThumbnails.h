@@ -1,0 +1,85 @@
+#pragma once
+// The small sample as the thumbnail tests see it: content services over
+// its two discs with the link table, the reference factory and the
+// program's picture decoder, the program palettes, and a folder of its own
+// for the factory's index files and the flag file.
+
+#include "content/ContentServices.h"
+#include "content/clinkmgr.h"
+#include "content/creffact.h"
+#include "content/linkrec.h"
+#include "media/cthbfact.h"
+#include "support/ProgramPalettes.h"
+#include "support/TempFolder.h"
+#include "toolkit/cdib.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class SampleThumbnailServices : public CContentServices {
+public:
+    CDibPtr CreateDibFromMemory(const BYTE* data, DWORD length) override
+    {
+        const auto release = [](CDib* dib) { delete dib; };
+        auto* dib = new CDib(data, static_cast<UINT>(length));
+        if (!dib->IsEmpty())
+            return CDibPtr(dib, release);
+        delete dib;
+        return CDibPtr(nullptr, release);
+    }
+    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.str()); }
+    std::vector<std::string> messages;
+};
+
+class SampleThumbnails {
+public:
+    SampleThumbnails()
+    {
+        const char* sample = std::getenv("VT_SAMPLE_DIR");
+        root = sample ? sample : "";
+        services.SetCDPath(1, (root / "discs/VTDS400/info_dat/").c_str());
+        services.SetCDPath(2, (root / "discs/VTD2400/info_dat/").c_str());
+        services.SetAppDir((root / "program/").c_str());
+        services.SetDownloadDir(folder.Dir().c_str());
+        services.SetLinkManager(&links);
+        services.SetReferenceFactory(&references);
+        RegisterContentServices(&services);
+        RegisterToolkitServices(&palettes);
+        links.Open();
+    }
+    ~SampleThumbnails()
+    {
+        RegisterToolkitServices(nullptr);
+        RegisterContentServices(nullptr);
+    }
+    SampleThumbnails(const SampleThumbnails&) = delete;
+    SampleThumbnails& operator=(const SampleThumbnails&) = delete;
+
+    ThumbnailFactoryFiles Files() const
+    {
+        return {(root / "program/firstln.dat").c_str(), folder.File("firstln.ndx").c_str(),
+                folder.File("flag.upd").c_str(), folder.File("flagfln.ndx").c_str()};
+    }
+
+    // The first record of the link table with this media kind (and, when
+    // asked, a linked item), or none.
+    const LinkRecord* FirstOfKind(int kind, bool linked = false) const
+    {
+        const LinkRecordTable* table = links.GetTableHandle();
+        for (std::size_t i = 0; table && i < table->size(); ++i) {
+            const LinkRecord& record = (*table)[i];
+            if (record.GetMediaType() == kind && (!linked || record.HasLinkedItem()))
+                return &record;
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path root;
+    TempFolder folder;
+    SampleThumbnailServices services;
+    CLinkManager links;
+    CReferenceFactory references;
+    ProgramPalettes palettes;
+};

@@ -1,0 +1,227 @@
+// The thumbnail factory over the small sample: the windows it makes for
+// each kind of item, the first lines it finds for them, and its flag index.
+
+#include "SampleThumbnails.h"
+#include "ThumbnailHost.h"
+
+#include "content/cref.h"
+#include "media/Cbmpthmb.h"
+#include "media/cmartthb.h"
+#include "media/cqtwin.h"
+#include "media/ctxtthmb.h"
+#include "media/cvidthmb.h"
+#include "platform/testseam/TestSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+namespace {
+
+enum class Made { None, Text, MiniArticle, Bitmap, Video };
+
+Made KindOf(const CThumbnail* thumbnail)
+{
+    if (!thumbnail)
+        return Made::None;
+    if (dynamic_cast<const CVideoThumbnail*>(thumbnail))
+        return Made::Video;
+    if (dynamic_cast<const CBitmapThumbnail*>(thumbnail))
+        return Made::Bitmap;
+    if (dynamic_cast<const CMiniArticleThumbnail*>(thumbnail))
+        return Made::MiniArticle;
+    if (dynamic_cast<const CTextThumbnail*>(thumbnail))
+        return Made::Text;
+    return Made::None;
+}
+
+const char* NameOf(Made made)
+{
+    switch (made) {
+    case Made::Text: return "text";
+    case Made::MiniArticle: return "mini-article";
+    case Made::Bitmap: return "bitmap";
+    case Made::Video: return "video";
+    case Made::None: break;
+    }
+    return "none";
+}
+
+// The text of the record for `rin` in firstln.dat, as the factory gives it.
+std::string FirstLineInDataBase(const std::filesystem::path& path, DWORD rin)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    const std::string key = std::to_string(rin) + "|";
+    while (std::getline(file, line)) {
+        if (line.rfind(key, 0) == 0) {
+            std::string text = line.substr(key.size());
+            while (!text.empty() && (text.back() == '\r' || text.back() == ' '))
+                text.pop_back();
+            return text;
+        }
+    }
+    return "<absent>";
+}
+
+class ThumbnailFactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (sample.root.empty())
+            GTEST_SKIP() << "VT_SAMPLE_DIR names the small sample";
+    }
+    void TearDown() override
+    {
+        CQTWin::ShutDownQuickTime();
+        uitest::DiscardPendingMessages();
+    }
+
+    std::unique_ptr<CThumbnail> Make(CThumbnailFactory& factory, const CReference& reference)
+    {
+        return std::unique_ptr<CThumbnail>(factory.CreateThumbnail(reference));
+    }
+
+    SampleThumbnails sample;
+};
+
+TEST_F(ThumbnailFactoryTest, MakesTheWindowThatSuitsEachKindOfItem)
+{
+    CThumbnailFactory factory(sample.Files());
+    ThumbnailHost host;
+    uitest::MessageBoxScript boxes;
+    struct Row {
+        int kind;
+        bool linked;
+        Made made;
+    };
+    const Row rows[] = {
+        {MEDIA_ARTICLE, false, Made::Text},  {MEDIA_MAP, false, Made::Bitmap},
+        {MEDIA_PICTURE, false, Made::Bitmap}, {MEDIA_ANIMATION, false, Made::Bitmap},
+        {MEDIA_VIDEO, false, Made::Bitmap},  {MEDIA_QTVR, false, Made::Bitmap},
+        {MEDIA_SIMULATION, false, Made::Bitmap},
+    };
+    for (const Row& row : rows) {
+        const LinkRecord* record = sample.FirstOfKind(row.kind, row.linked);
+        ASSERT_NE(record, nullptr) << "the sample has an item of kind " << std::hex << row.kind;
+        const std::unique_ptr<CReference> reference = sample.references.CreateReference(record->rin);
+        const std::unique_ptr<CThumbnail> thumbnail = Make(factory, *reference);
+        EXPECT_STREQ(NameOf(KindOf(thumbnail.get())), NameOf(row.made)) << "kind " << std::hex << row.kind;
+        if (!thumbnail)
+            continue;
+        ASSERT_TRUE(thumbnail->Create(&host, 0, 0));
+        EXPECT_GT(thumbnail->GetWidth(), 4);
+        EXPECT_GT(thumbnail->GetHeight(), 4);
+        if (row.kind == MEDIA_MAP) {
+            EXPECT_FALSE(factory.GetPictureCaption().IsEmpty());
+        }
+    }
+    // Every sample picture decodes.
+    EXPECT_TRUE(boxes.Calls().empty());
+
+    // A mini-article is shown in the mini-article view; an item of no known
+    // kind has none.
+    CReference mini;
+    mini.SetLocation(10'000'777, 0, 1);
+    mini.SetType(MEDIA_MINIARTICLE);
+    mini.SetTitle("Comets");
+    mini.SetUrl("<P><B>Comets</B> are icy wanderers.</P>");
+    EXPECT_STREQ(NameOf(KindOf(Make(factory, mini).get())), "mini-article");
+    CReference unknown;
+    unknown.SetLocation(1, 0, 1);
+    unknown.SetType(0);
+    EXPECT_EQ(Make(factory, unknown), nullptr);
+}
+
+TEST_F(ThumbnailFactoryTest, ArticlesTakeTheirFirstLineFromTheDataBase)
+{
+    CThumbnailFactory factory(sample.Files());
+    ASSERT_TRUE(factory.GetStatus() & kFirstLineReady);
+    const LinkRecord* article = sample.FirstOfKind(MEDIA_ARTICLE);
+    ASSERT_NE(article, nullptr);
+    const std::string expected = FirstLineInDataBase(sample.root / "program/firstln.dat", article->rin);
+    ASSERT_NE(expected, "<absent>");
+    const CString* line = factory.GetFirstLine(article->rin);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->str(), expected);
+
+    // The text thumbnail shows it and the status line gets it.
+    const std::unique_ptr<CReference> reference = sample.references.CreateReference(article->rin);
+    const std::unique_ptr<CThumbnail> thumbnail(factory.CreateThumbnail(*reference));
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->GetStatusText().str(), expected);
+
+    // The index went to the folder of the user's files.
+    EXPECT_TRUE(std::filesystem::exists(sample.folder.File("firstln.ndx")));
+}
+
+TEST_F(ThumbnailFactoryTest, WithoutTheDataBaseArticlesGetNoThumbnailAndTheUserIsTold)
+{
+    ThumbnailFactoryFiles files = sample.Files();
+    files.firstLineData = sample.folder.File("missing.dat").c_str();
+    uitest::MessageBoxScript boxes;
+    CThumbnailFactory factory(files);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text.str(), "The First Line Text data base file is damaged or missing, Please "
+                                           "re-install the application to repair the data base");
+    EXPECT_EQ(factory.GetFirstLine(1), nullptr);
+    const LinkRecord* article = sample.FirstOfKind(MEDIA_ARTICLE);
+    ASSERT_NE(article, nullptr);
+    const std::unique_ptr<CReference> reference = sample.references.CreateReference(article->rin);
+    EXPECT_EQ(std::unique_ptr<CThumbnail>(factory.CreateThumbnail(*reference)), nullptr);
+    // Pictures are still made.
+    const std::unique_ptr<CReference> picture =
+        sample.references.CreateReference(sample.FirstOfKind(MEDIA_PICTURE)->rin);
+    EXPECT_NE(std::unique_ptr<CThumbnail>(factory.CreateThumbnail(*picture)), nullptr);
+}
+
+const std::string kFlagHeader = "rcv|http://example.test/\r\n\r\n000123|000501\r\n\r\n";
+
+std::string FlagRecord(const char* id, const char* title, const char* description)
+{
+    return std::string(id) + "|OL|file.rcv|||" + title + "|HIS|" + description + "\r\n";
+}
+
+TEST_F(ThumbnailFactoryTest, OnlineItemsTakeTheirFirstLineFromTheFlagFileAndAReloadSeesAChange)
+{
+    sample.folder.Write("flag.upd", kFlagHeader + FlagRecord("000501", "Comets", "Icy wanderers") +
+                                        FlagRecord("000502", "Stars", "Far suns") +
+                                        FlagRecord("000503", "Tides", "The pull of the moon") + "CHECKSUM\r\n");
+    CThumbnailFactory factory(sample.Files());
+    ASSERT_TRUE(factory.GetStatus() & kFlagIndexReady);
+    ASSERT_NE(factory.GetOnlineFirstLine(10'000'502), nullptr);
+    EXPECT_EQ(factory.GetOnlineFirstLine(10'000'502)->str(), "Stars Far suns.");
+
+    // An online article not downloaded yet: a text thumbnail titled from
+    // the flag file.
+    CReference online;
+    online.SetLocation(10'000'503, 0, 1);
+    online.SetType(MEDIA_ARTICLE);
+    const std::unique_ptr<CThumbnail> thumbnail(factory.CreateThumbnail(online));
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->GetStatusText().str(), "Tides The pull of the moon.");
+    EXPECT_EQ(static_cast<CTextThumbnail*>(thumbnail.get())->GetTitle().str(), "Tides");
+
+    // A new flag file that differs only between its first and last
+    // records is seen after a reload.
+    sample.folder.Write("flag.upd", kFlagHeader + FlagRecord("000501", "Comets", "Icy wanderers") +
+                                        FlagRecord("000502", "Planets", "Wanderers too") +
+                                        FlagRecord("000503", "Tides", "The pull of the moon") + "CHECKSUM\r\n");
+    EXPECT_TRUE(factory.ReloadFlagIndex());
+    EXPECT_EQ(factory.GetOnlineFirstLine(10'000'502)->str(), "Planets Wanderers too.");
+}
+
+TEST_F(ThumbnailFactoryTest, WithoutAFlagFileOnlineItemsGetNoTextThumbnail)
+{
+    CThumbnailFactory factory(sample.Files());
+    EXPECT_FALSE(factory.GetStatus() & kFlagIndexReady);
+    CReference online;
+    online.SetLocation(10'000'503, 0, 1);
+    online.SetType(MEDIA_ARTICLE);
+    EXPECT_EQ(std::unique_ptr<CThumbnail>(factory.CreateThumbnail(online)), nullptr);
+}
+
+} // namespace
