@@ -11,11 +11,13 @@
 #include "content/creflst.h"
 #include "content/mediakind.h"
 #include "media/CMedRef.h"
+#include "media/ThumbnailRegistration.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/MessagePayload.h"
 #include "search/SearchRegistration.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
+#include "shell/Cthmbn.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cwayback.h"
@@ -101,6 +103,7 @@ protected:
         for (int id : {IDW_ARTICLE, IDW_MEDIA})
             TheShellRegistry().mainWindows[id] = [id] { return std::make_unique<RecordingMainWin>(id); };
         RegisterSearch(TheShellRegistry());
+        RegisterThumbnails(TheShellRegistry());
         RegisterTimeline(TheShellRegistry());
     }
 
@@ -115,6 +118,7 @@ protected:
                                           "right=1000\nbottom=700\n");
         std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
         std::filesystem::copy_file(SampleDir() + "/program/TITLELNK.DAT", folder.File("TITLELNK.DAT"));
+        std::filesystem::copy_file(SampleDir() + "/program/firstln.dat", folder.File("firstln.dat"));
         app.SetProgramPath(folder.File(program).c_str());
         ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
         app.OnIdle(0);
@@ -135,6 +139,7 @@ protected:
         TheShellRegistry().searchTab = nullptr;
         TheShellRegistry().subjectIndexSearch = nullptr;
         TheShellRegistry().keywordSearch = nullptr;
+        TheShellRegistry().thumbnailFactory = nullptr;
         RecordingMainWin::Items().clear();
         RecordingMainWin::Entries().clear();
         uitest::ProcessMessages();
@@ -175,6 +180,31 @@ protected:
             for (const auto& slot : *slots)
                 numbers.insert(slot.reference->GetRin());
         return numbers;
+    }
+
+    // Chooses the era whose name holds `part` in era mode; its era index.
+    int ChooseEra(const char* part)
+    {
+        Press(CTimeMachineWin::kEraModeId);
+        Press(CTimeMachineWin::kEraDropId);
+        const EraTables& eras = panel->GetEraTables();
+        for (int s = 0; s < eras.sectionCount; ++s)
+            if (eras.sections[static_cast<std::size_t>(s)].name.Find(part) >= 0) {
+                CVTListWnd& list = panel->GetEraList();
+                list.SelectItem(list.GetItemAt(s + 1));
+                uitest::ProcessMessages();
+                return s + 1;
+            }
+        return 0;
+    }
+
+    int ThumbnailsMade() const
+    {
+        int made = 0;
+        for (const auto* slots : {&view->GetArticleSlots(), &view->GetMediaSlots()})
+            for (const auto& slot : *slots)
+                made += slot.thumbnail ? 1 : 0;
+        return made;
     }
 
     const CTimeFramePositionEntry* NewestEntry()
@@ -386,15 +416,7 @@ TEST_F(TimelineAppTest, APressedThumbnailRecordsTheFrameAndOpensItsItem)
     Start(dataDir);
     OpenFromToolbar();
     // The era of the 1700s lists the elements found then with their tiles.
-    Press(CTimeMachineWin::kEraModeId);
-    Press(CTimeMachineWin::kEraDropId);
-    const EraTables& eras = panel->GetEraTables();
-    for (int s = 0; s < eras.sectionCount; ++s)
-        if (eras.sections[static_cast<std::size_t>(s)].name.Find("Enlightenment") >= 0) {
-            CVTListWnd& list = panel->GetEraList();
-            list.SelectItem(list.GetItemAt(s + 1));
-        }
-    uitest::ProcessMessages();
+    ASSERT_GT(ChooseEra("Enlightenment"), 0);
     Press(CTimeMachineWin::kFindId);
     ASSERT_FALSE(view->GetMediaSlots().empty());
     ASSERT_FALSE(view->GetArticleSlots().empty());
@@ -430,6 +452,36 @@ TEST_F(TimelineAppTest, APressedThumbnailRecordsTheFrameAndOpensItsItem)
     EXPECT_EQ(messages.texts.back(), "Bad Media Type in Topic vt://odd");
 }
 
+TEST_F(TimelineAppTest, ThumbnailsAreMadeAsTheirPlacesComeIntoView)
+{
+    Start(dataDir);
+    OpenFromToolbar();
+    ASSERT_GT(ChooseEra("Industrial"), 0);
+    Press(CTimeMachineWin::kFindId);
+    const int slots = static_cast<int>(view->GetArticleSlots().size() + view->GetMediaSlots().size());
+    ASSERT_GT(view->GetScrollMaximum(), 0) << "the era fills more than the view";
+    const int first = ThumbnailsMade();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, slots);
+    // The thumbnails made stay; a page down makes those that came into view.
+    std::vector<const CThumbnail*> made;
+    for (const auto& slot : view->GetArticleSlots())
+        if (slot.thumbnail)
+            made.push_back(slot.thumbnail.get());
+    view->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    uitest::ProcessMessages();
+    EXPECT_GT(view->GetScrollPosition(), 0);
+    EXPECT_GT(ThumbnailsMade(), first);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(view->GetArticleSlots()[i].thumbnail.get(), made[i]);
+    // A thumbnail lies at its place less the scroll position.
+    const auto& slot = view->GetArticleSlots().front();
+    CRect rect;
+    slot.thumbnail->GetWindowRect(&rect);
+    view->ScreenToClient(&rect);
+    EXPECT_EQ(rect.top, slot.at.y - view->GetScrollPosition());
+}
+
 TEST_F(TimelineAppTest, AMissingEraFileIsReportedAndTheWindowIsNotMade)
 {
     TempFolder disc;
@@ -449,12 +501,14 @@ TEST_F(TimelineAppTest, TheTimeLineAsTheUserSeesIt)
 {
     Start(dataDir);
     OpenFromToolbar();
-    Apply("A1766D");
+    ASSERT_GT(ChooseEra("Enlightenment"), 0);
+    Press(CTimeMachineWin::kFindId);
+    ASSERT_GT(ThumbnailsMade(), 0);
     const uitest::WindowPicture picture = uitest::ComposedPicture(frame->m_hWnd);
     if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
-        picture.SavePng((std::string(shots) + "/timeline-1766.png").c_str());
-    // The panel's plate lies across the bottom, centred, with the year digit
-    // white inside it.
+        picture.SavePng((std::string(shots) + "/timeline-era.png").c_str());
+    // The panel's plate lies across the bottom, centred; in era mode the
+    // era label shows white where the digits were.
     CRect panelRect;
     panel->GetWindowRect(&panelRect);
     CRect frameRect;
@@ -463,10 +517,11 @@ TEST_F(TimelineAppTest, TheTimeLineAsTheUserSeesIt)
     const int plateY = panelRect.top - frameRect.top + 100;
     const COLORREF plate = picture.Pixel(plateX, plateY);
     EXPECT_NE(plate, picture.Pixel(plateX, panelRect.top - frameRect.top - 20)) << "the plate differs from the view";
-    CRect digitRect;
-    panel->GetDigitWindow(3).GetWindowRect(&digitRect);
-    EXPECT_EQ(picture.Pixel(digitRect.left - frameRect.left + 2, digitRect.bottom - frameRect.top - 3),
+    CRect labelRect;
+    panel->GetEraLabel().GetWindowRect(&labelRect);
+    EXPECT_EQ(picture.Pixel(labelRect.left - frameRect.left + 3, labelRect.top - frameRect.top + 3),
               RGB(255, 255, 255));
+    EXPECT_FALSE(panel->GetDigitWindow(3).IsWindowVisible());
 }
 
 } // namespace
