@@ -237,6 +237,20 @@ TEST_F(TimelineAppTest, TheToolbarOpensTheNineteenNineties)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetTitle(), "1990's");
     EXPECT_EQ(panel->GetQueryCount(), 0) << "the panel's first result is the view's";
+
+    // The panel sits centred at the bottom, the view fills the rest; the same
+    // size twice is laid out once.
+    const int layouts = timeline->GetLayoutCount();
+    timeline->SendMessage(WM_SIZE, 0, MAKELPARAM(701, 501));
+    timeline->SendMessage(WM_SIZE, 0, MAKELPARAM(701, 501));
+    EXPECT_EQ(timeline->GetLayoutCount(), layouts + 1);
+    CRect placed;
+    panel->GetWindowRect(&placed);
+    timeline->ScreenToClient(&placed);
+    EXPECT_EQ(placed.left, (701 - CTimeMachineWin::kWidth) / 2);
+    EXPECT_EQ(placed.top, 501 - CTimeMachineWin::kHeight);
+    view->GetWindowRect(&placed);
+    EXPECT_EQ(placed.Height(), 501 - CTimeMachineWin::kHeight);
 }
 
 TEST_F(TimelineAppTest, EveryScaleFindsItemsThroughTheDateWords)
