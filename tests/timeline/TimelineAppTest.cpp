@@ -352,6 +352,14 @@ TEST_F(TimelineAppTest, AnEraListsItsTopicsFromTheEraFile)
     EXPECT_EQ(panel->GetDisplayTitle(), "Age of Enlightenment");
     ASSERT_NE(NewestEntry(), nullptr);
     EXPECT_EQ(NewestEntry()->GetTitle(), "Age of Enlightenment");
+    EXPECT_TRUE(NewestEntry()->GetState().code.IsEmpty()) << "an era sets no date code";
+
+    // An empty code read back shows the era chosen again.
+    Apply("A1766D");
+    ASSERT_EQ(panel->GetState().eraMode, 0);
+    Apply("");
+    EXPECT_EQ(panel->GetState().eraMode, 1);
+    EXPECT_EQ(Shown(), listed);
 }
 
 TEST_F(TimelineAppTest, ATimeFrameLinkShowsItsFrameAndAShortOneDoesNothing)
