@@ -7,10 +7,7 @@
 #include <limits>
 #include <string>
 
-EraTables::EraTables()
-{
-    Clear();
-}
+EraTables::EraTables() { Clear(); }
 
 void EraTables::Clear()
 {
@@ -39,10 +36,7 @@ std::vector<EraEntry> EraEntriesOf(const EraTables& tables, int section)
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // A signed decimal number after optional blanks, read up to the first
 // character that is not a digit; one that does not fit in 32 bits reads as 0.

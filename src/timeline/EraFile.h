@@ -21,30 +21,30 @@
 #include <vector>
 
 struct EraEntry {
-    CString text;      // title shown for the topic
-    LONG topicId = 0;  // content number of the topic
+    CString text;     // title shown for the topic
+    LONG topicId = 0; // content number of the topic
 };
 
 struct EraSection {
     // As written between the brackets; the part before the first ':' is the
     // era's title.
     CString name;
-    LONG first = 0;  // the era's first entry slot
-    LONG end = 0;    // one past the slot of its latest data line; first = end: no entries
+    LONG first = 0; // the era's first entry slot
+    LONG end = 0;   // one past the slot of its latest data line; first = end: no entries
 };
 
 struct EraTables {
     static constexpr int kEntrySlots = 3375;
     static constexpr int kSectionSlots = 27;
-    static constexpr int kFieldLength = 299;  // characters kept between two separators
+    static constexpr int kFieldLength = 299; // characters kept between two separators
 
     EraTables();
     // Every slot empty, no section read.
     void Clear();
 
-    std::vector<EraEntry> entries;      // kEntrySlots slots
-    std::vector<EraSection> sections;   // kSectionSlots slots
-    int sectionCount = 0;               // sections read (at most kSectionSlots)
+    std::vector<EraEntry> entries;    // kEntrySlots slots
+    std::vector<EraSection> sections; // kSectionSlots slots
+    int sectionCount = 0;             // sections read (at most kSectionSlots)
 };
 
 // The era's title: its name up to the first ':'; empty when there is none.
@@ -59,7 +59,7 @@ void ParseEraSort(const BYTE* bytes, std::size_t length, EraTables& tables);
 
 struct EraFileResult {
     bool read = false;
-    CString message;  // why the file could not be read; empty when it was
+    CString message; // why the file could not be read; empty when it was
 };
 
 // Reads the file at `path` whole (through the disc file list, so a disc swap

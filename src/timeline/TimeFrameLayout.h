@@ -22,8 +22,8 @@ TimeFrameSlotCounts CutToSlots(int media, int articles);
 
 struct TimeFrameCell {
     bool article = false;
-    int index = 0;  // among the slots of its kind
-    int x = 0;      // top-left corner in content coordinates
+    int index = 0; // among the slots of its kind
+    int x = 0;     // top-left corner in content coordinates
     int y = 0;
 };
 

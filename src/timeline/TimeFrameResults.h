@@ -8,7 +8,7 @@ class CReferenceList;
 
 class TimeFrameResults {
 public:
-    virtual ~TimeFrameResults();
+    virtual ~TimeFrameResults() = default;
     virtual void ClearForQuery() = 0;
     virtual void ShowReferences(const CReferenceList& references) = 0;
 };

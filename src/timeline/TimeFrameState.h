@@ -21,10 +21,10 @@ struct TimeFrameState {
     int decade = 9;
     int year = 0;
     int scale = kDecadeScale;
-    int eraMode = 0;   // 1: the era list chooses the frame
-    int anno = 1;      // 1 A.D., 0 B.C.
-    int category = 0;  // 0 all, 1-8 one subject
-    int eraIndex = 0;  // 0 none, 1-26 an era section
+    int eraMode = 0;  // 1: the era list chooses the frame
+    int anno = 1;     // 1 A.D., 0 B.C.
+    int category = 0; // 0 all, 1-8 one subject
+    int eraIndex = 0; // 0 none, 1-26 an era section
     CString code = "A199#D";
     CString title = "1990's";
 
@@ -33,9 +33,9 @@ struct TimeFrameState {
 
     friend bool operator==(const TimeFrameState& a, const TimeFrameState& b)
     {
-        return a.millennium == b.millennium && a.century == b.century && a.decade == b.decade && a.year == b.year
-               && a.scale == b.scale && a.eraMode == b.eraMode && a.anno == b.anno && a.category == b.category
-               && a.eraIndex == b.eraIndex && a.code == b.code;
+        return a.millennium == b.millennium && a.century == b.century && a.decade == b.decade && a.year == b.year &&
+               a.scale == b.scale && a.eraMode == b.eraMode && a.anno == b.anno && a.category == b.category &&
+               a.eraIndex == b.eraIndex && a.code == b.code;
     }
     friend bool operator!=(const TimeFrameState& a, const TimeFrameState& b) { return !(a == b); }
 };
@@ -54,7 +54,7 @@ struct ReadCode {
     int decade = 0;
     int year = 0;
     int anno = 1;
-    bool span = false;  // the code holds '#': it keeps the scale on show
+    bool span = false; // the code holds '#': it keeps the scale on show
 };
 
 // Reads a non-empty code: the number after its first character up to the

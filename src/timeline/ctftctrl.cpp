@@ -11,10 +11,7 @@ constexpr COLORREF kBlack = PALETTERGB(0, 0, 0);
 
 } // namespace
 
-CTimeFrameDigitWin::~CTimeFrameDigitWin()
-{
-    DestroyWindow();
-}
+CTimeFrameDigitWin::~CTimeFrameDigitWin() { DestroyWindow(); }
 
 BOOL CTimeFrameDigitWin::Create(const char* name, const RECT& rect, CWnd* parent)
 {
@@ -48,10 +45,7 @@ void CTimeFrameDigitWin::Draw(CDC& dc)
     dc.DrawText(text, &client, DT_CENTER | DT_TOP | DT_SINGLELINE);
 }
 
-CTimeFrameChoiceWnd::~CTimeFrameChoiceWnd()
-{
-    DestroyWindow();
-}
+CTimeFrameChoiceWnd::~CTimeFrameChoiceWnd() { DestroyWindow(); }
 
 BOOL CTimeFrameChoiceWnd::Create(const CString& text, const RECT& rect, CWnd* parent, UINT id, CFont* font)
 {

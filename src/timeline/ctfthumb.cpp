@@ -53,19 +53,13 @@ CTimeFrameThumbnailView::~CTimeFrameThumbnailView()
 
 BOOL CTimeFrameThumbnailView::Create(const RECT& rect, CWnd* parent)
 {
-    return CWnd::Create(nullptr, "Thumbnail View", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL,
-                        rect, parent, 0);
+    return CWnd::Create(nullptr, "Thumbnail View",
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL, rect, parent, 0);
 }
 
-COLORREF CTimeFrameThumbnailView::GetBarBackgroundColor()
-{
-    return PALETTERGB(255, 249, 224);
-}
+COLORREF CTimeFrameThumbnailView::GetBarBackgroundColor() { return PALETTERGB(255, 249, 224); }
 
-COLORREF CTimeFrameThumbnailView::GetThumbColor()
-{
-    return PALETTERGB(255, 238, 166);
-}
+COLORREF CTimeFrameThumbnailView::GetThumbColor() { return PALETTERGB(255, 238, 166); }
 
 int CTimeFrameThumbnailView::OnCreate(LPCREATESTRUCT cs)
 {

@@ -54,8 +54,8 @@ public:
 
     struct Slot {
         std::unique_ptr<CThumbnail> thumbnail;
-        const CReference* reference = nullptr;  // in the view's list of its kind
-        CPoint at;                               // content coordinates
+        const CReference* reference = nullptr; // in the view's list of its kind
+        CPoint at;                             // content coordinates
     };
     const std::vector<Slot>& GetMediaSlots() const { return m_mediaSlots; }
     const std::vector<Slot>& GetArticleSlots() const { return m_articleSlots; }

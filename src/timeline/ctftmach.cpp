@@ -6,8 +6,8 @@
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/ShellIds.h"
@@ -17,8 +17,6 @@
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
-TimeFrameResults::~TimeFrameResults() = default;
-
 namespace {
 
 constexpr UINT kBackgroundBitmap = 7432;
@@ -26,10 +24,9 @@ constexpr int kBackgroundWidth = 640;
 constexpr int kListFontSize = 85;
 constexpr const char* kNoEras = "No ERAs";
 
-constexpr UINT kFindId = CTimeMachineWin::kFindId;
-constexpr UINT kPictureLeftId = 19028;    // beside the digits, lit in the scale modes
-constexpr UINT kPictureRightId = 19029;   // beside the category, lit in the scale modes
-constexpr UINT kPictureEraId = 19030;     // beside the era, lit in era mode
+constexpr UINT kPictureLeftId = 19028;  // beside the digits, lit in the scale modes
+constexpr UINT kPictureRightId = 19029; // beside the category, lit in the scale modes
+constexpr UINT kPictureEraId = 19030;   // beside the era, lit in era mode
 constexpr UINT kPictureEraListId = 19019;
 constexpr UINT kPictureEraModeId = 19020; // shown once era mode is chosen
 constexpr UINT kFirstDigitFrameId = 19024;
@@ -51,7 +48,7 @@ struct ButtonSpec {
 
 // The panel's buttons in the order they are made; pictures have no command.
 constexpr ButtonSpec kButtons[] = {
-    {kFindId, {293, 15}, {7413, 7412, 0, 7414}, Start::Enabled},
+    {CTimeMachineWin::kFindId, {293, 15}, {7413, 7412, 0, 7414}, Start::Enabled},
     {CTimeMachineWin::kYearId, {58, 75}, {7424, 7424, 0, 0, 7425, 7424}, Start::PressedLook},
     {CTimeMachineWin::kDecadeId, {89, 75}, {7408, 7408, 0, 0, 7409, 7408}, Start::Checked},
     {CTimeMachineWin::kCenturyId, {134, 75}, {7406, 7406, 0, 0, 7407, 7406}, Start::Unchecked},
@@ -95,10 +92,9 @@ constexpr RECT kEraLabelRect{349, 74, 561, 89};
 constexpr RECT kCategoryListRect{387, 0, 536, 49};
 constexpr RECT kCategoryLabelRect{387, 31, 521, 47};
 
-constexpr const char* kCategoryNames[] = {"All Categories", "Geography",    "History",
-                                          "Humanities",     "Industry / Technology",
-                                          "Life Science",   "Physical Science / Math",
-                                          "Recreation",     "Social Science"};
+constexpr const char* kCategoryNames[] = {
+    "All Categories",          "Geography",  "History",       "Humanities", "Industry / Technology", "Life Science",
+    "Physical Science / Math", "Recreation", "Social Science"};
 
 int& DigitOf(TimeFrameState& state, int digit)
 {
@@ -120,21 +116,18 @@ CLinkManager* LinkManager()
 
 CTimeMachineWin::CTimeMachineWin() : m_eras(std::make_unique<EraTables>()) {}
 
-CTimeMachineWin::~CTimeMachineWin()
-{
-    DestroyWindow();
-}
+CTimeMachineWin::~CTimeMachineWin() { DestroyWindow(); }
 
 const char* CTimeMachineWin::CategoryName(int category)
 {
     return category >= 0 && category < static_cast<int>(std::size(kCategoryNames)) ? kCategoryNames[category]
-                                                                                    : kCategoryNames[0];
+                                                                                   : kCategoryNames[0];
 }
 
 BOOL CTimeMachineWin::Create(const RECT& rect, CWnd* parent)
 {
-    return CWnd::Create(nullptr, "Time_Frame", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect,
-                        parent, 0);
+    return CWnd::Create(nullptr, "Time_Frame", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, parent,
+                        0);
 }
 
 CDibButton* CTimeMachineWin::GetButton(UINT id)
@@ -283,10 +276,7 @@ void CTimeMachineWin::RedrawDigits()
         m_digits[static_cast<std::size_t>(digit)].ShowDigit(DigitOf(m_state, digit));
 }
 
-void CTimeMachineWin::OnLButtonDown(UINT, CPoint)
-{
-    CloseLists();
-}
+void CTimeMachineWin::OnLButtonDown(UINT, CPoint) { CloseLists(); }
 
 void CTimeMachineWin::CloseLists()
 {

@@ -53,7 +53,7 @@ public:
     static constexpr UINT kEraDropId = 19017;
     static constexpr UINT kCategoryLabelId = 19018;
 
-    static constexpr int kEraModeScale = 4;  // SetScaleMode's era mode
+    static constexpr int kEraModeScale = 4; // SetScaleMode's era mode
     static constexpr int kOfferedEras = 26;
 
     CTimeMachineWin();
@@ -104,7 +104,6 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
-    struct ButtonSlot;
     BOOL CreateButtons();
     BOOL CreateLists();
     void FillEraList();
@@ -135,7 +134,7 @@ private:
     bool m_categoryListOpen = false;
     CTimeFrameChoiceWnd m_eraLabel;
     CTimeFrameChoiceWnd m_categoryLabel;
-    std::array<CTimeFrameDigitWin, 4> m_digits;  // millennium, century, decade, year
+    std::array<CTimeFrameDigitWin, 4> m_digits; // millennium, century, decade, year
     std::array<std::unique_ptr<CDibButton>, 23> m_buttons;
     CFont m_font;
     TimeFrameResults* m_results = nullptr;

@@ -2,8 +2,8 @@
 // sample: a press on a time-frame link of an article opens the time line at
 // the link's frame, and Go Back returns to the article.
 
-#include "article/ArticleRegistration.h"
 #include "article/ArticleLinkRects.h"
+#include "article/ArticleRegistration.h"
 #include "article/cartmnwn.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     for (int s = 0; s < EraTables::kSectionSlots; ++s) {
         const EraSection& era = tables.sections[static_cast<std::size_t>(s)];
-        if (era.first < 0 || era.first > era.end || era.end > EraTables::kEntrySlots
-            || era.name.GetLength() > EraTables::kFieldLength)
+        if (era.first < 0 || era.first > era.end || era.end > EraTables::kEntrySlots ||
+            era.name.GetLength() > EraTables::kFieldLength)
             std::abort();
         if (EraEntriesOf(tables, s).size() != static_cast<std::size_t>(era.end - era.first) && s < tables.sectionCount)
             std::abort();

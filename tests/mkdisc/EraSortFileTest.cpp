@@ -43,15 +43,14 @@ TEST(EraSortFileTest, ArticlesAndTheirOwnPicturesByEra)
     eras.AddArticle(Linking(1000, "No years", {"vt://000020"}), 1);
     eras.AddArticle(Linking(2002, "Helium", {"tf://A1701D"}), 6);
 
-    EXPECT_EQ(mkdisc::FormatEraSort(eras.Topics()),
-              "[Ancient World: before 500 A.D.]\r\n"
-              "21|Tour (of   the) edition\r\n"
-              "[Age of Enlightenment: 1700 to 1799]\r\n"
-              "2002|Helium\r\n"
-              "2001|Hydrogen\r\n"
-              "1000001|Hydrogen\r\n"
-              "[Modern Era: 1900 to 1999]\r\n"
-              "21|Tour (of   the) edition\r\n");
+    EXPECT_EQ(mkdisc::FormatEraSort(eras.Topics()), "[Ancient World: before 500 A.D.]\r\n"
+                                                    "21|Tour (of   the) edition\r\n"
+                                                    "[Age of Enlightenment: 1700 to 1799]\r\n"
+                                                    "2002|Helium\r\n"
+                                                    "2001|Hydrogen\r\n"
+                                                    "1000001|Hydrogen\r\n"
+                                                    "[Modern Era: 1900 to 1999]\r\n"
+                                                    "21|Tour (of   the) edition\r\n");
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST(EraFileTest, LinesThatAreNotPlainDataLines)
     struct Case {
         const char* what;
         std::string bytes;
-        std::vector<std::string> listed;  // of the first era
+        std::vector<std::string> listed; // of the first era
     };
     const std::vector<Case> cases = {
         {"topic numbers with blanks, a sign or a tail", "[E]\r\n  42abc|A\r\n-7|B\r\nx|C\r\n", {"42 A", "-7 B", "0 C"}},

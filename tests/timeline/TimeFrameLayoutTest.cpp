@@ -91,9 +91,9 @@ TEST(TimeFrameLayoutTest, ScrollActionsStayInsideTheRange)
     const int maximum = 500;
     const int height = 300;
     const Case cases[] = {
-        {SB_LINEUP, 10, 0, 0},        {SB_LINEUP, 100, 0, 75},        {SB_LINEDOWN, 490, 0, 500},
-        {SB_LINEDOWN, 100, 0, 125},   {SB_PAGEUP, 100, 0, 0},         {SB_PAGEUP, 400, 0, 250},
-        {SB_PAGEDOWN, 100, 0, 250},   {SB_PAGEDOWN, 400, 0, 500},     {SB_THUMBPOSITION, 100, 321, 321},
+        {SB_LINEUP, 10, 0, 0},          {SB_LINEUP, 100, 0, 75},     {SB_LINEDOWN, 490, 0, 500},
+        {SB_LINEDOWN, 100, 0, 125},     {SB_PAGEUP, 100, 0, 0},      {SB_PAGEUP, 400, 0, 250},
+        {SB_PAGEDOWN, 100, 0, 250},     {SB_PAGEDOWN, 400, 0, 500},  {SB_THUMBPOSITION, 100, 321, 321},
         {SB_THUMBTRACK, 100, 321, 100}, {SB_ENDSCROLL, 100, 0, 100},
     };
     for (const Case& c : cases)

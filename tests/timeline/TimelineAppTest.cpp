@@ -111,11 +111,11 @@ protected:
     // test changes it).
     void Start(const std::string& discOne)
     {
-        const std::string program =
-            std::string("vt97timeline") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string program = std::string("vt97timeline") +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
         folder.Write(program + ".ini", "[Files]\nDataDir=" + discOne + "\nCD2=" + SampleDir() +
-                                          "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                          "right=1000\nbottom=700\n");
+                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
+                                           "right=1000\nbottom=700\n");
         std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
         std::filesystem::copy_file(SampleDir() + "/program/TITLELNK.DAT", folder.File("TITLELNK.DAT"));
         std::filesystem::copy_file(SampleDir() + "/program/firstln.dat", folder.File("firstln.dat"));

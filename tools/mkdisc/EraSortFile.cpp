@@ -9,8 +9,8 @@ namespace mkdisc {
 namespace {
 
 struct Era {
-    const char* name;  // the title before the ':', the span after it
-    int first;         // years, B.C. negative
+    const char* name; // the title before the ':', the span after it
+    int first;        // years, B.C. negative
     int last;
 };
 
@@ -24,7 +24,7 @@ constexpr Era kEras[] = {
     {"Our Time: 2000 on", 2000, std::numeric_limits<int>::max()},
 };
 
-constexpr std::size_t kLinkPrefix = 5;  // "tf://"
+constexpr std::size_t kLinkPrefix = 5; // "tf://"
 
 // A title as a data line may hold it: no field or line separators.
 std::string LineText(std::string text)
@@ -40,7 +40,7 @@ std::string LineText(std::string text)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<int> LinkedYear(const std::string& target)
 {
@@ -51,8 +51,8 @@ std::optional<int> LinkedYear(const std::string& target)
     const std::string digits = target.substr(kLinkPrefix + 1, target.size() - kLinkPrefix - 2);
     const bool ad = era == 'A' && close == 'D';
     const bool bc = era == 'B' && close == 'C';
-    if ((!ad && !bc) || digits.empty() || digits.size() > 4
-        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if ((!ad && !bc) || digits.empty() || digits.size() > 4 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     const int year = std::stoi(digits);
     return ad ? year : -year;
@@ -109,4 +109,4 @@ std::vector<EraTopic> EraSink::Topics() const
     return topics;
 }
 
-}  // namespace mkdisc
+} // namespace mkdisc

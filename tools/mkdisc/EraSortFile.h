@@ -51,4 +51,4 @@ private:
     std::map<std::uint32_t, int> m_pictureUses;
 };
 
-}  // namespace mkdisc
+} // namespace mkdisc
