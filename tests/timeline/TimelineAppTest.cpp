@@ -444,9 +444,13 @@ TEST_F(TimelineAppTest, APressedThumbnailRecordsTheFrameAndOpensItsItem)
     ASSERT_FALSE(view->GetArticleSlots().empty());
     frame->GetHistoryList()->Push(std::make_unique<CTimeFramePositionEntry>());
 
-    // An article opens in the article window.
-    const CReference* article = view->GetArticleSlots().front().reference;
-    PostOwnedMessage<CReference>(view, VTM_THUMBCLICK, 0, article->Clone());
+    // A press on an article's thumbnail opens it in the article window.
+    const auto& first = view->GetArticleSlots().front();
+    ASSERT_NE(first.thumbnail, nullptr);
+    const CReference* article = first.reference;
+    CRect pressed;
+    first.thumbnail->GetWindowRect(&pressed);
+    uitest::Click(pressed.CenterPoint());
     uitest::ProcessMessages();
     ASSERT_EQ(RecordingMainWin::Items().size(), 1u);
     EXPECT_EQ(RecordingMainWin::Items().front()->GetRin(), article->GetRin());
