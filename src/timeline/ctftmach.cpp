@@ -374,9 +374,13 @@ void CTimeMachineWin::SetScaleMode(int mode)
         if (CDibButton* button = GetButton(id))
             button->ShowWindow(on ? SW_SHOW : SW_HIDE);
     };
+    // The pressed look the year and era buttons start with would show the
+    // checked one unlit; a mode chosen shows its button checked.
     auto check = [this](UINT id, BOOL on) {
-        if (CDibButton* button = GetButton(id))
+        if (CDibButton* button = GetButton(id)) {
+            button->SetState(FALSE);
             button->SetCheck(on);
+        }
     };
     const bool era = mode == kEraModeScale;
     enable(kPictureLeftId, !era);

@@ -421,6 +421,10 @@ TEST_F(TimelineAppTest, GoBackShowsTheEarlierFrameAgain)
     EXPECT_TRUE(panel->GetButton(CTimeMachineWin::kCenturyId)->GetCheck());
     EXPECT_FALSE(panel->GetButton(CTimeMachineWin::kYearId)->GetCheck());
     EXPECT_FALSE(Shown().empty());
+    // At year scale the year button shows checked, not in its first pressed look.
+    Apply("A1492D");
+    EXPECT_TRUE(panel->GetButton(CTimeMachineWin::kYearId)->GetCheck());
+    EXPECT_EQ(panel->GetButton(CTimeMachineWin::kYearId)->GetState() & BST_PUSHED, 0u);
 
     // An entry equal to what is shown runs no query but still makes the window current.
     const int queries = panel->GetQueryCount();
