@@ -71,6 +71,7 @@ done
 # The profile names the build's folders; the seed names neutral ones.
 sed -e 's|=/.*/discs/|=/sample/discs/|' "$sample/program/vt97.ini" | seed profile vt97.ini
 seed gif mainscrn < "$disc1/mainscrn.gif"
+seed era_file erasort < "$disc1/ERASORT.dat"
 
 # The search indexes: the subject index with a title and the title links
 # (the keyword index's seed is made by hand: the sample's files are larger

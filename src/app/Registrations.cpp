@@ -11,6 +11,7 @@
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cstklist.h"
+#include "timeline/TimelineRegistration.h"
 
 void RegisterFeatureSubsystems()
 {
@@ -25,5 +26,6 @@ void RegisterFeatureSubsystems()
     RegisterOnlineServices(TheShellRegistry());
     RegisterMiniArticleView(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());
+    RegisterTimeline(TheShellRegistry());
     TheShellRegistry().runStickyList = RunStickyList;
 }

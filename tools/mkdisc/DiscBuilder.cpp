@@ -3,6 +3,7 @@
 #include "mkdisc/CategoryListFile.h"
 
 #include "mkdisc/DictionaryWriter.h"
+#include "mkdisc/EraSortFile.h"
 #include "mkdisc/DiscWriter.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/IsoImage.h"
@@ -108,7 +109,8 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     SubjectIndexBuilder subjects;
     IndexingSink sink(writer, keywords, subjects);
     FirstLineSink firstLines(sink);
-    MediaSink media(firstLines);
+    EraSink eras(firstLines);
+    MediaSink media(eras);
     CategoryListSink categories(media);
     PlaceSink places(categories);
     const std::vector<StartEntry> start = BuildSample(options.edition, options.data, places);
@@ -121,6 +123,7 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
 
     WriteFileAtomically(options.programDir / "TOP50.DAT", FormatStartList(start));
     WriteFileAtomically(options.programDir / "firstln.dat", FormatFirstLines(firstLines.Lines()));
+    WriteFileAtomically(discOne / "ERASORT.dat", FormatEraSort(eras.Topics()));
     const Bytes screen = EncodeGif(StartScreen());
     WriteFileAtomically(discOne / "mainscrn.gif", std::string(screen.begin(), screen.end()));
     const std::vector<PlaceEntry> sortedPlaces = SortPlaces(places.Places());

@@ -1,0 +1,29 @@
+#pragma once
+// CTimeFramePositionEntry: the time line's Go Back entry (main window 8006).
+// It keeps a copy of one time frame; its title, which the History dialog
+// lists, is always the frame's title. The time line records one when it is
+// shown from the toolbar, at every Find and before it opens an item, and
+// shows the frame again when the entry comes back.
+
+#include "shell/cwayback.h"
+#include "timeline/TimeFrameState.h"
+
+class CTimeFramePositionEntry : public CHistoryItem {
+    DECLARE_DYNAMIC(CTimeFramePositionEntry)
+public:
+    // All numbers 0 but A.D., no code and no title.
+    CTimeFramePositionEntry();
+    explicit CTimeFramePositionEntry(const TimeFrameState& state);
+    CTimeFramePositionEntry(const CTimeFramePositionEntry& other);
+    ~CTimeFramePositionEntry() override;
+
+    std::unique_ptr<CHistoryItem> Clone() const override;
+    using CHistoryItem::Assign;
+    // Takes the other entry's frame and its title.
+    void Assign(const CTimeFramePositionEntry& other);
+
+    const TimeFrameState& GetState() const { return m_state; }
+
+private:
+    TimeFrameState m_state;
+};

@@ -1,0 +1,67 @@
+#include "timeline/TimeFrameLayout.h"
+
+#include "platform/ui/WinStyles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostSlots = 100;
+constexpr int kLastRowReach = 180;
+constexpr int kLineStep = 25;
+
+} // namespace
+
+TimeFrameSlotCounts CutToSlots(int media, int articles)
+{
+    media = std::max(media, 0);
+    articles = std::max(articles, 0);
+    const int total = media + articles;
+    if (total <= kMostSlots)
+        return {media, articles};
+    return {media * kMostSlots / total, articles * kMostSlots / total};
+}
+
+std::vector<TimeFrameCell> PlaceSlots(const TimeFrameSlotCounts& counts, int clientWidth)
+{
+    const int columns = std::max(1, clientWidth / kTimeFrameCellWidth);
+    std::vector<TimeFrameCell> cells;
+    int placedArticles = 0;
+    int placedMedia = 0;
+    bool article = true;
+    for (int n = 0; placedArticles < counts.articles || placedMedia < counts.media; ++n) {
+        const int column = n % columns;
+        if (n > 0) {
+            article = !article;
+            if (column == 0)
+                article = !article;
+        }
+        // A kind that has run out gives the cell to the other.
+        const bool kind = article ? placedArticles < counts.articles : placedMedia >= counts.media;
+        TimeFrameCell cell;
+        cell.article = kind;
+        cell.index = kind ? placedArticles++ : placedMedia++;
+        cell.x = column * kTimeFrameCellWidth + kTimeFrameCellMargin;
+        cell.y = n / columns * kTimeFrameCellHeight + kTimeFrameCellMargin;
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+int TimeFrameScrollMaximum(const std::vector<TimeFrameCell>& cells, int clientHeight)
+{
+    const int lastY = cells.empty() ? 0 : cells.back().y;
+    return std::max(0, lastY + kLastRowReach - clientHeight);
+}
+
+int TimeFrameScrollTarget(UINT code, int current, int position, int maximum, int clientHeight)
+{
+    switch (code) {
+    case SB_LINEUP: return std::max(0, current - kLineStep);
+    case SB_LINEDOWN: return std::min(maximum, current + kLineStep);
+    case SB_PAGEUP: return std::max(0, current - clientHeight / 2);
+    case SB_PAGEDOWN: return std::min(maximum, current + clientHeight / 2);
+    case SB_THUMBPOSITION: return position;
+    default: return current;
+    }
+}

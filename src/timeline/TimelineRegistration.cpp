@@ -1,0 +1,10 @@
+#include "timeline/TimelineRegistration.h"
+
+#include "shell/ShellIds.h"
+#include "shell/ShellRegistry.h"
+#include "timeline/ctfmnwn.h"
+
+void RegisterTimeline(ShellRegistry& registry)
+{
+    registry.mainWindows[IDW_TIMEFRAME] = [] { return std::make_unique<CTimeTravelMainWin>(); };
+}

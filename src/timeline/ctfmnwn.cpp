@@ -1,0 +1,176 @@
+#include "timeline/ctfmnwn.h"
+
+#include "platform/ui/CDC.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessagePayload.h"
+#include "platform/ui/WindowDC.h"
+#include "shell/CBaseWindow.h"
+#include "shell/ShellIds.h"
+#include "timeline/CTimeFramePositionEntry.h"
+#include "timeline/ctfthumb.h"
+#include "timeline/ctftmach.h"
+
+namespace {
+
+constexpr int kPanelWidth = CTimeMachineWin::kWidth;
+constexpr int kPanelHeight = CTimeMachineWin::kHeight;
+constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
+// A time-frame link: "tf://" and then the date code.
+constexpr int kLinkPrefixLength = 5;
+
+// The size last laid out, kept once for the program.
+CSize& LaidOutSize()
+{
+    static CSize size(0, 0);
+    return size;
+}
+
+} // namespace
+
+CTimeTravelMainWin::CTimeTravelMainWin() = default;
+
+CTimeTravelMainWin::~CTimeTravelMainWin()
+{
+    m_view.reset();
+    m_panel.reset();
+    DestroyWindow();
+}
+
+BOOL CTimeTravelMainWin::CreateMainWin(const RECT& rect, CWnd* parent)
+{
+    const CRect area(rect);
+    m_panelRect = CRect((area.Width() - kPanelWidth) / 2, area.bottom - kPanelHeight, 0, area.bottom);
+    m_panelRect.right = m_panelRect.left + kPanelWidth;
+    m_viewRect = CRect(0, 0, area.Width(), area.bottom - kPanelHeight);
+    return CVTMainWin::Create(nullptr, "Main Time Frame Window", rect, parent, IDW_TIMEFRAME);
+}
+
+int CTimeTravelMainWin::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CVTMainWin::OnCreate(cs) == -1)
+        return -1;
+    m_panel = std::make_unique<CTimeMachineWin>();
+    if (!m_panel->Create(m_panelRect, this)) {
+        const CString reason = m_panel->GetEraFileMessage();
+        AfxMessageBox(reason.IsEmpty() ? CString("The time line could not be opened.")
+                                       : "The time line could not be opened: " + reason,
+                      MB_OK | MB_ICONEXCLAMATION);
+        m_panel.reset();
+        return -1;
+    }
+    m_view = std::make_unique<CTimeFrameThumbnailView>();
+    if (!m_view->Create(m_viewRect, this)) {
+        m_view.reset();
+        return -1;
+    }
+    m_panel->SetResultsView(m_view.get());
+    m_view->SetRecordPosition([panel = m_panel.get()] { panel->RecordPosition(); });
+    LayOut(-1, -1);
+    return 0;
+}
+
+void CTimeTravelMainWin::OnSize(UINT type, int cx, int cy)
+{
+    CVTMainWin::OnSize(type, cx, cy);
+    LayOut(cx, cy);
+}
+
+void CTimeTravelMainWin::LayOut(int cx, int cy)
+{
+    CSize& size = LaidOutSize();
+    if (cx == -1) {
+        cx = size.cx;
+        cy = size.cy;
+    } else if (cx == size.cx && cy == size.cy) {
+        return;
+    } else {
+        size = CSize(cx, cy);
+    }
+    if (!m_panel || !m_view)
+        return;
+    ++m_layoutCount;
+    m_panel->SetWindowPos(nullptr, (cx - kPanelWidth) / 2, cy - kPanelHeight, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_view->SetWindowPos(nullptr, 0, 0, cx, std::max(0, cy - kPanelHeight), SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CTimeTravelMainWin::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, kCream);
+}
+
+void CTimeTravelMainWin::OnLButtonDown(UINT, CPoint)
+{
+    if (m_panel)
+        m_panel->CloseLists();
+}
+
+void CTimeTravelMainWin::Print()
+{
+    AfxMessageBox("Print not implemented for the Time Travel Window", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CTimeTravelMainWin::Activate(BOOL becomingCurrent)
+{
+    CVTMainWin::Activate(becomingCurrent);
+    if (becomingCurrent)
+        PostCaption();
+}
+
+void CTimeTravelMainWin::PostCaption() const
+{
+    if (CWnd* main = AfxGetMainWnd(); main && m_panel)
+        PostOwnedMessage<CString>(main, VTM_SETCAPTION, 0, std::make_unique<CString>(m_panel->GetDisplayTitle()));
+}
+
+void CTimeTravelMainWin::ActivateSelf()
+{
+    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+        frame->ActivateMainWindow(IDW_TIMEFRAME, FALSE);
+}
+
+LRESULT CTimeTravelMainWin::ShowMainWindow(WPARAM, LPARAM)
+{
+    if (m_panel)
+        PostOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0,
+                                       std::make_unique<CTimeFramePositionEntry>(m_panel->GetState()));
+    ActivateSelf();
+    return 1;
+}
+
+LRESULT CTimeTravelMainWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case VTM_SHOWTIMEFRAME: return OnGoToTimeFrame(lParam);
+    case VTM_SHOWHISTORY: return OnGoBack(lParam);
+    default: return CVTMainWin::WindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT CTimeTravelMainWin::OnGoToTimeFrame(LPARAM lParam)
+{
+    const std::unique_ptr<CString> link = TakeMessagePayload<CString>(lParam);
+    if (!link || link->GetLength() <= kLinkPrefixLength || !m_panel)
+        return 0;
+    m_panel->ApplyTimeFrameCode(link->Mid(kLinkPrefixLength));
+    ActivateSelf();
+    return 0;
+}
+
+LRESULT CTimeTravelMainWin::OnGoBack(LPARAM lParam)
+{
+    const std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<CHistoryItem>(lParam);
+    const auto* frame = dynamic_cast<const CTimeFramePositionEntry*>(entry.get());
+    if (!frame || !m_panel)
+        return 1;
+    if (frame->GetState() != m_panel->GetState()) {
+        m_panel->SetState(frame->GetState());
+        m_panel->ApplyTimeFrameCode(frame->GetState().code);
+    }
+    PostCaption();
+    ActivateSelf();
+    return 1;
+}

@@ -1,0 +1,141 @@
+#pragma once
+// CTimeMachineWin: the time-frame panel at the bottom of the time line.
+// The user picks a time frame (four digits, a scale of year, decade,
+// century or millennium, A.D. or B.C.) or else an era out of the era file,
+// and one of nine subject categories, and presses Find: the panel turns the
+// frame into its date code ("A199#D") and title ("1990's"), runs the code
+// through the link manager's keyword search, keeps the unfiltered result
+// of the last code (so a change of category alone queries nothing), filters
+// it by category and hands it to the results view. An era lists its
+// topics from the era file instead. Every frame shown is recorded as a Go
+// Back entry (0x40B to the frame) and its title posted as the toolbar's
+// caption (0x404); ApplyTimeFrameCode shows and runs the frame of a code
+// that comes from a "tf:" link or from Go Back.
+//
+// Only Find runs a query; the other controls prepare the next Find. The
+// panel owns its controls, the era tables and the cached result; the view
+// it reports to belongs to the main window.
+
+#include "platform/ui/CFont.h"
+#include "platform/ui/CWnd.h"
+#include "timeline/EraFile.h"
+#include "timeline/TimeFrameState.h"
+#include "timeline/ctftctrl.h"
+#include "toolkit/CListWin.h"
+#include "toolkit/cdibbtn.h"
+
+#include <array>
+#include <memory>
+
+class CDib;
+class CReferenceList;
+class TimeFrameResults;
+
+class CTimeMachineWin : public CWnd {
+public:
+    static constexpr int kWidth = 639;
+    static constexpr int kHeight = 116;
+
+    // Commands and controls.
+    static constexpr UINT kEraModeId = 19002;
+    static constexpr UINT kCategoryDropId = 19003;
+    static constexpr UINT kFindId = 19004;
+    static constexpr UINT kMillenniumId = 19005;
+    static constexpr UINT kCenturyId = 19006;
+    static constexpr UINT kDecadeId = 19007;
+    static constexpr UINT kYearId = 19008;
+    static constexpr UINT kEraListId = 19009;
+    static constexpr UINT kCategoryListId = 19010;
+    static constexpr UINT kAnnoDominiId = 19011;
+    static constexpr UINT kBeforeChristId = 19012;
+    static constexpr UINT kMillenniumStepId = 19013;
+    static constexpr UINT kYearStepId = 19016;
+    static constexpr UINT kEraDropId = 19017;
+    static constexpr UINT kCategoryLabelId = 19018;
+
+    static constexpr int kEraModeScale = 4; // SetScaleMode's era mode
+    static constexpr int kOfferedEras = 26;
+
+    CTimeMachineWin();
+    ~CTimeMachineWin() override;
+
+    // Creates the panel ("Time_Frame") with its controls; FALSE when the era
+    // file cannot be read (GetEraFileMessage says why) or a window fails.
+    BOOL Create(const RECT& rect, CWnd* parent);
+    void SetResultsView(TimeFrameResults* view) { m_results = view; }
+
+    // Find: runs the time frame or era on show.
+    void OnFind();
+    // Shows the frame of a date code and runs it; an empty code switches to
+    // era mode and runs the era chosen.
+    void ApplyTimeFrameCode(const CString& code);
+    // Posts a Go Back entry of the frame on show to the frame window.
+    void RecordPosition();
+    // 0-3 a scale, 4 era mode: which controls are shown, enabled, checked.
+    void SetScaleMode(int mode);
+    void CloseLists();
+
+    const TimeFrameState& GetState() const { return m_state; }
+    // Takes the frame of a Go Back entry; the controls show it at once.
+    void SetState(const TimeFrameState& state);
+    const CString& GetDisplayTitle() const { return m_displayTitle; }
+    const CString& GetEraFileMessage() const { return m_eraFileMessage; }
+    const EraTables& GetEraTables() const { return *m_eras; }
+    // How many keyword searches Find has run.
+    int GetQueryCount() const { return m_queryCount; }
+    CDibButton* GetButton(UINT id);
+    CTimeFrameDigitWin& GetDigitWindow(int digit) { return m_digits[static_cast<std::size_t>(digit)]; }
+    CTimeFrameChoiceWnd& GetEraLabel() { return m_eraLabel; }
+    CTimeFrameChoiceWnd& GetCategoryLabel() { return m_categoryLabel; }
+    CVTListWnd& GetEraList() { return m_eraList; }
+    CVTListWnd& GetCategoryList() { return m_categoryList; }
+    bool IsEraListOpen() const { return m_eraListOpen; }
+    bool IsCategoryListOpen() const { return m_categoryListOpen; }
+
+    // The name of a category (0 all, 1-8); "All Categories" out of range.
+    static const char* CategoryName(int category);
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    BOOL CreateButtons();
+    BOOL CreateLists();
+    void FillEraList();
+    void FillCategoryList();
+    void ToggleList(CVTListWnd& list, bool& open);
+    void OnScaleButton(int scale);
+    void OnAnnoButton(int anno);
+    void OnStepDigit(int digit);
+    void OnEraSelected(const NM_TREEVIEW& record);
+    void OnCategorySelected(const NM_TREEVIEW& record);
+    void RedrawDigits();
+    void FindEra();
+    void FindTimeFrame();
+    void PostCaption() const;
+    CString EraName(int eraIndex) const;
+
+    std::unique_ptr<CDib> m_background;
+    TimeFrameState m_state;
+    CString m_displayTitle = "1990's";
+    CString m_lastQueryCode;
+    std::unique_ptr<CReferenceList> m_cachedResult;
+    int m_queryCount = 0;
+    std::unique_ptr<EraTables> m_eras;
+    CString m_eraFileMessage;
+    CVTListWnd m_eraList;
+    CVTListWnd m_categoryList;
+    bool m_eraListOpen = false;
+    bool m_categoryListOpen = false;
+    CTimeFrameChoiceWnd m_eraLabel;
+    CTimeFrameChoiceWnd m_categoryLabel;
+    std::array<CTimeFrameDigitWin, 4> m_digits; // millennium, century, decade, year
+    std::array<std::unique_ptr<CDibButton>, 23> m_buttons;
+    CFont m_font;
+    TimeFrameResults* m_results = nullptr;
+};

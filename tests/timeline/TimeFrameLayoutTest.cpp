@@ -1,0 +1,104 @@
+// The thumbnail view's arithmetic: slots shared out of 100, the grid walk of
+// the two kinds at every width, the scroll maximum and the scroll actions.
+
+#include "timeline/TimeFrameLayout.h"
+
+#include "platform/ui/WinStyles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The kinds of the cells in order: 'A' article, 'M' medium.
+std::string Kinds(const std::vector<TimeFrameCell>& cells)
+{
+    std::string kinds;
+    for (const TimeFrameCell& cell : cells)
+        kinds += cell.article ? 'A' : 'M';
+    return kinds;
+}
+
+TEST(TimeFrameLayoutTest, AtMostOneHundredSlotsSharedInProportion)
+{
+    struct Case {
+        int media, articles, mediaSlots, articleSlots;
+    };
+    const Case cases[] = {
+        {150, 50, 75, 25}, {67, 67, 50, 50}, {1, 200, 0, 99}, {40, 60, 40, 60}, {0, 0, 0, 0}, {0, 130, 0, 100},
+    };
+    for (const Case& c : cases) {
+        const TimeFrameSlotCounts counts = CutToSlots(c.media, c.articles);
+        EXPECT_EQ(counts.media, c.mediaSlots) << c.media << " media, " << c.articles << " articles";
+        EXPECT_EQ(counts.articles, c.articleSlots) << c.media << " media, " << c.articles << " articles";
+    }
+}
+
+TEST(TimeFrameLayoutTest, KindsAlternateAndTheOtherKindFillsIn)
+{
+    struct Case {
+        const char* what;
+        int media, articles, width;
+        const char* kinds;
+    };
+    const Case cases[] = {
+        {"one column: all articles, then all media", 2, 3, 300, "AAAMM"},
+        {"two columns: a checkerboard", 3, 3, 320, "AMMAAM"},
+        {"three columns: columns of one kind", 4, 5, 480, "AMAAMAAMM"},
+        {"a kind that runs out leaves the cells to the other", 1, 4, 320, "AMAAA"},
+        {"only articles", 0, 3, 640, "AAA"},
+        {"only media, the first cell included", 3, 0, 640, "MMM"},
+        {"nothing", 0, 0, 640, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Kinds(PlaceSlots({c.media, c.articles}, c.width)), c.kinds);
+    }
+}
+
+TEST(TimeFrameLayoutTest, CellsLieOnTheGridInReadingOrder)
+{
+    const std::vector<TimeFrameCell> cells = PlaceSlots({3, 3}, 330);
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_EQ(cells[0].x, 10);
+    EXPECT_EQ(cells[0].y, 10);
+    EXPECT_EQ(cells[1].x, 170);
+    EXPECT_EQ(cells[2].x, 10);
+    EXPECT_EQ(cells[2].y, 180);
+    EXPECT_EQ(cells[5].y, 350);
+    // Each slot of a kind is placed once, in order.
+    EXPECT_EQ(cells[1].index, 0);
+    EXPECT_EQ(cells[2].index, 1);
+    EXPECT_EQ(cells[3].index, 1);
+}
+
+TEST(TimeFrameLayoutTest, TheScrollMaximumReachesBelowTheLastRow)
+{
+    EXPECT_EQ(TimeFrameScrollMaximum(PlaceSlots({3, 3}, 330), 300), 350 + 180 - 300);
+    EXPECT_EQ(TimeFrameScrollMaximum(PlaceSlots({3, 3}, 330), 800), 0);
+    // An empty view: the last position counts as 0.
+    EXPECT_EQ(TimeFrameScrollMaximum({}, 100), 80);
+    EXPECT_EQ(TimeFrameScrollMaximum({}, 400), 0);
+}
+
+TEST(TimeFrameLayoutTest, ScrollActionsStayInsideTheRange)
+{
+    struct Case {
+        UINT code;
+        int current, position, expected;
+    };
+    const int maximum = 500;
+    const int height = 300;
+    const Case cases[] = {
+        {SB_LINEUP, 10, 0, 0},          {SB_LINEUP, 100, 0, 75},     {SB_LINEDOWN, 490, 0, 500},
+        {SB_LINEDOWN, 100, 0, 125},     {SB_PAGEUP, 100, 0, 0},      {SB_PAGEUP, 400, 0, 250},
+        {SB_PAGEDOWN, 100, 0, 250},     {SB_PAGEDOWN, 400, 0, 500},  {SB_THUMBPOSITION, 100, 321, 321},
+        {SB_THUMBTRACK, 100, 321, 100}, {SB_ENDSCROLL, 100, 0, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeFrameScrollTarget(c.code, c.current, c.position, maximum, height), c.expected)
+            << "code " << c.code << " from " << c.current;
+}
+
+} // namespace
