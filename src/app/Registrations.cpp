@@ -1,11 +1,11 @@
 #include "app/Registrations.h"
 
 #include "article/ArticleRegistration.h"
-#include "browser/BrowserRegistration.h"
 #include "atlas/AtlasRegistration.h"
+#include "browser/BrowserRegistration.h"
 #include "dictionary/DictionaryRegistration.h"
-#include "media/MiniArticleRegistration.h"
 #include "media/MediaWindowRegistration.h"
+#include "media/MiniArticleRegistration.h"
 #include "media/ThumbnailRegistration.h"
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
