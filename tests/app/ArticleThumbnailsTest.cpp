@@ -6,6 +6,7 @@
 #include "article/cartmnwn.h"
 #include "content/creffact.h"
 #include "media/Cbmpthmb.h"
+#include "media/MediaWindowRegistration.h"
 #include "media/ThumbnailRegistration.h"
 #include "media/cqtwin.h"
 #include "media/cvidthmb.h"
@@ -35,10 +36,13 @@ protected:
         app.SetProgramPath(folder.File("vt97thumbs").c_str());
         RegisterArticleViewer(TheShellRegistry());
         RegisterThumbnails(TheShellRegistry());
+        RegisterMediaWindow(TheShellRegistry());
     }
     void TearDown() override
     {
         TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
+        TheShellRegistry().mainWindows.erase(IDW_MEDIA);
+        TheShellRegistry().mediaEntry = nullptr;
         TheShellRegistry().thumbnailFactory = nullptr;
         CQTWin::ShutDownQuickTime();
         DictionarySampleProgramTest::TearDown();

@@ -215,9 +215,14 @@ TEST_F(MediaWindowAppTest, EveryMediaItemOfTheSampleOpens)
         if (!IsMediaWindowKind(type) || (record.GetDisc() == 2 && !HasDiscTwoMedia()))
             continue;
         SCOPED_TRACE(record.rin);
+        // A container that links to another item shows that item.
+        CGrfDocument container;
+        CReference reference(record.rin, CString());
+        ASSERT_TRUE(container.Load(reference, FALSE));
+        const DWORD expected = container.GetLinkedRin() ? container.GetLinkedRin() : record.rin;
         RequestItem(record.rin);
         ASSERT_NE(Window()->GetDocument(), nullptr);
-        EXPECT_EQ(Window()->GetDocument()->GetReference()->GetRin(), record.rin);
+        EXPECT_EQ(Window()->GetDocument()->GetReference()->GetRin(), expected);
         EXPECT_TRUE(Window()->GetPictureWindow() || Window()->GetMovieWindow() || Window()->GetSimulation());
         ++opened;
     }
