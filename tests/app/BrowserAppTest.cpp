@@ -133,6 +133,16 @@ protected:
                 titles.push_back(thumbnail->GetReference()->GetTitle().GetString());
         return titles;
     }
+    // The content numbers of the items on show: titles repeat (an article and
+    // its picture share a name), items do not.
+    static std::vector<DWORD> ShownItems(const CZozuZavadavMainWin& browser)
+    {
+        std::vector<DWORD> items;
+        for (CThumbnail* thumbnail : browser.GetThumbnails())
+            if (thumbnail && thumbnail->GetReference())
+                items.push_back(thumbnail->GetReference()->GetRin());
+        return items;
+    }
 
     TempFolder folder;
     MessageRecorder messages;
@@ -162,9 +172,9 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     EXPECT_EQ(browser->GetTotal(), items);
     EXPECT_EQ(browser->GetItemCount(), items);
     // Random thumbnails of all items fill every place, each item once.
-    const std::vector<std::string> first = ShownTitles(*browser);
+    const std::vector<DWORD> first = ShownItems(*browser);
     EXPECT_EQ(static_cast<int>(first.size()), browser->GetPlaceCount());
-    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
+    EXPECT_EQ(std::set<DWORD>(first.begin(), first.end()).size(), first.size());
     messages.texts.clear();
 
     // Maps: the filter is the maps' list, and new random thumbnails are maps.
