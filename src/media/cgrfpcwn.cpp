@@ -5,6 +5,7 @@
 #include "content/cref.h"
 #include "content/mediakind.h"
 #include "media/CMEDCAP.h"
+#include "media/ItemWindow.h"
 #include "media/MediaPreferences.h"
 #include "media/cqtaudwn.h"
 #include "media/cqtwin.h"
@@ -405,20 +406,9 @@ int CGrfPictureWin::FollowHotSpotLink(std::unique_ptr<CReference> reference)
 {
     if (!reference)
         return 0;
-    int window = 0;
-    switch (reference->GetType()) {
-    case MEDIA_ARTICLE:
-    case MEDIA_TABLE: window = IDW_ARTICLE; break;
-    case MEDIA_MAP: window = IDW_ATLAS; break;
-    case MEDIA_ANIMATION:
-    case MEDIA_VIDEO:
-    case MEDIA_PICTURE:
-    case MEDIA_PICTUREANDSOUND:
-    case MEDIA_SIMULATION:
-    case MEDIA_QTVR:
-    case MEDIA_SOUND: window = IDW_MEDIA; break;
-    default: return 0;
-    }
+    const int window = WindowShowingKind(reference->GetType());
+    if (window == 0)
+        return 0;
     CWnd* frame = GetTopLevelParent();
     if (!frame || frame == this)
         return 0;
