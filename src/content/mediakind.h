@@ -25,3 +25,9 @@ inline constexpr bool IsMediaWindowKind(int type)
 {
     return type != 0 && (type & ~(MEDIA_ALL_MEDIA | MEDIA_FURTHER)) == 0;
 }
+
+// Whether the type is exactly one of the media kinds, not a combination.
+inline constexpr bool IsSingleMediaKind(int type)
+{
+    return type != 0 && (type & ~MEDIA_ALL_MEDIA) == 0 && (type & (type - 1)) == 0;
+}

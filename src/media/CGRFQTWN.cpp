@@ -2,19 +2,17 @@
 
 #include "content/cgrfdoc.h"
 #include "content/mediakind.h"
+#include "media/ItemWindow.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
+#include "shell/ShellIds.h"
 #include "shell/vtapp.h"
 
 IMPLEMENT_DYNAMIC(CGrfQTWin, CQTWin)
 
 namespace {
 
-constexpr UINT kOpenItemMessage = 0x401;
-constexpr WPARAM kArticleWindow = 8001;
-constexpr WPARAM kMapWindow = 8003;
-constexpr WPARAM kMediaWindow = 8005;
 constexpr int kHotSpotCursor = 106;
 
 }  // namespace
@@ -62,20 +60,9 @@ void CGrfQTWin::OnMouseMove(UINT flags, CPoint point)
 
 void CGrfQTWin::FollowLink(std::unique_ptr<CReference> reference)
 {
-    WPARAM window = 0;
-    switch (reference->GetType()) {
-    case MEDIA_ARTICLE:
-    case MEDIA_TABLE: window = kArticleWindow; break;
-    case MEDIA_ANIMATION:
-    case MEDIA_VIDEO:
-    case MEDIA_PICTURE:
-    case MEDIA_PICTUREANDSOUND:
-    case MEDIA_SIMULATION:
-    case MEDIA_QTVR:
-    case MEDIA_SOUND: window = kMediaWindow; break;
-    case MEDIA_MAP: window = kMapWindow; break;
-    default: return;
-    }
+    const int window = WindowShowingKind(reference->GetType());
+    if (window == 0)
+        return;
     if (CWnd* frame = GetTopLevelParent())
-        PostOwnedMessage<CReference>(frame, kOpenItemMessage, window, std::move(reference));
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, static_cast<WPARAM>(window), std::move(reference));
 }

@@ -13,12 +13,10 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/WindowDC.h"
+#include "toolkit/JoinedPalette.h"
 #include "toolkit/ToolkitServices.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -46,33 +44,6 @@ void DrawTextAt(CDC& dc, CFont& font, const CString& text, const CRect& rect, UI
     CRect box = rect;
     dc.DrawText(text, &box, DT_WORDBREAK | format);
     dc.SelectObject(previous);
-}
-
-std::vector<PALETTEENTRY> EntriesOf(const CPalette* palette)
-{
-    std::vector<PALETTEENTRY> entries;
-    if (!palette || !palette->GetSafeHandle())
-        return entries;
-    entries.resize(static_cast<std::size_t>(palette->GetEntryCount()));
-    entries.resize(palette->GetPaletteEntries(0, static_cast<UINT>(entries.size()), entries.data()));
-    return entries;
-}
-
-// The application palette's entries followed by the picture's.
-std::unique_ptr<CPalette> JoinedPalette(const CPalette* picture)
-{
-    std::vector<PALETTEENTRY> entries = EntriesOf(ToolkitServices().GetAppPalette());
-    const std::vector<PALETTEENTRY> extra = EntriesOf(picture);
-    entries.insert(entries.end(), extra.begin(), extra.end());
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + entries.size() * sizeof(PALETTEENTRY));
-    auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
-    logical->palVersion = 0x300;
-    logical->palNumEntries = static_cast<WORD>(entries.size());
-    if (!entries.empty())
-        std::memcpy(block.data() + offsetof(LOGPALETTE, palPalEntry), entries.data(),
-                    entries.size() * sizeof(PALETTEENTRY));
-    auto palette = std::make_unique<CPalette>();
-    return palette->CreatePalette(logical) ? std::move(palette) : nullptr;
 }
 
 // The credit line of a copy: bytes with the high bit set are left out.

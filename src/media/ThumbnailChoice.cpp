@@ -23,15 +23,9 @@ ThumbnailKind ThumbnailKindFor(int kind, bool hasLinkedItem)
         return ThumbnailKind::Map;
     case MEDIA_FURTHER:
         return ThumbnailKind::Movie;
-    case MEDIA_ANIMATION:
-    case MEDIA_VIDEO:
-    case MEDIA_PICTURE:
-    case MEDIA_PICTUREANDSOUND:
-    case MEDIA_SIMULATION:
-    case MEDIA_QTVR:
-    case MEDIA_SOUND:
-        return hasLinkedItem ? ThumbnailKind::Movie : ThumbnailKind::Picture;
     default:
-        return ThumbnailKind::None;
+        if (!IsSingleMediaKind(kind))
+            return ThumbnailKind::None;
+        return hasLinkedItem ? ThumbnailKind::Movie : ThumbnailKind::Picture;
     }
 }

@@ -5,6 +5,7 @@
 #include "content/cref.h"
 #include "content/mediakind.h"
 #include "media/CMEDCAP.h"
+#include "media/ItemWindow.h"
 #include "media/MediaPreferences.h"
 #include "media/cqtaudwn.h"
 #include "media/cqtwin.h"
@@ -196,44 +197,32 @@ void CGrfPictureWin::OnSize(UINT type, int cx, int cy)
     if (window.Height() >= need.cy && window.Height() < need.cy + kBar && (GetStyle() & WS_HSCROLL))
         ShowBar(SB_VERT, TRUE);
 
-    CRect client;
-    GetClientRect(&client);
-    m_vRangeEnd = m_pictureHeight - client.Height();
-    SetScrollRange(SB_VERT, 0, m_vRangeEnd, TRUE);
-    if (m_vRangeEnd < m_scrollY)
-        SetScrollY(m_vRangeEnd);
-    m_hRangeEnd = m_pictureWidth - client.Width();
-    SetScrollRange(SB_HORZ, 0, m_hRangeEnd, TRUE);
-    if (m_hRangeEnd < m_scrollX)
-        SetScrollX(m_hRangeEnd);
+    for (const int bar : {SB_VERT, SB_HORZ}) {
+        const int rangeEnd = UpdateScrollRange(bar);
+        if (rangeEnd < (bar == SB_VERT ? m_scrollY : m_scrollX))
+            ScrollTo(bar, rangeEnd);
+    }
     m_inSize = FALSE;
 }
 
-void CGrfPictureWin::SetScrollY(int position)
+int CGrfPictureWin::UpdateScrollRange(int bar)
 {
     CRect client;
     GetClientRect(&client);
-    m_vRangeEnd = m_pictureHeight - client.Height();
-    SetScrollRange(SB_VERT, 0, m_vRangeEnd, TRUE);
-    position = std::min(position < 1 ? 0 : position, m_vRangeEnd);
-    position = std::max(position, 0);
-    SetScrollPos(SB_VERT, position, TRUE);
-    Invalidate(TRUE);
-    m_scrollY = position;
-    UpdateWindow();
+    int& rangeEnd = bar == SB_VERT ? m_vRangeEnd : m_hRangeEnd;
+    rangeEnd = bar == SB_VERT ? m_pictureHeight - client.Height() : m_pictureWidth - client.Width();
+    SetScrollRange(bar, 0, rangeEnd, TRUE);
+    return rangeEnd;
 }
 
-void CGrfPictureWin::SetScrollX(int position)
+void CGrfPictureWin::ScrollTo(int bar, int position)
 {
-    CRect client;
-    GetClientRect(&client);
-    m_hRangeEnd = m_pictureWidth - client.Width();
-    SetScrollRange(SB_HORZ, 0, m_hRangeEnd, TRUE);
-    position = std::min(position < 1 ? 0 : position, m_hRangeEnd);
+    const int rangeEnd = UpdateScrollRange(bar);
+    position = std::min(position < 1 ? 0 : position, rangeEnd);
     position = std::max(position, 0);
-    SetScrollPos(SB_HORZ, position, TRUE);
+    SetScrollPos(bar, position, TRUE);
     Invalidate(TRUE);
-    m_scrollX = position;
+    (bar == SB_VERT ? m_scrollY : m_scrollX) = position;
     UpdateWindow();
 }
 
@@ -252,10 +241,7 @@ void CGrfPictureWin::ScrollBy(int bar, UINT code, UINT position, int line, int p
     case SB_BOTTOM: target = INT_MAX; break;
     default: return;
     }
-    if (bar == SB_VERT)
-        SetScrollY(target);
-    else
-        SetScrollX(target);
+    ScrollTo(bar, target);
 }
 
 void CGrfPictureWin::DoVScroll(UINT code, UINT position, CScrollBar*)
@@ -420,20 +406,9 @@ int CGrfPictureWin::FollowHotSpotLink(std::unique_ptr<CReference> reference)
 {
     if (!reference)
         return 0;
-    int window = 0;
-    switch (reference->GetType()) {
-    case MEDIA_ARTICLE:
-    case MEDIA_TABLE: window = IDW_ARTICLE; break;
-    case MEDIA_MAP: window = IDW_ATLAS; break;
-    case MEDIA_ANIMATION:
-    case MEDIA_VIDEO:
-    case MEDIA_PICTURE:
-    case MEDIA_PICTUREANDSOUND:
-    case MEDIA_SIMULATION:
-    case MEDIA_QTVR:
-    case MEDIA_SOUND: window = IDW_MEDIA; break;
-    default: return 0;
-    }
+    const int window = WindowShowingKind(reference->GetType());
+    if (window == 0)
+        return 0;
     CWnd* frame = GetTopLevelParent();
     if (!frame || frame == this)
         return 0;

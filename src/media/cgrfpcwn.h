@@ -97,8 +97,12 @@ private:
     void ReadPicture();
     CSize NeedSize() const;
     void ShowBar(int bar, BOOL show);
-    void SetScrollX(int position);
-    void SetScrollY(int position);
+    // Sets the bar's range to the picture's extent beyond the client area
+    // and returns its end.
+    int UpdateScrollRange(int bar);
+    // Scrolls the bar (SB_VERT or SB_HORZ) to the position, held within the
+    // range, and repaints.
+    void ScrollTo(int bar, int position);
     void ScrollBy(int bar, UINT code, UINT position, int line, int page);
     int PicturePoint(int x, int y) const;
     // The kind a hover over the hot spot shows: its target's type, the

@@ -15,8 +15,9 @@
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CReferenceListTabWin, CGenericTabWin)
-IMPLEMENT_DYNAMIC(CMediaListTab, CReferenceListTabWin)
-IMPLEMENT_DYNAMIC(CMediaOverlaysTab, CReferenceListTabWin)
+IMPLEMENT_DYNAMIC(CMediaWindowTab, CReferenceListTabWin)
+IMPLEMENT_DYNAMIC(CMediaListTab, CMediaWindowTab)
+IMPLEMENT_DYNAMIC(CMediaOverlaysTab, CMediaWindowTab)
 
 namespace {
 
@@ -169,10 +170,13 @@ BOOL CReferenceListTabWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* resul
     return CGenericTabWin::OnNotify(wParam, lParam, result);
 }
 
-CMediaListTab::CMediaListTab()
-{
-    m_insertAfter = TVI_SORT;
-}
+COLORREF CMediaWindowTab::GetCaptionColor() { return kMediaCaption; }
+
+COLORREF CMediaWindowTab::GetCaptionTextColor() { return kMediaCaptionText; }
+
+COLORREF CMediaWindowTab::GetShadowColor() { return kMediaShadow; }
+
+CMediaListTab::CMediaListTab() { m_insertAfter = TVI_SORT; }
 
 void CMediaListTab::SetMediaReferences(const CReferenceList* list)
 {
@@ -181,36 +185,6 @@ void CMediaListTab::SetMediaReferences(const CReferenceList* list)
     auto media = std::make_unique<CReferenceList>();
     list->AppendMatching(media.get(), MEDIA_ALL_MEDIA);
     SetReferences(std::move(media));
-}
-
-COLORREF CMediaListTab::GetCaptionColor()
-{
-    return kMediaCaption;
-}
-
-COLORREF CMediaListTab::GetCaptionTextColor()
-{
-    return kMediaCaptionText;
-}
-
-COLORREF CMediaListTab::GetShadowColor()
-{
-    return kMediaShadow;
-}
-
-COLORREF CMediaOverlaysTab::GetCaptionColor()
-{
-    return kMediaCaption;
-}
-
-COLORREF CMediaOverlaysTab::GetCaptionTextColor()
-{
-    return kMediaCaptionText;
-}
-
-COLORREF CMediaOverlaysTab::GetShadowColor()
-{
-    return kMediaShadow;
 }
 
 void CMediaOverlaysTab::OnItemSelected(const CReference& reference)

@@ -9,11 +9,12 @@
 // line carries the index of its reference in that list, so a line stays
 // valid until the next SetReferences.
 //
-// CMediaListTab is the media window's "Media List" (sorted by title);
-// CMediaOverlaysTab its "Overlays", which opens nothing on a double click
-// and posts 0x402 (-1, an entry) to its parent, the media window, when a
-// picture is selected, to be shown in place. The atlas derives a tab of its
-// own from the base.
+// CMediaWindowTab gives the media window's tabs their caption and shadow
+// colours. CMediaListTab is the media window's "Media List" (sorted by
+// title); CMediaOverlaysTab its "Overlays", which opens nothing on a double
+// click and posts 0x402 (-1, an entry) to its parent, the media window, when
+// a picture is selected, to be shown in place. The atlas derives a tab of
+// its own from the base.
 
 #include "content/creflst.h"
 #include "toolkit/CGENTAB.h"
@@ -67,25 +68,24 @@ private:
     CDibButton m_closeButton;
 };
 
-class CMediaListTab : public CReferenceListTabWin {
-    DECLARE_DYNAMIC(CMediaListTab)
+class CMediaWindowTab : public CReferenceListTabWin {
+    DECLARE_DYNAMIC(CMediaWindowTab)
 public:
-    CMediaListTab();
-    // Copies of the list's media become the tab's list; none changes nothing.
-    void SetMediaReferences(const CReferenceList* list);
-
     COLORREF GetCaptionColor() override;
     COLORREF GetCaptionTextColor() override;
     COLORREF GetShadowColor() override;
 };
 
-class CMediaOverlaysTab : public CReferenceListTabWin {
-    DECLARE_DYNAMIC(CMediaOverlaysTab)
+class CMediaListTab : public CMediaWindowTab {
+    DECLARE_DYNAMIC(CMediaListTab)
 public:
-    COLORREF GetCaptionColor() override;
-    COLORREF GetCaptionTextColor() override;
-    COLORREF GetShadowColor() override;
+    CMediaListTab();
+    // Copies of the list's media become the tab's list; none changes nothing.
+    void SetMediaReferences(const CReferenceList* list);
+};
 
+class CMediaOverlaysTab : public CMediaWindowTab {
+    DECLARE_DYNAMIC(CMediaOverlaysTab)
 protected:
     void OnItemDoubleClicked(const CReference&) override {}
     void OnItemSelected(const CReference& reference) override;

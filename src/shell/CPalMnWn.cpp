@@ -8,28 +8,11 @@
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cwayback.h"
+#include "toolkit/JoinedPalette.h"
 #include "toolkit/ToolkitServices.h"
-
-#include <cstddef>
-#include <cstring>
-#include <vector>
 
 IMPLEMENT_DYNAMIC(CVTMainWin, CWnd)
 IMPLEMENT_DYNAMIC(CPaletteMainWin, CVTMainWin)
-
-namespace {
-
-std::vector<PALETTEENTRY> EntriesOf(const CPalette* palette)
-{
-    std::vector<PALETTEENTRY> entries;
-    if (!palette || !palette->GetSafeHandle())
-        return entries;
-    entries.resize(static_cast<std::size_t>(palette->GetEntryCount()));
-    entries.resize(palette->GetPaletteEntries(0, static_cast<UINT>(entries.size()), entries.data()));
-    return entries;
-}
-
-} // namespace
 
 CVTMainWin::~CVTMainWin()
 {
@@ -143,22 +126,7 @@ CPaletteMainWin::~CPaletteMainWin()
     DestroyWindow();
 }
 
-void CPaletteMainWin::BuildPalette(CPalette* extraPalette)
-{
-    std::vector<PALETTEENTRY> entries = EntriesOf(ToolkitServices().GetAppPalette());
-    const std::vector<PALETTEENTRY> extra = EntriesOf(extraPalette);
-    entries.insert(entries.end(), extra.begin(), extra.end());
-
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + entries.size() * sizeof(PALETTEENTRY));
-    auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
-    logical->palVersion = 0x300;
-    logical->palNumEntries = static_cast<WORD>(entries.size());
-    if (!entries.empty())
-        std::memcpy(block.data() + offsetof(LOGPALETTE, palPalEntry), entries.data(),
-                    entries.size() * sizeof(PALETTEENTRY));
-    auto palette = std::make_unique<CPalette>();
-    m_ownPalette = palette->CreatePalette(logical) ? std::move(palette) : nullptr;
-}
+void CPaletteMainWin::BuildPalette(CPalette* extraPalette) { m_ownPalette = JoinedPalette(extraPalette); }
 
 UINT CPaletteMainWin::RealizeOwnPalette(CDC* dc, BOOL background, BOOL forceRedraw)
 {

@@ -25,6 +25,8 @@ TEST(ThumbnailChoiceTest, KindTable)
         {MEDIA_QTVR, false, ThumbnailKind::Picture},
         {0, false, ThumbnailKind::None},
         {MEDIA_ARTICLE | MEDIA_PICTURE, false, ThumbnailKind::None},
+        {MEDIA_PICTURE | MEDIA_SOUND, true, ThumbnailKind::None},
+        {-1, false, ThumbnailKind::None},
     };
     for (const auto& row : cases)
         EXPECT_EQ(ThumbnailKindFor(row.kind, row.linked), row.made) << std::hex << row.kind << " " << row.linked;
