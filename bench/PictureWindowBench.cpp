@@ -5,7 +5,8 @@
 // text of a mouse move). The discs come from VT_BENCH_SAMPLE (a folder
 // holding VTDS400/ and VTD2400/), else from the run command's build/discs.
 
-#include "content/ContentServices.h"
+#include "BenchDiscs.h"
+
 #include "content/cgrfdoc.h"
 #include "content/clinkmgr.h"
 #include "content/mediakind.h"
@@ -26,24 +27,12 @@ namespace {
 constexpr COLORREF kBackground = PALETTERGB(240, 232, 227);
 constexpr COLORREF kThumb = PALETTERGB(80, 40, 68);
 
-std::string DiscsFolder()
-{
-    const char* folder = std::getenv("VT_BENCH_SAMPLE");
-    return folder ? folder : VT_DEFAULT_BENCH_DISCS;
-}
-
-struct Sample {
-    CContentServices services;
-    CLinkManager links;
+struct Sample : BenchDiscs {
     DWORD map = 0; // the first map with hot spots
 
     Sample()
     {
         uitest::EnsureApplication("vt_picture_bench");
-        RegisterContentServices(&services);
-        services.SetCDPath(1, (DiscsFolder() + "/VTDS400/info_dat/").c_str());
-        services.SetCDPath(2, (DiscsFolder() + "/VTD2400/info_dat/").c_str());
-        services.SetLinkManager(&links);
         if (!links.Open())
             return;
         for (const LinkRecord& record : *links.GetTableHandle()) {
