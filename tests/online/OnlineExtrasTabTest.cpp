@@ -178,7 +178,7 @@ TEST_F(OnlineExtrasTabTest, AWebSiteOpensInTheBrowserAndAnArticleIsDownloadedFor
 {
     ASSERT_EQ(cloud->Initialize(), 1);
     ASSERT_EQ(tab.SetArticle(20, &list), 5);
-    const RecordingBrowser browser;
+    RecordingBrowser browser;
     tab.OpenItem(Find(tab.GetList(), "Albania on the web"));
     EXPECT_EQ(browser.opened, std::vector<CString>{"https://example.org/albania"});
 

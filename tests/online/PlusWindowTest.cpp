@@ -329,7 +329,7 @@ TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
     WriteCache("flag.upd", FlagIndex(service->BaseAddress()));
     plus.SendMessage(UpdateFlagFileMessage());
     ASSERT_EQ(Texts(plus.GetPage(2).GetList()), std::vector<std::string>{"Albania in the library"});
-    const RecordingBrowser browser;
+    RecordingBrowser browser;
     uitest::MessageBoxScript boxes;
     ASSERT_EQ(cloud->Initialize(), 1);
 
@@ -377,7 +377,7 @@ TEST_F(PlusWindowTest, ThePartnerLibraryPopupOpensTheServiceAndDisablesTheWindow
 {
     ASSERT_EQ(cloud->Initialize(), 1);
     AfxGetAppProfile().WriteProfileString("Online", "Vovireza Razavud", "https://partner.example.org/start");
-    const RecordingBrowser browser;
+    RecordingBrowser browser;
 
     plus.OnPartnerButton();
     uitest::ProcessMessages();

@@ -233,7 +233,7 @@ TEST_F(TrueIpTest, OnlyWebAddressesAreRequestedOrOpened)
         request.destination = folder.File("x").c_str();
         EXPECT_EQ(service.RequestUrl(&request), netcode::kBadUrl);
     }
-    const RecordingBrowser browser;
+    RecordingBrowser browser;
     EXPECT_EQ(service.LaunchBrowser("https://example.org/page"), netcode::kOk);
     EXPECT_EQ(service.LaunchBrowser("javascript:alert(1)"), netcode::kBadUrl);
     EXPECT_EQ(browser.opened, std::vector<CString>{"https://example.org/page"});

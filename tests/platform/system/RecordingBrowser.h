@@ -3,7 +3,8 @@
 // system services' browser records every address it is asked to show and
 // answers `answer` (true: the desktop took it); the actions installed
 // before come back when it goes. It replaces the whole set of desktop
-// actions, so the other actions do nothing meanwhile.
+// actions, so the other actions do nothing meanwhile. Not const: showing an
+// address changes it.
 
 #include "platform/system/SystemHooks.h"
 

@@ -9,7 +9,7 @@ namespace {
 
 TEST(WebAddressTest, RefusesEverythingButWellFormedHttpBeforeAnyLaunch)
 {
-    const RecordingBrowser browser;
+    RecordingBrowser browser;
     const char* refused[] = {
         "file:///etc/passwd",
         "FILE:///home/reader/.ssh/id_rsa",
@@ -47,7 +47,7 @@ TEST(WebAddressTest, RefusesEverythingButWellFormedHttpBeforeAnyLaunch)
 
 TEST(WebAddressTest, OpensHttpAndHttpsAddresses)
 {
-    const RecordingBrowser browser;
+    RecordingBrowser browser;
     const char* accepted[] = {
         "http://www.example.org/",
         "HTTPS://Example.org/vt-tokens/page.html?ISP_USED=1&x=%20y#part",
@@ -64,7 +64,7 @@ TEST(WebAddressTest, OpensHttpAndHttpsAddresses)
 TEST(WebAddressTest, ABrowserThatDoesNotStartIsAFailureNotARefusal)
 {
     {
-        const RecordingBrowser browser(false);
+        RecordingBrowser browser(false);
         EXPECT_EQ(OpenWebAddress("http://example.org/"), WebOpenResult::Failed);
     }
     const ScopedSystemHooks none{SystemHooks{}};
