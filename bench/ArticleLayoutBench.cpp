@@ -7,6 +7,8 @@
 // A fixed-width metric stands in for the screen fonts, so the figures are
 // those of the layout itself.
 
+#include "BenchDiscs.h"
+
 #include "article/ArticleLayout.h"
 #include "article/ArticleLayoutHost.h"
 #include "article/ArticleTextMetrics.h"
@@ -22,7 +24,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,12 +47,6 @@ public:
     int GetOnlineExtraCount() override { return 0; }
     CSize PlaceOnlineExtra(int, CPoint, bool) override { return {0, 0}; }
 };
-
-std::string DiscsFolder()
-{
-    const char* folder = std::getenv("VT_BENCH_SAMPLE");
-    return folder ? folder : VT_DEFAULT_BENCH_DISCS;
-}
 
 // A paragraph of 200 characters in `runs` format runs (whole words each).
 void Paragraph(mkdisc::ArticleComposer& a, int number, int runs)
@@ -148,21 +143,13 @@ BENCHMARK(LayOutLongSection)
 // Argument: the content number of a long article of the built sample.
 void LayOutSampleArticle(benchmark::State& state)
 {
-    CContentServices services;
-    CLinkManager links;
-    CReferenceFactory factory;
-    RegisterContentServices(&services);
-    services.SetCDPath(1, (DiscsFolder() + "/VTDS400/info_dat/").c_str());
-    services.SetCDPath(2, (DiscsFolder() + "/VTD2400/info_dat/").c_str());
-    services.SetLinkManager(&links);
-    services.SetReferenceFactory(&factory);
+    BenchDiscs discs;
     CArticleDocument document;
-    if (links.Open() && document.LoadArticle(factory.CreateReference(static_cast<DWORD>(state.range(0)))) &&
+    if (discs.links.Open() && document.LoadArticle(discs.factory.CreateReference(static_cast<DWORD>(state.range(0)))) &&
         document.GetSectionCount() > 0)
         LayOut(state, document);
     else
         state.SkipWithError("no long article: build the default sample with tools/run.sh or set VT_BENCH_SAMPLE");
-    RegisterContentServices(nullptr);
 }
 // The countries at length (200 sections), the gazetteer (one section of
 // over a thousand paragraphs, a run at nearly every word), the elements.

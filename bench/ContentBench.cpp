@@ -4,6 +4,8 @@
 // build/discs. Build the large edition for the figures that matter:
 //   build/release/bin/mkdisc --sample sample --out /tmp/large --program-dir /tmp/large-prog --edition large
 
+#include "BenchDiscs.h"
+
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/cgrfdoc.h"
@@ -17,33 +19,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string DiscsFolder()
-{
-    const char* folder = std::getenv("VT_BENCH_SAMPLE");
-    return folder ? folder : VT_DEFAULT_BENCH_DISCS;
-}
-
-struct Sample {
-    CContentServices services;
-    CLinkManager links;
-    CReferenceFactory factory;
+struct Sample : BenchDiscs {
     std::vector<DWORD> articles;
     std::vector<DWORD> containers;
 
     Sample()
     {
-        RegisterContentServices(&services);
-        services.SetCDPath(1, (DiscsFolder() + "/VTDS400/info_dat/").c_str());
-        services.SetCDPath(2, (DiscsFolder() + "/VTD2400/info_dat/").c_str());
-        services.SetLinkManager(&links);
-        services.SetReferenceFactory(&factory);
         if (!links.Open())
             return;
         for (const LinkRecord& record : *links.GetTableHandle())
@@ -98,7 +85,7 @@ BENCHMARK(LoadArticleResolvingEachTime)->Unit(benchmark::kMicrosecond);
 void RawReadOfArticle(benchmark::State& state)
 {
     Sample& sample = TheSample();
-    const std::string path = DiscsFolder() + "/VTDS400/info_dat/VT.DAT";
+    const std::string path = BenchDiscsFolder() + "/VTDS400/info_dat/VT.DAT";
     if (sample.articles.empty() || !std::filesystem::exists(path)) {
         state.SkipWithError("no sample discs: build them with tools/run.sh or set VT_BENCH_SAMPLE");
         return;

@@ -3,6 +3,8 @@
 // are read. The discs come from VT_BENCH_SAMPLE (a folder holding VTDS400/
 // and VTD2400/), else from the run command's build/discs.
 
+#include "BenchDiscs.h"
+
 #include "media/cqtwin.h"
 #include "platform/sim/SimulationFile.h"
 #include "platform/testseam/TestSeam.h"
@@ -11,18 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
 
-std::string DiscTwo()
-{
-    const char* folder = std::getenv("VT_BENCH_SAMPLE");
-    return std::string(folder ? folder : VT_DEFAULT_BENCH_DISCS) + "/VTD2400/info_dat/";
-}
+std::string DiscTwo() { return BenchDiscsFolder() + "/VTD2400/info_dat/"; }
 
 void OpenMovie(benchmark::State& state, const char* name)
 {

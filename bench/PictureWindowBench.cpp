@@ -5,7 +5,8 @@
 // text of a mouse move). The discs come from VT_BENCH_SAMPLE (a folder
 // holding VTDS400/ and VTD2400/), else from the run command's build/discs.
 
-#include "content/ContentServices.h"
+#include "BenchDiscs.h"
+
 #include "content/cgrfdoc.h"
 #include "content/clinkmgr.h"
 #include "content/mediakind.h"
@@ -17,8 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -26,24 +25,12 @@ namespace {
 constexpr COLORREF kBackground = PALETTERGB(240, 232, 227);
 constexpr COLORREF kThumb = PALETTERGB(80, 40, 68);
 
-std::string DiscsFolder()
-{
-    const char* folder = std::getenv("VT_BENCH_SAMPLE");
-    return folder ? folder : VT_DEFAULT_BENCH_DISCS;
-}
-
-struct Sample {
-    CContentServices services;
-    CLinkManager links;
+struct Sample : BenchDiscs {
     DWORD map = 0; // the first map with hot spots
 
     Sample()
     {
         uitest::EnsureApplication("vt_picture_bench");
-        RegisterContentServices(&services);
-        services.SetCDPath(1, (DiscsFolder() + "/VTDS400/info_dat/").c_str());
-        services.SetCDPath(2, (DiscsFolder() + "/VTD2400/info_dat/").c_str());
-        services.SetLinkManager(&links);
         if (!links.Open())
             return;
         for (const LinkRecord& record : *links.GetTableHandle()) {
@@ -65,50 +52,60 @@ Sample& TheSample()
     return sample;
 }
 
+// The popup that holds the benchmark's picture windows, made when the
+// sample has a map (the run is marked skipped when it has none).
+struct MapParent {
+    DWORD map = TheSample().map;
+    CWnd window;
+
+    explicit MapParent(benchmark::State& state)
+    {
+        if (map == 0)
+            state.SkipWithError("the sample has no map");
+        else
+            window.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, nullptr, 0);
+    }
+    ~MapParent() { window.DestroyWindow(); }
+};
+
+// The map read and shown in a picture window of the parent.
+struct ShownMap {
+    CReference reference;
+    CGrfDocument document;
+    CGrfPictureWin window{kBackground, kThumb};
+
+    explicit ShownMap(MapParent& parent) : reference(parent.map, CString())
+    {
+        document.Load(reference, FALSE);
+        window.Create(&parent.window, 900, 700, &document);
+        window.ShowWindow(SW_SHOW);
+    }
+};
+
 void BM_ShowMap(benchmark::State& state)
 {
-    const DWORD map = TheSample().map;
-    if (map == 0) {
-        state.SkipWithError("the sample has no map");
+    MapParent parent(state);
+    if (parent.map == 0)
         return;
-    }
-    CWnd parent;
-    parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, nullptr, 0);
     for (auto _ : state) {
-        CReference reference(map, CString());
-        CGrfDocument document;
-        document.Load(reference, FALSE);
-        CGrfPictureWin window(kBackground, kThumb);
-        window.Create(&parent, 900, 700, &document);
-        window.ShowWindow(SW_SHOW);
-        window.UpdateWindow();
+        ShownMap shown(parent);
+        shown.window.UpdateWindow();
     }
-    parent.DestroyWindow();
 }
 
 void BM_HoverOverMap(benchmark::State& state)
 {
-    const DWORD map = TheSample().map;
-    if (map == 0) {
-        state.SkipWithError("the sample has no map");
+    MapParent parent(state);
+    if (parent.map == 0)
         return;
-    }
-    CWnd parent;
-    parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 800, nullptr, 0);
-    CReference reference(map, CString());
-    CGrfDocument document;
-    document.Load(reference, FALSE);
-    CGrfPictureWin window(kBackground, kThumb);
-    window.Create(&parent, 900, 700, &document);
-    window.ShowWindow(SW_SHOW);
-    const GrfHotSpot* spot = document.GetHotSpot(document.GetHotSpotCount() - 1);
+    ShownMap shown(parent);
+    const GrfHotSpot* spot = shown.document.GetHotSpot(shown.document.GetHotSpotCount() - 1);
     const LPARAM over = MAKELPARAM((spot->left + spot->right) / 2, (spot->top + spot->bottom) / 2);
     for (auto _ : state) {
-        window.SendMessage(WM_MOUSEMOVE, 0, over);
-        window.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+        shown.window.SendMessage(WM_MOUSEMOVE, 0, over);
+        shown.window.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
         uitest::DiscardPendingMessages();
     }
-    parent.DestroyWindow();
 }
 
 } // namespace

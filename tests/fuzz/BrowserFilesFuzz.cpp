@@ -4,27 +4,16 @@
 // list's item source over a list, its items and its prefix search.
 
 #include "FuzzSupport.h"
+#include "ToolkitFuzzSupport.h"
 
 #include "browser/cjldbase.h"
 #include "browser/cjlvdata.h"
-#include "toolkit/ToolkitServices.h"
 
 #include <algorithm>
 
-namespace {
-
-// The index rebuilt from a damaged one is reported; the run stays quiet.
-class QuietToolkitServices : public CToolkitServices {
-public:
-    void LogProblem(const CString&) override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QuietToolkitServices services;
-    RegisterToolkitServices(&services);
+    fuzz::UseQuietToolkitServices();
     const fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
     scratch.Clear();
     const std::vector<std::string_view> parts = fuzz::SplitInput(fuzz::AsText(data, size), 3);

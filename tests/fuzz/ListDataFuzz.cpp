@@ -5,9 +5,9 @@
 // searches. An index it builds must read back with the same count.
 
 #include "FuzzSupport.h"
+#include "ToolkitFuzzSupport.h"
 
 #include "toolkit/CVTVDATA.h"
-#include "toolkit/ToolkitServices.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -49,11 +49,6 @@ private:
     int m_value = 0;
 };
 
-class QuietToolkitServices : public CToolkitServices {
-public:
-    void LogProblem(const CString&) override {}
-};
-
 void AskForItems(LineListData& list)
 {
     const int count = list.GetCount();
@@ -84,8 +79,7 @@ void AskForItems(LineListData& list)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    static QuietToolkitServices services;
-    RegisterToolkitServices(&services);
+    fuzz::UseQuietToolkitServices();
     const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
     const std::vector<std::string_view> parts = fuzz::SplitInput(fuzz::AsText(data, size), 2);
     const std::string dataPath = folder.Write("list.dat", parts[0]);

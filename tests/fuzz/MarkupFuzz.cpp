@@ -1,9 +1,10 @@
 // The credits pages: an input is a page file, found in the program folder
 // and read whole, then read as mini-article markup and laid out at a few
-// widths. The page must come back as its bytes, and every line must hold
-// the next items of the page in order.
+// widths. The page must come back as its bytes, every line must hold the
+// next items of the page in order and the lines every item.
 
 #include "FuzzSupport.h"
+#include "MarkupLayoutCheck.h"
 
 #include "media/MiniArticleMarkup.h"
 #include "shell/CreditsPages.h"
@@ -21,16 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         fuzz::Fail("the page is not read as its bytes");
 
     std::vector<MarkupItem> items = ParseMiniArticleMarkup(*page);
-    const auto measure = [](const CString& text, MarkupFont font) {
-        return text.GetLength() * (font == MarkupFont::Regular ? 7 : 8);
-    };
-    for (int width : {0, 40, 300}) {
-        std::size_t next = 0;
-        for (const MarkupLineRange& line : LayoutMiniArticle(items, width, 14, 8, measure)) {
-            if (line.first != next || line.last < line.first || line.last >= items.size())
-                fuzz::Fail("a line does not hold the next items of the page in order");
-            next = line.last + 1;
-        }
-    }
+    fuzz::CheckMarkupLayout(items);
     return 0;
 }

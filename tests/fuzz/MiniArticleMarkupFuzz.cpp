@@ -5,6 +5,7 @@
 // line must hold the next items in order.
 
 #include "FuzzSupport.h"
+#include "MarkupLayoutCheck.h"
 
 #include "media/MiniArticleMarkup.h"
 #include "media/TextTokens.h"
@@ -26,18 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         fuzz::Fail("the tokens do not make up the text");
 
     std::vector<MarkupItem> items = ParseMiniArticleMarkup(CString(input));
-    const auto measure = [](const CString& text, MarkupFont font) {
-        return text.GetLength() * (font == MarkupFont::Regular ? 7 : 8);
-    };
-    for (int width : {0, 40, 300}) {
-        std::size_t next = 0;
-        for (const MarkupLineRange& line : LayoutMiniArticle(items, width, 14, 8, measure)) {
-            if (line.first != next || line.last < line.first || line.last >= items.size())
-                fuzz::Fail("a line does not hold the next items in order");
-            next = line.last + 1;
-        }
-        if (next != items.size())
-            fuzz::Fail("the lines do not hold every item");
-    }
+    fuzz::CheckMarkupLayout(items);
     return 0;
 }

@@ -1,26 +1,17 @@
 #include "PictureFuzzSupport.h"
 
 #include "FuzzSupport.h"
+#include "ToolkitFuzzSupport.h"
 
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CDC.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/WinStyles.h"
-#include "toolkit/ToolkitServices.h"
 #include "toolkit/cdib.h"
 
 #include <cstdlib>
 
 namespace fuzz {
-
-namespace {
-
-class QuietToolkitServices : public CToolkitServices {
-public:
-    void LogProblem(const CString&) override {}
-};
-
-} // namespace
 
 void PreparePictures()
 {
@@ -32,8 +23,7 @@ void PreparePictures()
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     uitest::EnsureApplication("vt_fuzz");
     uitest::SetMessageBoxResponder([](const uitest::MessageBoxCall&) { return IDOK; });
-    static QuietToolkitServices services;
-    RegisterToolkitServices(&services);
+    UseQuietToolkitServices();
 }
 
 void ExamineBitmap(CDib& dib)

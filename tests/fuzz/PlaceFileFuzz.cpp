@@ -5,18 +5,13 @@
 // a record start, and a place name must fit its store.
 
 #include "FuzzSupport.h"
+#include "ToolkitFuzzSupport.h"
 
 #include "atlas/catvlist.h"
-#include "toolkit/ToolkitServices.h"
 
 #include <cstring>
 
 namespace {
-
-class QuietToolkitServices : public CToolkitServices {
-public:
-    void LogProblem(const CString&) override {}
-};
 
 void AskForPlaces(CAtlasLocationData& places)
 {
@@ -39,8 +34,7 @@ void AskForPlaces(CAtlasLocationData& places)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    static QuietToolkitServices services;
-    RegisterToolkitServices(&services);
+    fuzz::UseQuietToolkitServices();
     const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
     const std::vector<std::string_view> parts = fuzz::SplitInput(fuzz::AsText(data, size), 2);
     folder.Write("map_loc.dat", parts[0]);

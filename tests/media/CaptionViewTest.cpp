@@ -13,6 +13,8 @@
 #include "../content/DiscFixture.h"
 #include "../content/GrfWriter.h"
 
+#include "MarkupItemSearch.h"
+
 namespace {
 
 constexpr DWORD kPictureRin = 3'000'258;
@@ -51,15 +53,7 @@ protected:
     }
     static int Find(const CMiniArticleThumbnail& view, const char* text)
     {
-        const auto& items = view.GetItems();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            CString trimmed = items[i].text;
-            trimmed.TrimRight();
-            if (trimmed == text)
-                return static_cast<int>(i);
-        }
-        ADD_FAILURE() << "no item " << text;
-        return 0;
+        return FindMarkupItem(view.GetItems(), text);
     }
     static bool DrawnIn(const CMiniArticleThumbnail& view, int item, COLORREF colour)
     {

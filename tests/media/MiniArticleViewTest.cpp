@@ -11,6 +11,8 @@
 
 #include "../shell/FrameTestSupport.h"
 
+#include "MarkupItemSearch.h"
+
 #include <memory>
 #include <string>
 
@@ -56,18 +58,7 @@ protected:
         const int y = it.top - view->GetTopLine() * view->GetLineHeight() + view->GetLineHeight() / 2;
         return uitest::ToScreen(view->GetSafeHwnd(), POINT{(it.left + it.right) / 2, y});
     }
-    int FindItem(const char* text) const
-    {
-        const auto& items = view->GetItems();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            CString trimmed = items[i].text;
-            trimmed.TrimRight();
-            if (trimmed == text)
-                return static_cast<int>(i);
-        }
-        ADD_FAILURE() << "no item " << text;
-        return 0;
-    }
+    int FindItem(const char* text) const { return FindMarkupItem(view->GetItems(), text); }
     bool ItemHasColour(std::size_t item, COLORREF colour) const
     {
         const MarkupItem& it = view->GetItems()[item];

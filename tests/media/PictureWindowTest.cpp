@@ -372,9 +372,7 @@ protected:
         spec.caption = "Its caption\rin two lines.";
         spec.secondPrint = "Its credit";
         spec.hotSpots = {{10, 10, 20, 20, 20, GrfHotSpot::kindLink}};
-        ByteWriter disc;
-        disc.PadTo(2048).Raw(WriteGrf(spec).bytes).PadTo(3 * 2048);
-        dir.Write("disc1/VT.DAT", disc.Bytes());
+        WriteContainer(spec);
         OpenLinks("20|0|0|0|1|0|1\r\n1000001|0|3|0|1|1|1\r\n");
         profile = dir.File("vt.ini").c_str();
         app.m_pszProfileName = profile.GetString();
@@ -385,6 +383,20 @@ protected:
         frame.DestroyWindow();
         uitest::DiscardPendingMessages();
         DiscFixture::TearDown();
+    }
+    // The container on disc 1, where the link table finds the item.
+    void WriteContainer(const GrfSpec& spec)
+    {
+        ByteWriter disc;
+        disc.PadTo(2048).Raw(WriteGrf(spec).bytes).PadTo(3 * 2048);
+        dir.Write("disc1/VT.DAT", disc.Bytes());
+    }
+    // The item loaded and its picture window made in the frame.
+    void LoadAndShow(CGrfDocument& document, CGrfPictureWin& window)
+    {
+        CReference reference(1'000'001, CString());
+        ASSERT_TRUE(document.Load(reference, FALSE));
+        ASSERT_TRUE(window.Create(&frame, 400, 300, &document));
     }
 
     TestAppPalette palette;
@@ -397,12 +409,10 @@ TEST_F(UnreadablePictureTest, TheTextsArePrintedAlone)
 {
     if (!std::filesystem::exists("/usr/bin/pdftotext"))
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    CReference reference(1'000'001, CString());
     CGrfDocument document;
-    ASSERT_TRUE(document.Load(reference, FALSE));
     uitest::MessageBoxScript boxes;
     CGrfPictureWin window(kBackground, kThumb);
-    ASSERT_TRUE(window.Create(&frame, 400, 300, &document));
+    ASSERT_NO_FATAL_FAILURE(LoadAndShow(document, window));
     EXPECT_FALSE(window.HasPicture());
     EXPECT_EQ(window.CalcWindowSize(400, 300), CSize(2 * GetSystemMetrics(SM_CXBORDER), 2 * GetSystemMetrics(SM_CYBORDER)));
     window.CopyToClipboard(); // nothing to copy
@@ -422,16 +432,12 @@ TEST_F(UnreadablePictureTest, ALabelWithoutItsCaptionShowsNothing)
 {
     GrfSpec spec;
     spec.hotSpots = {{0, 0, 50, 50, 0, GrfHotSpot::kindLabel}};
-    ByteWriter disc;
-    disc.PadTo(2048).Raw(WriteGrf(spec).bytes).PadTo(3 * 2048);
-    dir.Write("disc1/VT.DAT", disc.Bytes());
+    WriteContainer(spec);
     CGrfDocument::CloseSharedDataFile();
-    CReference reference(1'000'001, CString());
     CGrfDocument document;
-    ASSERT_TRUE(document.Load(reference, FALSE));
     uitest::MessageBoxScript boxes;
     CGrfPictureWin window(kBackground, kThumb);
-    ASSERT_TRUE(window.Create(&frame, 400, 300, &document));
+    ASSERT_NO_FATAL_FAILURE(LoadAndShow(document, window));
     ASSERT_EQ(document.GetHotSpotStringId(1), kFirstLabelCaption);
     window.ShowHotSpotCaption(kFirstLabelCaption);
     EXPECT_EQ(window.GetCaptionWindow(), nullptr);

@@ -13,13 +13,13 @@
 #include "platform/ui/CWinApp.h"
 #include "support/MessageCapture.h"
 #include "support/ProgramPalettes.h"
+#include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 
 #include "MediaTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,15 +28,9 @@ class SampleMediaFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* sample = std::getenv("VT_SAMPLE_DIR");
-        ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
-        root = sample;
-        ASSERT_TRUE(std::filesystem::exists(root / "discs/VTDS400/info_dat/VT.DAT")) << root;
-        services.SetCDPath(1, (root / "discs/VTDS400/info_dat/").c_str());
-        services.SetCDPath(2, (root / "discs/VTD2400/info_dat/").c_str());
+        ASSERT_NO_FATAL_FAILURE(RequireSample(root));
+        PointAtSampleDiscs(services, root, links, factory);
         services.SetAppDir(folder.Dir().c_str());
-        services.SetLinkManager(&links);
-        services.SetReferenceFactory(&factory);
         ASSERT_TRUE(links.Open());
         RegisterToolkitServices(&palettes);
         profile = folder.File("vt.ini").c_str();

@@ -10,6 +10,7 @@
 #include "content/linkrec.h"
 #include "media/cthbfact.h"
 #include "support/ProgramPalettes.h"
+#include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "toolkit/cdib.h"
 
@@ -39,12 +40,9 @@ public:
     {
         const char* sample = std::getenv("VT_SAMPLE_DIR");
         root = sample ? sample : "";
-        services.SetCDPath(1, (root / "discs/VTDS400/info_dat/").c_str());
-        services.SetCDPath(2, (root / "discs/VTD2400/info_dat/").c_str());
+        PointAtSampleDiscs(services, root, links, references);
         services.SetAppDir((root / "program/").c_str());
         services.SetDownloadDir(folder.Dir().c_str());
-        services.SetLinkManager(&links);
-        services.SetReferenceFactory(&references);
         RegisterContentServices(&services);
         RegisterToolkitServices(&palettes);
         links.Open();

@@ -2,6 +2,7 @@
 // article's extras by group with their images, a web site opened in the
 // browser, and an online article handed to the frame and downloaded.
 
+#include "../platform/system/RecordingBrowser.h"
 #include "OnlineTestSupport.h"
 
 #include "content/ContentServices.h"
@@ -9,7 +10,6 @@
 #include "content/conlinrf.h"
 #include "content/creflst.h"
 #include "online/CONEXWN.h"
-#include "platform/system/SystemHooks.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessagePayload.h"
@@ -178,15 +178,9 @@ TEST_F(OnlineExtrasTabTest, AWebSiteOpensInTheBrowserAndAnArticleIsDownloadedFor
 {
     ASSERT_EQ(cloud->Initialize(), 1);
     ASSERT_EQ(tab.SetArticle(20, &list), 5);
-    std::vector<CString> opened;
-    SystemHooks hooks;
-    hooks.openBrowser = [&](const CString& address) {
-        opened.push_back(address);
-        return true;
-    };
-    ScopedSystemHooks scoped(hooks);
+    RecordingBrowser browser;
     tab.OpenItem(Find(tab.GetList(), "Albania on the web"));
-    EXPECT_EQ(opened, std::vector<CString>{"https://example.org/albania"});
+    EXPECT_EQ(browser.opened, std::vector<CString>{"https://example.org/albania"});
 
     tab.OpenItem(tab.GetList().GetRootItem()); // a heading opens nothing
     tab.OpenItem(Find(tab.GetList(), "Albania (update)"));

@@ -5,6 +5,7 @@
 // month picture, the list pages opening each kind of extra, the partner
 // library popup, a malformed chronology refused, and the window's picture.
 
+#include "../platform/system/RecordingBrowser.h"
 #include "OnlineTestSupport.h"
 
 #include "content/ContentServices.h"
@@ -14,7 +15,6 @@
 #include "online/cvtpmwn.h"
 #include "online/rules/UpdateStamp.h"
 #include "platform/core/Profile.h"
-#include "platform/system/SystemHooks.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
 #include "support/ProgramPalettes.h"
@@ -329,13 +329,7 @@ TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
     WriteCache("flag.upd", FlagIndex(service->BaseAddress()));
     plus.SendMessage(UpdateFlagFileMessage());
     ASSERT_EQ(Texts(plus.GetPage(2).GetList()), std::vector<std::string>{"Albania in the library"});
-    std::vector<CString> opened;
-    SystemHooks hooks;
-    hooks.openBrowser = [&](const CString& address) {
-        opened.push_back(address);
-        return true;
-    };
-    ScopedSystemHooks scoped(hooks);
+    RecordingBrowser browser;
     uitest::MessageBoxScript boxes;
     ASSERT_EQ(cloud->Initialize(), 1);
 
@@ -353,7 +347,7 @@ TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
     EXPECT_EQ(update->GetTitle(), "Albania (update)");
     EXPECT_EQ(update->GetCategory(), 0x02u);
     EXPECT_EQ(dynamic_cast<COnlineReference*>(frame.shown[1].get())->GetResourceName(), Address("500020.rcv"));
-    EXPECT_EQ(opened, std::vector<CString>{"https://example.org/albania"});
+    EXPECT_EQ(browser.opened, std::vector<CString>{"https://example.org/albania"});
     EXPECT_TRUE(boxes.Calls().empty());
 
     open(1, "A picture");
@@ -383,13 +377,7 @@ TEST_F(PlusWindowTest, ThePartnerLibraryPopupOpensTheServiceAndDisablesTheWindow
 {
     ASSERT_EQ(cloud->Initialize(), 1);
     AfxGetAppProfile().WriteProfileString("Online", "Vovireza Razavud", "https://partner.example.org/start");
-    std::vector<CString> opened;
-    SystemHooks hooks;
-    hooks.openBrowser = [&](const CString& address) {
-        opened.push_back(address);
-        return true;
-    };
-    ScopedSystemHooks scoped(hooks);
+    RecordingBrowser browser;
 
     plus.OnPartnerButton();
     uitest::ProcessMessages();
@@ -403,7 +391,8 @@ TEST_F(PlusWindowTest, ThePartnerLibraryPopupOpensTheServiceAndDisablesTheWindow
 
     popup->SendMessage(WM_COMMAND, CPartnerLibraryWin::kEnterId, 0);
     popup->SendMessage(WM_COMMAND, CPartnerLibraryWin::kEnterId, 0);
-    EXPECT_EQ(opened, (std::vector<CString>{"https://partner.example.org/start", "https://partner.example.org/start"}));
+    EXPECT_EQ(browser.opened,
+              (std::vector<CString>{"https://partner.example.org/start", "https://partner.example.org/start"}));
     EXPECT_EQ(plus.GetPartnerPopup(), popup);
 
     // The button again closes it; opening a page would too.

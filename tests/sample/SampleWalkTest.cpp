@@ -12,10 +12,10 @@
 #include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
 #include "support/MessageCapture.h"
+#include "support/SampleDiscs.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,15 +26,9 @@ class SampleWalk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* sample = std::getenv("VT_SAMPLE_DIR");
-        ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
-        root = sample;
-        ASSERT_TRUE(std::filesystem::exists(root / "discs/VTDS400/info_dat/VT.DAT")) << root;
-        services.SetCDPath(1, (root / "discs/VTDS400/info_dat/").c_str());
-        services.SetCDPath(2, (root / "discs/VTD2400/info_dat/").c_str());
+        ASSERT_NO_FATAL_FAILURE(RequireSample(root));
+        PointAtSampleDiscs(services, root, links, factory);
         services.SetAppDir((root / "program/").c_str());
-        services.SetLinkManager(&links);
-        services.SetReferenceFactory(&factory);
         ASSERT_TRUE(links.Open());
         ASSERT_TRUE(services.messages.empty()) << services.messages.front();
     }

@@ -14,11 +14,12 @@
 #include "content/creffact.h"
 #include "content/mediakind.h"
 #include "platform/core/CodePage.h"
-#include "search/keyword.h"
 #include "search/TitleLinkFile.h"
+#include "search/keyword.h"
 #include "search/query.h"
 #include "search/vmem.h"
 #include "support/MessageCapture.h"
+#include "support/SampleDiscs.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,7 @@ protected:
         const char* sample = std::getenv("VT_SAMPLE_DIR");
         ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
         discOne = std::filesystem::path(sample) / "discs/VTDS400/info_dat/";
-        services.SetCDPath(1, discOne.c_str());
-        services.SetCDPath(2, (std::filesystem::path(sample) / "discs/VTD2400/info_dat/").c_str());
-        services.SetLinkManager(&links);
-        services.SetReferenceFactory(&factory);
+        PointAtSampleDiscs(services, sample, links, factory);
         ASSERT_TRUE(links.Open());
         const LinkRecordTable* table = links.GetTableHandle();
         for (std::size_t i = 0; table && i < table->size(); ++i) {

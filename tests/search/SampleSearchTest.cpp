@@ -19,6 +19,7 @@
 #include "search/keyword.h"
 #include "search/subject.h"
 #include "search/vmem.h"
+#include "support/SampleDiscs.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +50,8 @@ protected:
         const char* sample = std::getenv("VT_SAMPLE_DIR");
         ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
         const std::filesystem::path root(sample);
-        services.SetCDPath(1, (root / "discs/VTDS400/info_dat/").c_str());
-        services.SetCDPath(2, (root / "discs/VTD2400/info_dat/").c_str());
+        PointAtSampleDiscs(services, root, links, factory);
         services.SetAppDir((root / "program/").c_str());
-        services.SetLinkManager(&links);
-        services.SetReferenceFactory(&factory);
         kw_close();
         VM_term();
         VM_set_swap_factory([this] { return std::make_unique<MemorySwapFile>(swap); });

@@ -1,5 +1,7 @@
 #include "mkdisc/CategoryListFile.h"
 
+#include "mkdisc/CodePage.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -15,20 +17,6 @@ std::string CleanTitle(std::string title)
     std::replace_if(
         title.begin(), title.end(), [](char c) { return c == '|' || c == '\r' || c == '\n'; }, ' ');
     return title;
-}
-
-// The lower case of a Windows-1252 character, as the browser folds titles.
-unsigned char LowerCp1252(unsigned char c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
-    }
 }
 
 // Titles compared as the browser compares them: character by character in

@@ -27,6 +27,8 @@ std::vector<std::string> WritableNames(const std::vector<std::string>& names);
 
 // Upper case and letters of Windows-1252 text, as the search indexes take them.
 unsigned char UpperCp1252(unsigned char c);
+// Lower case of Windows-1252 text, as the program compares names and titles.
+unsigned char LowerCp1252(unsigned char c);
 bool IsLetterCp1252(unsigned char c);
 
 }  // namespace mkdisc

@@ -2,12 +2,12 @@
 // arrive whole or not at all, hostile answers end as errors, a cancelled
 // request goes quiet, the identity goes only to the authorised host.
 
+#include "../system/RecordingBrowser.h"
 #include "LoopbackServer.h"
 
 #include "platform/net/CTrueIp.h"
 #include "platform/net/LineState.h"
 #include "platform/net/NetCodes.h"
-#include "platform/system/SystemHooks.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -233,16 +233,10 @@ TEST_F(TrueIpTest, OnlyWebAddressesAreRequestedOrOpened)
         request.destination = folder.File("x").c_str();
         EXPECT_EQ(service.RequestUrl(&request), netcode::kBadUrl);
     }
-    std::vector<CString> opened;
-    SystemHooks hooks;
-    hooks.openBrowser = [&](const CString& address) {
-        opened.push_back(address);
-        return true;
-    };
-    ScopedSystemHooks scoped(hooks);
+    RecordingBrowser browser;
     EXPECT_EQ(service.LaunchBrowser("https://example.org/page"), netcode::kOk);
     EXPECT_EQ(service.LaunchBrowser("javascript:alert(1)"), netcode::kBadUrl);
-    EXPECT_EQ(opened, std::vector<CString>{"https://example.org/page"});
+    EXPECT_EQ(browser.opened, std::vector<CString>{"https://example.org/page"});
 }
 
 TEST(LineStateTest, TheLoopbackHostCountsAsReachable)

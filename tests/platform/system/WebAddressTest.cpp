@@ -1,27 +1,15 @@
 #include "platform/system/SystemHooks.h"
 #include "platform/system/WebAddress.h"
 
+#include "RecordingBrowser.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class WebAddressTest : public ::testing::Test {
-protected:
-    SystemHooks BrowserThatRecords(bool answer)
-    {
-        SystemHooks hooks;
-        hooks.openBrowser = [this, answer](const CString& address) {
-            opened.push_back(address);
-            return answer;
-        };
-        return hooks;
-    }
-    std::vector<CString> opened;
-};
-
-TEST_F(WebAddressTest, RefusesEverythingButWellFormedHttpBeforeAnyLaunch)
+TEST(WebAddressTest, RefusesEverythingButWellFormedHttpBeforeAnyLaunch)
 {
-    const ScopedSystemHooks hooks(BrowserThatRecords(true));
+    RecordingBrowser browser;
     const char* refused[] = {
         "file:///etc/passwd",
         "FILE:///home/reader/.ssh/id_rsa",
@@ -54,12 +42,12 @@ TEST_F(WebAddressTest, RefusesEverythingButWellFormedHttpBeforeAnyLaunch)
     }
     const std::string tooLong = "http://example.org/" + std::string(5000, 'a');
     EXPECT_EQ(OpenWebAddress(tooLong), WebOpenResult::Refused);
-    EXPECT_TRUE(opened.empty()) << "nothing refused may reach the browser";
+    EXPECT_TRUE(browser.opened.empty()) << "nothing refused may reach the browser";
 }
 
-TEST_F(WebAddressTest, OpensHttpAndHttpsAddresses)
+TEST(WebAddressTest, OpensHttpAndHttpsAddresses)
 {
-    const ScopedSystemHooks hooks(BrowserThatRecords(true));
+    RecordingBrowser browser;
     const char* accepted[] = {
         "http://www.example.org/",
         "HTTPS://Example.org/vt-tokens/page.html?ISP_USED=1&x=%20y#part",
@@ -69,14 +57,14 @@ TEST_F(WebAddressTest, OpensHttpAndHttpsAddresses)
     };
     for (const char* address : accepted)
         EXPECT_EQ(OpenWebAddress(address), WebOpenResult::Opened) << address;
-    ASSERT_EQ(opened.size(), std::size(accepted));
-    EXPECT_EQ(opened[3], "https://example.org/trimmed");
+    ASSERT_EQ(browser.opened.size(), std::size(accepted));
+    EXPECT_EQ(browser.opened[3], "https://example.org/trimmed");
 }
 
-TEST_F(WebAddressTest, ABrowserThatDoesNotStartIsAFailureNotARefusal)
+TEST(WebAddressTest, ABrowserThatDoesNotStartIsAFailureNotARefusal)
 {
     {
-        const ScopedSystemHooks hooks(BrowserThatRecords(false));
+        RecordingBrowser browser(false);
         EXPECT_EQ(OpenWebAddress("http://example.org/"), WebOpenResult::Failed);
     }
     const ScopedSystemHooks none{SystemHooks{}};

@@ -1,0 +1,36 @@
+#pragma once
+// The small sample that the build makes for the tests, in the folder that
+// VT_SAMPLE_DIR names: the check that it is there, and content services
+// pointed at its two discs. The caller owns the services, the link manager
+// and the reference factory, registers the services and opens the link
+// table (it knows what a failure there means).
+
+#include "content/ContentServices.h"
+#include "content/clinkmgr.h"
+#include "content/creffact.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+// Sets `root` to the sample's folder; a fatal test failure when
+// VT_SAMPLE_DIR is not set or its folder holds no built first disc.
+inline void RequireSample(std::filesystem::path& root)
+{
+    const char* sample = std::getenv("VT_SAMPLE_DIR");
+    ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
+    root = sample;
+    ASSERT_TRUE(std::filesystem::exists(root / "discs/VTDS400/info_dat/VT.DAT")) << root;
+}
+
+// Disc 1 and disc 2 of the sample in `root`, read through `links` and
+// `factory`.
+inline void PointAtSampleDiscs(CContentServices& services, const std::filesystem::path& root, CLinkManager& links,
+                               CReferenceFactory& factory)
+{
+    services.SetCDPath(1, (root / "discs/VTDS400/info_dat/").c_str());
+    services.SetCDPath(2, (root / "discs/VTD2400/info_dat/").c_str());
+    services.SetLinkManager(&links);
+    services.SetReferenceFactory(&factory);
+}
