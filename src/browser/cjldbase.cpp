@@ -175,6 +175,18 @@ void CZozuZavadavDataBase::Report(const CString& text, UINT type) const
         m_report(text, type);
 }
 
+BOOL CZozuZavadavDataBase::OpenOrReport(CFile& file, const CString& path, UINT flags, const char* failure) const
+{
+    try {
+        if (file.Open(path, flags))
+            return TRUE;
+    } catch (CFileException* e) {
+        e->Delete();
+    }
+    Report(failure, MB_ICONERROR);
+    return FALSE;
+}
+
 BOOL CZozuZavadavDataBase::MakeDiscRecord(const CString& line, CString& record, bool& badCategory)
 {
     badCategory = false;
@@ -262,27 +274,13 @@ BOOL CZozuZavadavDataBase::Rebuild()
 BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
 {
     CStdioFile in;
-    try {
-        if (!in.Open(m_files.categoryList, CFile::modeRead | CFile::shareDenyNone | CFile::typeText)) {
-            Report(kInputMessage, MB_ICONERROR);
-            return FALSE;
-        }
-    } catch (CFileException* e) {
-        e->Delete();
-        Report(kInputMessage, MB_ICONERROR);
+    if (!OpenOrReport(in, m_files.categoryList, CFile::modeRead | CFile::shareDenyNone | CFile::typeText,
+                      kInputMessage))
         return FALSE;
-    }
     CStdioFile out;
-    try {
-        if (!out.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeText)) {
-            Report(kOutputMessage, MB_ICONERROR);
-            return FALSE;
-        }
-    } catch (CFileException* e) {
-        e->Delete();
-        Report(kOutputMessage, MB_ICONERROR);
+    if (!OpenOrReport(out, path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeText,
+                      kOutputMessage))
         return FALSE;
-    }
 
     CTitleOffsetList online;
     std::unique_ptr<CFlagFile> flags = CollectOnlineRecords(m_files.flagFile, online);
@@ -328,16 +326,8 @@ BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
 BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CString& filterPath)
 {
     CStdioFile merged;
-    try {
-        if (!merged.Open(mergedPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText)) {
-            Report(kMergedOpenMessage, MB_ICONERROR);
-            return FALSE;
-        }
-    } catch (CFileException* e) {
-        e->Delete();
-        Report(kMergedOpenMessage, MB_ICONERROR);
+    if (!OpenOrReport(merged, mergedPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, kMergedOpenMessage))
         return FALSE;
-    }
     std::vector<std::vector<LONG>> lists;
     std::string text;
     try {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+class CFile;
 class CPipeRecord;
 
 // Where the browser's files are.
@@ -97,6 +98,9 @@ private:
     // Writes the merged records to `path`; FALSE after its message.
     BOOL WriteMergedFile(const CString& path);
     void Report(const CString& text, UINT type) const;
+    // Opens `file` on `path`; FALSE after reporting `failure` when it
+    // cannot be opened.
+    BOOL OpenOrReport(CFile& file, const CString& path, UINT flags, const char* failure) const;
 
     ZozuZavadavFiles m_files;
     Reporter m_report;
