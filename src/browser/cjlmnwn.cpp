@@ -48,6 +48,21 @@ constexpr const char* kDamagedMessage =
     "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
 constexpr int kMostRandomAttempts = 100;
 
+// Shows `list` on top when it is hidden and hides it when shown; `other`
+// is hidden either way.
+void ToggleList(CWnd& list, bool& listShown, CWnd& other, bool& otherShown)
+{
+    if (listShown) {
+        list.ShowWindow(SW_HIDE);
+    } else {
+        list.ShowWindow(SW_SHOW);
+        list.BringWindowToTop();
+    }
+    listShown = !listShown;
+    other.ShowWindow(SW_HIDE);
+    otherShown = false;
+}
+
 const ContentChoice* ChoiceOfLetter(char letter)
 {
     for (const ContentChoice& choice : kContentChoices)
@@ -312,28 +327,12 @@ LRESULT CZozuZavadavMainWin::OnCategorySelected(WPARAM, LPARAM)
 
 void CZozuZavadavMainWin::OnContentList()
 {
-    if (m_contentListShown) {
-        m_contentList.ShowWindow(SW_HIDE);
-    } else {
-        m_contentList.ShowWindow(SW_SHOW);
-        m_contentList.BringWindowToTop();
-    }
-    m_contentListShown = !m_contentListShown;
-    m_categoryList.ShowWindow(SW_HIDE);
-    m_categoryListShown = false;
+    ToggleList(m_contentList, m_contentListShown, m_categoryList, m_categoryListShown);
 }
 
 void CZozuZavadavMainWin::OnCategoryList()
 {
-    if (m_categoryListShown) {
-        m_categoryList.ShowWindow(SW_HIDE);
-    } else {
-        m_categoryList.ShowWindow(SW_SHOW);
-        m_categoryList.BringWindowToTop();
-    }
-    m_categoryListShown = !m_categoryListShown;
-    m_contentList.ShowWindow(SW_HIDE);
-    m_contentListShown = false;
+    ToggleList(m_categoryList, m_categoryListShown, m_contentList, m_contentListShown);
 }
 
 void CZozuZavadavMainWin::OnLButtonDown(UINT, CPoint) { HideLists(); }
