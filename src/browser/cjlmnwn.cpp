@@ -16,6 +16,7 @@
 #include "shell/Cthmbn.h"
 #include "shell/ServiceBases.h"
 #include "shell/ShellIds.h"
+#include "shell/ShowItemWindow.h"
 #include "shell/vtapp.h"
 
 #include <algorithm>
@@ -457,10 +458,8 @@ LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
         return 1;
     CWnd* frame = GetTopLevelParent();
     const int type = reference->GetType();
-    if (type == MEDIA_ARTICLE || type == MEDIA_TABLE) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
-    } else if (type == MEDIA_MAP) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, std::move(reference));
+    if (const int window = ShowItemWindowOf(type)) {
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         CReferenceList shown;
         for (const auto& thumbnail : m_thumbnails)
