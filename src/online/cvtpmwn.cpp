@@ -287,6 +287,22 @@ CRect CVTPlusMainWin::ChildRect(const CWnd& child) const
     return rect;
 }
 
+void CVTPlusMainWin::InvalidateAround(const CWnd& child)
+{
+    // The pane frames stand 6 pixels outside their controls.
+    CRect around = ChildRect(child);
+    around.InflateRect(6, 6);
+    InvalidateRect(around);
+}
+
+void CVTPlusMainWin::ClearUpdatesText()
+{
+    CVTPlusEditStream empty;
+    empty.Begin();
+    empty.End();
+    empty.StreamInto(m_updatesText);
+}
+
 CRect CVTPlusMainWin::ConnectorArea() const
 {
     const CRect page = ChildRect(m_pages[0]);
