@@ -7,6 +7,7 @@
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
+#include "toolkit/ClientFill.h"
 #include "toolkit/TreeViewDefs.h"
 #include "toolkit/palsel.h"
 
@@ -61,14 +62,7 @@ void CVTPlusTabWin::OnSize(UINT type, int cx, int cy)
         m_list.MoveWindow(0, 0, cx, cy);
 }
 
-BOOL CVTPlusTabWin::OnEraseBkgnd(CDC* dc)
-{
-    CRect client;
-    GetClientRect(&client);
-    CAppPaletteDC palette(dc);
-    dc->FillSolidRect(&client, kWhite);
-    return TRUE;
-}
+BOOL CVTPlusTabWin::OnEraseBkgnd(CDC* dc) { return FillClientInAppPalette(*this, dc, kWhite); }
 
 void CVTPlusTabWin::OnClose()
 {
@@ -175,11 +169,4 @@ void CVTPlusListBox::DrawItem(LPDRAWITEMSTRUCT item)
         dc->DrawFocusRect(&rect);
 }
 
-BOOL CVTPlusListBox::OnEraseBkgnd(CDC* dc)
-{
-    CRect client;
-    GetClientRect(&client);
-    CAppPaletteDC palette(dc);
-    dc->FillSolidRect(&client, kWhite);
-    return TRUE;
-}
+BOOL CVTPlusListBox::OnEraseBkgnd(CDC* dc) { return FillClientInAppPalette(*this, dc, kWhite); }
