@@ -190,9 +190,8 @@ BOOL CZozuZavadavMainWin::RebuildFiles()
     return TRUE;
 }
 
-void CZozuZavadavMainWin::ReloadAfterRebuild()
+void CZozuZavadavMainWin::ReadRebuiltFiles()
 {
-    m_indexRebuildPending = false;
     m_dataBase->ReadDirectory();
     if (CJlVirtualData* source = m_findList.GetSource()) {
         source->ReloadMergedFile(m_dataBase->Files().Index());
@@ -200,6 +199,12 @@ void CZozuZavadavMainWin::ReloadAfterRebuild()
         if (!m_current)
             source->CloseDataFile();
     }
+}
+
+void CZozuZavadavMainWin::ReloadAfterRebuild()
+{
+    m_indexRebuildPending = false;
+    ReadRebuiltFiles();
     m_contentChanged = m_categoryChanged = true;
     ApplyFilter();
     if (m_contentLetter == '0' && m_categoryDigit == '0')
@@ -223,13 +228,7 @@ void CZozuZavadavMainWin::LoadCurrentFilter()
     ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
     CWaitCursor wait;
     if (RebuildFiles()) {
-        m_dataBase->ReadDirectory();
-        if (CJlVirtualData* source = m_findList.GetSource()) {
-            source->ReloadMergedFile(m_dataBase->Files().Index());
-            m_total = source->GetTotal();
-            if (!m_current)
-                source->CloseDataFile();
-        }
+        ReadRebuiltFiles();
         const ZozuZavadavFilterList again = m_dataBase->GetList(m_categoryIndex, m_contentSlot);
         if (again.count > 0 && m_dataBase->LoadFilterOffsets(again.start, again.count, m_filterOffsets) &&
             ascending()) {
