@@ -175,6 +175,12 @@ void CZozuZavadavDataBase::Report(const CString& text, UINT type) const
         m_report(text, type);
 }
 
+void CZozuZavadavDataBase::ReportFileError(CFileException* e) const
+{
+    Report(e->GetErrorText(), MB_ICONERROR);
+    e->Delete();
+}
+
 BOOL CZozuZavadavDataBase::OpenOrReport(CFile& file, const CString& path, UINT flags, const char* failure) const
 {
     try {
@@ -261,8 +267,7 @@ BOOL CZozuZavadavDataBase::Rebuild()
             CFile::Replace(mergedTemporary, m_files.Merged());
             CFile::Replace(filterTemporary, m_files.Filter());
         } catch (CFileException* e) {
-            Report(e->GetErrorText(), MB_ICONERROR);
-            e->Delete();
+            ReportFileError(e);
             done = FALSE;
         }
     }
@@ -315,8 +320,7 @@ BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
         }
         out.Close();
     } catch (CFileException* e) {
-        Report(e->GetErrorText(), MB_ICONERROR);
-        e->Delete();
+        ReportFileError(e);
         out.Abort();
         return FALSE;
     }
@@ -372,8 +376,7 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
         Report(kIndexMemoryMessage, MB_ICONERROR);
         return FALSE;
     } catch (CFileException* e) {
-        Report(e->GetErrorText(), MB_ICONERROR);
-        e->Delete();
+        ReportFileError(e);
         return FALSE;
     }
 
@@ -387,8 +390,7 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
         out.Flush();
         out.Close();
     } catch (CFileException* e) {
-        Report(e->GetErrorText(), MB_ICONERROR);
-        e->Delete();
+        ReportFileError(e);
         out.Abort();
         return FALSE;
     }

@@ -27,6 +27,7 @@
 #include <vector>
 
 class CFile;
+class CFileException;
 class CPipeRecord;
 
 // Where the browser's files are.
@@ -101,6 +102,8 @@ private:
     // Opens `file` on `path`; FALSE after reporting `failure` when it
     // cannot be opened.
     BOOL OpenOrReport(CFile& file, const CString& path, UINT flags, const char* failure) const;
+    // Reports the error's text and deletes it.
+    void ReportFileError(CFileException* e) const;
 
     ZozuZavadavFiles m_files;
     Reporter m_report;
