@@ -8,6 +8,7 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/ClientFill.h"
+#include "toolkit/ListItemAppend.h"
 #include "toolkit/TreeViewDefs.h"
 #include "toolkit/palsel.h"
 
@@ -97,13 +98,7 @@ void CVTPlusTabWin::AddRecord(const CPipeRecord& record)
 {
     CString title;
     record.GetTitleField(title);
-    TV_INSERTSTRUCT insert{};
-    insert.hParent = TVI_ROOT;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-    insert.item.pszText = const_cast<LPSTR>(title.GetString());
-    insert.item.lParam = static_cast<LPARAM>(record.GetOffset());
-    m_list.InsertItem(&insert);
+    AppendListItem(m_list, title, static_cast<DWORD>(record.GetOffset()));
 }
 
 void CVTPlusTabWin::ResetContent()
