@@ -14,9 +14,8 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
 #include "shell/vtapp.h"
+#include "toolkit/ListItemAppend.h"
 #include "toolkit/palsel.h"
-
-#include <cstring>
 
 namespace {
 
@@ -165,16 +164,8 @@ void CZozuZavadavMainWin::CreateChildren()
                                         At(origin, 232, 78 - 9 * h, 339, 78), this, kContentListId);
     m_contentList.SetFontSize(kFontSize);
     m_contentList.SetBorderWidth(0);
-    for (int i = 0; i < static_cast<int>(std::size(kContentCaptions)); ++i) {
-        TV_INSERTSTRUCT insert;
-        insert.hParent = TVI_ROOT;
-        insert.hInsertAfter = TVI_LAST;
-        insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-        insert.item.pszText = const_cast<LPSTR>(kContentCaptions[i]);
-        insert.item.cchTextMax = static_cast<int>(std::strlen(kContentCaptions[i]));
-        insert.item.lParam = i;
-        m_contentList.InsertItem(&insert);
-    }
+    for (DWORD i = 0; i < std::size(kContentCaptions); ++i)
+        AppendListItem(m_contentList, kContentCaptions[i], i);
     m_contentCaption.Create(At(origin, 232, 61, 322, 78), this, kContentCaptionId);
     m_contentCaption.SetText("Content");
     m_contentCaption.SetCaptionFont(&m_font);

@@ -175,6 +175,24 @@ void CZozuZavadavDataBase::Report(const CString& text, UINT type) const
         m_report(text, type);
 }
 
+void CZozuZavadavDataBase::ReportFileError(CFileException* e) const
+{
+    Report(e->GetErrorText(), MB_ICONERROR);
+    e->Delete();
+}
+
+BOOL CZozuZavadavDataBase::OpenOrReport(CFile& file, const CString& path, UINT flags, const char* failure) const
+{
+    try {
+        if (file.Open(path, flags))
+            return TRUE;
+    } catch (CFileException* e) {
+        e->Delete();
+    }
+    Report(failure, MB_ICONERROR);
+    return FALSE;
+}
+
 BOOL CZozuZavadavDataBase::MakeDiscRecord(const CString& line, CString& record, bool& badCategory)
 {
     badCategory = false;
@@ -249,8 +267,7 @@ BOOL CZozuZavadavDataBase::Rebuild()
             CFile::Replace(mergedTemporary, m_files.Merged());
             CFile::Replace(filterTemporary, m_files.Filter());
         } catch (CFileException* e) {
-            Report(e->GetErrorText(), MB_ICONERROR);
-            e->Delete();
+            ReportFileError(e);
             done = FALSE;
         }
     }
@@ -262,27 +279,13 @@ BOOL CZozuZavadavDataBase::Rebuild()
 BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
 {
     CStdioFile in;
-    try {
-        if (!in.Open(m_files.categoryList, CFile::modeRead | CFile::shareDenyNone | CFile::typeText)) {
-            Report(kInputMessage, MB_ICONERROR);
-            return FALSE;
-        }
-    } catch (CFileException* e) {
-        e->Delete();
-        Report(kInputMessage, MB_ICONERROR);
+    if (!OpenOrReport(in, m_files.categoryList, CFile::modeRead | CFile::shareDenyNone | CFile::typeText,
+                      kInputMessage))
         return FALSE;
-    }
     CStdioFile out;
-    try {
-        if (!out.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeText)) {
-            Report(kOutputMessage, MB_ICONERROR);
-            return FALSE;
-        }
-    } catch (CFileException* e) {
-        e->Delete();
-        Report(kOutputMessage, MB_ICONERROR);
+    if (!OpenOrReport(out, path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeText,
+                      kOutputMessage))
         return FALSE;
-    }
 
     CTitleOffsetList online;
     std::unique_ptr<CFlagFile> flags = CollectOnlineRecords(m_files.flagFile, online);
@@ -317,8 +320,7 @@ BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
         }
         out.Close();
     } catch (CFileException* e) {
-        Report(e->GetErrorText(), MB_ICONERROR);
-        e->Delete();
+        ReportFileError(e);
         out.Abort();
         return FALSE;
     }
@@ -328,16 +330,8 @@ BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
 BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CString& filterPath)
 {
     CStdioFile merged;
-    try {
-        if (!merged.Open(mergedPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText)) {
-            Report(kMergedOpenMessage, MB_ICONERROR);
-            return FALSE;
-        }
-    } catch (CFileException* e) {
-        e->Delete();
-        Report(kMergedOpenMessage, MB_ICONERROR);
+    if (!OpenOrReport(merged, mergedPath, CFile::modeRead | CFile::shareDenyNone | CFile::typeText, kMergedOpenMessage))
         return FALSE;
-    }
     std::vector<std::vector<LONG>> lists;
     std::string text;
     try {
@@ -382,8 +376,7 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
         Report(kIndexMemoryMessage, MB_ICONERROR);
         return FALSE;
     } catch (CFileException* e) {
-        Report(e->GetErrorText(), MB_ICONERROR);
-        e->Delete();
+        ReportFileError(e);
         return FALSE;
     }
 
@@ -397,8 +390,7 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
         out.Flush();
         out.Close();
     } catch (CFileException* e) {
-        Report(e->GetErrorText(), MB_ICONERROR);
-        e->Delete();
+        ReportFileError(e);
         out.Abort();
         return FALSE;
     }

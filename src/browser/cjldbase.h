@@ -26,6 +26,8 @@
 #include <functional>
 #include <vector>
 
+class CFile;
+class CFileException;
 class CPipeRecord;
 
 // Where the browser's files are.
@@ -97,6 +99,11 @@ private:
     // Writes the merged records to `path`; FALSE after its message.
     BOOL WriteMergedFile(const CString& path);
     void Report(const CString& text, UINT type) const;
+    // Opens `file` on `path`; FALSE after reporting `failure` when it
+    // cannot be opened.
+    BOOL OpenOrReport(CFile& file, const CString& path, UINT flags, const char* failure) const;
+    // Reports the error's text and deletes it.
+    void ReportFileError(CFileException* e) const;
 
     ZozuZavadavFiles m_files;
     Reporter m_report;

@@ -16,6 +16,7 @@
 #include "shell/Cthmbn.h"
 #include "shell/ServiceBases.h"
 #include "shell/ShellIds.h"
+#include "shell/ShowItemWindow.h"
 #include "shell/vtapp.h"
 
 #include <algorithm>
@@ -47,6 +48,21 @@ constexpr const char* kInUseMessage =
 constexpr const char* kDamagedMessage =
     "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
 constexpr int kMostRandomAttempts = 100;
+
+// Shows `list` on top when it is hidden and hides it when shown; `other`
+// is hidden either way.
+void ToggleList(CWnd& list, bool& listShown, CWnd& other, bool& otherShown)
+{
+    if (listShown) {
+        list.ShowWindow(SW_HIDE);
+    } else {
+        list.ShowWindow(SW_SHOW);
+        list.BringWindowToTop();
+    }
+    listShown = !listShown;
+    other.ShowWindow(SW_HIDE);
+    otherShown = false;
+}
 
 const ContentChoice* ChoiceOfLetter(char letter)
 {
@@ -174,9 +190,8 @@ BOOL CZozuZavadavMainWin::RebuildFiles()
     return TRUE;
 }
 
-void CZozuZavadavMainWin::ReloadAfterRebuild()
+void CZozuZavadavMainWin::ReadRebuiltFiles()
 {
-    m_indexRebuildPending = false;
     m_dataBase->ReadDirectory();
     if (CJlVirtualData* source = m_findList.GetSource()) {
         source->ReloadMergedFile(m_dataBase->Files().Index());
@@ -184,6 +199,12 @@ void CZozuZavadavMainWin::ReloadAfterRebuild()
         if (!m_current)
             source->CloseDataFile();
     }
+}
+
+void CZozuZavadavMainWin::ReloadAfterRebuild()
+{
+    m_indexRebuildPending = false;
+    ReadRebuiltFiles();
     m_contentChanged = m_categoryChanged = true;
     ApplyFilter();
     if (m_contentLetter == '0' && m_categoryDigit == '0')
@@ -207,13 +228,7 @@ void CZozuZavadavMainWin::LoadCurrentFilter()
     ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
     CWaitCursor wait;
     if (RebuildFiles()) {
-        m_dataBase->ReadDirectory();
-        if (CJlVirtualData* source = m_findList.GetSource()) {
-            source->ReloadMergedFile(m_dataBase->Files().Index());
-            m_total = source->GetTotal();
-            if (!m_current)
-                source->CloseDataFile();
-        }
+        ReadRebuiltFiles();
         const ZozuZavadavFilterList again = m_dataBase->GetList(m_categoryIndex, m_contentSlot);
         if (again.count > 0 && m_dataBase->LoadFilterOffsets(again.start, again.count, m_filterOffsets) &&
             ascending()) {
@@ -312,28 +327,12 @@ LRESULT CZozuZavadavMainWin::OnCategorySelected(WPARAM, LPARAM)
 
 void CZozuZavadavMainWin::OnContentList()
 {
-    if (m_contentListShown) {
-        m_contentList.ShowWindow(SW_HIDE);
-    } else {
-        m_contentList.ShowWindow(SW_SHOW);
-        m_contentList.BringWindowToTop();
-    }
-    m_contentListShown = !m_contentListShown;
-    m_categoryList.ShowWindow(SW_HIDE);
-    m_categoryListShown = false;
+    ToggleList(m_contentList, m_contentListShown, m_categoryList, m_categoryListShown);
 }
 
 void CZozuZavadavMainWin::OnCategoryList()
 {
-    if (m_categoryListShown) {
-        m_categoryList.ShowWindow(SW_HIDE);
-    } else {
-        m_categoryList.ShowWindow(SW_SHOW);
-        m_categoryList.BringWindowToTop();
-    }
-    m_categoryListShown = !m_categoryListShown;
-    m_contentList.ShowWindow(SW_HIDE);
-    m_contentListShown = false;
+    ToggleList(m_categoryList, m_categoryListShown, m_contentList, m_contentListShown);
 }
 
 void CZozuZavadavMainWin::OnLButtonDown(UINT, CPoint) { HideLists(); }
@@ -458,10 +457,8 @@ LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
         return 1;
     CWnd* frame = GetTopLevelParent();
     const int type = reference->GetType();
-    if (type == MEDIA_ARTICLE || type == MEDIA_TABLE) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
-    } else if (type == MEDIA_MAP) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, std::move(reference));
+    if (const int window = ShowItemWindowOf(type)) {
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         CReferenceList shown;
         for (const auto& thumbnail : m_thumbnails)

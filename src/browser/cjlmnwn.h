@@ -119,6 +119,9 @@ private:
     // Takes the directory and the total again after the files were rebuilt
     // and applies the current choices to them.
     void ReloadAfterRebuild();
+    // Reads the directory of the rebuilt files and has the find list's
+    // source take the new merged file and its total.
+    void ReadRebuiltFiles();
     CThumbnail* MakeThumbnail(const CReference& reference);
     void PlaceThumbnail(CThumbnail& thumbnail, int place);
 

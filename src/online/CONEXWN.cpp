@@ -7,9 +7,7 @@
 #include "content/conlinrf.h"
 #include "content/creflst.h"
 #include "content/cref.h"
-#include "content/mediakind.h"
-#include "content/crin.h"
-#include "online/ccloud.h"
+#include "online/ExtraRecordReference.h"
 #include "online/rules/CFlagFile.h"
 #include "online/rules/CPipeRecord.h"
 #include "online/rules/MiniArticleFile.h"
@@ -264,29 +262,9 @@ void COnlineExtrasWin::OpenItem(HTREEITEM item)
 
 void COnlineExtrasWin::OpenRecord(const CPipeRecord& record)
 {
-    CString id;
-    CString category;
-    CString file;
-    CString title;
-    record.GetIdField(id);
-    record.GetCategoryField(category);
-    record.GetFileField(file);
-    record.GetTitleField(title);
-    if (category.CompareNoCase("WS") == 0) {
-        if (CCloud* cloud = CCloud::Instance())
-            cloud->LaunchBrowser(file);
+    std::unique_ptr<CReference> reference = ReferenceOfExtraRecord(record);
+    if (!reference)
         return;
-    }
-    CRin rin;
-    rin.ParseName(id, 1);
-    if (!rin.IsTextKind()) {
-        AfxMessageBox("The selected item has an unexpected type.  Your selection cannot be displayed.");
-        AfxThrowUserException();
-    }
-    auto reference = std::make_unique<COnlineReference>(rin, CFlagFile::GetRcvPrefix() + file);
-    reference->SetType(MEDIA_ARTICLE);
-    reference->SetCategory(record.GetSubjectMask());
-    reference->SetTitle(title);
     CWnd* frame = AfxGetMainWnd();
     if (!frame)
         frame = GetTopLevelParent();

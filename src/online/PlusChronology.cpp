@@ -94,9 +94,7 @@ void CVTPlusMainWin::ShowMonth()
     m_calendar.SetDate(m_monthShown);
     if (m_picture.IsWindowVisible()) {
         m_picture.ShowWindow(SW_HIDE);
-        CRect around = ChildRect(m_picture);
-        around.InflateRect(6, 6);
-        InvalidateRect(around);
+        InvalidateAround(m_picture);
     }
     m_picture.Clear();
     EmptyDayIndex();

@@ -5,7 +5,6 @@
 #include "online/cptnlib.h"
 #include "online/rules/MonthNames.h"
 #include "online/rules/PlusLayout.h"
-#include "platform/core/Exceptions.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
@@ -13,11 +12,11 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/GdiConstants.h"
 #include "platform/ui/WindowDC.h"
+#include "toolkit/DibResource.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
 #include <ctime>
-#include <new>
 
 namespace {
 
@@ -40,17 +39,6 @@ CSize SizeOf(const CWnd& window)
     if (window.GetSafeHwnd())
         window.GetWindowRect(&rect);
     return rect.Size();
-}
-
-std::unique_ptr<CDib> LoadBitmap(UINT id)
-{
-    try {
-        return std::make_unique<CDib>(id);
-    } catch (CException* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
-    return nullptr;
 }
 
 void Line(CDC& dc, int x1, int y1, int x2, int y2)
@@ -124,7 +112,7 @@ BOOL CVTPlusMainWin::OnEraseBkgnd(CDC* dc)
     CRect client;
     GetClientRect(&client);
     CAppPaletteDC palette(dc);
-    const std::unique_ptr<CDib> strip = LoadBitmap(kBackgroundStrip);
+    const std::unique_ptr<CDib> strip = LoadDibResource(kBackgroundStrip);
     if (!strip || strip->IsEmpty() || strip->GetHeight() <= 0) {
         dc->FillSolidRect(&client, PALETTEINDEX(kBackground));
         return TRUE;
@@ -207,7 +195,7 @@ void CVTPlusMainWin::OnPaint()
         DrawPaneFrame(dc, Grown(ChildRect(m_picture), 6));
 
     const int middle = m_paneA.left + m_paneA.Width() / 2;
-    if (const std::unique_ptr<CDib> banner = LoadBitmap(kBanner); banner && !banner->IsEmpty()) {
+    if (const std::unique_ptr<CDib> banner = LoadDibResource(kBanner); banner && !banner->IsEmpty()) {
         banner->Draw(&dc, middle - 68, m_paneA.top - 7);
     } else {
         const CRect previous = ChildRect(m_previousButton);

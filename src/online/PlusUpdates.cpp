@@ -66,10 +66,7 @@ void CVTPlusMainWin::ShowUpdatePrompt(const std::vector<CString>& lines)
 {
     if (lines.empty()) {
         m_updatesState = kNothingShown;
-        CVTPlusEditStream empty;
-        empty.Begin();
-        empty.End();
-        empty.StreamInto(m_updatesText);
+        ClearUpdatesText();
         m_updatesText.ShowWindow(SW_HIDE);
         m_updateButton.ShowWindow(SW_HIDE);
         return;
@@ -85,9 +82,7 @@ void CVTPlusMainWin::ShowUpdatePrompt(const std::vector<CString>& lines)
     m_downloadAllButton.ShowWindow(SW_HIDE);
     m_updatesText.ShowWindow(SW_SHOW);
     m_updateButton.ShowWindow(SW_SHOW);
-    CRect around = ChildRect(m_updatesText);
-    around.InflateRect(6, 6);
-    InvalidateRect(around);
+    InvalidateAround(m_updatesText);
 }
 
 void CVTPlusMainWin::OnUpdate()
@@ -95,13 +90,8 @@ void CVTPlusMainWin::OnUpdate()
     m_updatesState = kNothingShown;
     m_updateButton.ShowWindow(SW_HIDE);
     m_updatesText.ShowWindow(SW_HIDE);
-    CVTPlusEditStream empty;
-    empty.Begin();
-    empty.End();
-    empty.StreamInto(m_updatesText);
-    CRect around = ChildRect(m_updatesText);
-    around.InflateRect(6, 6);
-    InvalidateRect(around);
+    ClearUpdatesText();
+    InvalidateAround(m_updatesText);
     CCloud* cloud = CCloud::Instance();
     if (cloud && cloud->DownloadUpdates())
         PostMessage(PlusOnlineUpdateDoneMessage());
@@ -129,9 +119,7 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
             m_updateButton.ShowWindow(SW_HIDE);
             m_downloadAllButton.ShowWindow(SW_SHOW);
             m_monthList.ShowWindow(SW_SHOW);
-            CRect around = ChildRect(m_monthList);
-            around.InflateRect(6, 6);
-            InvalidateRect(around);
+            InvalidateAround(m_monthList);
         }
         COnlineUpdateEntry flags;
         if (index.GetFlagFileEntry(flags) && flags.NeedsDownload(cache)) {
@@ -188,9 +176,7 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
 {
     m_updatesState = kNothingShown;
     m_monthList.ShowWindow(SW_HIDE);
-    CRect around = ChildRect(m_monthList);
-    around.InflateRect(6, 6);
-    InvalidateRect(around);
+    InvalidateAround(m_monthList);
     GetButton(buttonToHide).ShowWindow(SW_HIDE);
     CCloud* cloud = CCloud::Instance();
     if (!cloud)
@@ -198,27 +184,27 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
     try {
         const CString cache = CacheFolder();
         const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
+        // Fetches the file of an index entry under the name "<month> <what>";
+        // its path in the cache once fetched, empty otherwise.
+        const auto download = [&](const COnlineUpdateEntry& entry, CacheFileKind kind, const CString& name) {
+            const CString path = CacheFilePath(cache, entry.GetName(), kind);
+            CString progress;
+            progress.Format("Downloading %s file.  Please wait...", name.GetString());
+            return !path.IsEmpty() && cloud->DownloadFile(entry.GetName(), name, progress) ? path : CString();
+        };
         for (const int item : items) {
             CString month;
             m_monthList.GetText(item, month);
             const DWORD slots = static_cast<DWORD>(m_monthList.GetItemData(item));
             COnlineUpdateEntry entry;
             if (const int c = DownloadMonth::ChronologySlotOf(slots); c >= 0 && index.GetChronologyEntry(c, entry)) {
-                const CString path = CacheFilePath(cache, entry.GetName(), CacheFileKind::Chronology);
-                CString name;
-                name.Format("%s Chronology", month.GetString());
-                CString progress;
-                progress.Format("Downloading %s file.  Please wait...", name.GetString());
-                if (!path.IsEmpty() && cloud->DownloadFile(entry.GetName(), name, progress))
+                const CString name = month + " Chronology";
+                if (const CString path = download(entry, CacheFileKind::Chronology, name); !path.IsEmpty())
                     ProcessChronologyFile(path, name + " graphic");
             }
             if (const int u = DownloadMonth::UpdateSlotOf(slots); u >= 0 && index.GetUpdateEntry(u, entry)) {
-                const CString path = CacheFilePath(cache, entry.GetName(), CacheFileKind::MiniArticles);
-                CString name;
-                name.Format("%s Update", month.GetString());
-                CString progress;
-                progress.Format("Downloading %s file.  Please wait...", name.GetString());
-                if (!path.IsEmpty() && cloud->DownloadFile(entry.GetName(), name, progress))
+                if (const CString path = download(entry, CacheFileKind::MiniArticles, month + " Update");
+                    !path.IsEmpty())
                     LoadMiniArticleFile(path);
             }
         }

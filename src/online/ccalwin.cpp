@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowDC.h"
+#include "toolkit/ClientFill.h"
 #include "toolkit/palsel.h"
 
 #include <ctime>
@@ -67,14 +68,7 @@ void CCalandarWin::ClearSelection()
         Invalidate();
 }
 
-BOOL CCalandarWin::OnEraseBkgnd(CDC* dc)
-{
-    CRect client;
-    GetClientRect(&client);
-    CAppPaletteDC palette(dc);
-    dc->FillSolidRect(&client, PALETTEINDEX(kPaneFill));
-    return TRUE;
-}
+BOOL CCalandarWin::OnEraseBkgnd(CDC* dc) { return FillClientInAppPalette(*this, dc, PALETTEINDEX(kPaneFill)); }
 
 void CCalandarWin::OnPaint()
 {

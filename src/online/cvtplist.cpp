@@ -7,6 +7,8 @@
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
+#include "toolkit/ClientFill.h"
+#include "toolkit/ListItemAppend.h"
 #include "toolkit/TreeViewDefs.h"
 #include "toolkit/palsel.h"
 
@@ -61,14 +63,7 @@ void CVTPlusTabWin::OnSize(UINT type, int cx, int cy)
         m_list.MoveWindow(0, 0, cx, cy);
 }
 
-BOOL CVTPlusTabWin::OnEraseBkgnd(CDC* dc)
-{
-    CRect client;
-    GetClientRect(&client);
-    CAppPaletteDC palette(dc);
-    dc->FillSolidRect(&client, kWhite);
-    return TRUE;
-}
+BOOL CVTPlusTabWin::OnEraseBkgnd(CDC* dc) { return FillClientInAppPalette(*this, dc, kWhite); }
 
 void CVTPlusTabWin::OnClose()
 {
@@ -103,13 +98,7 @@ void CVTPlusTabWin::AddRecord(const CPipeRecord& record)
 {
     CString title;
     record.GetTitleField(title);
-    TV_INSERTSTRUCT insert{};
-    insert.hParent = TVI_ROOT;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-    insert.item.pszText = const_cast<LPSTR>(title.GetString());
-    insert.item.lParam = static_cast<LPARAM>(record.GetOffset());
-    m_list.InsertItem(&insert);
+    AppendListItem(m_list, title, static_cast<DWORD>(record.GetOffset()));
 }
 
 void CVTPlusTabWin::ResetContent()
@@ -175,11 +164,4 @@ void CVTPlusListBox::DrawItem(LPDRAWITEMSTRUCT item)
         dc->DrawFocusRect(&rect);
 }
 
-BOOL CVTPlusListBox::OnEraseBkgnd(CDC* dc)
-{
-    CRect client;
-    GetClientRect(&client);
-    CAppPaletteDC palette(dc);
-    dc->FillSolidRect(&client, kWhite);
-    return TRUE;
-}
+BOOL CVTPlusListBox::OnEraseBkgnd(CDC* dc) { return FillClientInAppPalette(*this, dc, kWhite); }

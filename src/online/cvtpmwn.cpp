@@ -4,8 +4,8 @@
 #include "content/ContentServices.h"
 #include "content/conlinrf.h"
 #include "content/cref.h"
-#include "content/crin.h"
 #include "content/mediakind.h"
+#include "online/ExtraRecordReference.h"
 #include "online/PlusMessages.h"
 #include "online/ccloud.h"
 #include "online/cptnlib.h"
@@ -287,6 +287,22 @@ CRect CVTPlusMainWin::ChildRect(const CWnd& child) const
     return rect;
 }
 
+void CVTPlusMainWin::InvalidateAround(const CWnd& child)
+{
+    // The pane frames stand 6 pixels outside their controls.
+    CRect around = ChildRect(child);
+    around.InflateRect(6, 6);
+    InvalidateRect(around);
+}
+
+void CVTPlusMainWin::ClearUpdatesText()
+{
+    CVTPlusEditStream empty;
+    empty.Begin();
+    empty.End();
+    empty.StreamInto(m_updatesText);
+}
+
 CRect CVTPlusMainWin::ConnectorArea() const
 {
     const CRect page = ChildRect(m_pages[0]);
@@ -392,30 +408,8 @@ void CVTPlusMainWin::OpenPageItem(LONG offset)
 
 void CVTPlusMainWin::OpenRecord(const CPipeRecord& record)
 {
-    CString id;
-    CString category;
-    CString file;
-    CString title;
-    record.GetIdField(id);
-    record.GetCategoryField(category);
-    record.GetFileField(file);
-    record.GetTitleField(title);
-    if (category.CompareNoCase("ws") == 0) {
-        if (CCloud* cloud = CCloud::Instance())
-            cloud->LaunchBrowser(file);
-        return;
-    }
-    CRin rin;
-    rin.ParseName(id, 1);
-    if (!rin.IsTextKind()) {
-        AfxMessageBox("The selected item has an unexpected type.  Your selection cannot be displayed.");
-        AfxThrowUserException();
-    }
-    auto reference = std::make_unique<COnlineReference>(rin, CFlagFile::GetRcvPrefix() + file);
-    reference->SetType(MEDIA_ARTICLE);
-    reference->SetCategory(record.GetSubjectMask());
-    reference->SetTitle(title);
-    if (CWnd* frame = GetParent())
+    std::unique_ptr<CReference> reference = ReferenceOfExtraRecord(record);
+    if (CWnd* frame = GetParent(); frame && reference)
         PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
 }
 

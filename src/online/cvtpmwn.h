@@ -155,6 +155,8 @@ private:
     void DrawControlFrame(CDC& dc, const CWnd& control) const;
     void DrawHeadings(CDC& dc);
     CRect ChildRect(const CWnd& child) const;
+    // Redraws a pane's control with the frame drawn around it.
+    void InvalidateAround(const CWnd& child);
 
     // PlusChronology.cpp
     void ShowMonth();
@@ -179,6 +181,7 @@ private:
     void OnMonthListSelChange();
     void ShowUpdatePrompt(const std::vector<CString>& lines);
     void DownloadMonths(const std::vector<int>& items, UINT buttonToHide);
+    void ClearUpdatesText();
 
     std::array<CDibButton, 4> m_categoryButtons;
     std::array<CVTPlusTabWin, 3> m_pages;

@@ -1,6 +1,5 @@
 #include "shell/cvttlbr.h"
 
-#include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
@@ -12,10 +11,9 @@
 #include "shell/OnlineStatusButton.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
+#include "toolkit/DibResource.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
-
-#include <new>
 
 IMPLEMENT_DYNAMIC(CVTToolbar, CWnd)
 
@@ -56,17 +54,6 @@ CSize WindowSize(CWnd& window)
     CRect rect;
     window.GetWindowRect(&rect);
     return rect.Size();
-}
-
-std::unique_ptr<CDib> LoadPicture(UINT id)
-{
-    try {
-        return std::make_unique<CDib>(id);
-    } catch (CException* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -156,7 +143,7 @@ int CVTToolbar::OnCreate(LPCREATESTRUCT cs)
 {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
-    m_captionPicture = LoadPicture(kCaptionPicture);
+    m_captionPicture = LoadDibResource(kCaptionPicture);
     if (!m_captionPicture || !CreateButtons())
         return -1;
     LayoutButtons(cs->cx);

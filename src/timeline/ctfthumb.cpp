@@ -13,6 +13,7 @@
 #include "shell/Cthmbn.h"
 #include "shell/ServiceBases.h"
 #include "shell/ShellIds.h"
+#include "shell/ShowItemWindow.h"
 #include "shell/vtapp.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
@@ -251,10 +252,8 @@ void CTimeFrameThumbnailView::OpenReference(std::unique_ptr<CReference> referenc
     if (!frame || frame == this)
         return;
     const int type = reference->GetType();
-    if (type == MEDIA_ARTICLE || type == MEDIA_TABLE) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
-    } else if (type == MEDIA_MAP) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, std::move(reference));
+    if (const int window = ShowItemWindowOf(type)) {
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         OpenMedia(std::move(reference));
     } else {

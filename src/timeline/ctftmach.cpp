@@ -14,6 +14,7 @@
 #include "shell/vtapp.h"
 #include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/TimeFrameResults.h"
+#include "toolkit/ListItemAppend.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
@@ -215,32 +216,17 @@ BOOL CTimeMachineWin::CreateLists()
     return m_categoryLabel.Create(kCategoryNames[0], kCategoryLabelRect, this, kCategoryLabelId, &m_font);
 }
 
-namespace {
-
-void AddListItem(CVTListWnd& list, const CString& text, DWORD data)
-{
-    TV_INSERTSTRUCT insert{};
-    insert.hParent = TVI_ROOT;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-    insert.item.pszText = const_cast<LPSTR>(text.GetString());
-    insert.item.lParam = static_cast<LPARAM>(data);
-    list.InsertItem(&insert);
-}
-
-} // namespace
-
 void CTimeMachineWin::FillEraList()
 {
-    AddListItem(m_eraList, kNoEras, 0);
+    AppendListItem(m_eraList, kNoEras, 0);
     for (int era = 1; era <= kOfferedEras; ++era)
-        AddListItem(m_eraList, EraName(era), static_cast<DWORD>(era));
+        AppendListItem(m_eraList, EraName(era), static_cast<DWORD>(era));
 }
 
 void CTimeMachineWin::FillCategoryList()
 {
     for (DWORD category = 0; category < std::size(kCategoryNames); ++category)
-        AddListItem(m_categoryList, kCategoryNames[category], category);
+        AppendListItem(m_categoryList, kCategoryNames[category], category);
 }
 
 CString CTimeMachineWin::EraName(int eraIndex) const
