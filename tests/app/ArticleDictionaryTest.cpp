@@ -20,6 +20,7 @@
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "support/ProgramName.h"
 
 #include "../dictionary/DictionarySampleProgram.h"
 
@@ -31,11 +32,11 @@ class ArticleDictionaryTest : public DictionarySampleProgramTest {
 protected:
     void SetUp() override
     {
-        WriteSettings("vt97words");
+        WriteSettings(ProgramNameOfThisProcess("vt97words"));
         if (IsSkipped())
             return;
         std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
-        app.SetProgramPath(folder.File("vt97words").c_str());
+        app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97words")).c_str());
         RegisterArticleViewer(TheShellRegistry());
         RegisterDictionary(TheShellRegistry());
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
+#include "support/ProgramName.h"
 
 #include "../dictionary/DictionarySampleProgram.h"
 
@@ -28,12 +29,12 @@ class ArticleThumbnailsTest : public DictionarySampleProgramTest {
 protected:
     void SetUp() override
     {
-        WriteSettings("vt97thumbs");
+        WriteSettings(ProgramNameOfThisProcess("vt97thumbs"));
         if (IsSkipped())
             return;
         for (const char* name : {"TOP50.DAT", "firstln.dat"})
             std::filesystem::copy_file(SampleDir() + "/program/" + name, folder.File(name));
-        app.SetProgramPath(folder.File("vt97thumbs").c_str());
+        app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97thumbs")).c_str());
         RegisterArticleViewer(TheShellRegistry());
         RegisterThumbnails(TheShellRegistry());
         RegisterMediaWindow(TheShellRegistry());

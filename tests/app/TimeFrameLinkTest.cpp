@@ -15,6 +15,7 @@
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "support/ProgramName.h"
 #include "support/TempFolder.h"
 #include "timeline/TimelineRegistration.h"
 #include "timeline/ctfmnwn.h"
@@ -41,16 +42,17 @@ TEST(TimeFrameLinkTest, AnArticlesTimeFrameLinkOpensTheTimeLineAtItsFrame)
         GTEST_SKIP() << "the small sample is not built";
     TempFolder folder;
     MessageRecorder messages;
-    folder.Write("vt97timelink.ini", "[Files]\nDataDir=" + data + "\nCD2=" + dir +
-                                         "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                         "right=1000\nbottom=700\n");
+    folder.Write(ProgramNameOfThisProcess("vt97timelink") + ".ini",
+                 "[Files]\nDataDir=" + data + "\nCD2=" + dir +
+                     "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
+                     "right=1000\nbottom=700\n");
     for (const char* file : {"TOP50.DAT", "TITLELNK.DAT"})
         std::filesystem::copy_file(dir + "/program/" + file, folder.File(file));
     RegisterArticleViewer(TheShellRegistry());
     RegisterSearch(TheShellRegistry());
     RegisterTimeline(TheShellRegistry());
     CVTApp app;
-    app.SetProgramPath(folder.File("vt97timelink").c_str());
+    app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97timelink")).c_str());
     ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
     app.OnIdle(0);
     uitest::ProcessMessages();

@@ -12,12 +12,13 @@
 #include "content/creffact.h"
 #include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeam.h"
+#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "support/ProgramName.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -97,11 +98,12 @@ protected:
             GTEST_SKIP() << "the small sample is not built";
         choice = ChooseStartArticle();
         ASSERT_TRUE(choice) << "the sample has an article with a picture and a link";
-        folder.Write("vt97article.ini", "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" +
-                                            SampleDir() + "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\n"
-                                            "top=0\nright=1000\nbottom=700\n");
+        folder.Write(ProgramNameOfThisProcess("vt97article") + ".ini",
+                     "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" + SampleDir() +
+                         "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\n"
+                         "top=0\nright=1000\nbottom=700\n");
         folder.Write("TOP50.DAT", std::to_string(100000000 + choice->article).substr(3) + "|Start article\r\n");
-        app.SetProgramPath(folder.File("vt97article").c_str());
+        app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97article")).c_str());
         RegisterArticleViewer(TheShellRegistry());
     }
     void TearDown() override
@@ -217,8 +219,9 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
 {
     // A program name of its own, so that it does not meet the other test's
     // copy as a running instance when both run at once.
-    std::filesystem::copy_file(folder.File("vt97article.ini"), folder.File("vt97related.ini"));
-    app.SetProgramPath(folder.File("vt97related").c_str());
+    std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
+                               folder.File(ProgramNameOfThisProcess("vt97related") + ".ini"));
+    app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97related")).c_str());
     ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
     app.OnIdle(0);
     uitest::ProcessMessages();
@@ -250,8 +253,8 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     ASSERT_LT(line, list.GetCount());
     for (++line; line < list.GetCount() && list.GetItemImage(list.GetItemAt(line)) != 0; ++line)
         neighbours.push_back(list.GetItemText(list.GetItemAt(line)).str());
-    EXPECT_EQ(neighbours, (std::vector<std::string>{"Austria", "Belgium", "Czechia", "Denmark", "France",
-                                                    "Luxembourg", "Netherlands", "Poland", "Switzerland"}));
+    EXPECT_EQ(neighbours, (std::vector<std::string>{"Austria", "Belgium", "Czechia", "Denmark", "France", "Luxembourg",
+                                                    "Netherlands", "Poland", "Switzerland"}));
     ASSERT_LT(line, list.GetCount());
     EXPECT_EQ(list.GetItemText(list.GetItemAt(line)), "Other countries of Western Europe");
 

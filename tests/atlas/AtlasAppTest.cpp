@@ -6,12 +6,13 @@
 #include "atlas/catmnwn.h"
 #include "content/cgrfdoc.h"
 #include "content/grfrec.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeam.h"
+#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "support/ProgramName.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -30,10 +31,11 @@ protected:
         const std::string data = sample ? std::string(sample) + "/discs/VTDS400/info_dat/" : std::string();
         if (!sample || !std::filesystem::exists(data + "map_loc.dat"))
             GTEST_SKIP() << "the small sample is not built";
-        folder.Write("vt97atlas.ini", "[Files]\nDataDir=" + data + "\nCD2=" + sample +
-                                          "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                          "right=1000\nbottom=700\n");
-        app.SetProgramPath(folder.File("vt97atlas").c_str());
+        folder.Write(ProgramNameOfThisProcess("vt97atlas") + ".ini",
+                     "[Files]\nDataDir=" + data + "\nCD2=" + sample +
+                         "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
+                         "right=1000\nbottom=700\n");
+        app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97atlas")).c_str());
         RegisterAtlas(TheShellRegistry());
     }
     void TearDown() override

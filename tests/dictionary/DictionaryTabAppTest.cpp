@@ -17,6 +17,7 @@
 #include "shell/vtapp.h"
 
 #include "DictionarySampleProgram.h"
+#include "support/ProgramName.h"
 
 #include <cstdlib>
 
@@ -35,10 +36,10 @@ class DictionaryTabAppTest : public DictionarySampleProgramTest {
 protected:
     void SetUp() override
     {
-        WriteSettings("vt97dictionary");
+        WriteSettings(ProgramNameOfThisProcess("vt97dictionary"));
         if (IsSkipped())
             return;
-        app.SetProgramPath(folder.File("vt97dictionary").c_str());
+        app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97dictionary")).c_str());
         RegisterDictionary(TheShellRegistry());
     }
 };
