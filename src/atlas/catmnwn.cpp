@@ -10,15 +10,14 @@
 #include "content/cgrfdoc.h"
 #include "content/cref.h"
 #include "content/creflst.h"
+#include "media/MediaPreferences.h"
 #include "media/cgrfpcwn.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CCmdUI.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/StaticDefs.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ProfileKeys.h"
 #include "shell/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(CAtlasMainWin, CPaletteMainWin)
@@ -26,7 +25,6 @@ IMPLEMENT_DYNAMIC(CAtlasMainWin, CPaletteMainWin)
 namespace {
 
 constexpr const char* kWindowName = "Main Atlas Window";
-constexpr const char* kNoPicturePrintingKey = "DGP";
 constexpr const char* kLocatorName = "Map Locator";
 constexpr UINT kLocatorId = 1;
 constexpr UINT kTileBitmap = 7279;
@@ -401,9 +399,7 @@ void CAtlasMainWin::CheckLegendButton(BOOL checked) { GetColumnButton(LegendButt
 
 void CAtlasMainWin::UpdatePrintButton()
 {
-    CWinApp* app = AfxGetApp();
-    const CString value = app ? app->GetProfileString(kPreferencesSection, kNoPicturePrintingKey) : CString();
-    m_printable = value.CompareNoCase("y") != 0;
+    m_printable = !IsPreferenceSet(kNoPicturePrintingKey);
     if (m_printButton.GetSafeHwnd())
         m_printButton.EnableWindow(m_printable);
 }
