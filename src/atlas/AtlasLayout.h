@@ -14,7 +14,6 @@
 
 namespace atlaslayout {
 
-constexpr int kWorldMap = 3000258;
 constexpr int kColumnOffset = 20;
 constexpr int kRightMargin = 10;
 constexpr int kBottomMargin = 20;

@@ -88,24 +88,17 @@ int CAtlasMainWin::HalfCaption() const
 
 BOOL CAtlasMainWin::CreateButtons()
 {
-    CRect client;
-    GetClientRect(&client);
-    const int h = HalfCaption();
-    // The column's places need the buttons' sizes: the first button is
-    // made where its width puts it, the others follow its x.
-    int x = h + atlaslayout::kColumnOffset;
-    int y = atlaslayout::kColumnTop;
+    // The column's places need the buttons' sizes: the buttons are made
+    // first, then moved to their places.
     for (int i = 0; i < kColumnButtons; ++i) {
-        CDibButton& button = m_column[static_cast<std::size_t>(i)];
-        if (!MakeButton(button, kColumnBitmaps[i], CPoint(x, y), this))
+        const auto n = static_cast<std::size_t>(i);
+        if (!MakeButton(m_column[n], kColumnBitmaps[i], CPoint(0, 0), this))
             return FALSE;
-        m_columnSizes[static_cast<std::size_t>(i)] = WindowSize(button);
-        if (i == 0) {
-            x -= m_columnSizes[0].cx;
-            button.MoveWindow(x, y, m_columnSizes[0].cx, m_columnSizes[0].cy);
-        }
-        y += m_columnSizes[static_cast<std::size_t>(i)].cy + atlaslayout::kColumnTop;
+        m_columnSizes[n] = WindowSize(m_column[n]);
     }
+    const auto places = atlaslayout::ColumnAtCreation(HalfCaption(), m_columnSizes);
+    for (std::size_t n = 0; n < places.size(); ++n)
+        MoveTo(m_column[n], places[n], m_columnSizes[n]);
     if (!MakeButton(m_notesButton, kNotesBitmaps, CPoint(0, 0), this))
         return FALSE;
     m_notesButtonSize = WindowSize(m_notesButton);
