@@ -369,9 +369,9 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
             line.Format("%d|%d\r\n", entry.start, entry.count);
             text.append(line.GetString());
         }
-        const auto value = static_cast<DWORD>(directoryOffset);
-        for (int shift = 0; shift < 32; shift += 8)
-            text.push_back(static_cast<char>((value >> shift) & 0xFF));
+        BYTE offsetBytes[4];
+        WriteLE32(offsetBytes, static_cast<DWORD>(directoryOffset));
+        text.append(reinterpret_cast<const char*>(offsetBytes), sizeof offsetBytes);
     } catch (const std::bad_alloc&) {
         Report(kIndexMemoryMessage, MB_ICONERROR);
         return FALSE;
@@ -412,9 +412,7 @@ BOOL CZozuZavadavDataBase::ReadFilterDirectory(const CString& filterPath, const 
         const std::string tail = ReadBytesAt(filter, length - 4, 4);
         if (tail.size() != 4)
             return FALSE;
-        ULONGLONG directoryOffset = 0;
-        for (int i = 3; i >= 0; --i)
-            directoryOffset = (directoryOffset << 8) | static_cast<unsigned char>(tail[static_cast<std::size_t>(i)]);
+        const ULONGLONG directoryOffset = ReadLE32(reinterpret_cast<const BYTE*>(tail.data()));
         if (directoryOffset > length - 4 || length - 4 - directoryOffset > 64 * 1024)
             return FALSE;
 
