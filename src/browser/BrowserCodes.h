@@ -3,7 +3,8 @@
 // category digits '1' to '8' (and '0', all categories, which never occurs
 // in a record), the two-digit content codes 01 to 10 of a record and the
 // content slots of the filter index (0 all content, 11 media), and the
-// filter lists a record belongs to. Pure functions, no state.
+// filter lists a record belongs to, and the Content choices the browser
+// offers over them. Pure functions and constant tables, no state.
 
 #include "platform/core/CString.h"
 
@@ -18,6 +19,20 @@ inline constexpr int kSoundsCode = 5;
 inline constexpr int kPicturesSlot = 4;
 // Every (category, slot) pair but (0, 0) has a list in jlfilter.ndx.
 inline constexpr int kFilterListCount = kCategoryCount * kContentSlotCount - 1;
+
+// A Content choice: its caption, the letter the browser keeps for it (in
+// its Go Back entries too) and its content slot.
+struct ContentChoice {
+    const char* caption;
+    char letter;
+    long slot;
+};
+// The choices in the order of the Content list.
+inline constexpr ContentChoice kContentChoices[] = {
+    {"All content", '0', 0}, {"Media", 'E', 11},   {"Pictures", 'P', 4},       {"Videos", 'V', 3},
+    {"Animations", 'A', 2},  {"Sounds", 'S', 5},   {"Simulations", 'I', 6},    {"Virtual Realities", 'Q', 7},
+    {"Maps", 'M', 8},        {"Articles", 'N', 1}, {"Online Library", 'L', 9}, {"Aeonfold", 'C', 10},
+};
 
 // The category digit of a disc code ("GEO" .. "SOC", compared exactly);
 // 0 when the code is not one of them.

@@ -3,6 +3,7 @@
 
 #include "browser/cjlmnwn.h"
 
+#include "browser/BrowserCodes.h"
 #include "browser/ZozuZavadavLayout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
@@ -37,9 +38,6 @@ constexpr UINT kCloseBitmaps[] = {7296, 7295};
 constexpr int kBackgroundEntry = 45;
 constexpr int kFontSize = 85; // tenths of a point
 
-constexpr const char* kContentCaptions[] = {"All content", "Media",    "Pictures",       "Videos",
-                                            "Animations",  "Sounds",   "Simulations",    "Virtual Realities",
-                                            "Maps",        "Articles", "Online Library", "Aeonfold"};
 constexpr const char* kCategoryNames[] = {"All categories", "Geography",      "History",
                                           "Humanities",     "Industry/Tech.", "Life Science",
                                           "Phys. Sci/Math", "Recreation",     "Social Science"};
@@ -164,8 +162,10 @@ void CZozuZavadavMainWin::CreateChildren()
                                         At(origin, 232, 78 - 9 * h, 339, 78), this, kContentListId);
     m_contentList.SetFontSize(kFontSize);
     m_contentList.SetBorderWidth(0);
-    for (DWORD i = 0; i < std::size(kContentCaptions); ++i)
-        AppendListItem(m_contentList, kContentCaptions[i], i);
+    // The item data is the choice's place in the table, which a selection
+    // looks up.
+    for (DWORD i = 0; i < std::size(zozu::kContentChoices); ++i)
+        AppendListItem(m_contentList, zozu::kContentChoices[i].caption, i);
     m_contentCaption.Create(At(origin, 232, 61, 322, 78), this, kContentCaptionId);
     m_contentCaption.SetText("Content");
     m_contentCaption.SetCaptionFont(&m_font);

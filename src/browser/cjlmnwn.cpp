@@ -3,6 +3,7 @@
 
 #include "browser/cjlmnwn.h"
 
+#include "browser/BrowserCodes.h"
 #include "browser/cjlhist.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
@@ -26,17 +27,8 @@ IMPLEMENT_DYNAMIC(CZozuZavadavMainWin, CVTMainWin)
 
 namespace {
 
-struct ContentChoice {
-    const char* caption;
-    char letter;
-    long slot;
-};
-
-constexpr ContentChoice kContentChoices[] = {
-    {"All content", '0', 0}, {"Media", 'E', 11},   {"Pictures", 'P', 4},       {"Videos", 'V', 3},
-    {"Animations", 'A', 2},  {"Sounds", 'S', 5},   {"Simulations", 'I', 6},    {"Virtual Realities", 'Q', 7},
-    {"Maps", 'M', 8},        {"Articles", 'N', 1}, {"Online Library", 'L', 9}, {"Aeonfold", 'C', 10},
-};
+using zozu::ContentChoice;
+using zozu::kContentChoices;
 
 constexpr const char* kNoItemsMessage = "There are no items in the current Find list\nPlease revise your search to "
                                         "include some items\nRandom Thumbnails will not be displayed";
