@@ -25,8 +25,6 @@ constexpr const char* kBuildMessage = "Zozu Zavadav Must Now Build Its Data Base
 constexpr const char* kUpdateMessage =
     "Zozu Zavadav Must Now Update Its Data Base Because Online Information Has Been "
     "Updated.\nPlease Wait for This Process to Complete.\nThank You for your patience";
-constexpr const char* kDamagedMessage =
-    "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
 constexpr const char* kNoPenMessage = "Unable to create Background Line Pen in JL OnPaint";
 
 constexpr UINT kPanelBitmap = 7304;

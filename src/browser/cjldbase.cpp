@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* kInputMessage =
     "Veltrane is unable to open the zozu zavadav input data file\nIt is currently in use.\nPlease try agin later";
-constexpr const char* kOutputMessage =
-    "Veltrane is unable to open the zozu zavadav output data file\nIt is currently in use.\nPlease try agin later";
 constexpr const char* kMergedOpenMessage = "Unable to open jlmerge.dat file\nCannot update JL Indexes";
 constexpr const char* kFilterOpenMessage = "Unable to open jlfilter.ndx file\nCannot update JL Indexes";
 constexpr const char* kIndexMemoryMessage = "OUT OF MEMORY IN ZOZU ZAVADAV INDEX BUILDING";
@@ -284,7 +282,7 @@ BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
         return FALSE;
     CStdioFile out;
     if (!OpenOrReport(out, path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeText,
-                      kOutputMessage))
+                      kOutputInUseMessage))
         return FALSE;
 
     CTitleOffsetList online;

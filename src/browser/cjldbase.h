@@ -52,6 +52,11 @@ class CZozuZavadavDataBase {
 public:
     using Reporter = std::function<void(const CString& text, UINT type)>;
 
+    // What a rebuild says when its output cannot be opened, and the browser
+    // when it refuses a rebuild while it reads the files.
+    static constexpr const char* kOutputInUseMessage =
+        "Veltrane is unable to open the zozu zavadav output data file\nIt is currently in use.\nPlease try agin later";
+
     // Online titles longer than this are cut to it in jlmerge.dat.
     static constexpr int kLongestTitle = 103;
 

@@ -35,10 +35,6 @@ constexpr const char* kNoItemsMessage = "There are no items in the current Find 
 constexpr const char* kNoRandomListMessage =
     "Unable to create Random List for the selected filter\nPlease Try Another Combination";
 constexpr const char* kNoThumbnailMessage = "Unable to create Thumbnail for the selected item";
-constexpr const char* kInUseMessage =
-    "Veltrane is unable to open the zozu zavadav output data file\nIt is currently in use.\nPlease try agin later";
-constexpr const char* kDamagedMessage =
-    "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
 constexpr int kMostRandomAttempts = 100;
 
 // Shows `list` on top when it is hidden and hides it when shown; `other`
@@ -159,7 +155,7 @@ LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
     // The find list reads jlmerge.dat while the browser is current; its
     // files are not replaced under it.
     if (m_current) {
-        ShowMessage(kInUseMessage, MB_ICONERROR);
+        ShowMessage(CZozuZavadavDataBase::kOutputInUseMessage, MB_ICONERROR);
         return 1;
     }
     CWaitCursor wait;

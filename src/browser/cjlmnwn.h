@@ -93,6 +93,10 @@ protected:
     void OnTimer(UINT_PTR id) override;
 
 private:
+    // Shown before the files are built anew because they are damaged.
+    static constexpr const char* kDamagedMessage =
+        "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
+
     // Filters, thumbnails and history (cjlmnwn.cpp).
     void OnNewRandomThumbnails();
     void OnContentList();
