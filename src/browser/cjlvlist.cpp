@@ -97,7 +97,6 @@ void ZozuZavadavVirtualListContainer::ClearFilter()
     if (!m_source)
         return;
     m_source->ClearFilter();
-    m_source->FillCache(0);
     ResetList(m_source->GetTotal());
 }
 
@@ -105,11 +104,7 @@ void ZozuZavadavVirtualListContainer::SetFilter(const LONG* offsets, LONG count)
 {
     if (!m_source)
         return;
+    // The source starts its cache again at the filter's first record.
     m_source->SetFilter(offsets, count);
-    if (count <= 0 || !offsets) {
-        ResetList(0);
-        return;
-    }
-    m_source->FillCache(offsets[0]);
-    ResetList(count);
+    ResetList(offsets ? count : 0);
 }
