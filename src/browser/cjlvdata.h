@@ -30,7 +30,6 @@ public:
     // Both start the cache again at the first item of the new list.
     void SetFilter(const LONG* filter, LONG count);
     void ClearFilter();
-    BOOL IsFiltered() const { return m_filterOn; }
     // The number of records of the merged file, from its index.
     int GetTotal() const { return m_total; }
     // Takes the total again after the index was rebuilt.
@@ -47,12 +46,6 @@ public:
     int Seek(int position) override;
     int GetRecordIndex(int position) override;
 
-    // The fields of the last record parsed.
-    char GetCategory() const { return m_category; }
-    int GetContentCode() const { return m_contentCode; }
-    LONG GetItemNumber() const { return m_itemNumber; }
-    const CString& GetTitle() const { return m_title; }
-
 private:
     // The position in the filter of its first offset not below `offset`.
     LONG FirstFilterEntryFrom(LONG offset) const;
@@ -66,6 +59,7 @@ private:
     int m_total = 0;
     LONG m_readCursor = 0;
 
+    // The fields of the last record parsed.
     char m_category = 0;
     int m_contentCode = 0;
     LONG m_itemNumber = 0;
