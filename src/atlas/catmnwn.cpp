@@ -92,8 +92,6 @@ int CAtlasMainWin::OnCreate(LPCREATESTRUCT cs)
     CreateStickyIcon();
     m_notes = std::make_unique<CStickyNoteManagerWin>();
     m_notes->Create(this);
-    m_mapNumber = static_cast<int>(kWorldMap);
-    m_mapTitle = kWorldMapTitle;
     ShowMap(std::make_unique<CReference>(kWorldMap, CString(kWorldMapTitle)));
     return 0;
 }
