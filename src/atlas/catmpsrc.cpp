@@ -8,6 +8,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
@@ -24,7 +25,6 @@ constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
 constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
 constexpr COLORREF kFrame = PALETTERGB(189, 185, 155);
 constexpr int kLabelPoints = 100; // tenths
-constexpr int kDoubleClicked = 2;
 
 CString DiscOneFolder()
 {
@@ -228,7 +228,7 @@ BOOL CAtlasMapSearch::OnCommand(WPARAM wParam, LPARAM lParam)
         OnClose();
         return TRUE;
     }
-    if (id == kListId && code == kDoubleClicked) {
+    if (id == kListId && code == LBN_DBLCLK) {
         GoToSelectedPlace();
         return TRUE;
     }
