@@ -13,7 +13,6 @@ constexpr int kIconGap = 5;
 constexpr int kPanelBottomMargin = 30;
 constexpr int kLongestPanel = 290;
 constexpr int kShortestPanel = 160;
-constexpr int kLegendHeader = 54;
 constexpr int kWorldSearchLeft = 120;
 constexpr int kConnectorDrop = 12;
 constexpr int kConnectorHook = 10;

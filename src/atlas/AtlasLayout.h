@@ -22,6 +22,8 @@ constexpr int kColumnTop = 25;
 constexpr int kPanelTop = 100;
 constexpr int kPanelWidth = 185;
 constexpr int kButtonCount = 5;
+// How much higher than its picture the legend panel is.
+constexpr int kLegendHeader = 54;
 
 // h: half the toolbar caption width, toward zero.
 inline int HalfCaption(int captionWidth) { return captionWidth / 2; }

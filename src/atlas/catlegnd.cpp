@@ -1,5 +1,6 @@
 #include "atlas/catlegnd.h"
 
+#include "atlas/AtlasLayout.h"
 #include "atlas/AtlasPanelOwner.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
@@ -32,7 +33,7 @@ BOOL CAtlasLegend::Create(int x, int y, CWnd* parent, UINT id, std::unique_ptr<C
         return FALSE;
     LPCTSTR className =
         AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
-    const CRect rect(x, y, x + picture->GetWidth(), y + picture->GetHeight() + kPictureMargin);
+    const CRect rect(x, y, x + picture->GetWidth(), y + picture->GetHeight() + atlaslayout::kLegendHeader);
     if (!CGenericTabWin::Create(className, "Map Legend", WS_BORDER, rect, parent, id))
         return FALSE;
     m_picture = std::move(picture);

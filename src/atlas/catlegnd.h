@@ -15,7 +15,6 @@
 class CAtlasLegend : public CGenericTabWin {
 public:
     static constexpr UINT kCloseId = 11038;
-    static constexpr int kPictureMargin = 54;
 
     CAtlasLegend();
     ~CAtlasLegend() override;
