@@ -8,6 +8,7 @@
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/WinStyles.h"
 
 #include <algorithm>
@@ -30,15 +31,6 @@ constexpr int kTitleColumn = 20;
 // The longest record line the check of a merged file reads back.
 constexpr ULONGLONG kLongestCheckedLine = 64 * 1024;
 constexpr UINT kReadFlags = CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary;
-
-void RemoveQuietly(const CString& path)
-{
-    try {
-        CFile::Remove(path);
-    } catch (CFileException* e) {
-        e->Delete();
-    }
-}
 
 // The bytes [offset, offset + count) of a file, fewer at its end.
 std::string ReadBytesAt(CFile& file, ULONGLONG offset, ULONGLONG count)
@@ -261,7 +253,7 @@ BOOL CZozuZavadavDataBase::Rebuild()
     }
     if (done) {
         try {
-            RemoveQuietly(m_files.Index());
+            RemoveFileQuietly(m_files.Index());
             CFile::Replace(mergedTemporary, m_files.Merged());
             CFile::Replace(filterTemporary, m_files.Filter());
         } catch (CFileException* e) {
@@ -269,8 +261,8 @@ BOOL CZozuZavadavDataBase::Rebuild()
             done = FALSE;
         }
     }
-    RemoveQuietly(mergedTemporary);
-    RemoveQuietly(filterTemporary);
+    RemoveFileQuietly(mergedTemporary);
+    RemoveFileQuietly(filterTemporary);
     return done;
 }
 
