@@ -4,7 +4,6 @@
 #include "browser/cjlmnwn.h"
 
 #include "content/creffact.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/vtapp.h"
 
@@ -21,7 +20,7 @@ void CZozuZavadavMainWin::OnFindList()
     HideLists();
     const bool everything = m_contentLetter == '0' && m_categoryDigit == '0';
     if (!everything && m_filterCount == 0) {
-        AfxMessageBox(kEmptyFilterMessage, MB_OK);
+        ShowMessage(kEmptyFilterMessage, 0);
         return;
     }
     m_findList.ShowWindow(SW_SHOW);

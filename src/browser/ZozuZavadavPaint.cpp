@@ -85,19 +85,19 @@ void CZozuZavadavMainWin::CheckDataBase()
         files.folder = app->GetUserFileDir();
     }
     m_dataBase = std::make_unique<CZozuZavadavDataBase>(
-        files, [](const CString& text, UINT type) { AfxMessageBox(text, MB_OK | type); });
+        files, [this](const CString& text, UINT type) { ShowMessage(text, type); });
     switch (m_dataBase->CheckFiles()) {
     case CZozuZavadavDataBase::State::Ready: break;
     case CZozuZavadavDataBase::State::Missing:
-        AfxMessageBox(kBuildMessage, MB_OK | MB_ICONINFORMATION);
+        ShowMessage(kBuildMessage, MB_ICONINFORMATION);
         RebuildFiles();
         break;
     case CZozuZavadavDataBase::State::OnlineNewer:
-        AfxMessageBox(kUpdateMessage, MB_OK | MB_ICONINFORMATION);
+        ShowMessage(kUpdateMessage, MB_ICONINFORMATION);
         RebuildFiles();
         break;
     case CZozuZavadavDataBase::State::Damaged:
-        AfxMessageBox(kDamagedMessage, MB_OK | MB_ICONINFORMATION);
+        ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
         RebuildFiles();
         break;
     }
@@ -105,7 +105,7 @@ void CZozuZavadavMainWin::CheckDataBase()
         // Still no good pair (the update found flag.upd newer but the
         // files damaged, or a rebuild failed): one more rebuild, then the
         // browser works with what it has.
-        AfxMessageBox(kDamagedMessage, MB_OK | MB_ICONINFORMATION);
+        ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
         if (RebuildFiles())
             m_dataBase->ReadDirectory();
     }
@@ -250,7 +250,7 @@ void CZozuZavadavMainWin::OnPaint()
     }
     CPen pen;
     if (!pen.CreatePen(PS_SOLID, 1, RGB(255, 255, 255))) {
-        AfxMessageBox(kNoPenMessage, MB_OK | MB_ICONERROR);
+        ShowMessage(kNoPenMessage, MB_ICONERROR);
     } else {
         CPen* old = dc.SelectObject(&pen);
         DrawBackgroundLines(&dc);

@@ -116,6 +116,8 @@ private:
     void PushHistoryEntry();
     void HideLists();
     void HideFindList();
+    // A message box with OK and the icon of `type`; the data base reports
+    // through it too.
     void ShowMessage(const CString& text, UINT type);
     // Builds the files anew and has the thumbnail factory read flag.upd
     // again; FALSE when the files in place were kept.
