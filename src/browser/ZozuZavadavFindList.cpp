@@ -19,7 +19,7 @@ void CZozuZavadavMainWin::OnFindList()
 {
     HideLists();
     const bool everything = m_contentLetter == '0' && m_categoryDigit == '0';
-    if (!everything && m_filterCount == 0) {
+    if (!everything && m_filterOffsets.empty()) {
         ShowMessage(kEmptyFilterMessage, 0);
         return;
     }

@@ -133,7 +133,7 @@ void CZozuZavadavMainWin::CreateChildren()
 
     const ZozuZavadavFiles& files = m_dataBase->Files();
     auto source = std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), m_filterOffsets.data(),
-                                                   m_filterCount);
+                                                   GetFilterCount());
     m_findList.Create(At(origin, 67, 120, 299, 220), this, kFindListId, std::move(source));
     m_findList.ShowWindow(SW_SHOW);
     if (CJlVirtualData* itemSource = m_findList.GetSource()) {

@@ -202,14 +202,14 @@ void CZozuZavadavMainWin::ReloadAfterRebuild()
 void CZozuZavadavMainWin::LoadCurrentFilter()
 {
     const ZozuZavadavFilterList list = m_dataBase->GetList(m_categoryIndex, m_contentSlot);
-    m_filterCount = m_itemCount = list.count;
+    m_itemCount = list.count;
     if (list.count == 0) {
         m_filterOffsets.clear();
         return;
     }
     const auto ascending = [this] { return std::is_sorted(m_filterOffsets.begin(), m_filterOffsets.end()); };
     if (m_dataBase->LoadFilterOffsets(list.start, list.count, m_filterOffsets) && ascending()) {
-        m_filterCount = m_itemCount = static_cast<LONG>(m_filterOffsets.size());
+        m_itemCount = GetFilterCount();
         return;
     }
     // A damaged list: the files are built anew once and the list read again.
@@ -220,12 +220,12 @@ void CZozuZavadavMainWin::LoadCurrentFilter()
         const ZozuZavadavFilterList again = m_dataBase->GetList(m_categoryIndex, m_contentSlot);
         if (again.count > 0 && m_dataBase->LoadFilterOffsets(again.start, again.count, m_filterOffsets) &&
             ascending()) {
-            m_filterCount = m_itemCount = static_cast<LONG>(m_filterOffsets.size());
+            m_itemCount = GetFilterCount();
             return;
         }
     }
     m_filterOffsets.clear();
-    m_filterCount = m_itemCount = 0;
+    m_itemCount = 0;
 }
 
 // --- Choices and the filter ----------------------------------------------------------------
@@ -260,7 +260,7 @@ void CZozuZavadavMainWin::ApplyFilter()
         return;
     }
     LoadCurrentFilter();
-    m_findList.SetFilter(m_filterOffsets.data(), m_filterCount);
+    m_findList.SetFilter(m_filterOffsets.data(), GetFilterCount());
 }
 
 void CZozuZavadavMainWin::OnContentSelected(NMHDR*, LRESULT* result)

@@ -50,7 +50,7 @@ public:
     char GetCategoryDigit() const { return m_categoryDigit; }
     int GetItemCount() const { return m_itemCount; }
     int GetTotal() const { return m_total; }
-    LONG GetFilterCount() const { return m_filterCount; }
+    LONG GetFilterCount() const { return static_cast<LONG>(m_filterOffsets.size()); }
     int GetPlaceCount() const { return static_cast<int>(m_places.size()); }
     const std::vector<CPoint>& GetPlaces() const { return m_places; }
     // The thumbnails on show, by place (null where none is).
@@ -153,7 +153,6 @@ private:
 
     std::unique_ptr<CZozuZavadavDataBase> m_dataBase;
     std::vector<LONG> m_filterOffsets;
-    LONG m_filterCount = -1;
     int m_total = 0;
     int m_itemCount = 0;
 
