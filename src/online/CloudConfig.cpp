@@ -6,6 +6,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/PathResolver.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/DiscLocator.h"
 
 #include <filesystem>
 #include <new>
@@ -14,14 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-CString WithSeparator(const CString& folder)
-{
-    if (folder.IsEmpty())
-        return folder;
-    const char last = folder[folder.GetLength() - 1];
-    return last == '\\' || last == '/' ? folder : folder + "\\";
-}
 
 // Copies the file over any file of its name in `folder`: written beside it
 // under a temporary name, then renamed into place, so the old file is
@@ -89,7 +82,7 @@ void CCloud::RunConfigDialog()
         COnlineConfigDlg dialog(oldFolder, Frame());
         if (dialog.DoModal() != IDOK)
             return;
-        const CString newFolder = WithSeparator(dialog.GetDownloadDir());
+        const CString newFolder = WithFinalSeparator(dialog.GetDownloadDir());
         if (newFolder.IsEmpty() || newFolder == oldFolder)
             return;
         AfxMessageBox("Please Wait while the new cache directory is prepared\nThank You for your patience",

@@ -11,6 +11,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
+#include "shell/DiscLocator.h"
 
 #include <sys/stat.h>
 
@@ -21,14 +22,6 @@
 namespace {
 
 using namespace cloudprofile;
-
-CString WithSeparator(const CString& folder)
-{
-    if (folder.IsEmpty())
-        return folder;
-    const char last = folder[folder.GetLength() - 1];
-    return last == '\\' || last == '/' ? folder : folder + "\\";
-}
 
 void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -59,7 +52,7 @@ BOOL CCloud::IsDirectory(const CString& path)
 
 BOOL CCloud::EnsureCacheDirectory()
 {
-    const CString folder = WithSeparator(m_env.defaultDownloadDir ? m_env.defaultDownloadDir() : CString());
+    const CString folder = WithFinalSeparator(m_env.defaultDownloadDir ? m_env.defaultDownloadDir() : CString());
     if (folder.IsEmpty())
         return FALSE;
     if (m_env.setDownloadDir)
