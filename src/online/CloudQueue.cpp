@@ -4,6 +4,7 @@
 #include "online/CloudProfile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/CFile.h"
+#include "platform/core/Environment.h"
 #include "platform/core/PathResolver.h"
 #include "platform/core/Profile.h"
 #include "platform/net/CTrueIp.h"
@@ -13,10 +14,7 @@
 #include "platform/ui/Messages.h"
 #include "shell/DiscLocator.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <new>
 
 namespace {
@@ -58,11 +56,8 @@ BOOL CCloud::EnsureCacheDirectory()
     if (m_env.setDownloadDir)
         m_env.setDownloadDir(folder);
     if (!IsDirectory(folder)) {
-        if (const ResolvedPath path = ResolvePath(folder)) {
-            std::error_code ignored;
-            std::filesystem::create_directories(path.native, ignored);
-            ForgetResolvedPaths();
-        }
+        CreateFolderPath(folder);
+        ForgetResolvedPaths();
     }
     return IsDirectory(folder);
 }
