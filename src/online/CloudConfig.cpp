@@ -3,6 +3,8 @@
 #include "content/CachePath.h"
 #include "online/cdelfdlg.h"
 #include "online/conlconf.h"
+#include "platform/core/CFile.h"
+#include "platform/core/CFileFind.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/PathResolver.h"
 #include "platform/ui/MessageBox.h"
@@ -67,9 +69,11 @@ void RemoveCacheFile(const CString& folder, const CString& name)
     const CString path = CacheFilePath(folder, name, CacheFileKind::AnyDownload);
     if (path.IsEmpty())
         return;
-    if (const ResolvedPath resolved = ResolvePath(path)) {
-        std::error_code ignored;
-        fs::remove(resolved.native, ignored);
+    try {
+        CFile::Remove(path);
+    } catch (CFileException* e) {
+        // A file already gone, or one that cannot be removed, stays as it is.
+        e->Delete();
     }
 }
 
@@ -131,15 +135,13 @@ void CCloud::DeleteDownloadedFiles()
 void CCloud::DeleteAllArticles()
 {
     const CString folder = DownloadDir();
-    const ResolvedPath resolved = ResolvePath(folder);
-    std::error_code error;
-    if (!resolved || !fs::is_directory(resolved.native, error))
-        return;
     std::vector<CString> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(resolved.native, error)) {
-        const CString name(entry.path().filename().string());
-        if (entry.is_regular_file(error) && IsCacheFileName(name, CacheFileKind::Article))
-            names.push_back(name);
+    CFileFind finder;
+    BOOL more = !folder.IsEmpty() && finder.FindFile(WithFinalSeparator(folder) + "*");
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsRegularFile() && IsCacheFileName(finder.GetFileName(), CacheFileKind::Article))
+            names.push_back(finder.GetFileName());
     }
     for (const CString& name : names)
         RemoveCacheFile(folder, name);
