@@ -90,7 +90,6 @@ public:
     CVTListWnd& GetEraList() { return m_eraList; }
     CVTListWnd& GetCategoryList() { return m_categoryList; }
     bool IsEraListOpen() const { return m_eraListOpen; }
-    bool IsCategoryListOpen() const { return m_categoryListOpen; }
 
     // The name of a category (0 all, 1-8); "All Categories" out of range.
     static const char* CategoryName(int category);
