@@ -1,9 +1,11 @@
 #include "online/rules/MiniArticleFile.h"
 
+#include "content/CachePath.h"
 #include "content/clinerd.h"
 #include "content/crin.h"
 #include "online/rules/CFlagFile.h"
 #include "platform/core/CFile.h"
+#include "platform/core/CFileFind.h"
 
 #include <string>
 
@@ -100,4 +102,18 @@ MiniArticleListing ReadMiniArticleFile(const char* path, DWORD articleNumber)
         return Refused(CString());
     }
     return listing;
+}
+
+std::vector<CString> MiniArticleFilesIn(const CString& cache)
+{
+    std::vector<CString> paths;
+    CFileFind finder;
+    BOOL more = !cache.IsEmpty() && finder.FindFile(cache + "*.wum");
+    while (more) {
+        more = finder.FindNextFile();
+        const CString path = CacheFilePath(cache, finder.GetFileName(), CacheFileKind::AnyDownload);
+        if (!path.IsEmpty() && !finder.IsDirectory())
+            paths.push_back(path);
+    }
+    return paths;
 }
