@@ -12,7 +12,6 @@
 #include "online/rules/CPipeRecord.h"
 #include "online/rules/MiniArticleFile.h"
 #include "platform/core/CFile.h"
-#include "platform/core/CFileFind.h"
 #include "platform/core/CStringArray.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
@@ -189,19 +188,14 @@ int COnlineExtrasWin::ListExtrasFrom(const CString& cache)
 
 int COnlineExtrasWin::ListUpdatedArticles(const CString& cache, CReferenceList* list)
 {
-    CFileFind finder;
-    BOOL more = !cache.IsEmpty() && finder.FindFile(cache + "*.wum");
-    if (!more)
+    const std::vector<CString> files = MiniArticleFilesIn(cache);
+    if (files.empty())
         return 0;
     const HTREEITEM heading = InsertListItem(TVI_ROOT, "Updated Articles", 0);
     int listed = 0;
     bool ended = false;
-    while (more && !ended) {
-        more = finder.FindNextFile();
-        const CString path = CacheFilePath(cache, finder.GetFileName(), CacheFileKind::AnyDownload);
-        if (path.IsEmpty() || finder.IsDirectory())
-            continue;
-        MiniArticleListing read = ReadMiniArticleFile(path.GetString(), m_article);
+    for (auto path = files.begin(); path != files.end() && !ended; ++path) {
+        MiniArticleListing read = ReadMiniArticleFile(path->GetString(), m_article);
         ended = read.status == MiniArticleListing::Malformed;
         for (std::unique_ptr<CReference>& reference : read.references) {
             m_items.push_back({true, 0, listed});

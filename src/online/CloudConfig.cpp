@@ -3,9 +3,12 @@
 #include "content/CachePath.h"
 #include "online/cdelfdlg.h"
 #include "online/conlconf.h"
+#include "platform/core/CFile.h"
+#include "platform/core/CFileFind.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/PathResolver.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/DiscLocator.h"
 
 #include <filesystem>
 #include <new>
@@ -14,14 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-CString WithSeparator(const CString& folder)
-{
-    if (folder.IsEmpty())
-        return folder;
-    const char last = folder[folder.GetLength() - 1];
-    return last == '\\' || last == '/' ? folder : folder + "\\";
-}
 
 // Copies the file over any file of its name in `folder`: written beside it
 // under a temporary name, then renamed into place, so the old file is
@@ -74,9 +69,11 @@ void RemoveCacheFile(const CString& folder, const CString& name)
     const CString path = CacheFilePath(folder, name, CacheFileKind::AnyDownload);
     if (path.IsEmpty())
         return;
-    if (const ResolvedPath resolved = ResolvePath(path)) {
-        std::error_code ignored;
-        fs::remove(resolved.native, ignored);
+    try {
+        CFile::Remove(path);
+    } catch (CFileException* e) {
+        // A file already gone, or one that cannot be removed, stays as it is.
+        e->Delete();
     }
 }
 
@@ -89,7 +86,7 @@ void CCloud::RunConfigDialog()
         COnlineConfigDlg dialog(oldFolder, Frame());
         if (dialog.DoModal() != IDOK)
             return;
-        const CString newFolder = WithSeparator(dialog.GetDownloadDir());
+        const CString newFolder = WithFinalSeparator(dialog.GetDownloadDir());
         if (newFolder.IsEmpty() || newFolder == oldFolder)
             return;
         AfxMessageBox("Please Wait while the new cache directory is prepared\nThank You for your patience",
@@ -138,15 +135,13 @@ void CCloud::DeleteDownloadedFiles()
 void CCloud::DeleteAllArticles()
 {
     const CString folder = DownloadDir();
-    const ResolvedPath resolved = ResolvePath(folder);
-    std::error_code error;
-    if (!resolved || !fs::is_directory(resolved.native, error))
-        return;
     std::vector<CString> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(resolved.native, error)) {
-        const CString name(entry.path().filename().string());
-        if (entry.is_regular_file(error) && IsCacheFileName(name, CacheFileKind::Article))
-            names.push_back(name);
+    CFileFind finder;
+    BOOL more = !folder.IsEmpty() && finder.FindFile(WithFinalSeparator(folder) + "*");
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsRegularFile() && IsCacheFileName(finder.GetFileName(), CacheFileKind::Article))
+            names.push_back(finder.GetFileName());
     }
     for (const CString& name : names)
         RemoveCacheFile(folder, name);

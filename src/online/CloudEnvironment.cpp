@@ -1,20 +1,9 @@
 #include "online/CloudEnvironment.h"
 
 #include "shell/CBaseWindow.h"
+#include "shell/DiscLocator.h"
 #include "shell/cstatwin.h"
 #include "shell/vtapp.h"
-
-namespace {
-
-CString WithSeparator(const CString& folder)
-{
-    if (folder.IsEmpty())
-        return folder;
-    const char last = folder[folder.GetLength() - 1];
-    return last == '\\' || last == '/' ? folder : folder + "/";
-}
-
-} // namespace
 
 CloudEnvironment AppCloudEnvironment()
 {
@@ -29,7 +18,7 @@ CloudEnvironment AppCloudEnvironment()
     };
     environment.defaultDownloadDir = [] {
         CVTApp* app = CVTApp::Get();
-        return app ? WithSeparator(app->GetUserFileDir()) + "download/" : CString();
+        return app ? WithFinalSeparator(app->GetUserFileDir()) + "download/" : CString();
     };
     environment.frame = []() -> CWnd* {
         CVTApp* app = CVTApp::Get();

@@ -4,6 +4,7 @@
 #include "online/CloudProfile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/CFile.h"
+#include "platform/core/Environment.h"
 #include "platform/core/PathResolver.h"
 #include "platform/core/Profile.h"
 #include "platform/net/CTrueIp.h"
@@ -11,24 +12,14 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
-
-#include <sys/stat.h>
+#include "shell/DiscLocator.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <new>
 
 namespace {
 
 using namespace cloudprofile;
-
-CString WithSeparator(const CString& folder)
-{
-    if (folder.IsEmpty())
-        return folder;
-    const char last = folder[folder.GetLength() - 1];
-    return last == '\\' || last == '/' ? folder : folder + "\\";
-}
 
 void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -59,17 +50,14 @@ BOOL CCloud::IsDirectory(const CString& path)
 
 BOOL CCloud::EnsureCacheDirectory()
 {
-    const CString folder = WithSeparator(m_env.defaultDownloadDir ? m_env.defaultDownloadDir() : CString());
+    const CString folder = WithFinalSeparator(m_env.defaultDownloadDir ? m_env.defaultDownloadDir() : CString());
     if (folder.IsEmpty())
         return FALSE;
     if (m_env.setDownloadDir)
         m_env.setDownloadDir(folder);
     if (!IsDirectory(folder)) {
-        if (const ResolvedPath path = ResolvePath(folder)) {
-            std::error_code ignored;
-            std::filesystem::create_directories(path.native, ignored);
-            ForgetResolvedPaths();
-        }
+        CreateFolderPath(folder);
+        ForgetResolvedPaths();
     }
     return IsDirectory(folder);
 }

@@ -9,11 +9,11 @@
 #include "online/PlusMessages.h"
 #include "online/ccloud.h"
 #include "online/cupdfile.h"
+#include "online/rules/MiniArticleFile.h"
 #include "online/rules/MonthNames.h"
 #include "online/rules/PlusArticleList.h"
 #include "online/rules/PlusMonths.h"
 #include "online/rules/UpdateStamp.h"
-#include "platform/core/CFileFind.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
@@ -216,15 +216,8 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
 
 LRESULT CVTPlusMainWin::OnLoadMiniArticleListbox(WPARAM, LPARAM)
 {
-    const CString cache = CacheFolder();
-    CFileFind finder;
-    BOOL more = !cache.IsEmpty() && finder.FindFile(cache + "*.wum");
-    while (more) {
-        more = finder.FindNextFile();
-        const CString path = CacheFilePath(cache, finder.GetFileName(), CacheFileKind::AnyDownload);
-        if (!path.IsEmpty() && !finder.IsDirectory())
-            LoadMiniArticleFile(path);
-    }
+    for (const CString& path : MiniArticleFilesIn(CacheFolder()))
+        LoadMiniArticleFile(path);
     return 0;
 }
 

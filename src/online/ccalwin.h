@@ -20,7 +20,6 @@ public:
     void SetDate(const CTime& date);
     void ClearSelection();
     int GetSelectedDay() const { return m_selected; }
-    int GetYear() const { return m_year; }
     int GetMonth() const { return m_month; }
 
     static int DaysInMonth(int year, int month);

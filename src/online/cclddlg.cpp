@@ -2,6 +2,7 @@
 
 #include "content/conlinrf.h"
 #include "online/ccloud.h"
+#include "platform/net/NetCodes.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
@@ -66,9 +67,8 @@ CString CloudErrorText(long major, long minor)
 {
     CString text;
     switch (major) {
-    case 16469:
-        return {};
-    case 16387:
+    case netcode::kDone: return {};
+    case netcode::kFileError:
         return "File error: " + ByMinor(minor,
                                         {{3, "All or part of the path is invalid."},
                                          {4, "The permitted number of open files was exceeded."},
@@ -77,7 +77,7 @@ CString CloudErrorText(long major, long minor)
                                          {11, "SHARE.EXE was not loaded, or a shared region was locked."},
                                          {13, "The disk is full."}},
                                         "Unexpected or undocumented error.");
-    case 16388:
+    case netcode::kRemoteError:
         if (minor < 16492 || minor > 16500) {
             text.Format("Remote error %ld: unknown or undocumented error.", minor);
             return text;
@@ -93,7 +93,7 @@ CString CloudErrorText(long major, long minor)
                                            {16499, "No access to host."},
                                            {16500, "Host not found."}},
                                           "");
-    case 16390:
+    case netcode::kServerError:
         return "Server error: " + ByMinor(minor,
                                           {{200, "No error.  The request succeeded."},
                                            {403, "The token didn't include the ISP_USED CGI varialbe."},
@@ -195,7 +195,7 @@ LRESULT CCloudDlg::OnDownloadDone(WPARAM major, LPARAM minor)
     if (CCloud* cloud = CCloud::Instance())
         cloud->CancelRequestsFor(GetSafeHwnd());
     m_ended = true;
-    EndDialog(m_major == 16469 ? 1 : 0);
+    EndDialog(m_major == netcode::kDone ? 1 : 0);
     return 0;
 }
 

@@ -30,7 +30,6 @@ public:
     int GetMajorCode() const { return m_major; }
     int GetMinorCode() const { return m_minor; }
     CString GetErrorText() const { return m_errorText; }
-    const CString& GetProgressText() const { return m_progressText; }
     int GetProgressPosition() const;
     // True once the download ended, failed to queue or was cancelled.
     bool HasEnded() const { return m_ended; }

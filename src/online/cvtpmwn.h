@@ -123,7 +123,6 @@ public:
     int GetSelectedDay() const { return m_selectedDay; }
     const ChronologyDayIndex& GetDayIndex() const { return m_days; }
     CRect GetPaneA() const { return m_paneA; }
-    CRect GetPaneD() const { return m_paneD; }
 
 protected:
     const CMessageMap* GetMessageMap() const override;

@@ -1,7 +1,6 @@
 #include "timeline/ctfmnwn.h"
 
 #include "platform/ui/CDC.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
@@ -116,14 +115,8 @@ void CTimeTravelMainWin::Print()
 void CTimeTravelMainWin::Activate(BOOL becomingCurrent)
 {
     CVTMainWin::Activate(becomingCurrent);
-    if (becomingCurrent)
-        PostCaption();
-}
-
-void CTimeTravelMainWin::PostCaption() const
-{
-    if (CWnd* main = AfxGetMainWnd(); main && m_panel)
-        PostOwnedMessage<CString>(main, VTM_SETCAPTION, 0, std::make_unique<CString>(m_panel->GetDisplayTitle()));
+    if (becomingCurrent && m_panel)
+        m_panel->PostCaption();
 }
 
 void CTimeTravelMainWin::ActivateSelf()
@@ -170,7 +163,7 @@ LRESULT CTimeTravelMainWin::OnGoBack(LPARAM lParam)
         m_panel->SetState(frame->GetState());
         m_panel->ApplyTimeFrameCode(frame->GetState().code);
     }
-    PostCaption();
+    m_panel->PostCaption();
     ActivateSelf();
     return 1;
 }

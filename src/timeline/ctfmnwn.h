@@ -41,7 +41,6 @@ private:
     LRESULT OnGoToTimeFrame(LPARAM lParam);
     LRESULT OnGoBack(LPARAM lParam);
     void LayOut(int cx, int cy);
-    void PostCaption() const;
     void ActivateSelf();
 
     std::unique_ptr<CTimeMachineWin> m_panel;

@@ -57,10 +57,10 @@ constexpr ButtonSpec kButtons[] = {
     {CTimeMachineWin::kEraModeId, {258, 75}, {7422, 7422, 0, 0, 7423, 7422}, Start::PressedLook},
     {CTimeMachineWin::kAnnoDominiId, {229, 31}, {7398, 7398, 0, 7398, 7399, 7398, 0, 7398}, Start::Checked},
     {CTimeMachineWin::kBeforeChristId, {133, 31}, {7401, 7401, 0, 7401, 7402, 7401, 0, 7401}, Start::Unchecked},
-    {19013, {160, 44}, {7420, 0, 0, 7421}, Start::Enabled},
-    {19014, {177, 44}, {7420, 0, 0, 7421}, Start::Enabled},
-    {19015, {194, 44}, {7420, 0, 0, 7421}, Start::Enabled},
-    {19016, {211, 44}, {7420, 0, 0, 7421}, Start::Disabled},
+    {CTimeMachineWin::kMillenniumStepId, {160, 44}, {7420, 0, 0, 7421}, Start::Enabled},
+    {CTimeMachineWin::kMillenniumStepId + 1, {177, 44}, {7420, 0, 0, 7421}, Start::Enabled},
+    {CTimeMachineWin::kMillenniumStepId + 2, {194, 44}, {7420, 0, 0, 7421}, Start::Enabled},
+    {CTimeMachineWin::kYearStepId, {211, 44}, {7420, 0, 0, 7421}, Start::Disabled},
     {CTimeMachineWin::kEraDropId, {562, 74}, {7397}, Start::HiddenDisabled},
     {CTimeMachineWin::kCategoryDropId, {522, 32}, {7397}, Start::Enabled},
     {kPictureLeftId, {18, 33}, {7426, 0, 0, 7427}, Start::Enabled},
@@ -74,6 +74,8 @@ constexpr ButtonSpec kButtons[] = {
     {kFirstDigitFrameId + 3, {160, 28}, {7428, 0, 0, 7419}, Start::Disabled},
 };
 static_assert(std::size(kButtons) == 23);
+// A digit's stepper is kMillenniumStepId + the digit's place.
+static_assert(CTimeMachineWin::kYearStepId == CTimeMachineWin::kMillenniumStepId + 3);
 
 struct DigitSpec {
     int digit;

@@ -71,6 +71,8 @@ public:
     void ApplyTimeFrameCode(const CString& code);
     // Posts a Go Back entry of the frame on show to the frame window.
     void RecordPosition();
+    // Posts the title of the frame on show as the toolbar's caption.
+    void PostCaption() const;
     // 0-3 a scale, 4 era mode: which controls are shown, enabled, checked.
     void SetScaleMode(int mode);
     void CloseLists();
@@ -90,7 +92,6 @@ public:
     CVTListWnd& GetEraList() { return m_eraList; }
     CVTListWnd& GetCategoryList() { return m_categoryList; }
     bool IsEraListOpen() const { return m_eraListOpen; }
-    bool IsCategoryListOpen() const { return m_categoryListOpen; }
 
     // The name of a category (0 all, 1-8); "All Categories" out of range.
     static const char* CategoryName(int category);
@@ -117,7 +118,6 @@ private:
     void RedrawDigits();
     void FindEra();
     void FindTimeFrame();
-    void PostCaption() const;
     CString EraName(int eraIndex) const;
 
     std::unique_ptr<CDib> m_background;

@@ -1,17 +1,15 @@
 #include "online/rules/MiniArticleFile.h"
 
+#include "content/CachePath.h"
 #include "content/clinerd.h"
 #include "content/crin.h"
+#include "online/rules/CFlagFile.h"
 #include "platform/core/CFile.h"
+#include "platform/core/CFileFind.h"
 
 #include <string>
 
 namespace {
-
-bool IsChecksum(const CString& line)
-{
-    return line.GetLength() >= 8 && line.Left(8).CompareNoCase("Checksum") == 0;
-}
 
 CString NameOf(const char* path)
 {
@@ -57,7 +55,7 @@ MiniArticleListing ReadMiniArticleFile(const char* path, DWORD articleNumber)
     try {
         std::vector<CString> wanted;
         CString line;
-        if (!file.ReadLine(line) || IsChecksum(line))
+        if (!file.ReadLine(line) || IsChecksumLine(line))
             return Refused(endOfFile);
         while (true) {
             const int first = line.Find('|');
@@ -68,14 +66,14 @@ MiniArticleListing ReadMiniArticleFile(const char* path, DWORD articleNumber)
                 const int third = line.Find('|', second + 1);
                 wanted.push_back(third < 0 ? line.Mid(second + 1) : line.Mid(second + 1, third - second - 1));
             }
-            if (!file.ReadLine(line) || IsChecksum(line))
+            if (!file.ReadLine(line) || IsChecksumLine(line))
                 return Refused(endOfFile);
             if (line.IsEmpty())
                 break;
         }
         if (!file.ReadLine(line))
             return Refused(endOfFile);
-        while (!IsChecksum(line)) {
+        while (!IsChecksumLine(line)) {
             const int first = line.Find('|');
             const int second = first < 0 ? -1 : line.Find('|', first + 1);
             if (second >= 0) {
@@ -104,4 +102,18 @@ MiniArticleListing ReadMiniArticleFile(const char* path, DWORD articleNumber)
         return Refused(CString());
     }
     return listing;
+}
+
+std::vector<CString> MiniArticleFilesIn(const CString& cache)
+{
+    std::vector<CString> paths;
+    CFileFind finder;
+    BOOL more = !cache.IsEmpty() && finder.FindFile(cache + "*.wum");
+    while (more) {
+        more = finder.FindNextFile();
+        const CString path = CacheFilePath(cache, finder.GetFileName(), CacheFileKind::AnyDownload);
+        if (!path.IsEmpty() && !finder.IsDirectory())
+            paths.push_back(path);
+    }
+    return paths;
 }

@@ -27,3 +27,8 @@ struct MiniArticleListing {
 
 // The messages name the file without its folder.
 MiniArticleListing ReadMiniArticleFile(const char* path, DWORD articleNumber);
+
+// The paths of the mini-article files ("*.wum") of the cache folder (ending
+// in a separator), in the order the folder lists them: names the cache
+// accepts only, folders left out; none for an empty folder name.
+std::vector<CString> MiniArticleFilesIn(const CString& cache);
