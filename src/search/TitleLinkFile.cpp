@@ -1,5 +1,7 @@
 #include "search/TitleLinkFile.h"
 
+#include "platform/core/Types.h"
+
 #include <cstring>
 
 bool DecodeTitleLink(const BYTE* bytes, std::size_t size, DWORD item, TitleLinkRecord& record)
@@ -9,8 +11,8 @@ bool DecodeTitleLink(const BYTE* bytes, std::size_t size, DWORD item, TitleLinkR
     if (!bytes || item == 0 || size < kTitleLinkStride || at > size - kTitleLinkStride)
         return false;
     const BYTE* p = bytes + at;
-    record.word = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24);
-    record.link = static_cast<WORD>(p[4] | (p[5] << 8));
+    record.word = ReadLE32(p);
+    record.link = ReadLE16(p + 4);
     const char* title = reinterpret_cast<const char*>(p + 6);
     std::size_t length = 0;
     while (length < kTitleLinkTitleBytes && title[length] != '\n' && title[length] != '\r' && title[length] != '\0')
