@@ -1,5 +1,7 @@
 #include "search/TitleLinkFile.h"
 
+#include "search/IndexFileReading.h"
+
 #include "platform/core/Types.h"
 
 #include <cstring>
@@ -50,19 +52,8 @@ BOOL TitleLinkFile::Read(DWORD item, TitleLinkRecord& record)
     if (!m_file || item == 0 || at + kTitleLinkStride > m_length)
         return FALSE;
     BYTE bytes[kTitleLinkStride * 2] = {};
-    try {
-        m_file->Seek(static_cast<LONGLONG>(at), CFile::begin);
-        DWORD done = 0;
-        while (done < kTitleLinkStride) {
-            const UINT got = m_file->Read(bytes + kTitleLinkStride + done, kTitleLinkStride - done);
-            if (got == 0)
-                return FALSE;
-            done += got;
-        }
-    } catch (CException* error) {
-        error->Delete();
+    if (indexfile::ReadAt(*m_file, at, bytes + kTitleLinkStride, kTitleLinkStride) != kTitleLinkStride)
         return FALSE;
-    }
     // Decoded as record 1 of a two-record buffer.
     return DecodeTitleLink(bytes, sizeof bytes, 1, record) ? TRUE : FALSE;
 }
