@@ -43,10 +43,6 @@ public:
     void Close() override;
     BOOL Search(const CString& text, CReferenceList& result, int interactive) override;
 
-    // The rows of the last search, for the result's readers.
-    const std::vector<HitGroup>& RankedRows() const { return m_ranked; }
-    const std::vector<HitGroup>& OverflowRows() const { return m_overflow; }
-
 private:
     void BuildHitList(KwList* list, CReferenceList& result);
     void MakeHitReferences(std::vector<HitGroup>& table, CReferenceList& result, std::size_t rows);

@@ -192,12 +192,6 @@ void CSearchTabWin::SetWordBox(int box, const CString& text)
         m_wordBoxes[static_cast<std::size_t>(box)].SetWindowText(text);
 }
 
-void CSearchTabWin::SetConnector(int connector, int choice)
-{
-    if (connector >= 0 && connector < 2)
-        m_connectors[static_cast<std::size_t>(connector)].SetCurSel(choice);
-}
-
 void CSearchTabWin::SetScope(int findWithinChoice, bool byWords, const CString& distance)
 {
     m_scopeChoice.SetCurSel(findWithinChoice);

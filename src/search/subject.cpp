@@ -819,8 +819,6 @@ void subj_close()
     s.open = false;
 }
 
-bool subj_is_open() { return S().open; }
-
 DWORD subj_search(const char* title, int mode)
 {
     SubjectEngine& s = S();
