@@ -51,7 +51,6 @@ private:
     void RankGroup(HitGroup group, std::vector<HitGroup> children);
     CString ShownTitle(DWORD rin, const TitleLinkRecord& item, const std::vector<HitGroup>::value_type& row);
 
-    BOOL m_open = FALSE;
     BOOL m_engineStarted = FALSE;
     TitleLinkFile m_titles;
     std::vector<HitGroup> m_ranked;
