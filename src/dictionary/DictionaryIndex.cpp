@@ -75,14 +75,7 @@ public:
         const std::size_t start = Position() + 5;
         return std::string_view(m_bytes).substr(start, static_cast<std::size_t>(LengthByte(Position())));
     }
-    DWORD Offset() const
-    {
-        const std::size_t p = Position();
-        DWORD value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = (value << 8) | static_cast<unsigned char>(m_bytes[p + static_cast<std::size_t>(i)]);
-        return value;
-    }
+    DWORD Offset() const { return ReadLE32(reinterpret_cast<const BYTE*>(m_bytes.data()) + Position()); }
     struct Mark {
         int block;
         int offset;

@@ -7,6 +7,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
+#include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -65,11 +66,10 @@ int CDictionaryDefnWin::OnCreate(LPCREATESTRUCT cs)
 {
     if (CVTScrollWnd::OnCreate(cs) == -1)
         return -1;
+    CreateArialFont(m_fonts[0], *this, 9, 535, FALSE);
+    CreateArialFont(m_fonts[1], *this, 9, FW_BOLD, FALSE);
+    CreateArialFont(m_fonts[2], *this, 9, 535, TRUE);
     CClientDC dc(this);
-    const int height = -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    MakeDictionaryFont(m_fonts[0], height, 535, FALSE);
-    MakeDictionaryFont(m_fonts[1], height, FW_BOLD, FALSE);
-    MakeDictionaryFont(m_fonts[2], height, 535, TRUE);
     CFont* previous = dc.SelectObject(&m_fonts[0]);
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);

@@ -7,6 +7,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
+#include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@ int CDictionaryWordListWin::OnCreate(LPCREATESTRUCT cs)
 {
     if (CVTScrollWnd::OnCreate(cs) == -1)
         return -1;
+    CreateArialFont(m_font, *this, 9, FW_BOLD);
     CClientDC dc(this);
-    MakeDictionaryFont(m_font, -MulDiv(9, dc.GetDeviceCaps(LOGPIXELSY), 72), FW_BOLD);
     CFont* previous = dc.SelectObject(&m_font);
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);

@@ -33,8 +33,6 @@ public:
     BOOL IsIndexOpen() const override { return m_index.IsOpen(); }
     void CloseIndex() override;
 
-    const CString& GetLastWord() const { return m_lastWord; }
-
 private:
     // Opens what is closed; false (after the message) when a look-up
     // cannot run.

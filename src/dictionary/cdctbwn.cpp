@@ -1,6 +1,5 @@
 #include "dictionary/cdctbwn.h"
 
-#include "dictionary/DictionaryFonts.h"
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"
 #include "dictionary/cdclb.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/ShellIds.h"
 #include "shell/vtapp.h"
+#include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -77,10 +77,8 @@ int CDictionaryTabWin::OnCreate(LPCREATESTRUCT cs)
         return -1;
     if (GetSystemMetrics(SM_CXSCREEN) > 640)
         m_margin = 13;
-    CClientDC dc(this);
-    const int height = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    MakeDictionaryFont(m_labelFont, height, FW_BOLD);
-    MakeDictionaryFont(m_entryFont, height, FW_BOLD);
+    CreateArialFont(m_labelFont, *this, 8, FW_BOLD);
+    CreateArialFont(m_entryFont, *this, 8, FW_BOLD);
     m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, 22, 150, 85), this, kEntryLineId);
     m_entryLine.SetFonts(&m_entryFont, FALSE);
     m_goButton.CreateAt(kGoId, CPoint(99, 75), this, kGoArt.normal, kGoArt.pressed);

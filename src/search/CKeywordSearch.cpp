@@ -59,7 +59,6 @@ BOOL CKeywordSearch::Open()
             return FALSE;
         }
     }
-    m_open = TRUE;
     return TRUE;
 }
 
@@ -71,12 +70,12 @@ void CKeywordSearch::Close()
     m_engineStarted = FALSE;
     m_titles.Close();
     m_titleCache.clear();
-    m_open = FALSE;
 }
 
 BOOL CKeywordSearch::Search(const CString& text, CReferenceList& result, int interactive)
 {
-    if (!m_open && !Open())
+    // Open starts only what is not running yet.
+    if (!Open())
         return FALSE;
     KwList* list = interactive ? kw_search(text.GetString()) : kw_evaluate_query(text.GetString());
     if (!list)

@@ -43,10 +43,6 @@ public:
     void Close() override;
     BOOL Search(const CString& text, CReferenceList& result, int interactive) override;
 
-    // The rows of the last search, for the result's readers.
-    const std::vector<HitGroup>& RankedRows() const { return m_ranked; }
-    const std::vector<HitGroup>& OverflowRows() const { return m_overflow; }
-
 private:
     void BuildHitList(KwList* list, CReferenceList& result);
     void MakeHitReferences(std::vector<HitGroup>& table, CReferenceList& result, std::size_t rows);
@@ -55,7 +51,6 @@ private:
     void RankGroup(HitGroup group, std::vector<HitGroup> children);
     CString ShownTitle(DWORD rin, const TitleLinkRecord& item, const std::vector<HitGroup>::value_type& row);
 
-    BOOL m_open = FALSE;
     BOOL m_engineStarted = FALSE;
     TitleLinkFile m_titles;
     std::vector<HitGroup> m_ranked;

@@ -4,9 +4,8 @@
 #include "platform/ui/CPen.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
+#include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -14,16 +13,6 @@ constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
 constexpr COLORREF kFrameOuter = PALETTERGB(189, 185, 155);
 constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
 constexpr CSize kPopupSize{197, 228};
-
-void MakeArial(CFont& font, CWnd& window, int points, int weight)
-{
-    CClientDC dc(&window);
-    LOGFONT logFont{};
-    logFont.lfHeight = -MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    logFont.lfWeight = weight;
-    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
-    font.CreateFontIndirect(&logFont);
-}
 
 } // namespace
 
@@ -55,8 +44,8 @@ int CMediaFilterWnd::OnCreate(LPCREATESTRUCT cs)
 {
     if (CGenericTabWin::OnCreate(cs) == -1)
         return -1;
-    MakeArial(m_titleFont, *this, 8, FW_BOLD);
-    MakeArial(m_checkFont, *this, 8, FW_NORMAL);
+    CreateArialFont(m_titleFont, *this, 8, FW_BOLD);
+    CreateArialFont(m_checkFont, *this, 8, FW_NORMAL);
     for (std::size_t i = 0; i < kMediaFilterKinds.size(); ++i) {
         const MediaFilterKind& kind = kMediaFilterKinds[i];
         auto check = std::make_unique<CRadioButton>();

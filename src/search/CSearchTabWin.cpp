@@ -21,11 +21,11 @@
 #include "shell/ShellRegistry.h"
 #include "shell/cwayback.h"
 #include "shell/vtapp.h"
+#include "toolkit/ArialFont.h"
 #include "toolkit/DropControlParts.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -40,16 +40,6 @@ constexpr int kMapType = 0x4000;
 constexpr const char* kConnectorTexts[] = {"and", "or", "not"};
 constexpr const char* kScopeTexts[] = {" SENTENCE ", " PARAGRAPH ", " SUB-HEADING ", " ARTICLE "};
 constexpr int kScopeOfChoice[] = {2, 3, 4, 5};
-
-void MakeArial(CFont& font, CWnd& window, int weight)
-{
-    CClientDC dc(&window);
-    LOGFONT logFont{};
-    logFont.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    logFont.lfWeight = weight;
-    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
-    font.CreateFontIndirect(&logFont);
-}
 
 CString WindowText(const CWnd& window)
 {
@@ -123,8 +113,8 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
         return -1;
     if (GetSystemMetrics(SM_CXSCREEN) > 640)
         m_margin = 12;
-    MakeArial(m_boldFont, *this, FW_BOLD);
-    MakeArial(m_normalFont, *this, FW_NORMAL);
+    CreateArialFont(m_boldFont, *this, 8, FW_BOLD);
+    CreateArialFont(m_normalFont, *this, 8, FW_NORMAL);
     m_resultList.CreateList(CRect(0, kTopicBand, kTabSize.cx, kTabSize.cy), this);
     m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, 22, 150, 85), this, kEntryLineId);
     m_entryLine.SetFonts(&m_boldFont, FALSE);
@@ -200,12 +190,6 @@ void CSearchTabWin::SetWordBox(int box, const CString& text)
 {
     if (box >= 0 && box < 3)
         m_wordBoxes[static_cast<std::size_t>(box)].SetWindowText(text);
-}
-
-void CSearchTabWin::SetConnector(int connector, int choice)
-{
-    if (connector >= 0 && connector < 2)
-        m_connectors[static_cast<std::size_t>(connector)].SetCurSel(choice);
 }
 
 void CSearchTabWin::SetScope(int findWithinChoice, bool byWords, const CString& distance)

@@ -77,7 +77,6 @@ public:
     // For the tests and the frame: what the tab shows.
     CString GetEntryText() const;
     void SetWordBox(int box, const CString& text);
-    void SetConnector(int connector, int choice);
     void SetScope(int findWithinChoice, bool byWords, const CString& distance = "8");
     const CString& GetRememberedQuery(int mode) const { return m_queries[static_cast<std::size_t>(mode)]; }
     CSearchResultList& GetResultList() { return m_resultList; }

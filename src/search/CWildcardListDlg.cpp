@@ -5,9 +5,8 @@
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/WindowDC.h"
 #include "search/WildcardWords.h"
+#include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -78,12 +77,7 @@ BOOL CWildcardListDlg::OnInitDialog()
                         kListId))
         m_list.reset();
     SetWindowPos(nullptr, m_openPoint.x, m_openPoint.y, 0, 0, kMove);
-    CClientDC dc(this);
-    LOGFONT logFont{};
-    logFont.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    logFont.lfWeight = FW_BOLD;
-    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Arial");
-    m_titleFont.CreateFontIndirect(&logFont);
+    CreateArialFont(m_titleFont, *this, 8, FW_BOLD);
     if (m_list) {
         m_list->ResetContent();
         for (const std::string& word : m_words)

@@ -1,12 +1,13 @@
 #pragma once
-// What the readers of the keyword and subject indexes share: little-endian
-// fields, a read of a run of bytes at an offset that reports how many it
-// got, and the keys of a master index (six bytes each: the characters
-// shared with the key before it, then five of its own). Free functions; the
-// caller owns the file and the buffers.
+// What the readers of the keyword and subject indexes share besides the
+// little-endian fields of platform/core/Types.h: a read of a run of bytes at
+// an offset that reports how many it got, and the keys of a master index
+// (six bytes each: the characters shared with the key before it, then five
+// of its own). Free functions; the caller owns the file and the buffers.
 
 #include "content/CRomFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Types.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,9 +16,6 @@
 namespace indexfile {
 
 constexpr DWORD kMasterKeyBytes = 6;
-
-inline DWORD Le16(const BYTE* p) { return p[0] | (p[1] << 8); }
-inline DWORD Le32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24); }
 
 // Reads up to count bytes at offset; the number read (0 on any file error).
 inline DWORD ReadAt(CRomFile& file, ULONGLONG offset, void* buffer, DWORD count)

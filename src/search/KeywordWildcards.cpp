@@ -5,6 +5,8 @@
 
 #include "search/KeywordInternals.h"
 
+#include "platform/core/Types.h"
+
 #include <algorithm>
 #include <cstring>
 #include <queue>
@@ -115,10 +117,10 @@ std::vector<KwRecord> kw_list_matches(const KwList* list, std::vector<int>* chos
     DWORD at = list->matches * 4;
     for (DWORD k = 0; k < list->matches && at + 8 <= size; ++k) {
         if (chosen)
-            chosen->push_back(block[k * 4] | block[k * 4 + 1] << 8 | block[k * 4 + 2] << 16 | block[k * 4 + 3] << 24);
+            chosen->push_back(static_cast<int>(ReadLE32(block + k * 4)));
         KwRecord record;
-        record.first = block[at] | block[at + 1] << 8 | block[at + 2] << 16 | static_cast<DWORD>(block[at + 3]) << 24;
-        record.count = static_cast<WORD>(block[at + 4] | block[at + 5] << 8);
+        record.first = ReadLE32(block + at);
+        record.count = ReadLE16(block + at + 4);
         const DWORD length = block[at + 6];
         if (at + length + 8 > size)
             break;

@@ -1,5 +1,9 @@
 #include "search/TitleLinkFile.h"
 
+#include "search/IndexFileReading.h"
+
+#include "platform/core/Types.h"
+
 #include <cstring>
 
 bool DecodeTitleLink(const BYTE* bytes, std::size_t size, DWORD item, TitleLinkRecord& record)
@@ -9,8 +13,8 @@ bool DecodeTitleLink(const BYTE* bytes, std::size_t size, DWORD item, TitleLinkR
     if (!bytes || item == 0 || size < kTitleLinkStride || at > size - kTitleLinkStride)
         return false;
     const BYTE* p = bytes + at;
-    record.word = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24);
-    record.link = static_cast<WORD>(p[4] | (p[5] << 8));
+    record.word = ReadLE32(p);
+    record.link = ReadLE16(p + 4);
     const char* title = reinterpret_cast<const char*>(p + 6);
     std::size_t length = 0;
     while (length < kTitleLinkTitleBytes && title[length] != '\n' && title[length] != '\r' && title[length] != '\0')
@@ -48,19 +52,8 @@ BOOL TitleLinkFile::Read(DWORD item, TitleLinkRecord& record)
     if (!m_file || item == 0 || at + kTitleLinkStride > m_length)
         return FALSE;
     BYTE bytes[kTitleLinkStride * 2] = {};
-    try {
-        m_file->Seek(static_cast<LONGLONG>(at), CFile::begin);
-        DWORD done = 0;
-        while (done < kTitleLinkStride) {
-            const UINT got = m_file->Read(bytes + kTitleLinkStride + done, kTitleLinkStride - done);
-            if (got == 0)
-                return FALSE;
-            done += got;
-        }
-    } catch (CException* error) {
-        error->Delete();
+    if (indexfile::ReadAt(*m_file, at, bytes + kTitleLinkStride, kTitleLinkStride) != kTitleLinkStride)
         return FALSE;
-    }
     // Decoded as record 1 of a two-record buffer.
     return DecodeTitleLink(bytes, sizeof bytes, 1, record) ? TRUE : FALSE;
 }

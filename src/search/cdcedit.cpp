@@ -10,7 +10,7 @@ bool CDictionaryEdit::IsHandedOn(UINT key)
 void CDictionaryEdit::HandOn(UINT message, UINT ch, UINT repeatCount, UINT flags)
 {
     if (CWnd* parent = GetParent())
-        parent->PostMessage(message, ch, MAKELPARAM(repeatCount, flags));
+        parent->PostMessage(message, ch, KeyMessageParam(repeatCount, flags));
 }
 
 void CDictionaryEdit::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
@@ -31,9 +31,7 @@ void CDictionaryEdit::OnKeyUp(UINT ch, UINT repeatCount, UINT flags)
 
 void CDictionaryEdit::OnChar(UINT ch, UINT repeatCount, UINT flags)
 {
-    // The characters of Tab, Enter and Esc are the only ones whose key is
-    // one of the keys handed on.
-    if (ch == '\t' || ch == '\r' || ch == '\n' || ch == 0x1B)
+    if (IsNavigationChar(ch))
         HandOn(WM_CHAR, ch, repeatCount, flags);
     else
         CEdit::OnChar(ch, repeatCount, flags);

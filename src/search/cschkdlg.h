@@ -38,8 +38,6 @@ public:
 
     const SpellCheckQuery* GetCheck() const { return m_check.get(); }
     std::size_t GetCurrentWord() const { return m_current; }
-    CEdit* GetCorrectionBox() const { return m_correction.get(); }
-    CListBox* GetSuggestionList() const { return m_suggestions.get(); }
 
 protected:
     void OnPaint() override;

@@ -39,8 +39,6 @@ Engine& E()
     return engine;
 }
 
-using indexfile::Le16;
-using indexfile::Le32;
 using indexfile::ReadAt;
 
 std::unique_ptr<CRomFile> OpenIndexFile(const char* name, const char* failure)
@@ -219,7 +217,7 @@ struct Cursor {
             page = wanted;
         }
         const BYTE* p = data + (index % kKwPageEntries) * kKwEntryBytes;
-        return {static_cast<WORD>(Le16(p)), Le32(p + 2), Le32(p + 6)};
+        return {ReadLE16(p), ReadLE32(p + 2), ReadLE32(p + 6)};
     }
 };
 
@@ -415,8 +413,8 @@ bool ScanPages(const KwPageRange& range, bool reverse, Visit visit)
 KwRecord RecordAt(const BYTE* p, DWORD length)
 {
     KwRecord record;
-    record.first = Le32(p);
-    record.count = static_cast<WORD>(Le16(p + 4));
+    record.first = ReadLE32(p);
+    record.count = ReadLE16(p + 4);
     record.text.assign(reinterpret_cast<const char*>(p + 7), length);
     return record;
 }
@@ -504,7 +502,7 @@ bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries)
     }
     for (DWORD k = 0; k < count; ++k) {
         const BYTE* p = bytes.data() + k * kKwEntryBytes;
-        entries[k] = {static_cast<WORD>(Le16(p)), Le32(p + 2), Le32(p + 6)};
+        entries[k] = {ReadLE16(p), ReadLE32(p + 2), ReadLE32(p + 6)};
     }
     return true;
 }

@@ -293,8 +293,6 @@ void query_set_default_scope(int scope)
         g_defaultScope = scope;
 }
 
-int query_default_scope() { return g_defaultScope; }
-
 const char* query_symbol(int code) { return code >= 0 && code < 16 ? kSymbols[code] : ""; }
 
 std::string query_trim(const std::string& text)

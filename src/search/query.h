@@ -24,7 +24,6 @@ inline constexpr char kQueryDomainChar = '\xED';
 
 // Scope types: 0 negation, 1 words, 2 sentence, 3 paragraph, 4 section, 5 article.
 void query_set_default_scope(int scope);
-int query_default_scope();
 
 // 1 with the normalised form, or 0 after showing the error.
 int query_normalize(const std::string& query, std::string& normalised);

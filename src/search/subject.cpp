@@ -60,8 +60,6 @@ WORD MakeRank(int matchClass, int plural, int score)
     return static_cast<WORD>((matchClass & 7) | ((plural & 3) << 3) | (score << 5));
 }
 
-using indexfile::Le16;
-using indexfile::Le32;
 using indexfile::ReadAt;
 
 bool IsLetter(char c) { return codepage::IsAlpha(static_cast<unsigned char>(c)); }
@@ -180,7 +178,7 @@ std::vector<SubjRecord> subj_read_blocks(const BlockRange& range)
         return records;
     }
     for (const BYTE* at = marker + kMarkerLength; at + 2 <= end;) {
-        const int size = static_cast<short>(Le16(at));
+        const int size = static_cast<short>(ReadLE16(at));
         if (size <= 0 || at + size > end)
             break;
         SubjRecord record;
@@ -595,11 +593,11 @@ bool subj_parse_record(const BYTE* bytes, std::size_t available, SubjRecord& rec
     record = {};
     if (available < kRecordHeader + 2)
         return false;
-    const int declared = static_cast<short>(Le16(bytes));
+    const int declared = static_cast<short>(ReadLE16(bytes));
     const std::size_t size = std::min(static_cast<std::size_t>(std::max(declared, 0)), available);
     record.flags = bytes[4];
     const std::size_t count = bytes[5];
-    record.value = Le32(bytes + 6);
+    record.value = ReadLE32(bytes + 6);
     std::size_t at = kRecordHeader;
     auto text = [&](std::string& out) {
         const void* nul = at < size ? std::memchr(bytes + at, 0, size - at) : nullptr;
@@ -616,8 +614,8 @@ bool subj_parse_record(const BYTE* bytes, std::size_t available, SubjRecord& rec
         if (at + kSubEntryHeader > size)
             return false;
         SubjSubEntry entry;
-        entry.link = static_cast<LONG>(Le32(bytes + at));
-        entry.hit = Le32(bytes + at + 4);
+        entry.link = static_cast<LONG>(ReadLE32(bytes + at));
+        entry.hit = ReadLE32(bytes + at + 4);
         entry.extra = bytes[at + 9];
         at += kSubEntryHeader;
         if (!text(entry.text))
@@ -820,8 +818,6 @@ void subj_close()
     s.keys = 0;
     s.open = false;
 }
-
-bool subj_is_open() { return S().open; }
 
 DWORD subj_search(const char* title, int mode)
 {

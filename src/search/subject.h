@@ -71,7 +71,6 @@ std::string subj_invert_name(const std::string& normalized);
 
 int subj_open();
 void subj_close();
-bool subj_is_open();
 // Topic mode (0): results in the result table, returns 0. Other modes: the
 // value of the first record whose key is not below the title.
 DWORD subj_search(const char* title, int mode);

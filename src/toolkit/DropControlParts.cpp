@@ -5,9 +5,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/VirtualKeys.h"
-#include "platform/ui/WindowDC.h"
-
-#include <cstring>
+#include "toolkit/ArialFont.h"
 
 int LoadDropButton(CBitmap& bitmap)
 {
@@ -28,15 +26,7 @@ void PaintDropButton(CDC& dc, CBitmap& bitmap, const CRect& client, int buttonWi
     memory.SelectObject(old);
 }
 
-BOOL CreateDropControlFont(CFont& font, CWnd& window)
-{
-    CClientDC dc(&window);
-    LOGFONT log{};
-    log.lfHeight = -MulDiv(8, dc.GetDeviceCaps(LOGPIXELSY), 72);
-    log.lfWeight = FW_BOLD;
-    std::strncpy(log.lfFaceName, "Arial", sizeof(log.lfFaceName) - 1);
-    return font.CreateFontIndirect(&log);
-}
+BOOL CreateDropControlFont(CFont& font, CWnd& window) { return CreateArialFont(font, window, 8, FW_BOLD); }
 
 CRect DropTextArea(const CRect& client, int buttonWidth)
 {
