@@ -1,5 +1,6 @@
 #include "mkdisc/DictionaryWriter.h"
 
+#include "mkdisc/ByteWriter.h"
 #include "mkdisc/ProgramFiles.h"
 
 #include <algorithm>
@@ -216,12 +217,6 @@ void AddPartLines(const char* partName, const std::string& lemma, const std::vec
     }
 }
 
-void AppendLittleEndian(std::string& out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 std::size_t SharedLength(const std::string& a, const std::string& b)
 {
     std::size_t n = 0;
@@ -277,7 +272,7 @@ DictionaryFiles FormatDictionary(const std::vector<DictionaryEntry>& sortedEntri
         const std::string key = entry.key.substr(0, kLongestKey);
         if (block.size() + key.size() + 6 > kIndexBlockSize)
             closeBlock();
-        AppendLittleEndian(block, offset);
+        AppendU32(block, offset);
         block += static_cast<char>(key.size());
         block += key;
         block += '\0';
