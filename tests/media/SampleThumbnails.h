@@ -9,6 +9,7 @@
 #include "content/creffact.h"
 #include "content/linkrec.h"
 #include "media/cthbfact.h"
+#include "support/MessageCapture.h"
 #include "support/ProgramPalettes.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
@@ -19,7 +20,7 @@
 #include <memory>
 #include <string>
 
-class SampleThumbnailServices : public CContentServices {
+class SampleThumbnailServices : public MessageCapture {
 public:
     CDibPtr CreateDibFromMemory(const BYTE* data, DWORD length) override
     {
@@ -30,8 +31,6 @@ public:
         delete dib;
         return CDibPtr(nullptr, release);
     }
-    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.str()); }
-    std::vector<std::string> messages;
 };
 
 class SampleThumbnails {
@@ -43,15 +42,10 @@ public:
         PointAtSampleDiscs(services, root, links, references);
         services.SetAppDir((root / "program/").c_str());
         services.SetDownloadDir(folder.Dir().c_str());
-        RegisterContentServices(&services);
         RegisterToolkitServices(&palettes);
         links.Open();
     }
-    ~SampleThumbnails()
-    {
-        RegisterToolkitServices(nullptr);
-        RegisterContentServices(nullptr);
-    }
+    ~SampleThumbnails() { RegisterToolkitServices(nullptr); }
     SampleThumbnails(const SampleThumbnails&) = delete;
     SampleThumbnails& operator=(const SampleThumbnails&) = delete;
 
