@@ -23,6 +23,7 @@
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -38,12 +39,6 @@
 using namespace browsertest;
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 // The number of lines of the sample's category list with a content letter.
 int SampleItemsOfKind(char letter)

@@ -33,10 +33,10 @@
 #include "shell/ShellRegistry.h"
 #include "shell/cvttlbr.h"
 #include "shell/vtapp.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,12 +50,6 @@ constexpr DWORD kAnimation = 4'010'010;
 constexpr DWORD kVideo = 4'020'019;
 constexpr DWORD kSimulation = 4'030'001;
 constexpr DWORD kPanorama = 4'040'006;
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 class MediaWindowAppTest : public ::testing::Test {
 protected:

@@ -24,21 +24,15 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "platform/ui/VirtualKeys.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 // What the modal dialogs of a search showed and how the test answered.
 struct DialogScript {

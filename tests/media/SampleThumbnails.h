@@ -15,7 +15,6 @@
 #include "support/TempFolder.h"
 #include "toolkit/cdib.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,8 +36,7 @@ class SampleThumbnails {
 public:
     SampleThumbnails()
     {
-        const char* sample = std::getenv("VT_SAMPLE_DIR");
-        root = sample ? sample : "";
+        root = SampleDir();
         PointAtSampleDiscs(services, root, links, references);
         services.SetAppDir((root / "program/").c_str());
         services.SetDownloadDir(folder.Dir().c_str());

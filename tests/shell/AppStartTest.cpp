@@ -8,17 +8,11 @@
 #include "shell/vtapp.h"
 
 #include "ShellTestSupport.h"
+#include "support/SampleDiscs.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 // The program folder of a test run: the program's profile names the sample
 // discs, as the disc builder writes it.

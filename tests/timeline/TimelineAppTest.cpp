@@ -22,6 +22,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/cwayback.h"
 #include "shell/vtapp.h"
+#include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/TimelineRegistration.h"
@@ -40,12 +41,6 @@
 #include <vector>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 // A main window that keeps what the frame hands it: the reference of 0x401
 // or the entry of 0x402.
