@@ -22,6 +22,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/cwayback.h"
 #include "shell/vtapp.h"
+#include "support/ProgramName.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "timeline/CTimeFramePositionEntry.h"
@@ -106,8 +107,7 @@ protected:
     // test changes it).
     void Start(const std::string& discOne)
     {
-        const std::string program = std::string("vt97timeline") +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string program = ProgramNameOfThisProcess("vt97timeline");
         folder.Write(program + ".ini", "[Files]\nDataDir=" + discOne + "\nCD2=" + SampleDir() +
                                            "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
                                            "right=1000\nbottom=700\n");
