@@ -8,6 +8,7 @@
 #include "shell/vtapp.h"
 
 #include "ShellTestSupport.h"
+#include "support/ProgramName.h"
 #include "support/SampleDiscs.h"
 
 #include <filesystem>
@@ -34,7 +35,7 @@ protected:
 
     // Test processes run side by side: each program gets a name, and so a
     // single-instance socket, of its own.
-    static std::string ProgramName() { return "vt97start" + std::to_string(::getpid()); }
+    static std::string ProgramName() { return ProgramNameOfThisProcess("vt97start"); }
     static std::string ProfileName() { return ProgramName() + ".ini"; }
 
     std::string Profile(const char* section, const char* key)
