@@ -1,11 +1,11 @@
 #include "mkdisc/DictionaryWriter.h"
 
 #include "mkdisc/ByteWriter.h"
+#include "mkdisc/OpenData.h"
 #include "mkdisc/ProgramFiles.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -41,17 +41,6 @@ struct Sense {
     std::string definition;
     std::vector<std::string> examples;
 };
-
-std::string ReadWordNetFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("open data missing: " + path.string()
-                                 + " (run tools/setup.sh to install the sample's open data)");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Plain ASCII text: bytes that the entry codes use, and every other byte
 // outside printable ASCII, become '?'.
@@ -104,7 +93,7 @@ std::string WithSpaces(std::string word)
 std::unordered_map<std::uint32_t, Sense> ReadSenses(const std::filesystem::path& path)
 {
     std::unordered_map<std::uint32_t, Sense> senses;
-    std::istringstream lines(ReadWordNetFile(path));
+    std::istringstream lines(ReadOpenDataFile(path));
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == ' ')
@@ -138,7 +127,7 @@ struct LemmaSenses {
 std::vector<LemmaSenses> ReadIndex(const std::filesystem::path& path)
 {
     std::vector<LemmaSenses> lemmas;
-    std::istringstream lines(ReadWordNetFile(path));
+    std::istringstream lines(ReadOpenDataFile(path));
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == ' ')
