@@ -19,6 +19,17 @@ inline std::string BenchDiscsFolder()
     return folder ? folder : VT_DEFAULT_BENCH_DISCS;
 }
 
+// Points the services at the two discs in `folder`, read through `links`
+// and `factory`.
+inline void PointAtBenchDiscs(CContentServices& services, const std::string& folder, CLinkManager& links,
+                              CReferenceFactory& factory)
+{
+    services.SetCDPath(1, (folder + "/VTDS400/info_dat/").c_str());
+    services.SetCDPath(2, (folder + "/VTD2400/info_dat/").c_str());
+    services.SetLinkManager(&links);
+    services.SetReferenceFactory(&factory);
+}
+
 struct BenchDiscs {
     CContentServices services;
     CLinkManager links;
@@ -27,10 +38,7 @@ struct BenchDiscs {
     BenchDiscs()
     {
         RegisterContentServices(&services);
-        services.SetCDPath(1, (BenchDiscsFolder() + "/VTDS400/info_dat/").c_str());
-        services.SetCDPath(2, (BenchDiscsFolder() + "/VTD2400/info_dat/").c_str());
-        services.SetLinkManager(&links);
-        services.SetReferenceFactory(&factory);
+        PointAtBenchDiscs(services, BenchDiscsFolder(), links, factory);
     }
     ~BenchDiscs() { RegisterContentServices(nullptr); }
     BenchDiscs(const BenchDiscs&) = delete;

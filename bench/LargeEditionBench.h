@@ -2,9 +2,12 @@
 // What the search benchmarks over the large edition share: a clock with
 // millisecond figures, the median and 99th percentile of a set of times,
 // and the discs opened through the content services (messages go to
-// stderr). The discs come from VT_BENCH_SAMPLE (a folder holding VTDS400/),
-// else from VT_DEFAULT_LARGE_DISCS, which each benchmark's target defines.
+// stderr). The discs come from BenchDiscsFolder(): VT_BENCH_SAMPLE (a folder
+// holding VTDS400/), else the large edition, which each benchmark's target
+// names as VT_DEFAULT_BENCH_DISCS.
 // The benchmark owns the LargeEditionDiscs; it must outlive every reader.
+
+#include "BenchDiscs.h"
 
 #include "content/ContentServices.h"
 #include "content/clinkmgr.h"
@@ -13,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,22 +48,14 @@ public:
 
 class LargeEditionDiscs {
 public:
-    LargeEditionDiscs()
-    {
-        const char* sample = std::getenv("VT_BENCH_SAMPLE");
-        discs = sample ? sample : VT_DEFAULT_LARGE_DISCS;
-        discOne = discs + "/VTDS400/info_dat/";
-    }
+    LargeEditionDiscs() : discs(BenchDiscsFolder()), discOne(discs + "/VTDS400/info_dat/") {}
 
     // Registers the services and opens the link table; false (after a
     // line on stderr) when the discs are not there.
     bool Open()
     {
         RegisterContentServices(&services);
-        services.SetCDPath(1, discOne.c_str());
-        services.SetCDPath(2, (discs + "/VTD2400/info_dat/").c_str());
-        services.SetLinkManager(&links);
-        services.SetReferenceFactory(&factory);
+        PointAtBenchDiscs(services, discs, links, factory);
         if (links.Open())
             return true;
         std::fprintf(stderr, "no discs in %s\n", discs.c_str());

@@ -16,6 +16,7 @@
 #include "LargeEditionBench.h"
 
 #include "content/creflst.h"
+#include "platform/core/CodePage.h"
 #include "search/CSubjectIndexSearch.h"
 #include "search/subject.h"
 
@@ -61,21 +62,6 @@ std::vector<SubjRecord> ReadHeadings(const std::string& path)
     return records;
 }
 
-// Windows-1252 letters above 0x7F taken as their Latin-1 code points.
-std::string Utf8(const std::string& text)
-{
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 std::string Lower(std::string text)
 {
     for (char& c : text)
@@ -94,7 +80,7 @@ std::string FtsQuery(const std::string& typed)
             query += (query.empty() ? "\"" : " \"") + word + "\"*";
         word.clear();
     };
-    for (char c : Utf8(typed)) {
+    for (char c : codepage::ToUtf8(typed)) {
         const auto u = static_cast<unsigned char>(c);
         if ((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0x80)
             word += c;
@@ -196,7 +182,7 @@ int main(int argc, char** argv)
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO topics(heading) VALUES (?)", -1, &insert, nullptr);
     for (const SubjRecord& r : headings) {
-        const std::string text = Utf8(r.heading);
+        const std::string text = codepage::ToUtf8(r.heading);
         sqlite3_bind_text(insert, 1, text.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_step(insert);
         sqlite3_reset(insert);
@@ -211,7 +197,7 @@ int main(int argc, char** argv)
     std::size_t ftsRows = 0;
     for (std::size_t n = 0; n < typed.size(); ++n) {
         const std::string query = FtsQuery(typed[n]);
-        const std::string want = Utf8(expected[n]);
+        const std::string want = codepage::ToUtf8(expected[n]);
         bool hit = false;
         start = Clock::now();
         sqlite3_bind_text(match, 1, query.c_str(), -1, SQLITE_TRANSIENT);

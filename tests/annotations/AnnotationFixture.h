@@ -10,9 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,18 +52,10 @@ protected:
         RegisterAnnotationServices(nullptr);
     }
 
-    std::string Path(const std::string& relative) const { return root + "/" + relative; }
+    std::string Path(const std::string& relative) const { return folder.File(relative); }
     bool Exists(const std::string& relative) const { return std::filesystem::exists(Path(relative)); }
-    void Write(const std::string& relative, const std::string& bytes) const
-    {
-        std::filesystem::create_directories(std::filesystem::path(Path(relative)).parent_path());
-        std::ofstream(Path(relative), std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& relative) const
-    {
-        std::ifstream in(Path(relative), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    void Write(const std::string& relative, const std::string& bytes) const { folder.Write(relative, bytes); }
+    std::string Read(const std::string& relative) const { return folder.Read(relative); }
     void SetNoteFolder(const std::string& value) const
     {
         AfxGetAppProfile().WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "SNL", value.c_str());

@@ -23,6 +23,8 @@
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "support/ProgramName.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -32,18 +34,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 
 using namespace browsertest;
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 // The number of lines of the sample's category list with a content letter.
 int SampleItemsOfKind(char letter)
@@ -62,12 +57,10 @@ protected:
         const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
         if (SampleDir().empty() || !std::filesystem::exists(data + "jlcatmrg.dat"))
             GTEST_SKIP() << "the small sample is not built";
-        // One program name per test: the tests run side by side, and each
-        // program must be the single instance of its name.
-        const std::string program =
-            "vt97browser" +
-            std::to_string(std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name()) %
-                           100000);
+        // A program name of this process's own: tests run side by side, also
+        // in other build trees, and each program must be the single instance
+        // of its name.
+        const std::string program = ProgramNameOfThisProcess("vt97browser");
         folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
                                            "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
                                            "right=1000\nbottom=700\n");

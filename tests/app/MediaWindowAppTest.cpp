@@ -33,10 +33,11 @@
 #include "shell/ShellRegistry.h"
 #include "shell/cvttlbr.h"
 #include "shell/vtapp.h"
+#include "support/ProgramName.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,12 +52,6 @@ constexpr DWORD kVideo = 4'020'019;
 constexpr DWORD kSimulation = 4'030'001;
 constexpr DWORD kPanorama = 4'040'006;
 
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
-
 class MediaWindowAppTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -64,8 +59,7 @@ protected:
         const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
         if (SampleDir().empty() || !std::filesystem::exists(data + "VT.DAT"))
             GTEST_SKIP() << "the small sample is not built";
-        program = folder.File(std::string("vt97media") +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        program = folder.File(ProgramNameOfThisProcess("vt97media"));
         folder.Write(std::filesystem::path(program).filename().string() + ".ini",
                      "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
                          "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\nright=1000\nbottom=700\n");

@@ -13,21 +13,15 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 class PlusAppTest : public ::testing::Test {
 protected:

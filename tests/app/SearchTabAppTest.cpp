@@ -24,21 +24,16 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "platform/ui/VirtualKeys.h"
+#include "support/ProgramName.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 // What the modal dialogs of a search showed and how the test answered.
 struct DialogScript {
@@ -88,9 +83,10 @@ protected:
         const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
         if (SampleDir().empty() || !std::filesystem::exists(data + "KWMST.NDX"))
             GTEST_SKIP() << "the small sample is not built";
-        // A program name of its own: each test is its own running program.
-        const std::string program =
-            std::string("vt97search") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A program name of this process's own: each test is its own running
+        // program, and the same test may run at the same time in another
+        // build tree.
+        const std::string program = ProgramNameOfThisProcess("vt97search");
         folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
                                           "right=1000\nbottom=700\n");

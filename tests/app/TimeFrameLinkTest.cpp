@@ -16,6 +16,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "timeline/TimelineRegistration.h"
 #include "timeline/ctfmnwn.h"
@@ -25,7 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -35,8 +35,7 @@ constexpr DWORD kHydrogen = 2001;
 
 TEST(TimeFrameLinkTest, AnArticlesTimeFrameLinkOpensTheTimeLineAtItsFrame)
 {
-    const char* sample = std::getenv("VT_SAMPLE_DIR");
-    const std::string dir = sample ? sample : "";
+    const std::string dir = SampleDir();
     const std::string data = dir + "/discs/VTDS400/info_dat/";
     if (dir.empty() || !std::filesystem::exists(data + "ERASORT.dat"))
         GTEST_SKIP() << "the small sample is not built";

@@ -19,6 +19,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -28,12 +29,6 @@
 #include <string>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 struct StartChoice {
     DWORD article = 0;

@@ -11,20 +11,14 @@
 #include "platform/testseam/TestSeam.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-
-inline std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 class DictionarySampleProgramTest : public ::testing::Test {
 protected:

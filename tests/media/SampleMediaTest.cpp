@@ -6,10 +6,10 @@
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinStyles.h"
+#include "support/SampleDiscs.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -19,10 +19,10 @@ class SampleMediaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* sample = std::getenv("VT_SAMPLE_DIR");
-        ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
-        discOne = std::filesystem::path(sample) / "discs" / "VTDS400" / "info_dat";
-        discTwo = std::filesystem::path(sample) / "discs" / "VTD2400" / "info_dat";
+        std::filesystem::path sample;
+        ASSERT_NO_FATAL_FAILURE(RequireSample(sample));
+        discOne = sample / "discs" / "VTDS400" / "info_dat";
+        discTwo = sample / "discs" / "VTD2400" / "info_dat";
         if (!std::filesystem::exists(discTwo / "Movies" / "AM000010.mov"))
             GTEST_SKIP() << "the sample was built without ffmpeg";
         parent.CreateEx(0, nullptr, "media", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, 0);

@@ -9,17 +9,17 @@
 #include "content/creffact.h"
 #include "content/linkrec.h"
 #include "media/cthbfact.h"
+#include "support/MessageCapture.h"
 #include "support/ProgramPalettes.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "toolkit/cdib.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-class SampleThumbnailServices : public CContentServices {
+class SampleThumbnailServices : public MessageCapture {
 public:
     CDibPtr CreateDibFromMemory(const BYTE* data, DWORD length) override
     {
@@ -30,28 +30,20 @@ public:
         delete dib;
         return CDibPtr(nullptr, release);
     }
-    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.str()); }
-    std::vector<std::string> messages;
 };
 
 class SampleThumbnails {
 public:
     SampleThumbnails()
     {
-        const char* sample = std::getenv("VT_SAMPLE_DIR");
-        root = sample ? sample : "";
+        root = SampleDir();
         PointAtSampleDiscs(services, root, links, references);
         services.SetAppDir((root / "program/").c_str());
         services.SetDownloadDir(folder.Dir().c_str());
-        RegisterContentServices(&services);
         RegisterToolkitServices(&palettes);
         links.Open();
     }
-    ~SampleThumbnails()
-    {
-        RegisterToolkitServices(nullptr);
-        RegisterContentServices(nullptr);
-    }
+    ~SampleThumbnails() { RegisterToolkitServices(nullptr); }
     SampleThumbnails(const SampleThumbnails&) = delete;
     SampleThumbnails& operator=(const SampleThumbnails&) = delete;
 

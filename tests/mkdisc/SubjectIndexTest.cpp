@@ -4,12 +4,10 @@
 
 #include "mkdisc/KeywordIndex.h"
 #include "mkdisc/SubjectIndex.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -83,13 +81,10 @@ TEST(SubjectIndexHeadings, AnArticleGivesItsHeadingSectionsAndCrossReferences)
     mkdisc::SubjectIndexBuilder builder;
     builder.AddArticle(person);
     builder.AddArticle(cactus);
-    const auto folder = std::filesystem::temp_directory_path() / "vt-mkdisc-subject";
-    std::filesystem::create_directories(folder);
+    const TempFolder folder;
     std::ostringstream log;
-    builder.Write(folder, log);
-    std::ifstream in(folder / "SSUBJECT.NDX", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove_all(folder);
+    builder.Write(folder.Dir(), log);
+    const std::string bytes = folder.Read("SSUBJECT.NDX");
     EXPECT_EQ(Records(bytes), (std::vector<std::string>{
                                   "CACTI|Cacti|2|-2:Cactus;",
                                   "CACTUS|Cactus|64|10002:Cactus;",

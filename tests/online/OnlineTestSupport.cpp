@@ -5,7 +5,6 @@
 #include "platform/net/CTrueIp.h"
 
 #include <algorithm>
-#include <fstream>
 
 OnlineTest::OnlineTest()
 {
@@ -78,5 +77,5 @@ void OnlineTest::FinishDownloads(std::function<void(CDialog&)> whileRunning)
 
 void OnlineTest::WriteServiceFile(const std::string& name, const std::string& bytes) const
 {
-    std::ofstream(serviceRoot + "/" + name, std::ios::binary) << bytes;
+    folder.Write("service/" + name, bytes);
 }

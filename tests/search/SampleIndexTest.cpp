@@ -23,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -47,9 +46,9 @@ class SampleIndexTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* sample = std::getenv("VT_SAMPLE_DIR");
-        ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
-        discOne = std::filesystem::path(sample) / "discs/VTDS400/info_dat/";
+        std::filesystem::path sample;
+        ASSERT_NO_FATAL_FAILURE(RequireSample(sample));
+        discOne = sample / "discs/VTDS400/info_dat/";
         PointAtSampleDiscs(services, sample, links, factory);
         ASSERT_TRUE(links.Open());
         const LinkRecordTable* table = links.GetTableHandle();
@@ -58,7 +57,7 @@ protected:
                 articleRins.push_back((*table)[i].rin);
         }
         // Item n of the keyword index: its record in TITLELNK.DAT.
-        const std::string titles = ReadBytes(std::filesystem::path(sample) / "program/TITLELNK.DAT");
+        const std::string titles = ReadBytes(sample / "program/TITLELNK.DAT");
         ASSERT_EQ(titles.size() % kTitleLinkStride, 0u);
         TitleLinkRecord record;
         for (DWORD n = 1; DecodeTitleLink(reinterpret_cast<const BYTE*>(titles.data()), titles.size(), n, record); ++n)

@@ -19,37 +19,30 @@
 #include "search/keyword.h"
 #include "search/subject.h"
 #include "search/vmem.h"
+#include "support/MessageCapture.h"
 #include "support/SampleDiscs.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
-class SearchServices : public CContentServices {
+class SearchServices : public MessageCapture {
 public:
-    SearchServices() { RegisterContentServices(this); }
-    ~SearchServices() override { RegisterContentServices(nullptr); }
-    SearchServices(const SearchServices&) = delete;
-    SearchServices& operator=(const SearchServices&) = delete;
     std::unique_ptr<CSubjectIndexSearchBase> CreateSubjectIndexSearch() override
     {
         return std::make_unique<CSubjectIndexSearch>();
     }
     std::unique_ptr<CKeywordSearchBase> CreateKeywordSearch() override { return std::make_unique<CKeywordSearch>(); }
-    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.str()); }
-    std::vector<std::string> messages;
 };
 
 class SampleSearchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* sample = std::getenv("VT_SAMPLE_DIR");
-        ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
-        const std::filesystem::path root(sample);
+        std::filesystem::path root;
+        ASSERT_NO_FATAL_FAILURE(RequireSample(root));
         PointAtSampleDiscs(services, root, links, factory);
         services.SetAppDir((root / "program/").c_str());
         kw_close();

@@ -9,6 +9,7 @@
 #include "search/keyword.h"
 #include "search/vmem.h"
 #include "support/MessageCapture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,6 @@ class SearchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path()
-                 / ("vt-search-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         services.SetCDPath(1, folder.string().c_str());
         kw_close();
         VM_term();
@@ -37,7 +33,6 @@ protected:
         kw_close();
         VM_term();
         VM_set_swap_factory(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
     // Writes the index and opens the engine over it.
@@ -68,7 +63,8 @@ protected:
         return hits;
     }
 
-    std::filesystem::path folder;
+    TempFolder scratch;
+    const std::filesystem::path folder = scratch.Dir();
     MessageCapture services;
     MemorySwapFile::Counters swap;
 };

@@ -8,17 +8,12 @@
 #include "shell/vtapp.h"
 
 #include "ShellTestSupport.h"
+#include "support/ProgramName.h"
+#include "support/SampleDiscs.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 // The program folder of a test run: the program's profile names the sample
 // discs, as the disc builder writes it.
@@ -40,7 +35,7 @@ protected:
 
     // Test processes run side by side: each program gets a name, and so a
     // single-instance socket, of its own.
-    static std::string ProgramName() { return "vt97start" + std::to_string(::getpid()); }
+    static std::string ProgramName() { return ProgramNameOfThisProcess("vt97start"); }
     static std::string ProfileName() { return ProgramName() + ".ini"; }
 
     std::string Profile(const char* section, const char* key)

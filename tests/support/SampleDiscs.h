@@ -1,7 +1,7 @@
 #pragma once
 // The small sample that the build makes for the tests, in the folder that
-// VT_SAMPLE_DIR names: the check that it is there, and content services
-// pointed at its two discs. The caller owns the services, the link manager
+// VT_SAMPLE_DIR names: that folder, the check that it is there, and content
+// services pointed at its two discs. The caller owns the services, the link manager
 // and the reference factory, registers the services and opens the link
 // table (it knows what a failure there means).
 
@@ -13,6 +13,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+// The sample's folder; empty when VT_SAMPLE_DIR is not set.
+inline std::string SampleDir()
+{
+    const char* dir = std::getenv("VT_SAMPLE_DIR");
+    return dir ? dir : "";
+}
 
 // Sets `root` to the sample's folder; a fatal test failure when
 // VT_SAMPLE_DIR is not set or its folder holds no built first disc.

@@ -22,6 +22,8 @@
 #include "shell/ShellRegistry.h"
 #include "shell/cwayback.h"
 #include "shell/vtapp.h"
+#include "support/ProgramName.h"
+#include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/TimelineRegistration.h"
@@ -40,12 +42,6 @@
 #include <vector>
 
 namespace {
-
-std::string SampleDir()
-{
-    const char* dir = std::getenv("VT_SAMPLE_DIR");
-    return dir ? dir : "";
-}
 
 // A main window that keeps what the frame hands it: the reference of 0x401
 // or the entry of 0x402.
@@ -111,8 +107,7 @@ protected:
     // test changes it).
     void Start(const std::string& discOne)
     {
-        const std::string program = std::string("vt97timeline") +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string program = ProgramNameOfThisProcess("vt97timeline");
         folder.Write(program + ".ini", "[Files]\nDataDir=" + discOne + "\nCD2=" + SampleDir() +
                                            "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
                                            "right=1000\nbottom=700\n");

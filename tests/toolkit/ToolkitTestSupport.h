@@ -8,14 +8,8 @@
 #include "platform/ui/WinStyles.h"
 #include "support/TempFolder.h"
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 // Records the texts of message boxes shown while it lives.
 class MessageRecorder {

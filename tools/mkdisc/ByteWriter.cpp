@@ -85,4 +85,18 @@ void ByteWriter::PatchU32(std::size_t at, std::uint32_t value)
         m_bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+void AppendU16(std::string& out, std::uint32_t value)
+{
+    if (value > 0xFFFF)
+        throw std::range_error("16-bit field out of range");
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>(value >> 8);
+}
+
+void AppendU32(std::string& out, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out += static_cast<char>((value >> shift) & 0xFF);
+}
+
 }  // namespace mkdisc

@@ -1,9 +1,11 @@
 // A growing byte buffer written in little-endian order, with patching of
-// fields whose values are known only later (offsets, counts, lengths).
+// fields whose values are known only later (offsets, counts, lengths); and
+// the same little-endian fields appended to a file built up as a string.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,5 +40,10 @@ private:
     void CheckPatch(std::size_t at, std::size_t width) const;
     Bytes m_bytes;
 };
+
+// Appends a 16-bit or 32-bit little-endian field to out. AppendU16 throws
+// for a value that does not fit, as ByteWriter::U16 does.
+void AppendU16(std::string& out, std::uint32_t value);
+void AppendU32(std::string& out, std::uint32_t value);
 
 }  // namespace mkdisc

@@ -1,10 +1,11 @@
 #include "mkdisc/DictionaryWriter.h"
 
+#include "mkdisc/ByteWriter.h"
+#include "mkdisc/OpenData.h"
 #include "mkdisc/ProgramFiles.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -40,17 +41,6 @@ struct Sense {
     std::string definition;
     std::vector<std::string> examples;
 };
-
-std::string ReadWordNetFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("open data missing: " + path.string()
-                                 + " (run tools/setup.sh to install the sample's open data)");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Plain ASCII text: bytes that the entry codes use, and every other byte
 // outside printable ASCII, become '?'.
@@ -103,7 +93,7 @@ std::string WithSpaces(std::string word)
 std::unordered_map<std::uint32_t, Sense> ReadSenses(const std::filesystem::path& path)
 {
     std::unordered_map<std::uint32_t, Sense> senses;
-    std::istringstream lines(ReadWordNetFile(path));
+    std::istringstream lines(ReadOpenDataFile(path));
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == ' ')
@@ -137,7 +127,7 @@ struct LemmaSenses {
 std::vector<LemmaSenses> ReadIndex(const std::filesystem::path& path)
 {
     std::vector<LemmaSenses> lemmas;
-    std::istringstream lines(ReadWordNetFile(path));
+    std::istringstream lines(ReadOpenDataFile(path));
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == ' ')
@@ -216,12 +206,6 @@ void AddPartLines(const char* partName, const std::string& lemma, const std::vec
     }
 }
 
-void AppendLittleEndian(std::string& out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 std::size_t SharedLength(const std::string& a, const std::string& b)
 {
     std::size_t n = 0;
@@ -277,7 +261,7 @@ DictionaryFiles FormatDictionary(const std::vector<DictionaryEntry>& sortedEntri
         const std::string key = entry.key.substr(0, kLongestKey);
         if (block.size() + key.size() + 6 > kIndexBlockSize)
             closeBlock();
-        AppendLittleEndian(block, offset);
+        AppendU32(block, offset);
         block += static_cast<char>(key.size());
         block += key;
         block += '\0';

@@ -1,5 +1,6 @@
 #include "mkdisc/KeywordIndex.h"
 
+#include "mkdisc/ByteWriter.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/Table.h"
 #include "mkdisc/ProgramFiles.h"
@@ -57,18 +58,6 @@ bool EndsSentence(const std::string& text, std::size_t k)
     return (c == '.' || c == '!' || c == '?') && (k + 1 == text.size() || text[k + 1] == ' ');
 }
 
-void Put16(std::string& out, unsigned value)
-{
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void Put32(std::string& out, std::uint32_t value)
-{
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
 struct KeywordRecord {
     std::string text;
     std::uint32_t first;
@@ -91,8 +80,8 @@ void WritePages(std::vector<KeywordRecord> records, std::string& pages, std::str
         }
         if (page.empty())
             lastWords.emplace_back();
-        Put32(page, record.first);
-        Put16(page, record.count);
+        AppendU32(page, record.first);
+        AppendU16(page, record.count);
         page += static_cast<char>(record.text.size());
         page += record.text;
         page += '\0';
@@ -267,8 +256,8 @@ std::string FormatTitleLinks(const std::vector<IndexItem>& items)
     std::string out(kTitleLinkStride, '\0');
     for (const IndexItem& item : items) {
         std::string record;
-        Put32(record, item.rin & 0xFFFFFF);
-        Put16(record, item.parent);
+        AppendU32(record, item.rin & 0xFFFFFF);
+        AppendU16(record, item.parent);
         record += item.title.substr(0, kTitleLinkStride - record.size() - 1);
         record += '\n';
         record.resize(kTitleLinkStride, '\0');
@@ -317,9 +306,9 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
             ++capped;
         }
         for (const Numbered& o : list) {
-            Put16(occurrences, o.article);
-            Put32(occurrences, o.hit);
-            Put32(occurrences, o.position);
+            AppendU16(occurrences, o.article);
+            AppendU32(occurrences, o.hit);
+            AppendU32(occurrences, o.position);
         }
         const auto count = static_cast<std::uint16_t>(list.size());
         forward.push_back({*key, index, count});

@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* kInstallHint = " (run tools/setup.sh to install the sample's open data)";
 
-std::string ReadWhole(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("open data missing: " + path.string() + kInstallHint);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> Strings(const JsonValue& array)
 {
     std::vector<std::string> out;
@@ -57,7 +47,7 @@ std::vector<Polygon> ReadOutline(const std::filesystem::path& path)
     std::ifstream probe(path);
     if (!probe)
         return outline;
-    const JsonValue document = JsonValue::Parse(ReadWhole(path));
+    const JsonValue document = JsonValue::Parse(ReadOpenDataFile(path));
     for (const JsonValue& feature : document["features"].Items()) {
         const JsonValue& geometry = feature["geometry"];
         const std::string& type = geometry["type"].String();
@@ -105,9 +95,19 @@ std::uint32_t ParseOffset(const std::string& text)
 
 }  // namespace
 
+std::string ReadOpenDataFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("open data missing: " + path.string() + kInstallHint);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
 {
-    const JsonValue document = JsonValue::Parse(ReadWhole(packageDir / "countries.json"));
+    const JsonValue document = JsonValue::Parse(ReadOpenDataFile(packageDir / "countries.json"));
     std::vector<Country> countries;
     for (const JsonValue& entry : document.Items()) {
         Country c;
@@ -157,7 +157,7 @@ std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
 
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir)
 {
-    const JsonValue document = JsonValue::Parse(ReadWhole(packageDir / "data.json"));
+    const JsonValue document = JsonValue::Parse(ReadOpenDataFile(packageDir / "data.json"));
     std::vector<ChemicalElement> elements;
     for (const JsonValue& entry : document.Items()) {
         ChemicalElement e;
@@ -194,7 +194,7 @@ std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDi
 
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
 {
-    const std::string text = ReadWhole(wordnetDir / "data.noun");
+    const std::string text = ReadOpenDataFile(wordnetDir / "data.noun");
     std::vector<Synset> synsets;
     std::istringstream lines(text);
     std::string line;

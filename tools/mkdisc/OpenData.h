@@ -11,6 +11,10 @@
 
 namespace mkdisc {
 
+// The whole of an open data file; throws, with the hint to install the open
+// data, when it cannot be opened.
+std::string ReadOpenDataFile(const std::filesystem::path& path);
+
 // One polygon of an outline: its rings in longitude and latitude.
 using Polygon = std::vector<std::vector<Point>>;
 

@@ -1,5 +1,6 @@
 #include "mkdisc/SubjectIndex.h"
 
+#include "mkdisc/ByteWriter.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/KeywordIndex.h"
 #include "mkdisc/ProgramFiles.h"
@@ -25,25 +26,13 @@ bool WordEnd(const std::string& t, std::size_t at) { return at >= t.size() || t[
 bool IsLetter(char c) { return IsLetterCp1252(static_cast<unsigned char>(c)); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-void Put16(std::string& out, unsigned value)
-{
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void Put32(std::string& out, std::uint32_t value)
-{
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
 std::string Record(const std::string& key, const SubjectHeading& heading)
 {
     std::string body;
     body += static_cast<char>(heading.flags);
     const std::size_t count = std::min(heading.subEntries.size(), kMaxSubEntries);
     body += '\0';  // the count, set below
-    Put32(body, 0);
+    AppendU32(body, 0);
     body += key;
     body += '\0';
     body += heading.heading;
@@ -53,8 +42,8 @@ std::string Record(const std::string& key, const SubjectHeading& heading)
         const SubjectSubEntry& entry = heading.subEntries[k];
         if (2 + 2 + body.size() + 10 + entry.text.size() + 1 > kMaxRecord)
             break;
-        Put32(body, static_cast<std::uint32_t>(entry.link));
-        Put32(body, entry.hit);
+        AppendU32(body, static_cast<std::uint32_t>(entry.link));
+        AppendU32(body, entry.hit);
         body += '\0';
         body += static_cast<char>(entry.extra);
         body += entry.text;
@@ -63,8 +52,8 @@ std::string Record(const std::string& key, const SubjectHeading& heading)
     }
     body[1] = static_cast<char>(written);
     std::string record;
-    Put16(record, static_cast<unsigned>(body.size() + 4));
-    Put16(record, 0);
+    AppendU16(record, static_cast<unsigned>(body.size() + 4));
+    AppendU16(record, 0);
     return record + body;
 }
 
@@ -76,8 +65,8 @@ std::string Filler()
     body += '\0';
     body += kMarker;
     std::string record;
-    Put16(record, static_cast<unsigned>(body.size() + 4));
-    Put16(record, 0);
+    AppendU16(record, static_cast<unsigned>(body.size() + 4));
+    AppendU16(record, 0);
     return record + body;
 }
 
