@@ -95,8 +95,6 @@ BOOL CVideoThumbnail::Create(CWnd* parent, int x, int y)
     m_height = height + 22;
     m_width = width + 6;
     m_stripRect = CRect(33, height + 4, width + 6 - 36, height + 19);
-    m_x = x;
-    m_y = y;
     m_bounds = CRect(x, y, x + m_width, y + m_height);
     return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_CLIPSIBLINGS, m_bounds, parent, 0);
 }
@@ -123,7 +121,6 @@ int CVideoThumbnail::OnCreate(LPCREATESTRUCT cs)
 {
     if (CThumbnail::OnCreate(cs) == -1)
         return -1;
-    m_pictureRect = CRect(0, 0, PictureWidth(), PictureHeight());
     m_buttonRect = CRect(3, PictureHeight() + 3, 32, m_height - 2);
     try {
         m_playButton = std::make_unique<CDibButton>(FALSE);

@@ -32,8 +32,6 @@ LPCTSTR CThumbnail::GetWindowClass()
 
 BOOL CThumbnail::Create(CWnd* parent, int x, int y)
 {
-    m_x = x;
-    m_y = y;
     const CRect rect(x, y, x + kDefaultWidth, y + kDefaultHeight);
     return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_VISIBLE, rect, parent, 0);
 }
@@ -91,13 +89,13 @@ void CThumbnail::OnMouseMove(UINT, CPoint point)
     s_lastMouseMove = this;
     CPoint screen = point;
     ClientToScreen(&screen);
-    m_hover = WindowFromPoint(screen) == this;
-    if (m_hover && !m_statusPosted) {
+    const bool hover = WindowFromPoint(screen) == this;
+    if (hover && !m_statusPosted) {
         if (CWnd* main = AfxGetMainWnd())
             PostOwnedMessage<CString>(main, VTM_STATUSTEXT, 0, std::make_unique<CString>(m_statusText));
         SetCapture();
         m_statusPosted = true;
-    } else if (!m_hover && m_statusPosted) {
+    } else if (!hover && m_statusPosted) {
         ClearStatus();
     }
 }
@@ -117,7 +115,6 @@ void CThumbnail::OnCaptureChanged(CWnd* newCapture)
     // here, so the status line is cleared now.
     if (newCapture != this && m_statusPosted) {
         m_statusPosted = false;
-        m_hover = false;
         if (CWnd* main = AfxGetMainWnd())
             main->PostMessage(VTM_STATUSTEXT, 0, 0);
     }

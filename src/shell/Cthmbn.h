@@ -79,18 +79,14 @@ protected:
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
     void OnCaptureChanged(CWnd* newCapture) override;
 
-    int m_x = 0;
-    int m_y = 0;
     int m_height = 0;
     int m_width = 0;
     CRect m_bounds;
-    CRect m_pictureRect;
     // The text shown in the status line while the pointer rests here.
     CString m_statusText;
 
 private:
     std::unique_ptr<CReference> m_reference;
-    bool m_hover = false;
     bool m_statusPosted = false;
     static CThumbnail* s_lastMouseMove;
 };
