@@ -11,6 +11,7 @@
 #include "media/CGrfSim.h"
 #include "media/CMEDCAP.h"
 #include "media/CMedRef.h"
+#include "media/CaptionMarkup.h"
 #include "media/MediaPreferences.h"
 #include "media/cgrfpcwn.h"
 #include "media/cmrmltab.h"
@@ -37,7 +38,6 @@ constexpr const char* kMovieError = "An error has occurred while attempting to p
 constexpr COLORREF kPictureBackground = PALETTERGB(240, 232, 227);
 constexpr COLORREF kPictureThumb = PALETTERGB(80, 40, 68);
 constexpr COLORREF kCaptionColour = PALETTERGB(201, 191, 146);
-constexpr int kMainCaption = 221;
 constexpr UINT kSearchTabId = IDW_SEARCHTAB;
 
 // Refused with its message when time-based media are switched off.
