@@ -112,11 +112,9 @@ BOOL CThumbnail::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
 void CThumbnail::OnCaptureChanged(CWnd* newCapture)
 {
     // Another window took the mouse: the leaving move will not be seen
-    // here, so the status line is cleared now.
-    if (newCapture != this && m_statusPosted) {
-        m_statusPosted = false;
-        if (CWnd* main = AfxGetMainWnd())
-            main->PostMessage(VTM_STATUSTEXT, 0, 0);
-    }
+    // here, so the status line is cleared now (the capture is already gone,
+    // so nothing is released).
+    if (newCapture != this)
+        ClearStatus();
     CVTScrollWnd::OnCaptureChanged(newCapture);
 }
