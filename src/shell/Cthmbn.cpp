@@ -10,18 +10,11 @@
 
 IMPLEMENT_DYNAMIC(CThumbnail, CVTScrollWnd)
 
-CThumbnail* CThumbnail::s_lastMouseMove = nullptr;
-
 CThumbnail::CThumbnail() = default;
 
 CThumbnail::CThumbnail(const CReference& reference) : m_reference(reference.Clone()) {}
 
-CThumbnail::~CThumbnail()
-{
-    if (s_lastMouseMove == this)
-        s_lastMouseMove = nullptr;
-    DestroyWindow();
-}
+CThumbnail::~CThumbnail() { DestroyWindow(); }
 
 LPCTSTR CThumbnail::GetWindowClass()
 {
@@ -86,7 +79,6 @@ void CThumbnail::OnLButtonDown(UINT, CPoint) { PostClick(); }
 
 void CThumbnail::OnMouseMove(UINT, CPoint point)
 {
-    s_lastMouseMove = this;
     CPoint screen = point;
     ClientToScreen(&screen);
     const bool hover = WindowFromPoint(screen) == this;

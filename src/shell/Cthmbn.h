@@ -60,9 +60,6 @@ public:
     const CReference* GetReference() const { return m_reference.get(); }
     const CString& GetStatusText() const { return m_statusText; }
 
-    // The thumbnail that received the last mouse move, while it exists.
-    static CThumbnail* GetLastMouseMove() { return s_lastMouseMove; }
-
 protected:
     void SetReference(const CReference& reference);
     // Posts 0x403 with a copy of the reference to the parent.
@@ -88,5 +85,4 @@ protected:
 private:
     std::unique_ptr<CReference> m_reference;
     bool m_statusPosted = false;
-    static CThumbnail* s_lastMouseMove;
 };
