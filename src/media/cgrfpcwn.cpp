@@ -110,14 +110,13 @@ BOOL CGrfPictureWin::Create(CWnd* parent, int maxWidth, int maxHeight, CGrfDocum
     m_document = document;
     ReadPicture();
     const CSize size = CalcWindowSize(maxWidth, maxHeight);
-    m_windowRect = CRect(0, 0, size.cx, size.cy);
     static LPCTSTR className = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
     if (m_vBarNeeded)
         style |= WS_VSCROLL;
     if (m_hBarNeeded)
         style |= WS_HSCROLL;
-    if (!CWnd::Create(className, "Big Map", style, m_windowRect, parent, 0))
+    if (!CWnd::Create(className, "Big Map", style, CRect(0, 0, size.cx, size.cy), parent, 0))
         return FALSE;
     SetPlainFrame();
     if (CHitList* hits = m_document ? m_document->GetHitList() : nullptr) {
@@ -209,8 +208,7 @@ int CGrfPictureWin::UpdateScrollRange(int bar)
 {
     CRect client;
     GetClientRect(&client);
-    int& rangeEnd = bar == SB_VERT ? m_vRangeEnd : m_hRangeEnd;
-    rangeEnd = bar == SB_VERT ? m_pictureHeight - client.Height() : m_pictureWidth - client.Width();
+    const int rangeEnd = bar == SB_VERT ? m_pictureHeight - client.Height() : m_pictureWidth - client.Width();
     SetScrollRange(bar, 0, rangeEnd, TRUE);
     return rangeEnd;
 }
