@@ -15,6 +15,7 @@
 #include "media/MediaPreferences.h"
 #include "media/cgrfpcwn.h"
 #include "media/cmrmltab.h"
+#include "media/cqtwin.h"
 #include "platform/ui/CPalette.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/EditDefs.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int kTimeMediaKinds = MEDIA_ANIMATION | MEDIA_VIDEO | MEDIA_SIMULATION | MEDIA_QTVR | MEDIA_FURTHER;
 constexpr int kMovieKinds = MEDIA_ANIMATION | MEDIA_VIDEO | MEDIA_QTVR;
 constexpr const char* kTimeMediaDisabled = "Videos, Animations, Simulations, and Virtual Reality have been disabled.";
-constexpr const char* kQuickTimeCaption = "VE97 - Quicktime Error";
 constexpr const char* kMovieError = "An error has occurred while attempting to play a Quicktime\n"
                                     "movie.  If this error persists, please reinstall the\n"
                                     "Veltrane Multimedia Encyclopedia to ensure that you\n"
@@ -140,7 +140,7 @@ void CMediaResourceMainWin::ShowTimeMedia()
     auto movie = std::make_unique<CGrfQTWin>();
     if (!movie->Create(m_document.get(), this, CRect(0, 0, 0, 0))) {
         movie.reset();
-        MessageBox(kMovieError, kQuickTimeCaption, MB_OK);
+        MessageBox(kMovieError, kQuickTimeErrorCaption, MB_OK);
         return;
     }
     m_movieWindow = std::move(movie);

@@ -44,12 +44,6 @@ constexpr int kCaptionWidth = 250;
 constexpr int kCaptionHeight = 100;
 constexpr UINT kCaptionId = 1;
 
-constexpr const char* kQuickTimeCaption = "VE97 - Quicktime Error";
-constexpr const char* kAudioError = "An error has occurred while attempting to play a Quicktime\n"
-                                    "audio file.  If this error persists, please reinstall the\n"
-                                    "Veltrane Multimedia Encyclopedia to ensure that you\n"
-                                    "have the correct version of Quicktime installed.\n";
-
 // Whether the status line shows nothing of a picture window's hot spots.
 BOOL s_statusCleared = TRUE;
 
@@ -426,7 +420,7 @@ int CGrfPictureWin::PlayArticleSound(DWORD soundNumber)
     if (!m_soundWindow) {
         auto window = std::make_unique<CQTAudioWin>();
         if (!window->Create(this)) {
-            MessageBox(kAudioError, kQuickTimeCaption, MB_OK);
+            MessageBox(kAudioPlayError, kQuickTimeErrorCaption, MB_OK);
             return 0;
         }
         m_soundWindow = std::move(window);

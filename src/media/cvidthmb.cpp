@@ -19,16 +19,10 @@ namespace {
 constexpr UINT kPlayNormal = 7443;
 constexpr UINT kPlayPressed = 7442;
 constexpr UINT kPlayStrip = 7499;
-constexpr WPARAM kNotifySuccessful = 1;
 constexpr WPARAM kNotifyFailure = 8;
 // Without a picture the thumbnail keeps the default thumbnail size.
 constexpr int kBlankPictureWidth = CThumbnail::kDefaultWidth - 6;
 constexpr int kBlankPictureHeight = CThumbnail::kDefaultHeight - 22;
-constexpr const char* kQuickTimeErrorCaption = "VE97 - Quicktime Error";
-constexpr const char* kQuickTimeErrorText =
-    "An error has occurred while attempting to play a Quicktime\naudio file.  If this error persists, please "
-    "reinstall the\nVeltrane Multimedia Encyclopedia to ensure that you\nhave the correct version of Quicktime "
-    "installed.\n";
 
 // The one playing state of all video thumbnails: made once for the
 // program, never reset by a new thumbnail.
@@ -177,7 +171,7 @@ void CVideoThumbnail::Play()
     }
     auto audio = std::make_unique<CQTAudioWin>();
     if (!audio->Create(this)) {
-        MessageBox(kQuickTimeErrorText, kQuickTimeErrorCaption, MB_OK);
+        MessageBox(kAudioPlayError, kQuickTimeErrorCaption, MB_OK);
         return;
     }
     shared.audio = std::move(audio);
@@ -188,7 +182,7 @@ void CVideoThumbnail::Play()
         // holding the mouse as if it played.
         StopSound();
         ReleaseCapture();
-        MessageBox(kQuickTimeErrorText, kQuickTimeErrorCaption, MB_OK);
+        MessageBox(kAudioPlayError, kQuickTimeErrorCaption, MB_OK);
         return;
     }
     shared.playing = true;
@@ -219,7 +213,7 @@ void CVideoThumbnail::OnMouseMove(UINT flags, CPoint point)
 
 LRESULT CVideoThumbnail::OnSoundEnded(WPARAM wParam, LPARAM)
 {
-    if (wParam == kNotifySuccessful || wParam == kNotifyFailure) {
+    if (wParam == kMediaNotifySuccessful || wParam == kNotifyFailure) {
         if (GetCapture() == this)
             ReleaseCapture();
         StopSound();
