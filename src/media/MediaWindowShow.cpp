@@ -43,7 +43,7 @@ constexpr UINT kSearchTabId = IDW_SEARCHTAB;
 // Refused with its message when time-based media are switched off.
 bool IsRefusedTimeMedia(int type)
 {
-    if ((type & kTimeMediaKinds) == 0 || !IsPreferenceSet(kNoTimeMediaKey))
+    if ((type & kTimeMediaKinds) == 0 || !IsPreferenceSet(kNoVideo))
         return false;
     AfxMessageBox(kTimeMediaDisabled);
     return true;

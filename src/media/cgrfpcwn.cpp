@@ -410,7 +410,7 @@ int CGrfPictureWin::FollowHotSpotLink(std::unique_ptr<CReference> reference)
 
 int CGrfPictureWin::PlayArticleSound(DWORD soundNumber)
 {
-    if (IsPreferenceSet(kNoSoundKey)) {
+    if (IsPreferenceSet(kNoSound)) {
         AfxMessageBox("Sounds have been disabled.");
         return 0;
     }
