@@ -24,7 +24,6 @@ CGrfSim::~CGrfSim()
 
 BOOL CGrfSim::Open(CGrfDocument* document, CWnd* parent, const RECT& rect)
 {
-    m_document = document;
     m_parent = parent;
     CVTApp* app = CVTApp::Get();
     if (!document || !app)

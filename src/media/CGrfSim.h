@@ -39,7 +39,6 @@ public:
     CWnd* GetSimulationWindow() const { return m_window; }
 
 private:
-    CGrfDocument* m_document = nullptr;
     CWnd* m_window = nullptr;
     CRect m_rememberedRect;
     CWnd* m_parent = nullptr;

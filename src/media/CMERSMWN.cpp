@@ -230,7 +230,7 @@ void CMediaResourceMainWin::Copy()
 
 void CMediaResourceMainWin::UpdatePrinting()
 {
-    m_printAllowed = !IsPreferenceSet(kNoPicturePrintingKey);
+    m_printAllowed = !IsPreferenceSet(kNoGraphicsPrinting);
     if (CRollButton* button = GetButton(kPrintButton); button && button->GetSafeHwnd())
         button->EnableWindow(CanPrint());
 }

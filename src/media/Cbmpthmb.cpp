@@ -24,15 +24,12 @@ CBitmapThumbnail::~CBitmapThumbnail() { DestroyWindow(); }
 
 BOOL CBitmapThumbnail::Create(CWnd* parent, int x, int y)
 {
-    m_x = x;
-    m_y = y;
     m_bounds = CRect(x, y, x + m_width, y + m_height);
     return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_CLIPSIBLINGS, m_bounds, parent, 0);
 }
 
 BOOL CBitmapThumbnail::CreateDefault(CWnd* parent)
 {
-    m_x = m_y = 100;
     m_width = m_height = 100;
     m_bounds = CRect(100, 100, 200, 200);
     m_createHidden = true;
@@ -43,7 +40,6 @@ int CBitmapThumbnail::OnCreate(LPCREATESTRUCT cs)
 {
     if (CThumbnail::OnCreate(cs) == -1)
         return -1;
-    GetClientRect(&m_pictureRect);
     // CreateDefault's window stays hidden until its owner shows it.
     if (!m_createHidden)
         ShowWindow(SW_SHOWNA);

@@ -35,6 +35,12 @@ void FlagLineIndex::Succeed()
     m_status &= ~(kFlagIndexBuildFailed | kFlagIndexMissing);
 }
 
+void FlagLineIndex::Fail(DWORD flags)
+{
+    m_status |= flags;
+    m_status &= ~kFlagIndexReady;
+}
+
 bool FlagLineIndex::IndexMatches() const
 {
     const auto index = index_bytes::ReadWholeFile(m_indexPath);
@@ -77,8 +83,7 @@ BOOL FlagLineIndex::Rebuild()
     PutWord(header, 12, static_cast<DWORD>(last));
     PutWord(header, 8, static_cast<DWORD>(last) * 8);
     if (!index_bytes::ReplaceFileWith(m_indexPath, header + entries)) {
-        m_status &= ~kFlagIndexReady;
-        m_status |= kFlagIndexMissing;
+        Fail(kFlagIndexMissing);
         return FALSE;
     }
     m_entries.clear(); // loaded again from the new file
@@ -96,8 +101,7 @@ BOOL FlagLineIndex::BuildFlagIndex()
         return Rebuild();
     } catch (CException* error) {
         error->Delete();
-        m_status &= ~kFlagIndexReady;
-        m_status |= kFlagIndexBuildFailed;
+        Fail(kFlagIndexBuildFailed);
         return FALSE;
     }
 }
@@ -106,8 +110,7 @@ BOOL FlagLineIndex::LoadFlagIndex()
 {
     const auto index = index_bytes::ReadWholeFile(m_indexPath);
     if (!index || index->size() < kHeaderBytes) {
-        m_status |= kFlagIndexMissing;
-        m_status &= ~kFlagIndexReady;
+        Fail(kFlagIndexMissing);
         return FALSE;
     }
     const std::size_t count = (index->size() - kHeaderBytes) / 8;
@@ -122,14 +125,12 @@ BOOL FlagLineIndex::ReloadFlagIndex()
 {
     try {
         if (!Rebuild() || !LoadFlagIndex()) {
-            m_status |= kFlagIndexMissing | kFlagIndexBuildFailed;
-            m_status &= ~kFlagIndexReady;
+            Fail(kFlagIndexMissing | kFlagIndexBuildFailed);
         }
         return TRUE;
     } catch (CException* error) {
         error->Delete();
-        m_status |= kFlagIndexMissing | kFlagIndexBuildFailed;
-        m_status &= ~kFlagIndexReady;
+        Fail(kFlagIndexMissing | kFlagIndexBuildFailed);
         return FALSE;
     }
 }
@@ -137,8 +138,7 @@ BOOL FlagLineIndex::ReloadFlagIndex()
 const CString* FlagLineIndex::GetOnlineFirstLine(DWORD number)
 {
     if (m_entries.empty() && (!BuildFlagIndex() || !LoadFlagIndex())) {
-        m_status |= kFlagIndexMissing;
-        m_status &= ~kFlagIndexReady;
+        Fail(kFlagIndexMissing);
         return nullptr;
     }
     m_title.Empty();
@@ -161,8 +161,7 @@ const CString* FlagLineIndex::GetOnlineFirstLine(DWORD number)
     } catch (CException* error) {
         error->Delete();
         m_firstLine.Format("No first line text returned due to flag file access error.  RIN CODE: %u", number);
-        m_status |= kFlagIndexMissing;
-        m_status &= ~kFlagIndexReady;
+        Fail(kFlagIndexMissing);
     }
     return &m_firstLine;
 }

@@ -47,6 +47,8 @@ private:
     bool IndexMatches() const;
     BOOL Rebuild();
     void Succeed();
+    // Sets the failure flags and clears flag index ready.
+    void Fail(DWORD flags);
 
     CString m_flagPath;
     CString m_indexPath;

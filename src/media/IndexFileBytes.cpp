@@ -9,8 +9,7 @@ void PutWord(std::string& bytes, std::size_t at, DWORD value)
 {
     if (bytes.size() < at + 4)
         bytes.resize(at + 4, '\0');
-    for (int k = 0; k < 4; ++k)
-        bytes[at + static_cast<std::size_t>(k)] = static_cast<char>((value >> (8 * k)) & 0xFF);
+    WriteLE32(reinterpret_cast<BYTE*>(bytes.data() + at), value);
 }
 
 void AppendWord(std::string& bytes, DWORD value)
@@ -22,10 +21,7 @@ DWORD WordAt(const std::string& bytes, std::size_t at)
 {
     if (at > bytes.size() || bytes.size() - at < 4)
         return 0;
-    DWORD value = 0;
-    for (int k = 3; k >= 0; --k)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
-    return value;
+    return ReadLE32(reinterpret_cast<const BYTE*>(bytes.data() + at));
 }
 
 std::optional<std::string> ReadWholeFile(const char* path)

@@ -2,13 +2,11 @@
 
 #include "content/mediakind.h"
 #include "shell/ShellIds.h"
+#include "shell/ShowItemWindow.h"
 
 int WindowShowingKind(int type)
 {
-    switch (type) {
-    case MEDIA_ARTICLE:
-    case MEDIA_TABLE: return IDW_ARTICLE;
-    case MEDIA_MAP: return IDW_ATLAS;
-    default: return IsSingleMediaKind(type) ? IDW_MEDIA : 0;
-    }
+    if (const int window = ShowItemWindowOf(type))
+        return window;
+    return IsSingleMediaKind(type) ? IDW_MEDIA : 0;
 }

@@ -3,8 +3,8 @@
 #include "platform/ui/CWinApp.h"
 #include "shell/ProfileKeys.h"
 
-bool IsPreferenceSet(const char* key)
+bool IsPreferenceSet(PreferenceSwitch which)
 {
     CWinApp* app = AfxGetApp();
-    return app && app->GetProfileString(kPreferencesSection, key).CompareNoCase("y") == 0;
+    return app && app->GetProfileString(kPreferencesSection, PreferenceSwitchKey(which)).CompareNoCase("y") == 0;
 }

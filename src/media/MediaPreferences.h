@@ -1,11 +1,10 @@
 #pragma once
 // The preferences the media viewers obey, from the preference section of
-// the program's profile: a key set to "y" (any case) switches sounds,
-// time-based media (videos, animations, simulations and panoramas) or the
-// printing of pictures off. Without an application nothing is switched off.
+// the program's profile: a switch of the Preferences dialog set to "y" (any
+// case) turns sounds (kNoSound), time-based media (videos, animations,
+// simulations and panoramas: kNoVideo) or the printing of pictures
+// (kNoGraphicsPrinting) off. Without an application nothing is switched off.
 
-inline constexpr const char* kNoSoundKey = "DSC";
-inline constexpr const char* kNoTimeMediaKey = "DVA";
-inline constexpr const char* kNoPicturePrintingKey = "DGP";
+#include "shell/PreferenceSettings.h"
 
-bool IsPreferenceSet(const char* key);
+bool IsPreferenceSet(PreferenceSwitch which);

@@ -10,12 +10,12 @@
 #include "media/MediaLayout.h"
 #include "media/cgrfpcwn.h"
 #include "media/cmrmltab.h"
-#include "platform/core/Exceptions.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
+#include "toolkit/DibResource.h"
 #include "toolkit/cdib.h"
 
 #include <algorithm>
@@ -186,13 +186,8 @@ void CMediaResourceMainWin::OnPaint()
     GetClientRect(&client);
     const int left = ToolbarCaptionWidth() / 2;
 
-    if (!m_tile) {
-        try {
-            m_tile = std::make_unique<CDib>(kTileBitmap);
-        } catch (CException* e) {
-            e->Delete();
-        }
-    }
+    if (!m_tile)
+        m_tile = LoadDibResource(kTileBitmap);
     for (int x = left - kTileSize; m_tile && x + kTileSize > 0; x -= kTileSize) {
         for (int y = 0; y < client.bottom; y += kTileSize)
             m_tile->Draw(&dc, x, y);

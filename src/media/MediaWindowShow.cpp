@@ -11,9 +11,11 @@
 #include "media/CGrfSim.h"
 #include "media/CMEDCAP.h"
 #include "media/CMedRef.h"
+#include "media/CaptionMarkup.h"
 #include "media/MediaPreferences.h"
 #include "media/cgrfpcwn.h"
 #include "media/cmrmltab.h"
+#include "media/cqtwin.h"
 #include "platform/ui/CPalette.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/EditDefs.h"
@@ -29,7 +31,6 @@ namespace {
 constexpr int kTimeMediaKinds = MEDIA_ANIMATION | MEDIA_VIDEO | MEDIA_SIMULATION | MEDIA_QTVR | MEDIA_FURTHER;
 constexpr int kMovieKinds = MEDIA_ANIMATION | MEDIA_VIDEO | MEDIA_QTVR;
 constexpr const char* kTimeMediaDisabled = "Videos, Animations, Simulations, and Virtual Reality have been disabled.";
-constexpr const char* kQuickTimeCaption = "VE97 - Quicktime Error";
 constexpr const char* kMovieError = "An error has occurred while attempting to play a Quicktime\n"
                                     "movie.  If this error persists, please reinstall the\n"
                                     "Veltrane Multimedia Encyclopedia to ensure that you\n"
@@ -37,13 +38,12 @@ constexpr const char* kMovieError = "An error has occurred while attempting to p
 constexpr COLORREF kPictureBackground = PALETTERGB(240, 232, 227);
 constexpr COLORREF kPictureThumb = PALETTERGB(80, 40, 68);
 constexpr COLORREF kCaptionColour = PALETTERGB(201, 191, 146);
-constexpr int kMainCaption = 221;
 constexpr UINT kSearchTabId = IDW_SEARCHTAB;
 
 // Refused with its message when time-based media are switched off.
 bool IsRefusedTimeMedia(int type)
 {
-    if ((type & kTimeMediaKinds) == 0 || !IsPreferenceSet(kNoTimeMediaKey))
+    if ((type & kTimeMediaKinds) == 0 || !IsPreferenceSet(kNoVideo))
         return false;
     AfxMessageBox(kTimeMediaDisabled);
     return true;
@@ -140,7 +140,7 @@ void CMediaResourceMainWin::ShowTimeMedia()
     auto movie = std::make_unique<CGrfQTWin>();
     if (!movie->Create(m_document.get(), this, CRect(0, 0, 0, 0))) {
         movie.reset();
-        MessageBox(kMovieError, kQuickTimeCaption, MB_OK);
+        MessageBox(kMovieError, kQuickTimeErrorCaption, MB_OK);
         return;
     }
     m_movieWindow = std::move(movie);

@@ -58,8 +58,7 @@ void CMiniArticleThumbnail::OnLButtonDown(UINT, CPoint point)
     SetCapture();
     int item = -1;
     if (!m_lines.empty()) {
-        m_pointerLine = m_topLine + point.y / m_lineHeight;
-        item = ItemFromPoint(m_pointerLine, point.x, point.y);
+        item = ItemFromPoint(m_topLine + point.y / m_lineHeight, point.x, point.y);
         const bool inSelection =
             item >= 0 && (item == m_anchorItem || (m_anchorItem >= 0 && item > m_anchorItem && item <= m_endItem));
         if (inSelection && !m_selectedText.IsEmpty()) {
@@ -70,7 +69,6 @@ void CMiniArticleThumbnail::OnLButtonDown(UINT, CPoint point)
         if (item >= 0)
             SelectPressedItem(item);
     }
-    m_pressPoint = point;
     // A press starts a new selection: it holds the pressed item alone until
     // a drag widens it.
     m_anchorItem = m_endItem = m_dragItem = item;
@@ -88,16 +86,16 @@ int CMiniArticleThumbnail::ItemAtDragPoint(CPoint point)
     CRect client;
     GetClientRect(&client);
     const int lineCount = GetLineCount();
-    m_pointerLine = m_topLine + point.y / m_lineHeight;
-    if (point.y < 0 || m_pointerLine < 0) {
-        m_pointerLine = std::max(0, m_topLine);
+    int line = m_topLine + point.y / m_lineHeight;
+    if (point.y < 0 || line < 0) {
+        line = std::max(0, m_topLine);
         point.y = 0;
-    } else if (m_pointerLine >= lineCount) {
-        m_pointerLine = lineCount - 1;
-        point.y = (m_pointerLine - m_topLine) * m_lineHeight;
+    } else if (line >= lineCount) {
+        line = lineCount - 1;
+        point.y = (line - m_topLine) * m_lineHeight;
     }
     point.x = std::clamp<int>(point.x, 0, client.Width());
-    return ItemFromPoint(m_pointerLine, point.x, point.y);
+    return ItemFromPoint(line, point.x, point.y);
 }
 
 void CMiniArticleThumbnail::OnMouseMove(UINT flags, CPoint point)
@@ -126,14 +124,14 @@ void CMiniArticleThumbnail::OnMouseMove(UINT flags, CPoint point)
 
 void CMiniArticleThumbnail::TakeRangeText()
 {
-    m_rangeText.Empty();
+    CString range;
     for (int i = m_anchorItem; i <= m_endItem; ++i)
-        m_rangeText += m_items[static_cast<std::size_t>(i)].text;
-    if (m_rangeText.GetLength() <= kDropLength) {
-        m_selectedText = m_rangeText;
+        range += m_items[static_cast<std::size_t>(i)].text;
+    if (range.GetLength() <= kDropLength) {
+        m_selectedText = range;
         return;
     }
-    CString cut = m_rangeText.Left(kDropLength);
+    CString cut = range.Left(kDropLength);
     int last = -1;
     for (int i = 0; i < cut.GetLength(); ++i)
         if (kDropBreaks.find(cut[i]) != std::string_view::npos)
@@ -145,7 +143,6 @@ void CMiniArticleThumbnail::OnLButtonUp(UINT, CPoint point)
 {
     if (GetCapture() == this)
         ReleaseCapture();
-    m_releasePoint = point;
     if (m_lines.empty())
         return;
     if (m_dragging) {

@@ -44,12 +44,6 @@ constexpr int kCaptionWidth = 250;
 constexpr int kCaptionHeight = 100;
 constexpr UINT kCaptionId = 1;
 
-constexpr const char* kQuickTimeCaption = "VE97 - Quicktime Error";
-constexpr const char* kAudioError = "An error has occurred while attempting to play a Quicktime\n"
-                                    "audio file.  If this error persists, please reinstall the\n"
-                                    "Veltrane Multimedia Encyclopedia to ensure that you\n"
-                                    "have the correct version of Quicktime installed.\n";
-
 // Whether the status line shows nothing of a picture window's hot spots.
 BOOL s_statusCleared = TRUE;
 
@@ -110,14 +104,13 @@ BOOL CGrfPictureWin::Create(CWnd* parent, int maxWidth, int maxHeight, CGrfDocum
     m_document = document;
     ReadPicture();
     const CSize size = CalcWindowSize(maxWidth, maxHeight);
-    m_windowRect = CRect(0, 0, size.cx, size.cy);
     static LPCTSTR className = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr, nullptr);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
     if (m_vBarNeeded)
         style |= WS_VSCROLL;
     if (m_hBarNeeded)
         style |= WS_HSCROLL;
-    if (!CWnd::Create(className, "Big Map", style, m_windowRect, parent, 0))
+    if (!CWnd::Create(className, "Big Map", style, CRect(0, 0, size.cx, size.cy), parent, 0))
         return FALSE;
     SetPlainFrame();
     if (CHitList* hits = m_document ? m_document->GetHitList() : nullptr) {
@@ -209,8 +202,7 @@ int CGrfPictureWin::UpdateScrollRange(int bar)
 {
     CRect client;
     GetClientRect(&client);
-    int& rangeEnd = bar == SB_VERT ? m_vRangeEnd : m_hRangeEnd;
-    rangeEnd = bar == SB_VERT ? m_pictureHeight - client.Height() : m_pictureWidth - client.Width();
+    const int rangeEnd = bar == SB_VERT ? m_pictureHeight - client.Height() : m_pictureWidth - client.Width();
     SetScrollRange(bar, 0, rangeEnd, TRUE);
     return rangeEnd;
 }
@@ -418,7 +410,7 @@ int CGrfPictureWin::FollowHotSpotLink(std::unique_ptr<CReference> reference)
 
 int CGrfPictureWin::PlayArticleSound(DWORD soundNumber)
 {
-    if (IsPreferenceSet(kNoSoundKey)) {
+    if (IsPreferenceSet(kNoSound)) {
         AfxMessageBox("Sounds have been disabled.");
         return 0;
     }
@@ -428,7 +420,7 @@ int CGrfPictureWin::PlayArticleSound(DWORD soundNumber)
     if (!m_soundWindow) {
         auto window = std::make_unique<CQTAudioWin>();
         if (!window->Create(this)) {
-            MessageBox(kAudioError, kQuickTimeCaption, MB_OK);
+            MessageBox(kAudioPlayError, kQuickTimeErrorCaption, MB_OK);
             return 0;
         }
         m_soundWindow = std::move(window);

@@ -115,7 +115,6 @@ private:
     const int m_vPrintMargin = 50;
     const int m_hPrintMargin = 100;
     std::unique_ptr<CDib> m_picture;
-    CRect m_windowRect;
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
     int m_scrollX = 0;
@@ -126,8 +125,6 @@ private:
     const int m_vPageStep = 100;
     const int m_hLineStep = 10;
     const int m_hPageStep = 100;
-    int m_vRangeEnd = 0;
-    int m_hRangeEnd = 0;
     CGrfDocument* m_document = nullptr;
     int m_currentHotSpot = 0;
     std::unique_ptr<CQTAudioWin> m_soundWindow;
@@ -137,7 +134,6 @@ private:
     COLORREF m_thumb;
     CSize m_lastSize{-1, -1};
     BOOL m_inSize = FALSE;
-    BOOL m_statusCleared = TRUE;
 };
 
 // Where a caption window of `size` goes beside its label (picture

@@ -126,7 +126,6 @@ int CMiniArticleThumbnail::SetText(const char* markup, BOOL shrink)
     m_pressedItem = m_anchorItem = m_endItem = m_dragItem = -1;
     m_dragging = false;
     m_topLine = m_bottomLine = m_scrollPosition = 0;
-    m_rangeText.Empty();
     m_selectedText.Empty();
     ++m_selectionMark;
     if (!ParseMarkup()) {
@@ -397,7 +396,7 @@ void CMiniArticleThumbnail::DoVScroll(UINT code, UINT position, CScrollBar*)
         // dragged to must not keep the view from following it.
         const int line = static_cast<int>(position);
         if (line != m_topLine) {
-            m_pointerLine = m_topLine = line;
+            m_topLine = line;
             m_bottomLine = line + shown;
             SetScrollPos(SB_VERT, line, TRUE);
             Invalidate(TRUE);

@@ -115,7 +115,7 @@ private:
     void SelectPressedItem(int item);
     void MarkRange(int from, int to);
     // The item under a point of a selecting drag, the point held to the
-    // window's lines; sets the pointer line.
+    // window's lines.
     int ItemAtDragPoint(CPoint point);
     void TakeRangeText();
     void DropSelection(CPoint point);
@@ -137,14 +137,10 @@ private:
     int m_clientHeight = 0;
     int m_laidOutWidth = -1;
     int m_lineHeight = 14;
-    int m_pointerLine = 0;
     int m_selectionMark = 1;
     int m_pressedItem = -1;
     int m_anchorItem = -1;
     int m_endItem = -1;
     int m_dragItem = -1; // the last item a selecting drag reached
-    CPoint m_pressPoint;
-    CPoint m_releasePoint;
-    CString m_rangeText;
     CString m_selectedText;
 };

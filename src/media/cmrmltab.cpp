@@ -10,6 +10,7 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/ShellIds.h"
+#include "shell/ShowItemWindow.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -112,10 +113,8 @@ void CReferenceListTabWin::OnItemDoubleClicked(const CReference& reference)
     if (!frame || frame == this)
         return;
     const int type = reference.GetType();
-    if (type == MEDIA_ARTICLE || type == MEDIA_TABLE)
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, reference.Clone());
-    else if (type == MEDIA_MAP)
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, reference.Clone());
+    if (const int window = ShowItemWindowOf(type))
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, static_cast<WPARAM>(window), reference.Clone());
     else if (type != 0 && (type & ~MEDIA_ALL_MEDIA) == 0)
         PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA,
                                        std::make_unique<MediaPositionEntry>(&reference, m_references.get(), 1));

@@ -9,6 +9,11 @@
 
 inline constexpr UINT kMediaNotifyMessage = 0x3B9;
 inline constexpr WPARAM kMediaNotifySuccessful = 1;
+// What the sound windows' owners say when a sound cannot be played.
+inline constexpr const char* kAudioPlayError =
+    "An error has occurred while attempting to play a Quicktime\naudio file.  If this error persists, please "
+    "reinstall the\nVeltrane Multimedia Encyclopedia to ensure that you\nhave the correct version of Quicktime "
+    "installed.\n";
 
 class CQTAudioWin : public CQTWin {
     DECLARE_DYNAMIC(CQTAudioWin)

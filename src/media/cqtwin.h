@@ -13,6 +13,9 @@
 #include "platform/movie/MovieApi.h"
 #include "platform/ui/CWnd.h"
 
+// The caption of the messages that report a movie or sound that cannot play.
+inline constexpr const char* kQuickTimeErrorCaption = "VE97 - Quicktime Error";
+
 class CQTWin : public CWnd {
     DECLARE_DYNAMIC(CQTWin)
 public:

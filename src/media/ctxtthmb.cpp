@@ -103,8 +103,6 @@ CFont* CTextThumbnail::GetBoldUnderlineFont() { return Fonts().boldUnderline.get
 
 BOOL CTextThumbnail::Create(CWnd* parent, int x, int y)
 {
-    m_x = x;
-    m_y = y;
     const CRect rect(x, y, x + kDefaultWidth, y + kDefaultHeight);
     return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rect, parent, 0);
 }
@@ -313,7 +311,6 @@ int CTextThumbnail::OnCreate(LPCREATESTRUCT cs)
 {
     if (CThumbnail::OnCreate(cs) == -1)
         return -1;
-    GetClientRect(&m_pictureRect);
     m_windowRect = CRect(0, 0, kDefaultWidth, kDefaultHeight);
     m_textRect = m_windowRect;
     m_textRect.DeflateRect(3, 3);

@@ -19,16 +19,10 @@ namespace {
 constexpr UINT kPlayNormal = 7443;
 constexpr UINT kPlayPressed = 7442;
 constexpr UINT kPlayStrip = 7499;
-constexpr WPARAM kNotifySuccessful = 1;
 constexpr WPARAM kNotifyFailure = 8;
 // Without a picture the thumbnail keeps the default thumbnail size.
 constexpr int kBlankPictureWidth = CThumbnail::kDefaultWidth - 6;
 constexpr int kBlankPictureHeight = CThumbnail::kDefaultHeight - 22;
-constexpr const char* kQuickTimeErrorCaption = "VE97 - Quicktime Error";
-constexpr const char* kQuickTimeErrorText =
-    "An error has occurred while attempting to play a Quicktime\naudio file.  If this error persists, please "
-    "reinstall the\nVeltrane Multimedia Encyclopedia to ensure that you\nhave the correct version of Quicktime "
-    "installed.\n";
 
 // The one playing state of all video thumbnails: made once for the
 // program, never reset by a new thumbnail.
@@ -95,8 +89,6 @@ BOOL CVideoThumbnail::Create(CWnd* parent, int x, int y)
     m_height = height + 22;
     m_width = width + 6;
     m_stripRect = CRect(33, height + 4, width + 6 - 36, height + 19);
-    m_x = x;
-    m_y = y;
     m_bounds = CRect(x, y, x + m_width, y + m_height);
     return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_CLIPSIBLINGS, m_bounds, parent, 0);
 }
@@ -123,7 +115,6 @@ int CVideoThumbnail::OnCreate(LPCREATESTRUCT cs)
 {
     if (CThumbnail::OnCreate(cs) == -1)
         return -1;
-    m_pictureRect = CRect(0, 0, PictureWidth(), PictureHeight());
     m_buttonRect = CRect(3, PictureHeight() + 3, 32, m_height - 2);
     try {
         m_playButton = std::make_unique<CDibButton>(FALSE);
@@ -180,7 +171,7 @@ void CVideoThumbnail::Play()
     }
     auto audio = std::make_unique<CQTAudioWin>();
     if (!audio->Create(this)) {
-        MessageBox(kQuickTimeErrorText, kQuickTimeErrorCaption, MB_OK);
+        MessageBox(kAudioPlayError, kQuickTimeErrorCaption, MB_OK);
         return;
     }
     shared.audio = std::move(audio);
@@ -191,7 +182,7 @@ void CVideoThumbnail::Play()
         // holding the mouse as if it played.
         StopSound();
         ReleaseCapture();
-        MessageBox(kQuickTimeErrorText, kQuickTimeErrorCaption, MB_OK);
+        MessageBox(kAudioPlayError, kQuickTimeErrorCaption, MB_OK);
         return;
     }
     shared.playing = true;
@@ -222,7 +213,7 @@ void CVideoThumbnail::OnMouseMove(UINT flags, CPoint point)
 
 LRESULT CVideoThumbnail::OnSoundEnded(WPARAM wParam, LPARAM)
 {
-    if (wParam == kNotifySuccessful || wParam == kNotifyFailure) {
+    if (wParam == kMediaNotifySuccessful || wParam == kNotifyFailure) {
         if (GetCapture() == this)
             ReleaseCapture();
         StopSound();

@@ -10,18 +10,11 @@
 
 IMPLEMENT_DYNAMIC(CThumbnail, CVTScrollWnd)
 
-CThumbnail* CThumbnail::s_lastMouseMove = nullptr;
-
 CThumbnail::CThumbnail() = default;
 
 CThumbnail::CThumbnail(const CReference& reference) : m_reference(reference.Clone()) {}
 
-CThumbnail::~CThumbnail()
-{
-    if (s_lastMouseMove == this)
-        s_lastMouseMove = nullptr;
-    DestroyWindow();
-}
+CThumbnail::~CThumbnail() { DestroyWindow(); }
 
 LPCTSTR CThumbnail::GetWindowClass()
 {
@@ -32,8 +25,6 @@ LPCTSTR CThumbnail::GetWindowClass()
 
 BOOL CThumbnail::Create(CWnd* parent, int x, int y)
 {
-    m_x = x;
-    m_y = y;
     const CRect rect(x, y, x + kDefaultWidth, y + kDefaultHeight);
     return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_VISIBLE, rect, parent, 0);
 }
@@ -88,16 +79,15 @@ void CThumbnail::OnLButtonDown(UINT, CPoint) { PostClick(); }
 
 void CThumbnail::OnMouseMove(UINT, CPoint point)
 {
-    s_lastMouseMove = this;
     CPoint screen = point;
     ClientToScreen(&screen);
-    m_hover = WindowFromPoint(screen) == this;
-    if (m_hover && !m_statusPosted) {
+    const bool hover = WindowFromPoint(screen) == this;
+    if (hover && !m_statusPosted) {
         if (CWnd* main = AfxGetMainWnd())
             PostOwnedMessage<CString>(main, VTM_STATUSTEXT, 0, std::make_unique<CString>(m_statusText));
         SetCapture();
         m_statusPosted = true;
-    } else if (!m_hover && m_statusPosted) {
+    } else if (!hover && m_statusPosted) {
         ClearStatus();
     }
 }
@@ -114,12 +104,9 @@ BOOL CThumbnail::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
 void CThumbnail::OnCaptureChanged(CWnd* newCapture)
 {
     // Another window took the mouse: the leaving move will not be seen
-    // here, so the status line is cleared now.
-    if (newCapture != this && m_statusPosted) {
-        m_statusPosted = false;
-        m_hover = false;
-        if (CWnd* main = AfxGetMainWnd())
-            main->PostMessage(VTM_STATUSTEXT, 0, 0);
-    }
+    // here, so the status line is cleared now (the capture is already gone,
+    // so nothing is released).
+    if (newCapture != this)
+        ClearStatus();
     CVTScrollWnd::OnCaptureChanged(newCapture);
 }

@@ -60,9 +60,6 @@ public:
     const CReference* GetReference() const { return m_reference.get(); }
     const CString& GetStatusText() const { return m_statusText; }
 
-    // The thumbnail that received the last mouse move, while it exists.
-    static CThumbnail* GetLastMouseMove() { return s_lastMouseMove; }
-
 protected:
     void SetReference(const CReference& reference);
     // Posts 0x403 with a copy of the reference to the parent.
@@ -79,18 +76,13 @@ protected:
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
     void OnCaptureChanged(CWnd* newCapture) override;
 
-    int m_x = 0;
-    int m_y = 0;
     int m_height = 0;
     int m_width = 0;
     CRect m_bounds;
-    CRect m_pictureRect;
     // The text shown in the status line while the pointer rests here.
     CString m_statusText;
 
 private:
     std::unique_ptr<CReference> m_reference;
-    bool m_hover = false;
     bool m_statusPosted = false;
-    static CThumbnail* s_lastMouseMove;
 };
