@@ -397,7 +397,7 @@ void CAtlasMainWin::CheckLegendButton(BOOL checked) { GetColumnButton(LegendButt
 
 void CAtlasMainWin::UpdatePrintButton()
 {
-    m_printable = !IsPreferenceSet(kNoPicturePrintingKey);
+    m_printable = !IsPreferenceSet(kNoGraphicsPrinting);
     if (m_printButton.GetSafeHwnd())
         m_printButton.EnableWindow(m_printable);
 }
