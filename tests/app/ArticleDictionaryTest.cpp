@@ -1,5 +1,5 @@
 // The article viewer and the dictionary in one program over the small
-// sample: a double click on a word of the start article shows that word's
+// sample: a double click on a word of an article shows that word's
 // definition in the dictionary tab, which the article window's printing
 // then prints.
 
@@ -8,6 +8,7 @@
 #include "article/cprtsel.h"
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
+#include "content/creffact.h"
 #include "dictionary/DictionaryLayout.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "dictionary/cdcdefn.h"
@@ -16,6 +17,7 @@
 #include "dictionary/cdctbwn.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"
+#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
@@ -27,6 +29,8 @@
 #include <cctype>
 
 namespace {
+
+constexpr DWORD kTourArticle = 21;
 
 class ArticleDictionaryTest : public DictionarySampleProgramTest {
 protected:
@@ -53,30 +57,43 @@ TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
     app.OnIdle(0);
     uitest::ProcessMessages();
     CBaseWindow* frame = app.GetBaseWindow();
+    // The start article is chosen at random; the tour article always has
+    // lines of words.
+    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE,
+                                 app.GetReferenceFactory()->CreateReference(kTourArticle));
+    uitest::ProcessMessages();
     auto* article = dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow());
     ASSERT_NE(article, nullptr);
     CArticleTextWin& view = article->GetTextView();
     view.UpdateWindow();
 
-    // The first line on screen that begins with a word of four letters.
+    // The first line on screen that begins with a word of four letters,
+    // paging down past the article's pictures until one shows.
     const CArticleLayout& layout = view.GetLayout();
     std::string word;
     int row = -1;
-    for (int i = view.GetTopLine(); i < layout.GetLineCount() && i < view.GetTopLine() + 15 && word.empty(); ++i) {
-        const ArticleLine& line = layout.GetLine(i);
-        if (line.IsPicture() || line.IsMediaThumbnail() || line.IsExtraThumbnail() || line.characters < 6)
-            continue;
-        const auto section = article->GetDocument()->GetSection(line.section);
-        const char* text = section->GetText() + line.offset;
-        std::string first;
-        for (DWORD k = 0; k < line.characters && std::isalpha(static_cast<unsigned char>(text[k])); ++k)
-            first += text[k];
-        if (first.size() >= 4 && (line.characters == first.size() || text[first.size()] == ' ')) {
-            word = first;
-            row = i - view.GetTopLine();
+    for (int page = 0; page < 40 && word.empty(); ++page) {
+        if (page > 0) {
+            view.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+            view.UpdateWindow();
+            uitest::ProcessMessages();
+        }
+        for (int i = view.GetTopLine(); i < layout.GetLineCount() && i < view.GetTopLine() + 15 && word.empty(); ++i) {
+            const ArticleLine& line = layout.GetLine(i);
+            if (line.IsPicture() || line.IsMediaThumbnail() || line.IsExtraThumbnail() || line.characters < 6)
+                continue;
+            const auto section = article->GetDocument()->GetSection(line.section);
+            const char* text = section->GetText() + line.offset;
+            std::string first;
+            for (DWORD k = 0; k < line.characters && std::isalpha(static_cast<unsigned char>(text[k])); ++k)
+                first += text[k];
+            if (first.size() >= 4 && (line.characters == first.size() || text[first.size()] == ' ')) {
+                word = first;
+                row = i - view.GetTopLine();
+            }
         }
     }
-    ASSERT_FALSE(word.empty()) << "the start article shows a line of words";
+    ASSERT_FALSE(word.empty()) << "the tour article shows a line of words";
     const ArticleLine& line = layout.GetLine(view.GetTopLine() + row);
     const int height = layout.GetLineHeight();
     uitest::DoubleClick(uitest::ToScreen(view.m_hWnd, CPoint(line.x + 4, row * height + height / 2)));
