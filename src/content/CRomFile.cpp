@@ -10,11 +10,13 @@ IMPLEMENT_DYNAMIC(CRomFile, CStdioFile)
 
 namespace {
 
-// Newest file first.
+// Newest file first. The list is never destroyed: files held by objects
+// that static destruction ends (the engines of the application object) still
+// leave it after every static of this file is gone.
 std::vector<CRomFile*>& AllFiles()
 {
-    static std::vector<CRomFile*> files;
-    return files;
+    static auto* const files = new std::vector<CRomFile*>;
+    return *files;
 }
 
 BOOL& Suspended()

@@ -4,6 +4,7 @@
 #include "content/creflst.h"
 #include "media/CMERSMWN.h"
 #include "media/CMedRef.h"
+#include "media/cqtwin.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 
@@ -13,4 +14,9 @@ void RegisterMediaWindow(ShellRegistry& registry)
     registry.mediaEntry = [](const CReference& reference, const CReferenceList* media, int selected) {
         return std::unique_ptr<CHistoryItem>(std::make_unique<MediaPositionEntry>(&reference, media, selected));
     };
+    registry.startUpQuickTime = [] {
+        CQTWin::StartUpQuickTime();
+        return 0;
+    };
+    registry.shutDownQuickTime = &CQTWin::ShutDownQuickTime;
 }

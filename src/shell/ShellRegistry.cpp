@@ -4,6 +4,7 @@
 #include "shell/MiniArticleView.h"
 #include "shell/OnlineStatusButton.h"
 #include "shell/ServiceBases.h"
+#include "shell/ShellIds.h"
 #include "shell/StandInWindows.h"
 #include "shell/TabWindowBases.h"
 #include "shell/cwayback.h"
@@ -22,6 +23,23 @@ ShellRegistry& TheShellRegistry()
 {
     static ShellRegistry registry;
     return registry;
+}
+
+std::vector<ShellRegistry::Entry> ShellRegistry::Entries() const
+{
+    std::vector<Entry> entries;
+    for (const ListedHook& hook : m_hooks)
+        entries.push_back({hook.name, hook.isAssigned(hook.hook)});
+    // The frame's main windows are the ids that have a window name.
+    for (int id = IDW_ARTICLE; id <= IDW_PLUS; ++id) {
+        if (*MainWindowName(id) == '\0')
+            continue;
+        CString name;
+        name.Format("mainWindows[%d]", id);
+        const auto found = mainWindows.find(id);
+        entries.push_back({name, found != mainWindows.end() && static_cast<bool>(found->second)});
+    }
+    return entries;
 }
 
 std::unique_ptr<CVTMainWin> MakeMainWindow(int id)

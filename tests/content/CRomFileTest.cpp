@@ -2,6 +2,9 @@
 
 #include "DiscFixture.h"
 
+#include <cstdlib>
+#include <memory>
+
 namespace {
 
 class CRomFileTest : public DiscFixture {
@@ -118,6 +121,24 @@ TEST_F(CRomFileTest, FilesOpenInBinaryUnlessTextIsAsked)
     CRomFile missing;
     EXPECT_FALSE(missing.Open(dir.File("disc1/none").c_str(), CFile::modeRead));
     EXPECT_TRUE(missing.IsMarkedOpen()); // marked even when the open fails
+}
+
+// Made before any disc file, so static destruction ends it after the list
+// of open files, as it ends the engines of the application object when the
+// program exits with them still open.
+std::unique_ptr<CRomFile> fileEndedLast;
+
+TEST(CRomFileExitTest, AFileEndedAfterTheOtherStaticsLeavesTheListOfOpenFilesSafely)
+{
+    // A child process of its own, whose list of open files is made by the
+    // file below.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fileEndedLast = std::make_unique<CRomFile>();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

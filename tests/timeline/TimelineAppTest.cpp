@@ -23,6 +23,7 @@
 #include "shell/cwayback.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "timeline/CTimeFramePositionEntry.h"
@@ -114,11 +115,7 @@ protected:
         std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
         std::filesystem::copy_file(SampleDir() + "/program/TITLELNK.DAT", folder.File("TITLELNK.DAT"));
         std::filesystem::copy_file(SampleDir() + "/program/firstln.dat", folder.File("firstln.dat"));
-        app.SetProgramPath(folder.File(program).c_str());
-        ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-        app.OnIdle(0);
-        uitest::ProcessMessages();
-        frame = app.GetBaseWindow();
+        frame = StartProgram(app, folder.File(program), messages.texts);
         ASSERT_NE(frame, nullptr);
     }
 

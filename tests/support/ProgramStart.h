@@ -1,0 +1,30 @@
+#pragma once
+// Starts the program's application object as the framework does once its
+// program path is set: the start-up itself, a first idle pass and the
+// messages these posted. For the tests that run the program whole over the
+// small sample (they run inside the Qt application, QT_APPLICATION).
+
+#include "platform/testseam/TestSeam.h"
+#include "shell/CBaseWindow.h"
+#include "shell/vtapp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The started program's frame; null, with a test failure that names the
+// first message shown, when the start-up failed.
+inline CBaseWindow* StartProgram(CVTApp& app, const std::string& programPath, const std::vector<std::string>& shown)
+{
+    app.SetProgramPath(programPath.c_str());
+    const BOOL started = app.InitInstance();
+    EXPECT_TRUE(started) << (shown.empty() ? "" : shown.front());
+    if (!started)
+        return nullptr;
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    EXPECT_NE(frame, nullptr);
+    return frame;
+}
