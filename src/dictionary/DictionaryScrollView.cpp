@@ -23,6 +23,15 @@ BOOL CDictionaryScrollView::CreateView(CWnd* parent, const char* windowName, UIN
     return CWnd::Create(nullptr, windowName, WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, controlId);
 }
 
+int CDictionaryScrollView::GetPageRows() const
+{
+    if (!GetSafeHwnd())
+        return 1;
+    CRect client;
+    GetClientRect(&client);
+    return std::max(1, (client.Height() - RowsTop()) / std::max(1, RowHeight()));
+}
+
 void CDictionaryScrollView::FillBelow()
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
@@ -30,7 +39,8 @@ void CDictionaryScrollView::FillBelow()
         return;
     CClientDC dc(this);
     CFont* previous = dc.SelectObject(&ScreenFont());
-    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < kRows) {
+    const int rows = GetPageRows();
+    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < rows) {
         doc->PositionAt(m_nextBelow);
         ReadEntry(*doc, false);
         m_atEnd = doc->m_endOfDictionary;
@@ -48,6 +58,7 @@ bool CDictionaryScrollView::FillAbove(int& top)
     CDictionaryDoc* doc = m_owner.GetDocument();
     if (!doc || m_firstAbove == 0)
         return false;
+    OnFillingAbove(top);
     CClientDC dc(this);
     CFont* previous = dc.SelectObject(&ScreenFont());
     while (top < 0 && m_firstAbove > 0) {
@@ -84,10 +95,11 @@ void CDictionaryScrollView::UpdateScrollBar()
 void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
 {
     const int available = static_cast<int>(m_lines.size()) - m_top;
+    const int rows = GetPageRows();
     switch (code) {
     case SB_LINEUP:
     case SB_PAGEUP: {
-        int top = m_top - (code == SB_LINEUP ? 1 : kRows);
+        int top = m_top - (code == SB_LINEUP ? 1 : rows);
         if (top < 0 && !FillAbove(top) && m_top == 0)
             return;  // the first entry of the dictionary is on top already
         m_top = std::max(top, 0);
@@ -95,10 +107,11 @@ void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
     }
     case SB_LINEDOWN:
     case SB_PAGEDOWN:
-        if (available < kRows)
+        if (available < rows)
             return;
-        m_top = std::min(m_top + (code == SB_LINEDOWN ? 1 : kRows), static_cast<int>(m_lines.size()) - 1);
+        m_top += code == SB_LINEDOWN ? 1 : rows;
         FillBelow();
+        m_top = std::min(m_top, static_cast<int>(m_lines.size()) - 1);
         break;
     case SB_THUMBPOSITION:
         if (CDictionaryDoc* doc = m_owner.GetDocument()) {
@@ -118,6 +131,9 @@ void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
 void CDictionaryScrollView::OnSize(UINT type, int cx, int cy)
 {
     CVTScrollWnd::OnSize(type, cx, cy);
+    // A taller pane shows more rows: read the entries that fill them.
+    if (m_shown)
+        FillBelow();
     Invalidate(TRUE);
 }
 
