@@ -57,12 +57,9 @@ struct DialogScript {
                 else
                     dialog.EndDialog(IDCANCEL);
             } else if (auto* words = dynamic_cast<CWildcardListDlg*>(&dialog)) {
-                CListBox* list = words->GetList();
-                for (int i = 0; list && i < list->GetCount(); ++i) {
-                    CString text;
-                    list->GetText(i, text);
-                    wildcardWords.push_back(text.str());
-                }
+                CWildcardListWnd* list = words->GetList();
+                for (int i = 0; list && i < list->GetCount(); ++i)
+                    wildcardWords.push_back(list->GetLineText(i).str());
                 if (list && chooseFirstWildcard)
                     list->SetSel(0, TRUE);
                 else if (list)
