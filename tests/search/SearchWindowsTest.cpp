@@ -2,11 +2,13 @@
 // Enter closes the "No Topics Found." notice although the word box the
 // search was typed in had the keys, and the wildcard word list is the
 // toolkit's list with drawn bars on palette entry 47, in match order, whose
-// selected words Go reports.
+// selected words Go reports; and while the filter popup is shown its
+// keyboard hook takes Tab, Enter and Esc wherever the focus is.
 
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/VirtualKeys.h"
+#include "search/CMediaFilterWnd.h"
 #include "search/CNoticeDlg.h"
 #include "search/CWildcardListDlg.h"
 #include "support/TestAppPalette.h"
@@ -14,6 +16,20 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The search tab's part: what the filter popup tells it.
+class FilterOwner : public CWnd {
+public:
+    std::vector<std::pair<UINT, LPARAM>> heard;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kSearchFilterClosedMessage || message == kSearchFilterMaskMessage)
+            heard.emplace_back(message, lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
 
 class SearchWindowsTest : public ::testing::Test {
 protected:
@@ -87,6 +103,51 @@ TEST_F(SearchWindowsTest, TheWildcardWordListIsTheToolkitsListInMatchOrderOnEntr
     EXPECT_EQ(lines, (std::vector<std::string>{"OXYGEN", "HYDROGEN", "NITROGEN", "HALOGEN"}));
     EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 1}));
     EXPECT_EQ(bar, RGB(141, 141, 141)) << "the test palette's entry 47";
+}
+
+TEST_F(SearchWindowsTest, TheFilterPopupsHookTakesTabEnterAndEscWhereverTheFocusIs)
+{
+    FilterOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    CMediaFilterWnd popup;
+    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
+    popup.ShowWindow(SW_SHOW);
+    wordBox.SetFocus();
+    uitest::ProcessMessages();
+
+    // Other keys go on to the word box that has the focus.
+    uitest::TypeText("ab");
+    CString typed;
+    wordBox.GetWindowText(typed);
+    EXPECT_EQ(typed, "ab");
+    // Tab moves the focus into the popup's buttons and down them.
+    uitest::PressKey(VK_TAB);
+    ASSERT_NE(CWnd::GetFocus(), nullptr);
+    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), 101);
+    uitest::PressKey(VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), 104);
+    // Enter is OK, from wherever the focus is.
+    popup.OnCheck(103);
+    popup.OnCheck(108);
+    wordBox.SetFocus();
+    uitest::PressKey(VK_RETURN);
+    EXPECT_FALSE(popup.IsWindowVisible());
+    EXPECT_EQ(owner.heard, (std::vector<std::pair<UINT, LPARAM>>{{kSearchFilterClosedMessage, 0},
+                                                                 {kSearchFilterMaskMessage, 0x15000}}));
+    wordBox.GetWindowText(typed);
+    EXPECT_EQ(typed, "ab");
+
+    // Esc cancels without a mask; hidden, the popup takes no keys.
+    owner.heard.clear();
+    popup.ShowWindow(SW_SHOW);
+    uitest::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(popup.IsWindowVisible());
+    EXPECT_EQ(owner.heard, (std::vector<std::pair<UINT, LPARAM>>{{kSearchFilterClosedMessage, 0}}));
+    parent.SetFocus();
+    uitest::PressKey(VK_TAB);
+    EXPECT_EQ(CWnd::GetFocus(), &parent);
+    EXPECT_EQ(owner.heard.size(), 1U);
+    owner.DestroyWindow();
 }
 
 } // namespace
