@@ -32,6 +32,24 @@ int CDictionaryScrollView::GetPageRows() const
     return std::max(1, (client.Height() - RowsTop()) / std::max(1, RowHeight()));
 }
 
+void CDictionaryScrollView::ClearLines()
+{
+    m_lines.clear();
+    m_lineEntries.clear();
+    CRect client;
+    if (GetSafeHwnd())
+        GetClientRect(&client);
+    m_laidOutWidth = client.Width();
+}
+
+void CDictionaryScrollView::PlaceLines(const std::vector<CString>& lines, DWORD entry, bool below)
+{
+    const auto at = below ? m_lines.end() : m_lines.begin();
+    m_lines.insert(at, lines.begin(), lines.end());
+    const auto entryAt = below ? m_lineEntries.end() : m_lineEntries.begin();
+    m_lineEntries.insert(entryAt, lines.size(), entry);
+}
+
 void CDictionaryScrollView::FillBelow()
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
@@ -41,11 +59,12 @@ void CDictionaryScrollView::FillBelow()
     CFont* previous = dc.SelectObject(&ScreenFont());
     const int rows = GetPageRows();
     while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < rows) {
-        doc->PositionAt(m_nextBelow);
+        const DWORD entry = m_nextBelow;
+        doc->PositionAt(entry);
         ReadEntry(*doc, false);
         m_atEnd = doc->m_endOfDictionary;
         const std::vector<CString> more = LayOutRead(dc, true);
-        m_lines.insert(m_lines.end(), more.begin(), more.end());
+        PlaceLines(more, entry, true);
         m_nextBelow = doc->CursorOffset();
         if (more.empty() && doc->IsStopped())
             m_atEnd = true;
@@ -68,7 +87,7 @@ bool CDictionaryScrollView::FillAbove(int& top)
             break;  // no entry start before the first one: a damaged file
         m_firstAbove = doc->m_currentEntryOffset;
         const std::vector<CString> earlier = LayOutRead(dc, false);
-        m_lines.insert(m_lines.begin(), earlier.begin(), earlier.end());
+        PlaceLines(earlier, m_firstAbove, false);
         const int added = static_cast<int>(earlier.size());
         top += added;
         OnLinesAddedAbove(added);
@@ -131,9 +150,17 @@ void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
 void CDictionaryScrollView::OnSize(UINT type, int cx, int cy)
 {
     CVTScrollWnd::OnSize(type, cx, cy);
-    // A taller pane shows more rows: read the entries that fill them.
-    if (m_shown)
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (m_shown && doc && !m_lineEntries.empty() && cx != m_laidOutWidth) {
+        // The lines wrap at the old width: lay them out anew from the entry
+        // on top.
+        const std::size_t top = static_cast<std::size_t>(std::clamp(m_top, 0, static_cast<int>(m_lineEntries.size()) - 1));
+        doc->LocateEntry(m_lineEntries[top]);
+        ShowFromCursor();
+    } else if (m_shown) {
+        // A taller pane shows more rows: read the entries that fill them.
         FillBelow();
+    }
     Invalidate(TRUE);
 }
 

@@ -7,7 +7,8 @@
 // and page up and down; the thumb, top and bottom hand over to the tab),
 // keeps the scroll bar at the top entry's share of the file, passes keys on
 // to the tab and repaints when resized, reading further entries when a
-// taller pane shows more rows. The views say how one entry is read
+// taller pane shows more rows and laying the entries out anew, from the one
+// on top, when the width changes. The views say how one entry is read
 // and laid out; the tab owns the views.
 
 #include "platform/ui/CFont.h"
@@ -53,6 +54,14 @@ protected:
     virtual int RowsTop() const { return 0; }
     // Entries are about to be read above for the top line `top` (negative).
     virtual void OnFillingAbove(int top) { (void)top; }
+    // Starts afresh at the reader's cursor (ShowDefinition, ShowWordList).
+    virtual void ShowFromCursor() = 0;
+
+    // Empties the display lines; the width they are laid out in is now the
+    // window's.
+    void ClearLines();
+    // Puts an entry's display lines after the last line or before the first.
+    void PlaceLines(const std::vector<CString>& lines, DWORD entry, bool below);
 
     // Reads entries below until a page of lines lies below the top line or
     // the dictionary ends.
@@ -64,6 +73,8 @@ protected:
 
     CDictionaryViewOwner& m_owner;
     std::vector<CString> m_lines;
+    std::vector<DWORD> m_lineEntries;  // the offset of each line's entry
+    int m_laidOutWidth = -1;
     int m_top = 0;
     DWORD m_nextBelow = 0;   // the entry after the last line
     DWORD m_firstAbove = 0;  // the first entry laid out

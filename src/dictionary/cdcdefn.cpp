@@ -115,7 +115,7 @@ std::vector<CString> CDictionaryDefnWin::LayOutRead(CDC& dc, bool)
 void CDictionaryDefnWin::ShowDefinition()
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
-    m_lines.clear();
+    ClearLines();
     m_top = 0;
     m_anchor = m_focus = TextPoint{};
     m_selecting = false;
@@ -131,7 +131,7 @@ void CDictionaryDefnWin::ShowDefinition()
     {
         CClientDC dc(this);
         CFont* previous = dc.SelectObject(&m_fonts[0]);
-        m_lines = LayOutRead(dc, true);
+        PlaceLines(LayOutRead(dc, true), m_firstAbove, true);
         dc.SelectObject(previous);
     }
     m_nextBelow = doc->CursorOffset();

@@ -60,6 +60,7 @@ private:
     // Empties the print lines when a whole page is read above the first line.
     void OnFillingAbove(int top) override;
     int RowHeight() const override { return m_lineHeight; }
+    void ShowFromCursor() override { ShowDefinition(); }
     TextPoint WordAt(CPoint point);
     bool IsSelected(int line, int position) const;
     void PaintRow(CDC& dc, int row, int& style);

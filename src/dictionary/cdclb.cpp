@@ -71,7 +71,7 @@ std::vector<CString> CDictionaryWordListWin::LayOutRead(CDC& dc, bool below)
 void CDictionaryWordListWin::ShowWordList()
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
-    m_lines.clear();
+    ClearLines();
     m_top = 0;
     m_selectedRow = -1;
     m_atEnd = false;

@@ -50,6 +50,7 @@ private:
     CFont& ScreenFont() override { return m_font; }
     int RowHeight() const override { return m_rowHeight; }
     int RowsTop() const override { return kRowsTop; }
+    void ShowFromCursor() override { ShowWordList(); }
     void SelectRowAt(CPoint point);
 
     CFont m_font;

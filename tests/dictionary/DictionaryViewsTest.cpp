@@ -211,6 +211,28 @@ TEST_F(DictionaryViewsTest, ADefinitionPageFillsATallPaneAndAPaneThatGrows)
     EXPECT_TRUE(InkInRows(grown, 27 * height, 30 * height));
 }
 
+TEST_F(DictionaryViewsTest, AWiderPaneLaysTheEntriesOutAnewFromTheOneOnTop)
+{
+    CDictionaryDefnWin& view = Definitions(30);
+    ASSERT_EQ(view.GetDisplayLines()[3].Left(7), "       ") << "the meaning wraps at 210 pixels";
+    view.DoVScroll(SB_LINEDOWN, 0, nullptr);
+    const int rows = view.GetPageRows();
+    parent.MoveWindow(0, 0, 900, kPaneTop + rows * view.GetLineHeight());
+    view.MoveWindow(0, kPaneTop, 900, rows * view.GetLineHeight());
+    uitest::ProcessMessages();
+    const std::vector<CString>& lines = view.GetDisplayLines();
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_EQ(view.GetTopLine(), 0);
+    EXPECT_EQ(DictionaryPlainText(lines[0]), "w030") << "the entry on top stays on top";
+    EXPECT_NE(DictionaryPlainText(lines[2]).Find("wraps"), -1) << "the meaning fits one line now";
+    EXPECT_EQ(DictionaryPlainText(lines[3]), "w031");
+
+    CDictionaryWordListWin& list = WordList(40);
+    list.MoveWindow(0, kPaneTop, 600, 2 + 20 * list.GetRowHeight());
+    uitest::ProcessMessages();
+    ExpectConsecutive(RowNumbers(list), 40);
+}
+
 TEST_F(DictionaryViewsTest, APageUpFromTheFirstLineEmptiesThePrintLinesALineUpKeepsThem)
 {
     CDictionaryDefnWin& view = Definitions(30);
