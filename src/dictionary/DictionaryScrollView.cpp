@@ -150,16 +150,20 @@ void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
 void CDictionaryScrollView::OnSize(UINT type, int cx, int cy)
 {
     CVTScrollWnd::OnSize(type, cx, cy);
+    // While the tab is hidden its files are closed: the lines stay as they
+    // are until the next look-up.
     CDictionaryDoc* doc = m_owner.GetDocument();
-    if (m_shown && doc && !m_lineEntries.empty() && cx != m_laidOutWidth) {
-        // The lines wrap at the old width: lay them out anew from the entry
-        // on top.
-        const std::size_t top = static_cast<std::size_t>(std::clamp(m_top, 0, static_cast<int>(m_lineEntries.size()) - 1));
-        doc->LocateEntry(m_lineEntries[top]);
-        ShowFromCursor();
-    } else if (m_shown) {
-        // A taller pane shows more rows: read the entries that fill them.
-        FillBelow();
+    if (m_shown && doc && doc->IsFileOpen()) {
+        if (!m_lineEntries.empty() && cx != m_laidOutWidth) {
+            // The lines wrap at the old width: lay them out anew from the
+            // entry on top.
+            const int top = std::clamp(m_top, 0, static_cast<int>(m_lineEntries.size()) - 1);
+            doc->LocateEntry(m_lineEntries[static_cast<std::size_t>(top)]);
+            ShowFromCursor();
+        } else {
+            // A taller pane shows more rows: read the entries that fill them.
+            FillBelow();
+        }
     }
     Invalidate(TRUE);
 }
