@@ -52,9 +52,11 @@ struct DialogScript {
             } else if (auto* spell = dynamic_cast<CSpellCheckDlg*>(&dialog)) {
                 const UnknownWord& word = spell->GetCheck()->UnknownWords()[spell->GetCurrentWord()];
                 spellWords.push_back(word.word);
-                if (acceptSpelling)
-                    spell->OnOK();
-                else
+                // Enter is Go: the dialog has the keys, not the word box.
+                if (acceptSpelling) {
+                    uitest::PressKey(VK_RETURN);
+                    uitest::ProcessMessages();
+                } else
                     dialog.EndDialog(IDCANCEL);
             } else if (auto* words = dynamic_cast<CWildcardListDlg*>(&dialog)) {
                 CWildcardListWnd* list = words->GetList();
