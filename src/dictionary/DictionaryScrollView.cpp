@@ -23,6 +23,33 @@ BOOL CDictionaryScrollView::CreateView(CWnd* parent, const char* windowName, UIN
     return CWnd::Create(nullptr, windowName, WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, controlId);
 }
 
+int CDictionaryScrollView::GetPageRows() const
+{
+    if (!GetSafeHwnd())
+        return 1;
+    CRect client;
+    GetClientRect(&client);
+    return std::max(1, (client.Height() - RowsTop()) / std::max(1, RowHeight()));
+}
+
+void CDictionaryScrollView::ClearLines()
+{
+    m_lines.clear();
+    m_lineEntries.clear();
+    CRect client;
+    if (GetSafeHwnd())
+        GetClientRect(&client);
+    m_laidOutWidth = client.Width();
+}
+
+void CDictionaryScrollView::PlaceLines(const std::vector<CString>& lines, DWORD entry, bool below)
+{
+    const auto at = below ? m_lines.end() : m_lines.begin();
+    m_lines.insert(at, lines.begin(), lines.end());
+    const auto entryAt = below ? m_lineEntries.end() : m_lineEntries.begin();
+    m_lineEntries.insert(entryAt, lines.size(), entry);
+}
+
 void CDictionaryScrollView::FillBelow()
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
@@ -30,12 +57,14 @@ void CDictionaryScrollView::FillBelow()
         return;
     CClientDC dc(this);
     CFont* previous = dc.SelectObject(&ScreenFont());
-    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < kRows) {
-        doc->PositionAt(m_nextBelow);
+    const int rows = GetPageRows();
+    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < rows) {
+        const DWORD entry = m_nextBelow;
+        doc->PositionAt(entry);
         ReadEntry(*doc, false);
         m_atEnd = doc->m_endOfDictionary;
         const std::vector<CString> more = LayOutRead(dc, true);
-        m_lines.insert(m_lines.end(), more.begin(), more.end());
+        PlaceLines(more, entry, true);
         m_nextBelow = doc->CursorOffset();
         if (more.empty() && doc->IsStopped())
             m_atEnd = true;
@@ -48,6 +77,7 @@ bool CDictionaryScrollView::FillAbove(int& top)
     CDictionaryDoc* doc = m_owner.GetDocument();
     if (!doc || m_firstAbove == 0)
         return false;
+    OnFillingAbove(top);
     CClientDC dc(this);
     CFont* previous = dc.SelectObject(&ScreenFont());
     while (top < 0 && m_firstAbove > 0) {
@@ -57,7 +87,7 @@ bool CDictionaryScrollView::FillAbove(int& top)
             break;  // no entry start before the first one: a damaged file
         m_firstAbove = doc->m_currentEntryOffset;
         const std::vector<CString> earlier = LayOutRead(dc, false);
-        m_lines.insert(m_lines.begin(), earlier.begin(), earlier.end());
+        PlaceLines(earlier, m_firstAbove, false);
         const int added = static_cast<int>(earlier.size());
         top += added;
         OnLinesAddedAbove(added);
@@ -84,10 +114,11 @@ void CDictionaryScrollView::UpdateScrollBar()
 void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
 {
     const int available = static_cast<int>(m_lines.size()) - m_top;
+    const int rows = GetPageRows();
     switch (code) {
     case SB_LINEUP:
     case SB_PAGEUP: {
-        int top = m_top - (code == SB_LINEUP ? 1 : kRows);
+        int top = m_top - (code == SB_LINEUP ? 1 : rows);
         if (top < 0 && !FillAbove(top) && m_top == 0)
             return;  // the first entry of the dictionary is on top already
         m_top = std::max(top, 0);
@@ -95,10 +126,11 @@ void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
     }
     case SB_LINEDOWN:
     case SB_PAGEDOWN:
-        if (available < kRows)
+        if (available < rows)
             return;
-        m_top = std::min(m_top + (code == SB_LINEDOWN ? 1 : kRows), static_cast<int>(m_lines.size()) - 1);
+        m_top += code == SB_LINEDOWN ? 1 : rows;
         FillBelow();
+        m_top = std::min(m_top, static_cast<int>(m_lines.size()) - 1);
         break;
     case SB_THUMBPOSITION:
         if (CDictionaryDoc* doc = m_owner.GetDocument()) {
@@ -118,6 +150,21 @@ void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
 void CDictionaryScrollView::OnSize(UINT type, int cx, int cy)
 {
     CVTScrollWnd::OnSize(type, cx, cy);
+    // While the tab is hidden its files are closed: the lines stay as they
+    // are until the next look-up.
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (m_shown && doc && doc->IsFileOpen()) {
+        if (!m_lineEntries.empty() && cx != m_laidOutWidth) {
+            // The lines wrap at the old width: lay them out anew from the
+            // entry on top.
+            const int top = std::clamp(m_top, 0, static_cast<int>(m_lineEntries.size()) - 1);
+            doc->LocateEntry(m_lineEntries[static_cast<std::size_t>(top)]);
+            ShowFromCursor();
+        } else {
+            // A taller pane shows more rows: read the entries that fill them.
+            FillBelow();
+        }
+    }
     Invalidate(TRUE);
 }
 

@@ -115,13 +115,14 @@ std::vector<CString> CDictionaryDefnWin::LayOutRead(CDC& dc, bool)
 void CDictionaryDefnWin::ShowDefinition()
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
-    m_lines.clear();
+    ClearLines();
     m_top = 0;
     m_anchor = m_focus = TextPoint{};
     m_selecting = false;
     m_atEnd = false;
     if (!doc)
         return;
+    m_shown = true;
     if (CDictionaryDefnLine* read = doc->GetDefnLine())
         read->m_printLines.RemoveAll();
     m_firstAbove = doc->CursorOffset();
@@ -130,7 +131,7 @@ void CDictionaryDefnWin::ShowDefinition()
     {
         CClientDC dc(this);
         CFont* previous = dc.SelectObject(&m_fonts[0]);
-        m_lines = LayOutRead(dc, true);
+        PlaceLines(LayOutRead(dc, true), m_firstAbove, true);
         dc.SelectObject(previous);
     }
     m_nextBelow = doc->CursorOffset();
@@ -138,6 +139,17 @@ void CDictionaryDefnWin::ShowDefinition()
     FillBelow();
     UpdateScrollBar();
     Invalidate(FALSE);
+}
+
+void CDictionaryDefnWin::OnFillingAbove(int top)
+{
+    // A whole page up from the first line read: printing starts afresh with
+    // the entries read from here on.
+    if (top > -GetPageRows())
+        return;
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (CDictionaryDefnLine* read = doc ? doc->GetDefnLine() : nullptr)
+        read->m_printLines.RemoveAll();
 }
 
 void CDictionaryDefnWin::OnLinesAddedAbove(int added)
@@ -200,7 +212,8 @@ void CDictionaryDefnWin::OnPaint()
     dc.FillSolidRect(&client, kBack);
     CFont* previous = dc.SelectObject(&m_fonts[0]);
     int style = 0;
-    for (int row = 0; row < kRows; ++row)
+    const int rows = GetPageRows();
+    for (int row = 0; row < rows; ++row)
         PaintRow(dc, row, style);
     dc.SelectObject(previous);
 }
@@ -210,7 +223,7 @@ CDictionaryDefnWin::TextPoint CDictionaryDefnWin::WordAt(CPoint point)
     TextPoint found;
     if (m_lines.empty())
         return found;
-    const int row = std::clamp(static_cast<int>(point.y) / std::max(1, m_lineHeight), 0, kRows - 1);
+    const int row = std::clamp(static_cast<int>(point.y) / std::max(1, m_lineHeight), 0, GetPageRows() - 1);
     found.line = std::clamp(m_top + row, 0, static_cast<int>(m_lines.size()) - 1);
     const CString& line = m_lines[static_cast<std::size_t>(found.line)];
     CClientDC dc(this);

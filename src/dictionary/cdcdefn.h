@@ -1,7 +1,8 @@
 #pragma once
 // CDictionaryDefnWin: the lower half of the dictionary tab while
 // definitions show. It lays the entries out as word-wrapped display lines
-// in three styles, starting at the looked-up entry, shows 20 rows, reads
+// in three styles, starting at the looked-up entry, shows as many rows as
+// its height holds (20 in the panel's first size), reads
 // the following entries when scrolled down and the preceding ones when
 // scrolled up (the file is read in the scroll steps; painting only draws),
 // selects words with the mouse (a click puts the word in the entry line, a
@@ -56,6 +57,10 @@ private:
     CFont& ScreenFont() override { return m_fonts[0]; }
     // Keeps the selection on its words when lines go in above.
     void OnLinesAddedAbove(int added) override;
+    // Empties the print lines when a whole page is read above the first line.
+    void OnFillingAbove(int top) override;
+    int RowHeight() const override { return m_lineHeight; }
+    void ShowFromCursor() override { ShowDefinition(); }
     TextPoint WordAt(CPoint point);
     bool IsSelected(int line, int position) const;
     void PaintRow(CDC& dc, int row, int& style);

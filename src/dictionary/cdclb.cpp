@@ -71,12 +71,13 @@ std::vector<CString> CDictionaryWordListWin::LayOutRead(CDC& dc, bool below)
 void CDictionaryWordListWin::ShowWordList()
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
-    m_lines.clear();
+    ClearLines();
     m_top = 0;
     m_selectedRow = -1;
     m_atEnd = false;
     if (!doc)
         return;
+    m_shown = true;
     m_firstAbove = doc->CursorOffset();
     m_nextBelow = m_firstAbove;
     doc->m_currentEntryOffset = m_firstAbove;
@@ -93,7 +94,8 @@ CString CDictionaryWordListWin::GetWordListHeadword() const
 std::vector<CString> CDictionaryWordListWin::GetShownRows() const
 {
     std::vector<CString> rows;
-    for (int i = m_top; i < static_cast<int>(m_lines.size()) && i < m_top + kRows; ++i)
+    const int pageRows = GetPageRows();
+    for (int i = m_top; i < static_cast<int>(m_lines.size()) && i < m_top + pageRows; ++i)
         rows.push_back(DictionaryPlainText(m_lines[static_cast<std::size_t>(i)]));
     return rows;
 }
@@ -110,7 +112,7 @@ void CDictionaryWordListWin::OnPaint()
     dc.SetBkMode(TRANSPARENT);
     const std::vector<CString> rows = GetShownRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
-        dc.TextOut(kTextLeft, 2 + static_cast<int>(r) * m_rowHeight, rows[r]);
+        dc.TextOut(kTextLeft, kRowsTop + static_cast<int>(r) * m_rowHeight, rows[r]);
     if (m_selectedRow >= 0) {
         const CRect row(0, m_selectedRow == 0 ? 0 : m_selectedRow * m_rowHeight + 2, client.right,
                         (m_selectedRow + 1) * m_rowHeight + 2);
@@ -121,7 +123,7 @@ void CDictionaryWordListWin::OnPaint()
 
 void CDictionaryWordListWin::SelectRowAt(CPoint point)
 {
-    const int row = std::min(static_cast<int>(point.y) / std::max(1, m_rowHeight), kRows - 1);
+    const int row = std::min(static_cast<int>(point.y) / std::max(1, m_rowHeight), GetPageRows() - 1);
     if (row < 0 || row == m_selectedRow)
         return;
     m_selectedRow = row;
@@ -143,8 +145,8 @@ void CDictionaryWordListWin::OnMouseMove(UINT flags, CPoint point)
     if (point.y < 0) {
         m_selectedRow = 0;
         DoVScroll(SB_LINEUP, 0, nullptr);
-    } else if (point.y >= kRows * m_rowHeight) {
-        m_selectedRow = kRows - 1;
+    } else if (point.y >= GetPageRows() * m_rowHeight) {
+        m_selectedRow = GetPageRows() - 1;
         DoVScroll(SB_LINEDOWN, 0, nullptr);
     } else {
         SelectRowAt(point);
@@ -157,7 +159,7 @@ void CDictionaryWordListWin::OnLButtonUp(UINT, CPoint point)
         return;
     m_pressed = false;
     ReleaseCapture();
-    if (point.y < 0 || point.y >= kRows * m_rowHeight || m_selectedRow < 0 || m_lines.empty())
+    if (point.y < 0 || point.y >= GetPageRows() * m_rowHeight || m_selectedRow < 0 || m_lines.empty())
         return;
     const int index = std::min(m_top + m_selectedRow, static_cast<int>(m_lines.size()) - 1);
     CString word = DictionaryPlainText(m_lines[static_cast<std::size_t>(index)]).Left(CDictionaryDoc::kLongestHeadword);

@@ -1,9 +1,10 @@
 #pragma once
 // CDictionaryWordListWin: the lower half of the dictionary tab while the
-// word list shows: one headword a row, 20 rows, from the looked-up entry
-// on. It scrolls by line and page (reading headwords forward or backward in
-// the scroll steps; painting only draws), jumps to a twentieth of the file
-// with the thumb, and looks up the row the mouse releases on. The scrolling
+// word list shows: one headword a row, as many rows as its height holds (20
+// in the panel's first size), from the looked-up entry on. It scrolls by
+// line and page (reading headwords forward or backward in the scroll steps;
+// painting only draws), jumps to a twentieth of the file with the thumb,
+// and looks up the row the mouse releases on. The scrolling
 // and reading at either end come from CDictionaryScrollView. The tab owns
 // the view.
 
@@ -16,6 +17,8 @@
 class CDictionaryWordListWin : public CDictionaryScrollView {
 public:
     static constexpr UINT kControlId = 8011;
+    // The first row's top; rows follow one row height apart.
+    static constexpr int kRowsTop = 2;
 
     explicit CDictionaryWordListWin(CDictionaryViewOwner& owner);
     ~CDictionaryWordListWin() override;
@@ -45,6 +48,9 @@ private:
     // whole, one row each.
     std::vector<CString> LayOutRead(CDC& dc, bool below) override;
     CFont& ScreenFont() override { return m_font; }
+    int RowHeight() const override { return m_rowHeight; }
+    int RowsTop() const override { return kRowsTop; }
+    void ShowFromCursor() override { ShowWordList(); }
     void SelectRowAt(CPoint point);
 
     CFont m_font;

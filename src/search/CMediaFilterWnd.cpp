@@ -16,10 +16,13 @@ constexpr CSize kPopupSize{197, 228};
 
 } // namespace
 
+CMediaFilterWnd* CMediaFilterWnd::s_hooked = nullptr;
+
 CMediaFilterWnd::CMediaFilterWnd() = default;
 
 CMediaFilterWnd::~CMediaFilterWnd()
 {
+    RemoveHook();
     DestroyWindow();
 }
 
@@ -99,15 +102,48 @@ void CMediaFilterWnd::OnShowWindow(BOOL show, UINT status)
 {
     CGenericTabWin::OnShowWindow(show, status);
     if (show) {
+        InstallHook();
         ShowState();
-        // The keys reach the popup through the button that has the focus
-        // (the buttons hand every key-down to it).
-        for (const auto& check : m_checks)
-            if (check && check->GetChecked()) {
-                check->SetFocus();
-                break;
-            }
+    } else {
+        RemoveHook();
     }
+}
+
+void CMediaFilterWnd::InstallHook()
+{
+    if (m_hook)
+        return;
+    m_hook = SetWindowsHookEx(WH_KEYBOARD, &CMediaFilterWnd::KeyboardProc, nullptr, GetCurrentThreadId());
+    if (m_hook)
+        s_hooked = this;
+}
+
+void CMediaFilterWnd::RemoveHook()
+{
+    if (!m_hook)
+        return;
+    UnhookWindowsHookEx(m_hook);
+    m_hook = nullptr;
+    if (s_hooked == this)
+        s_hooked = nullptr;
+}
+
+LRESULT CMediaFilterWnd::KeyboardProc(int code, WPARAM key, LPARAM flags)
+{
+    CMediaFilterWnd* popup = s_hooked;
+    const HHOOK hook = popup ? popup->m_hook : nullptr;
+    if (code < 0 || !popup || (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE))
+        return CallNextHookEx(hook, code, key, flags);
+    // The release of one of the three keys goes on to the window.
+    if (flags & KF_UP_BIT)
+        return 0;
+    if (key == VK_TAB)
+        popup->FocusNextCheck();
+    else if (key == VK_RETURN)
+        popup->OnOK();
+    else
+        popup->OnCancel();
+    return 1;
 }
 
 void CMediaFilterWnd::FocusNextCheck()
@@ -119,16 +155,6 @@ void CMediaFilterWnd::FocusNextCheck()
             next = (i + 1) % m_checks.size();
     if (m_checks[next])
         m_checks[next]->SetFocus();
-}
-
-void CMediaFilterWnd::OnKeyDown(UINT ch, UINT, UINT)
-{
-    if (ch == VK_TAB)
-        FocusNextCheck();
-    else if (ch == VK_RETURN)
-        OnOK();
-    else if (ch == VK_ESCAPE)
-        OnCancel();
 }
 
 BOOL CMediaFilterWnd::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -2,12 +2,14 @@
 // CMediaFilterWnd: the "Filter" popup of the search tab. The user ticks the
 // media kinds to keep, or NONE for no filtering; OK sends the owner 0x7E9
 // (0, 0), hides, then sends 0x7E8 (0, mask); Cancel sends 0x7E9 and hides,
-// the ticks staying as they were left. Shown, it gives the focus to a
-// ticked button; Tab moves it down the buttons, Enter acts as OK and Esc as
-// Cancel. The popup owns its buttons and
-// fonts; the owner (the search tab) outlives it.
+// the ticks staying as they were left. While it is shown a keyboard hook of
+// the thread takes Tab (the focus moves down the buttons), Enter (OK) and
+// Esc (Cancel) wherever the focus is; their releases go on to the window,
+// every other key to the next hook. The popup owns its buttons, fonts and
+// hook; the owner (the search tab) outlives it.
 
 #include "platform/ui/CFont.h"
+#include "platform/ui/WindowsHooks.h"
 #include "search/MediaFilterState.h"
 #include "toolkit/CGENTAB.h"
 #include "toolkit/cdibbtn.h"
@@ -42,12 +44,19 @@ protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnPaint() override;
     void OnShowWindow(BOOL show, UINT status) override;
-    void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     void ShowState();
     void FocusNextCheck();
+    void InstallHook();
+    void RemoveHook();
+    // The thread's keyboard hook while the popup is shown.
+    static LRESULT KeyboardProc(int code, WPARAM key, LPARAM flags);
+
+    // The one popup whose hook is installed.
+    static CMediaFilterWnd* s_hooked;
+    HHOOK m_hook = nullptr;
 
     CWnd* m_owner = nullptr;
     MediaFilterState m_state;

@@ -50,7 +50,13 @@ BOOL CNoticeDlg::OnInitDialog()
         m_ok = std::move(ok);
     }
     SetWindowPos(nullptr, m_openPoint.x, m_openPoint.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return TRUE;
+    // The keys come to the notice, not to the word box the search was typed
+    // in: Enter presses OK, Esc cancels.
+    if (m_ok)
+        m_ok->SetFocus();
+    else
+        SetFocus();
+    return FALSE;
 }
 
 BOOL CNoticeDlg::DestroyWindow()

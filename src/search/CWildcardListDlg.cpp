@@ -4,7 +4,6 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/WindowDC.h"
-#include "search/WildcardWords.h"
 #include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"
 
@@ -48,7 +47,7 @@ CWildcardListDlg::~CWildcardListDlg()
 
 void CWildcardListDlg::SetWords(const std::string& words, std::vector<int>& selection)
 {
-    m_words = SplitWildcardWords(words);
+    m_words = words;
     m_selection = &selection;
 }
 
@@ -71,31 +70,29 @@ BOOL CWildcardListDlg::OnInitDialog()
         m_cancel->SetWindowPos(nullptr, 7, rowTop, 0, 0, kMove);
         m_go->SetWindowPos(nullptr, client.right - go.Width() - GetShadowWidth() - 7, rowTop, 0, 0, kMove);
     }
-    m_list = std::make_unique<CListBox>();
+    m_list = std::make_unique<CWildcardListWnd>();
     const CRect listRect(7, 47, client.right - GetShadowWidth() - 7, std::max(48, rowTop - 10));
-    if (!m_list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY, listRect, this,
-                        kListId))
+    if (!m_list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_EXTENDEDSEL | LBS_NOTIFY, 0, listRect,
+                        this, kListId))
         m_list.reset();
     SetWindowPos(nullptr, m_openPoint.x, m_openPoint.y, 0, 0, kMove);
     CreateArialFont(m_titleFont, *this, 8, FW_BOLD);
     if (m_list) {
-        m_list->ResetContent();
-        for (const std::string& word : m_words)
-            m_list->AddString(word.c_str());
+        m_list->DeleteAllItems();
+        m_list->AddWords(m_words);
+        // The keys go to the list: arrows move, Enter acts as Go.
+        m_list->SetFocus();
     }
-    return TRUE;
+    // The caller's text is used up.
+    m_words.clear();
+    return m_list ? FALSE : TRUE;
 }
 
 void CWildcardListDlg::OnGo()
 {
     if (!m_list || !m_selection)
         return;
-    const int count = m_list->GetSelCount();
-    if (count <= 0)
-        return;
-    std::vector<int> lines(static_cast<std::size_t>(count));
-    m_list->GetSelItems(count, lines.data());
-    if (ReportWildcardSelection(lines, *m_selection) > 0)
+    if (m_list->GetSelections(*m_selection) > 0)
         EndDialog(IDOK);
 }
 

@@ -5,10 +5,11 @@
 // selected ends it with IDOK and a flag of 1 for every selected word in the
 // caller's selection; Go with none selected does nothing; Cancel, Esc and
 // the close box end it with IDCANCEL. The caller owns the word text and
-// the flags; the dialog owns its buttons, list and font.
+// the flags; the dialog owns its buttons, list (the toolkit's list with
+// drawn bars, CWildcardListWnd) and font.
 
 #include "platform/ui/CFont.h"
-#include "platform/ui/CListBox.h"
+#include "search/CWildcardListWnd.h"
 #include "toolkit/CGENDLG.h"
 #include "toolkit/cdibbtn.h"
 
@@ -35,7 +36,7 @@ public:
     void OnGo();
     // Enter acts as Go.
     void OnOK() override { OnGo(); }
-    CListBox* GetList() const { return m_list.get(); }
+    CWildcardListWnd* GetList() const { return m_list.get(); }
 
 protected:
     void OnPaint() override;
@@ -44,9 +45,9 @@ protected:
 private:
     std::unique_ptr<CDibButton> m_cancel;
     std::unique_ptr<CDibButton> m_go;
-    std::unique_ptr<CListBox> m_list;
+    std::unique_ptr<CWildcardListWnd> m_list;
     CFont m_titleFont;
-    std::vector<std::string> m_words;
+    std::string m_words;
     std::vector<int>* m_selection = nullptr;
     CPoint m_openPoint;
 };

@@ -83,6 +83,13 @@ BOOL CSpellCheckDlg::OnInitDialog()
         m_suggestions.reset();
     m_current = 0;
     ShowSuggestions();
+    // The keys come to the dialog, not to the word box the search was typed
+    // in: the correction box takes typing, Enter is Go and Esc Cancel.
+    if (m_correction) {
+        m_correction->SetFocus();
+        m_correction->SetSel(0, -1);
+        return FALSE;
+    }
     return TRUE;
 }
 

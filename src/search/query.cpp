@@ -584,7 +584,7 @@ bool kw_next_wildcard_term(const std::string& query, std::size_t from, std::size
     std::size_t wild = from;
     while (wild < query.size() && !kw_is_wildcard(static_cast<unsigned char>(query[wild])))
         ++wild;
-    if (wild >= query.size() || wild == 0)
+    if (wild >= query.size())
         return false;
     start = wild;
     while (start > from && !separator(static_cast<unsigned char>(query[start - 1])))

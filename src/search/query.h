@@ -59,8 +59,9 @@ std::size_t kw_next_token(const std::string& term, std::size_t pos, bool quoted 
 // False (with tooLong) when a word or group passes 255 characters.
 bool kw_term_words(const std::string& term, bool quoted, std::vector<std::string>& words);
 
-// The first term after `from` that holds a wildcard character: its start and
-// end; false when there is none (or it starts the text).
+// The first term after `from` that holds a wildcard character, a wildcard
+// at the very start of the text included: its start and end; false when
+// there is none.
 bool kw_next_wildcard_term(const std::string& query, std::size_t from, std::size_t& start, std::size_t& end);
 // Checks a date term and completes it (199# becomes A199#D); a term without
 // "#" is left as it is. 0 after showing "Incorrect date search term, ...".

@@ -43,7 +43,9 @@ void ToggleDropList(CWnd& list)
     if (!list.GetSafeHwnd())
         return;
     if (!list.IsWindowVisible()) {
-        list.ShowWindow(SW_SHOW);
+        // The list is a sibling of the controls below the box: it goes on
+        // top of them while it is dropped.
+        list.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         return;
     }
     CRect where;

@@ -36,8 +36,8 @@ BOOL CreateDropControlFont(CFont& font, CWnd& window);
 // The part of the client area left of the button.
 CRect DropTextArea(const CRect& client, int buttonWidth);
 BOOL IsInDropButton(const CRect& client, int buttonWidth, CPoint point);
-// Shows a hidden list; hides a shown one and has its parent repaint where
-// it was.
+// Shows a hidden list on top of its siblings; hides a shown one and has its
+// parent repaint where it was.
 void ToggleDropList(CWnd& list);
 // Tab, Enter, Esc, Page Up, Page Down, End, Home, Up, Down and F2.
 bool IsNavigationKey(UINT virtualKey);

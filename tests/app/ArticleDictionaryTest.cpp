@@ -44,6 +44,49 @@ protected:
         RegisterArticleViewer(TheShellRegistry());
         RegisterDictionary(TheShellRegistry());
     }
+    // The tour article in the article window.
+    CArticleMainWin* ShowTourArticle(CBaseWindow* frame)
+    {
+        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE,
+                                     app.GetReferenceFactory()->CreateReference(kTourArticle));
+        uitest::ProcessMessages();
+        auto* article = dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow());
+        if (article)
+            article->GetTextView().UpdateWindow();
+        return article;
+    }
+    // The first line on screen that begins with a word of four letters,
+    // paging down past the article's pictures until one shows: the word
+    // and its row (-1 when none shows).
+    static std::pair<std::string, int> FirstWordOnScreen(CArticleMainWin& article)
+    {
+        CArticleTextWin& view = article.GetTextView();
+        const CArticleLayout& layout = view.GetLayout();
+        std::string word;
+        int row = -1;
+        for (int page = 0; page < 40 && word.empty(); ++page) {
+            if (page > 0) {
+                view.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+                view.UpdateWindow();
+                uitest::ProcessMessages();
+            }
+            for (int i = view.GetTopLine(); i < layout.GetLineCount() && i < view.GetTopLine() + 15 && word.empty(); ++i) {
+                const ArticleLine& line = layout.GetLine(i);
+                if (line.IsPicture() || line.IsMediaThumbnail() || line.IsExtraThumbnail() || line.characters < 6)
+                    continue;
+                const auto section = article.GetDocument()->GetSection(line.section);
+                const char* text = section->GetText() + line.offset;
+                std::string first;
+                for (DWORD k = 0; k < line.characters && std::isalpha(static_cast<unsigned char>(text[k])); ++k)
+                    first += text[k];
+                if (first.size() >= 4 && (line.characters == first.size() || text[first.size()] == ' ')) {
+                    word = first;
+                    row = i - view.GetTopLine();
+                }
+            }
+        }
+        return {word, row};
+    }
     void TearDown() override
     {
         TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
@@ -59,40 +102,11 @@ TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
     CBaseWindow* frame = app.GetBaseWindow();
     // The start article is chosen at random; the tour article always has
     // lines of words.
-    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE,
-                                 app.GetReferenceFactory()->CreateReference(kTourArticle));
-    uitest::ProcessMessages();
-    auto* article = dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow());
+    CArticleMainWin* article = ShowTourArticle(frame);
     ASSERT_NE(article, nullptr);
     CArticleTextWin& view = article->GetTextView();
-    view.UpdateWindow();
-
-    // The first line on screen that begins with a word of four letters,
-    // paging down past the article's pictures until one shows.
     const CArticleLayout& layout = view.GetLayout();
-    std::string word;
-    int row = -1;
-    for (int page = 0; page < 40 && word.empty(); ++page) {
-        if (page > 0) {
-            view.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
-            view.UpdateWindow();
-            uitest::ProcessMessages();
-        }
-        for (int i = view.GetTopLine(); i < layout.GetLineCount() && i < view.GetTopLine() + 15 && word.empty(); ++i) {
-            const ArticleLine& line = layout.GetLine(i);
-            if (line.IsPicture() || line.IsMediaThumbnail() || line.IsExtraThumbnail() || line.characters < 6)
-                continue;
-            const auto section = article->GetDocument()->GetSection(line.section);
-            const char* text = section->GetText() + line.offset;
-            std::string first;
-            for (DWORD k = 0; k < line.characters && std::isalpha(static_cast<unsigned char>(text[k])); ++k)
-                first += text[k];
-            if (first.size() >= 4 && (line.characters == first.size() || text[first.size()] == ' ')) {
-                word = first;
-                row = i - view.GetTopLine();
-            }
-        }
-    }
+    const auto [word, row] = FirstWordOnScreen(*article);
     ASSERT_FALSE(word.empty()) << "the tour article shows a line of words";
     const ArticleLine& line = layout.GetLine(view.GetTopLine() + row);
     const int height = layout.GetLineHeight();
@@ -138,6 +152,73 @@ TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
     const std::string printed = uitest::PdfPageText(pdf.c_str(), 1).str();
     EXPECT_NE(printed.find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
     EXPECT_NE(printed.find(DictionaryPlainText(lines[0]).GetString()), std::string::npos) << printed;
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+TEST_F(ArticleDictionaryTest, AWordDraggedOntoAnyPartOfThePanelIsLookedUp)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    frame->GetDictionaryTab()->LookUpWord("zymurgy");
+    uitest::ProcessMessages();
+    auto* tab = dynamic_cast<CDictionaryTabWin*>(frame->GetDictionaryTab());
+    ASSERT_NE(tab, nullptr);
+    CArticleMainWin* article = ShowTourArticle(frame);
+    ASSERT_NE(article, nullptr);
+    CArticleTextWin& view = article->GetTextView();
+    const auto [word, row] = FirstWordOnScreen(*article);
+    ASSERT_FALSE(word.empty()) << "the tour article shows a line of words";
+    const CArticleLayout& layout = view.GetLayout();
+    const ArticleLine& line = layout.GetLine(view.GetTopLine() + row);
+    const int height = layout.GetLineHeight();
+    const int y = row * height + height / 2;
+
+    // Points of the panel in screen coordinates: its background, the entry
+    // line, GO, the view below, and the view's drawn scroll bar.
+    const auto centreOf = [](CWnd* part) {
+        CRect rect;
+        part->GetWindowRect(&rect);
+        return rect.CenterPoint();
+    };
+    CRect panel;
+    tab->GetWindowRect(&panel);
+    CRect pane;
+    tab->GetDefinitionView()->GetWindowRect(&pane);
+    struct Target {
+        const char* part;
+        CPoint screen;
+    };
+    const Target targets[] = {
+        {"panel", CPoint(panel.right - 12, panel.top + 40)},
+        {"entry line", centreOf(tab->GetDlgItem(CDictionaryTabWin::kEntryLineId))},
+        {"GO", centreOf(tab->GetDlgItem(CDictionaryTabWin::kGoId))},
+        {"definitions", CPoint(pane.left + 40, pane.top + 60)},
+        {"scroll bar", CPoint(pane.right - 8, pane.CenterPoint().y)},
+    };
+    for (const Target& target : targets) {
+        tab->LookUpWord("zymurgy");
+        uitest::ProcessMessages();
+        ASSERT_EQ(tab->GetCurrentWord(), "zymurgy");
+        // Select the word, press inside it, move a little, then onto the part.
+        const CPoint start = uitest::ToScreen(view.m_hWnd, CPoint(line.x + 1, y));
+        const CPoint inside = uitest::ToScreen(view.m_hWnd, CPoint(line.x + 5, y));
+        uitest::MouseDown(start);
+        uitest::MouseMove(uitest::ToScreen(view.m_hWnd, CPoint(line.x + 12, y)));
+        uitest::MouseUp(uitest::ToScreen(view.m_hWnd, CPoint(line.x + 12, y)));
+        uitest::MouseDown(inside);
+        uitest::MouseMove(CPoint(inside.x + 2, inside.y));
+        uitest::MouseMove(target.screen);
+        uitest::MouseUp(target.screen);
+        uitest::ProcessMessages();
+        EXPECT_EQ(tab->GetCurrentWord().Left(4).CompareNoCase(CString(word).Left(4)), 0)
+            << target.part << ": " << tab->GetCurrentWord().GetString() << " for " << word;
+        EXPECT_EQ(tab->GetEntryText().Left(4).CompareNoCase(CString(word).Left(4)), 0) << target.part;
+    }
 
     frame->SendMessage(WM_CLOSE);
     uitest::ProcessMessages();

@@ -52,17 +52,16 @@ struct DialogScript {
             } else if (auto* spell = dynamic_cast<CSpellCheckDlg*>(&dialog)) {
                 const UnknownWord& word = spell->GetCheck()->UnknownWords()[spell->GetCurrentWord()];
                 spellWords.push_back(word.word);
-                if (acceptSpelling)
-                    spell->OnOK();
-                else
+                // Enter is Go: the dialog has the keys, not the word box.
+                if (acceptSpelling) {
+                    uitest::PressKey(VK_RETURN);
+                    uitest::ProcessMessages();
+                } else
                     dialog.EndDialog(IDCANCEL);
             } else if (auto* words = dynamic_cast<CWildcardListDlg*>(&dialog)) {
-                CListBox* list = words->GetList();
-                for (int i = 0; list && i < list->GetCount(); ++i) {
-                    CString text;
-                    list->GetText(i, text);
-                    wildcardWords.push_back(text.str());
-                }
+                CWildcardListWnd* list = words->GetList();
+                for (int i = 0; list && i < list->GetCount(); ++i)
+                    wildcardWords.push_back(list->GetLineText(i).str());
                 if (list && chooseFirstWildcard)
                     list->SetSel(0, TRUE);
                 else if (list)

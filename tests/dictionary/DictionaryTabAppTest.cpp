@@ -74,7 +74,13 @@ TEST_F(DictionaryTabAppTest, AWordHandedInShowsItsDefinitionAndTheWordListFollow
     EXPECT_EQ(tab->GetViewMode(), CDictionaryTabWin::WordListShown);
     ASSERT_NE(tab->GetWordListView(), nullptr);
     const std::vector<CString> rows = tab->GetWordListView()->GetShownRows();
-    ASSERT_EQ(rows.size(), 20U);
+    // The panel is taller than 20 rows: its whole height is filled.
+    CRect pane;
+    tab->GetWordListView()->GetClientRect(&pane);
+    EXPECT_EQ(tab->GetWordListView()->GetPageRows(),
+              (pane.Height() - CDictionaryWordListWin::kRowsTop) / tab->GetWordListView()->GetRowHeight());
+    EXPECT_GT(tab->GetWordListView()->GetPageRows(), 20);
+    ASSERT_EQ(static_cast<int>(rows.size()), tab->GetWordListView()->GetPageRows());
     EXPECT_EQ(rows[0], "cherry");
     EXPECT_LT(std::string(rows[0].GetString()), std::string(rows[1].GetString()));
 

@@ -1,7 +1,8 @@
 // The two dictionary views on a small hand-made dictionary, on the
 // offscreen platform: what a look-up shows, scrolling down and up (and
 // down again after entries were inserted above), the mouse, and printing
-// to PDF.
+// to PDF. Most tests size the pane to 20 rows, the panel's first size; the
+// tall-pane tests show that a page follows the pane's height.
 
 #include "DictionaryFiles.h"
 #include "dictionary/DictionaryViewOwner.h"
@@ -77,19 +78,27 @@ protected:
         uitest::ProcessMessages();
         uitest::DiscardPendingMessages();
     }
-    CDictionaryDefnWin& Definitions(int entry)
+    // Sizes the pane below the entry line to `height` pixels.
+    void SizePane(CWnd& view, int height)
+    {
+        parent.MoveWindow(0, 0, 210, kPaneTop + height);
+        view.MoveWindow(0, kPaneTop, 210, height);
+    }
+    CDictionaryDefnWin& Definitions(int entry, int rows = 20)
     {
         definitions = std::make_unique<CDictionaryDefnWin>(*owner);
         EXPECT_TRUE(definitions->Create(&parent));
+        SizePane(*definitions, rows * definitions->GetLineHeight());
         definitions->ShowWindow(SW_SHOW);
         owner->doc.LocateEntry(fixture.offsets[static_cast<std::size_t>(entry)]);
         definitions->ShowDefinition();
         return *definitions;
     }
-    CDictionaryWordListWin& WordList(int entry)
+    CDictionaryWordListWin& WordList(int entry, int rows = 20)
     {
         wordList = std::make_unique<CDictionaryWordListWin>(*owner);
         EXPECT_TRUE(wordList->Create(&parent));
+        SizePane(*wordList, CDictionaryWordListWin::kRowsTop + rows * wordList->GetRowHeight());
         wordList->ShowWindow(SW_SHOW);
         owner->doc.LocateEntry(fixture.offsets[static_cast<std::size_t>(entry)]);
         wordList->ShowWordList();
@@ -111,6 +120,26 @@ protected:
         for (std::size_t i = 0; i < numbers.size(); ++i)
             EXPECT_EQ(numbers[i], first + static_cast<int>(i)) << "entry " << i << " of the lines";
     }
+    // Whether a band of the pane's rows shows any dark text pixel.
+    static bool InkInRows(CWnd& view, int top, int bottom)
+    {
+        view.UpdateWindow();
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 150; ++x) {
+                const COLORREF c = uitest::ClientPixel(view.GetSafeHwnd(), x, y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200)
+                    return true;
+            }
+        return false;
+    }
+    static bool PrintLinesHold(CDictionaryDoc& doc, const char* text)
+    {
+        const CDictionaryDefnLine* read = doc.GetDefnLine();
+        for (int i = 0; read && i < read->m_printLines.GetSize(); ++i)
+            if (read->m_printLines.GetAt(i).Find(text) >= 0)
+                return true;
+        return false;
+    }
     static std::vector<int> RowNumbers(const CDictionaryWordListWin& view)
     {
         std::vector<int> numbers;
@@ -119,6 +148,7 @@ protected:
         return numbers;
     }
 
+    static constexpr int kPaneTop = 108;
     TestAppPalette palette;
     CWinApp app{"vt97"};
     CString profile;
@@ -134,7 +164,8 @@ TEST_F(DictionaryViewsTest, TheDefinitionViewLaysOutTheEntryAndWrapsItsLongLines
 {
     CDictionaryDefnWin& view = Definitions(30);
     const std::vector<CString>& lines = view.GetDisplayLines();
-    ASSERT_GE(static_cast<int>(lines.size()), CDictionaryDefnWin::kRows);
+    ASSERT_EQ(view.GetPageRows(), 20);
+    ASSERT_GE(static_cast<int>(lines.size()), view.GetPageRows());
     EXPECT_EQ(DictionaryPlainText(lines[0]), "w030");
     EXPECT_EQ(DictionaryPlainText(lines[1]), "noun");
     EXPECT_EQ(DictionaryPlainText(lines[2]).Left(6), "1. the");
@@ -157,7 +188,62 @@ TEST_F(DictionaryViewsTest, TheDefinitionViewScrollsUpPastInsertedEntriesAndDown
     // Every entry once, in order, from the first one read above.
     ExpectConsecutive(EntryNumbers(view.GetDisplayLines()), above.front());
     EXPECT_GT(EntryNumbers(view.GetDisplayLines()).back(), 60);
-    EXPECT_GE(static_cast<int>(view.GetDisplayLines().size()) - view.GetTopLine(), CDictionaryDefnWin::kRows);
+    EXPECT_GE(static_cast<int>(view.GetDisplayLines().size()) - view.GetTopLine(), view.GetPageRows());
+}
+
+TEST_F(DictionaryViewsTest, ADefinitionPageFillsATallPaneAndAPaneThatGrows)
+{
+    CDictionaryDefnWin& view = Definitions(30, 48);
+    const int height = view.GetLineHeight();
+    ASSERT_EQ(view.GetPageRows(), 48);
+    EXPECT_GE(static_cast<int>(view.GetDisplayLines().size()), 48);
+    EXPECT_TRUE(InkInRows(view, 40 * height, 48 * height)) << "the bottom rows show text";
+    // A page down moves by the pane's rows.
+    view.DoVScroll(SB_PAGEDOWN, 0, nullptr);
+    EXPECT_EQ(view.GetTopLine(), 48);
+    EXPECT_GE(static_cast<int>(view.GetDisplayLines().size()) - view.GetTopLine(), 48);
+
+    CDictionaryDefnWin& grown = Definitions(30);
+    SizePane(grown, 30 * height);
+    uitest::ProcessMessages();
+    EXPECT_EQ(grown.GetPageRows(), 30);
+    EXPECT_GE(static_cast<int>(grown.GetDisplayLines().size()), 30) << "growing reads the entries that fill it";
+    EXPECT_TRUE(InkInRows(grown, 27 * height, 30 * height));
+}
+
+TEST_F(DictionaryViewsTest, AWiderPaneLaysTheEntriesOutAnewFromTheOneOnTop)
+{
+    CDictionaryDefnWin& view = Definitions(30);
+    ASSERT_EQ(view.GetDisplayLines()[3].Left(7), "       ") << "the meaning wraps at 210 pixels";
+    view.DoVScroll(SB_LINEDOWN, 0, nullptr);
+    const int rows = view.GetPageRows();
+    parent.MoveWindow(0, 0, 900, kPaneTop + rows * view.GetLineHeight());
+    view.MoveWindow(0, kPaneTop, 900, rows * view.GetLineHeight());
+    uitest::ProcessMessages();
+    const std::vector<CString>& lines = view.GetDisplayLines();
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_EQ(view.GetTopLine(), 0);
+    EXPECT_EQ(DictionaryPlainText(lines[0]), "w030") << "the entry on top stays on top";
+    EXPECT_NE(DictionaryPlainText(lines[2]).Find("wraps"), -1) << "the meaning fits one line now";
+    EXPECT_EQ(DictionaryPlainText(lines[3]), "w031");
+
+    CDictionaryWordListWin& list = WordList(40);
+    list.MoveWindow(0, kPaneTop, 600, 2 + 20 * list.GetRowHeight());
+    uitest::ProcessMessages();
+    ExpectConsecutive(RowNumbers(list), 40);
+}
+
+TEST_F(DictionaryViewsTest, APageUpFromTheFirstLineEmptiesThePrintLinesALineUpKeepsThem)
+{
+    CDictionaryDefnWin& view = Definitions(30);
+    ASSERT_TRUE(PrintLinesHold(owner->doc, "w030"));
+    view.DoVScroll(SB_LINEUP, 0, nullptr);
+    EXPECT_TRUE(PrintLinesHold(owner->doc, "w029"));
+    EXPECT_TRUE(PrintLinesHold(owner->doc, "w030")) << "one line up keeps what was read";
+
+    Definitions(30).DoVScroll(SB_PAGEUP, 0, nullptr);
+    EXPECT_TRUE(PrintLinesHold(owner->doc, "w029")) << "the entries read above are printed";
+    EXPECT_FALSE(PrintLinesHold(owner->doc, "w030")) << "a page up from the first line starts the print lines afresh";
 }
 
 TEST_F(DictionaryViewsTest, TheFirstAndLastEntriesStopTheDefinitionView)
@@ -209,6 +295,26 @@ TEST_F(DictionaryViewsTest, TheWordListScrollsUpPastInsertedHeadwordsAndDownAgai
     ASSERT_EQ(rows.size(), 20U);
     ExpectConsecutive(rows, 48);
     EXPECT_EQ(view.GetWordListHeadword(), "w048");
+}
+
+TEST_F(DictionaryViewsTest, AWordListPageFillsATallPaneAndItsLastRowLooksUp)
+{
+    CDictionaryWordListWin& view = WordList(30, 45);
+    const int height = view.GetRowHeight();
+    ASSERT_EQ(view.GetPageRows(), 45);
+    std::vector<int> rows = RowNumbers(view);
+    ASSERT_EQ(rows.size(), 45U);
+    ExpectConsecutive(rows, 30);
+    EXPECT_TRUE(InkInRows(view, 2 + 44 * height, 2 + 45 * height)) << "the last row shows its headword";
+    view.DoVScroll(SB_PAGEDOWN, 0, nullptr);
+    rows = RowNumbers(view);
+    ASSERT_EQ(rows.size(), 45U);
+    ExpectConsecutive(rows, 75);
+    const int y = 2 + 44 * height + height / 2;
+    view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, y));
+    view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, y));
+    ASSERT_EQ(owner->lookedUp.size(), 1U);
+    EXPECT_EQ(owner->lookedUp[0], Headword(119));
 }
 
 TEST_F(DictionaryViewsTest, TheWordListStopsAtBothEndsAndLooksUpTheRowReleasedOn)

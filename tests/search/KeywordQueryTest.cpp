@@ -193,6 +193,13 @@ TEST_F(KeywordQueryTest, TheChooserDecidesWhichMatchesCount)
 
     answer = 0;
     EXPECT_EQ(kw_search("sad* or *ness"), nullptr);
+
+    // A query that begins with a wildcard offers its matches as well.
+    answer = 1;
+    offered.clear();
+    choices = {{0, 0, 1}};
+    EXPECT_EQ(Hits(kw_search("*ness")), Places({"3/0:sadness"}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"HAPPINESS|KINDNESS|SADNESS"}));
 }
 
 TEST_F(KeywordQueryTest, DateTermsAreChosenInTheirCompletedForm)

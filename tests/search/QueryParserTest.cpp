@@ -132,7 +132,10 @@ TEST_F(QueryParserTest, WildcardTermsAreIsolated)
     EXPECT_EQ(query.substr(start, end - start), "colo*r");
     ASSERT_TRUE(kw_next_wildcard_term(query, end, start, end));
     EXPECT_EQ(query.substr(start, end - start), "19##");
-    EXPECT_FALSE(kw_next_wildcard_term("*ness", 0, start, end));
+    // A wildcard that starts the query isolates its term too.
+    ASSERT_TRUE(kw_next_wildcard_term("*ness or sad", 0, start, end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 5u);
     EXPECT_FALSE(kw_next_wildcard_term("plain words", 0, start, end));
 }
 

@@ -5,6 +5,8 @@
 #include "support/TestAppPalette.h"
 #include "KeyRecordingParent.h" // RectInParent
 #include "toolkit/DropControlParts.h"
+#include "platform/ui/CStatic.h"
+#include "platform/ui/StaticDefs.h"
 #include "toolkit/cdroplst.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,28 @@ TEST_F(DropListTest, MovingTheBoxTakesTheListAlongAtItsHeight)
     drop.MoveWindow(30, 40, 150, 20); // narrower
     EXPECT_EQ(RectInParent(drop.GetList()).Width(), 150 - buttonWidth);
     EXPECT_EQ(RectInParent(drop.GetList()).Height(), height);
+}
+
+TEST_F(DropListTest, TheDroppedListLiesOverTheControlsMadeAfterIt)
+{
+    // A black control below the box, made later and so above the list in
+    // the z-order until the list drops.
+    CStatic below;
+    ASSERT_TRUE(below.Create("", WS_CHILD | WS_VISIBLE | SS_BLACKRECT, CRect(100, 25, 180, 90), &parent, 90));
+    uitest::ProcessMessages();
+    const CRect list = RectInParent(drop.GetList());
+    const POINT inside{150, list.bottom - 3};
+    const auto shown = [&] {
+        uitest::ProcessMessages();
+        CPoint screen = inside;
+        parent.ClientToScreen(&screen);
+        CRect frame;
+        parent.GetWindowRect(&frame);
+        return uitest::ComposedPicture(parent.GetSafeHwnd()).Pixel(screen.x - frame.left, screen.y - frame.top);
+    };
+    EXPECT_EQ(shown(), RGB(0, 0, 0));
+    PressButton();
+    EXPECT_EQ(shown(), RGB(255, 255, 255)) << "the list's blank right part covers the black control";
 }
 
 TEST_F(DropListTest, HidingTheBoxHidesItsList)

@@ -37,5 +37,6 @@ list(APPEND VT_UI_SOURCES
   WindowClass.cpp
   WindowDC.cpp
   WindowManager.cpp
+  WindowsHooks.cpp
   WndHost.cpp
 )

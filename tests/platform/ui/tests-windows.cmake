@@ -10,6 +10,7 @@ list(APPEND VT_UI_TEST_SOURCES
   PaintTest.cpp
   NonClientTest.cpp
   InputTest.cpp
+  KeyboardHookTest.cpp
   DialogTest.cpp
   MenuTest.cpp
 )
