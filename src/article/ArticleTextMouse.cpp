@@ -225,6 +225,9 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
         return;
     }
     StartSelection(point);
+    m_pressInSelection = !m_selecting && IsPointInSelection(point);
+    if (m_pressInSelection)
+        SetCapture(); // the move that starts the drag may land outside the view
     const CArticleDocument* document = GetDocument();
     if (document && m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point)) {
         ActivateLink(std::make_unique<CReference>(m_layout.GetOpeningPictureNumber(), CString()));
@@ -247,7 +250,7 @@ void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
         return;
     }
     if (buttonDown) {
-        if (!m_dragging && IsPointInSelection(point)) {
+        if (!m_dragging && m_pressInSelection) {
             SetCapture();
             m_dragging = true;
             SetCursor(LoadCursor(nullptr, IDC_UPARROW));
@@ -296,6 +299,7 @@ void CArticleTextWin::OnLButtonUp(UINT, CPoint point)
         DropSelection(point);
     }
     m_selecting = false;
+    m_pressInSelection = false;
     if (GetCapture() == this)
         ReleaseCapture();
 }

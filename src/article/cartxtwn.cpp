@@ -125,6 +125,7 @@ void CArticleTextWin::ResetArticle()
     m_markingDrag = false;
     m_hasMarks = FALSE;
     m_selecting = false;
+    m_pressInSelection = false;
     m_dragging = false;
     ArticleTextOwner* owner = GetOwner();
     m_layout.SetNarrowExtras(!(owner && owner->IsTallLayout()));

@@ -195,6 +195,9 @@ private:
     bool m_hitScrollPending = true;
     bool m_clearOnNextDraw = true;
     bool m_selecting = false;
+    // The press fell inside the selection: a move with the button down
+    // drags the selected words, wherever the move lands.
+    bool m_pressInSelection = false;
     bool m_dragging = false;
     bool m_inPaint = false;
 };

@@ -200,24 +200,30 @@ TEST_F(ArticleDictionaryTest, AWordDraggedOntoAnyPartOfThePanelIsLookedUp)
         {"definitions", CPoint(pane.left + 40, pane.top + 60)},
         {"scroll bar", CPoint(pane.right - 8, pane.CenterPoint().y)},
     };
-    for (const Target& target : targets) {
-        tab->LookUpWord("zymurgy");
-        uitest::ProcessMessages();
-        ASSERT_EQ(tab->GetCurrentWord(), "zymurgy");
-        // Select the word, press inside it, move a little, then onto the part.
-        const CPoint start = uitest::ToScreen(view.m_hWnd, CPoint(line.x + 1, y));
-        const CPoint inside = uitest::ToScreen(view.m_hWnd, CPoint(line.x + 5, y));
-        uitest::MouseDown(start);
-        uitest::MouseMove(uitest::ToScreen(view.m_hWnd, CPoint(line.x + 12, y)));
-        uitest::MouseUp(uitest::ToScreen(view.m_hWnd, CPoint(line.x + 12, y)));
-        uitest::MouseDown(inside);
-        uitest::MouseMove(CPoint(inside.x + 2, inside.y));
-        uitest::MouseMove(target.screen);
-        uitest::MouseUp(target.screen);
-        uitest::ProcessMessages();
-        EXPECT_EQ(tab->GetCurrentWord().Left(4).CompareNoCase(CString(word).Left(4)), 0)
-            << target.part << ": " << tab->GetCurrentWord().GetString() << " for " << word;
-        EXPECT_EQ(tab->GetEntryText().Left(4).CompareNoCase(CString(word).Left(4)), 0) << target.part;
+    // A drag may reach the panel in one jump: the first move with the
+    // button down need not stay inside the selection.
+    for (const bool oneJump : {false, true}) {
+        for (const Target& target : targets) {
+            tab->LookUpWord("zymurgy");
+            uitest::ProcessMessages();
+            ASSERT_EQ(tab->GetCurrentWord(), "zymurgy");
+            // Select the word, press inside it, move a little, then onto the part.
+            const CPoint start = uitest::ToScreen(view.m_hWnd, CPoint(line.x + 1, y));
+            const CPoint inside = uitest::ToScreen(view.m_hWnd, CPoint(line.x + 5, y));
+            uitest::MouseDown(start);
+            uitest::MouseMove(uitest::ToScreen(view.m_hWnd, CPoint(line.x + 12, y)));
+            uitest::MouseUp(uitest::ToScreen(view.m_hWnd, CPoint(line.x + 12, y)));
+            uitest::MouseDown(inside);
+            if (!oneJump)
+                uitest::MouseMove(CPoint(inside.x + 2, inside.y));
+            uitest::MouseMove(target.screen);
+            uitest::MouseUp(target.screen);
+            uitest::ProcessMessages();
+            EXPECT_EQ(tab->GetCurrentWord().Left(4).CompareNoCase(CString(word).Left(4)), 0)
+                << target.part << (oneJump ? " in one jump: " : ": ") << tab->GetCurrentWord().GetString()
+                << " for " << word;
+            EXPECT_EQ(tab->GetEntryText().Left(4).CompareNoCase(CString(word).Left(4)), 0) << target.part;
+        }
     }
 
     frame->SendMessage(WM_CLOSE);

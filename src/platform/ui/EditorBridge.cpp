@@ -233,8 +233,11 @@ void EditorBridge::FeedKey(UINT virtualKey)
     if (!key || !m_editor)
         return;
     QKeyEvent press(QEvent::KeyPress, key, HeldModifiers());
+    // Straight to the editor: sent through the application, a key the editor
+    // ignores (Enter, Escape in a one-line editor) would go on to the
+    // control's host, come back as the control's message and be fed again.
     m_feeding = true;
-    QCoreApplication::sendEvent(m_editor, &press);
+    static_cast<QObject*>(m_editor.data())->event(&press);
     m_feeding = false;
 }
 

@@ -59,6 +59,20 @@ TEST_F(EditTest, TypingEditsTheTextAndNotifiesTheOwner)
     EXPECT_EQ(edit.GetWindowTextLength(), 5);
 }
 
+TEST_F(EditTest, KeysTheEditorIgnoresEndAtTheEditOutsideADialog)
+{
+    // A one-line editor ignores Enter and Escape; handed back to its parent,
+    // the key would return to the edit as a message and be fed once more.
+    ParentWnd parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(10, 10, 200, 32), &parent, 53));
+    edit.SetFocus();
+    uitest::TypeText("word");
+    for (const UINT key : {VK_RETURN, VK_ESCAPE, VK_TAB})
+        uitest::PressKey(key);
+    EXPECT_EQ(TextOf(edit), "word");
+}
+
 TEST_F(EditTest, TheLimitRefusesTypingAndPastingPastIt)
 {
     ParentWnd parent;
