@@ -243,6 +243,27 @@ TEST_F(MenuCommandsTest, AFailedNewDriveKeepsTheDiscPathsThatWorked)
     EXPECT_EQ(locator.GetCDPath(1), "/media/third/info_dat/");
 }
 
+// Every label of the printing and multimedia groups stands inside its group
+// box: left of the boxes (x = 10) the dialog stays white.
+TEST_F(MenuCommandsTest, PreferencesLabelsStayInsideTheirGroups)
+{
+    MakeFrame();
+    int outside = -1;
+    uitest::SetModalDialogHandler([&outside](CDialog& dialog) {
+        dialog.UpdateWindow();
+        outside = 0;
+        for (int y = 250; y < 342; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                if (uitest::ClientPixel(dialog.m_hWnd, x, y) != RGB(255, 255, 255))
+                    ++outside;
+            }
+        }
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    frame->OnPreferences();
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(MenuCommandsTest, NotepadIsRaisedWhileItRuns)
 {
     // An editor on the search path, and a desktop whose starts and raises are recorded.
