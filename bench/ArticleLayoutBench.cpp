@@ -2,8 +2,8 @@
 // N paragraphs of about 200 characters, with one format run per paragraph
 // or with about forty, is written with the disc builder into a VT.DAT of its
 // own, loaded and laid out in full; doubling N should double the time. The
-// long articles of the built default or large sample are laid out too (the
-// discs come from VT_BENCH_SAMPLE, else from the run command's build/discs).
+// long articles of the large sample edition are laid out too (the discs come
+// from VT_BENCH_SAMPLE, else from the build's sample-large).
 // A fixed-width metric stands in for the screen fonts, so the figures are
 // those of the layout itself.
 
@@ -149,7 +149,7 @@ void LayOutSampleArticle(benchmark::State& state)
         document.GetSectionCount() > 0)
         LayOut(state, document);
     else
-        state.SkipWithError("no long article: build the default sample with tools/run.sh or set VT_BENCH_SAMPLE");
+        state.SkipWithError("no long article: build the target sample-large or set VT_BENCH_SAMPLE");
 }
 // The countries at length (200 sections), the gazetteer (one section of
 // over a thousand paragraphs, a run at nearly every word), the elements.

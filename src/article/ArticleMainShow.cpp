@@ -136,8 +136,11 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
     }
     if (copy)
         PushGoBackEntry(std::move(copy));
+    // An article opened from another window comes without the search and
+    // dictionary tabs the article window last had open: their old results
+    // belong to what the user read before.
     if (CBaseWindow* frame = GetFrame())
-        frame->ActivateMainWindow(IDW_ARTICLE, FALSE);
+        frame->ActivateMainWindow(IDW_ARTICLE, kind == ShowKind::Link ? TRUE : FALSE);
 }
 
 void CArticleMainWin::RefillTabs()

@@ -281,8 +281,13 @@ void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
 
 void CArticleTextWin::OnLButtonUp(UINT, CPoint point)
 {
-    if (m_busy)
+    if (m_busy) {
+        // The press followed a link: the release ends the capture that the
+        // pointer over the link took, whatever the new article does.
+        if (GetCapture() == this)
+            ReleaseCapture();
         return;
+    }
     if (m_markingMode) {
         if (GetCapture() == this)
             ReleaseCapture();

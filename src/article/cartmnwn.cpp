@@ -28,6 +28,7 @@
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -101,6 +102,9 @@ std::shared_ptr<CArticleDocument>& TableDocument()
     return document;
 }
 
+// The action buttons' column starts this far right of the caption width.
+constexpr int kActionButtonOffset = 24;
+
 int IconMargin()
 {
     return GetSystemMetrics(SM_CXICON) + 2;
@@ -173,6 +177,16 @@ int CArticleMainWin::GetButtonsLeft() const
     return GetCaptionWidth() + 77;
 }
 
+int CArticleMainWin::GetTextViewLeft() const
+{
+    int actionRight = GetCaptionWidth() + kActionButtonOffset;
+    for (const CRollButton* button : {&m_printButton, &m_markingButton, &m_noteButton}) {
+        if (const CDib* normal = button->GetStateBitmap(kButtonNormal))
+            actionRight = std::max(actionRight, GetCaptionWidth() + kActionButtonOffset + normal->GetWidth());
+    }
+    return std::max(GetButtonsLeft() - IconMargin(), actionRight + 1);
+}
+
 int CArticleMainWin::OnCreate(LPCREATESTRUCT cs)
 {
     if (CVTMainWin::OnCreate(cs) == -1)
@@ -180,7 +194,6 @@ int CArticleMainWin::OnCreate(LPCREATESTRUCT cs)
     CRect client;
     GetClientRect(&client);
     const int captionWidth = GetCaptionWidth();
-    const int buttonsLeft = GetButtonsLeft();
 
     {
         CWaitCursor wait;
@@ -199,15 +212,10 @@ int CArticleMainWin::OnCreate(LPCREATESTRUCT cs)
     RefillTabs();
     m_outlineTab.ShowWindow(SW_SHOW);
 
-    const CRect viewRect(buttonsLeft - IconMargin(), 42, client.Width(), client.Height() - 42);
+    const CRect viewRect(GetTextViewLeft(), 42, client.Width(), client.Height() - 42);
     m_textView.Create(nullptr, "Article Text", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL,
                       viewRect, this, 0);
     m_textView.ShowWindow(SW_SHOW);
-    // The action buttons stand over the text view's note column.
-    for (CRollButton* button : {&m_printButton, &m_markingButton, &m_noteButton}) {
-        if (button->GetSafeHwnd())
-            button->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
 
     m_currentTab = NoTab;
     ToggleTab(OutlineTab);
@@ -219,7 +227,7 @@ BOOL CArticleMainWin::CreateTabButtons()
     CRect client;
     GetClientRect(&client);
     const int tabX = client.Width() / 3 - 36;
-    const int actionX = client.Width() / 3 + 24;
+    const int actionX = client.Width() / 3 + kActionButtonOffset;
     const auto row = [this](ButtonRow r) { return m_tall ? r.tall : r.compact; };
     for (int t = 0; t < kTabCount; ++t) {
         if (!CreateBitmapButton(m_tabButtons[static_cast<std::size_t>(t)], kFirstTabCommand + static_cast<UINT>(t),
@@ -245,7 +253,7 @@ void CArticleMainWin::OnDestroy()
 void CArticleMainWin::LayOutChildren(int cx, int cy)
 {
     const int captionWidth = GetCaptionWidth();
-    const int viewLeft = GetButtonsLeft() - IconMargin();
+    const int viewLeft = GetTextViewLeft();
     for (int t = 0; t < kTabCount; ++t) {
         CWnd& tab = GetTab(t);
         if (tab.GetSafeHwnd())
@@ -260,9 +268,9 @@ void CArticleMainWin::LayOutChildren(int cx, int cy)
     };
     for (int t = 0; t < kTabCount; ++t)
         place(m_tabButtons[static_cast<std::size_t>(t)], captionWidth - 36, kTabRows[t]);
-    place(m_printButton, captionWidth + 24, kPrintRow);
-    place(m_markingButton, captionWidth + 24, kMarkingRow);
-    place(m_noteButton, captionWidth + 24, kNoteRow);
+    place(m_printButton, captionWidth + kActionButtonOffset, kPrintRow);
+    place(m_markingButton, captionWidth + kActionButtonOffset, kMarkingRow);
+    place(m_noteButton, captionWidth + kActionButtonOffset, kNoteRow);
 }
 
 void CArticleMainWin::OnSize(UINT type, int cx, int cy)

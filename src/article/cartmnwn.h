@@ -65,6 +65,7 @@ public:
     CArticleTextWin& GetTextView() { return m_textView; }
     int GetCurrentTab() const { return m_currentTab; }
     CDibButton& GetTabButton(int tab) { return m_tabButtons[static_cast<std::size_t>(tab)]; }
+    CRollButton& GetPrintButton() { return m_printButton; }
     CArticleTabPanel& GetTab(int tab);
 
     // CArticleWindowQueries: what the frame's Copy and Clear Article
@@ -128,6 +129,10 @@ private:
     CBaseWindow* GetFrame() const;
     int GetCaptionWidth() const;
     int GetButtonsLeft() const;
+    // The text view's left edge: its note-icon column begins at the toolbar's
+    // buttons left less the column's width, but never under the action
+    // buttons, so that every note icon stays in sight.
+    int GetTextViewLeft() const;
 
     std::unique_ptr<ArticleLoader> m_loader;
     std::shared_ptr<CArticleDocument> m_document;

@@ -127,6 +127,11 @@ void CArticleTextWin::ResetArticle()
     m_selecting = false;
     m_pressInSelection = false;
     m_dragging = false;
+    // No press of the old article goes on: a pointer captured over one of
+    // its links (or for a selection) is let go, so that the next click
+    // reaches the window under it even when this view is hidden meanwhile.
+    if (GetSafeHwnd() && GetCapture() == this)
+        ReleaseCapture();
     ArticleTextOwner* owner = GetOwner();
     m_layout.SetNarrowExtras(!(owner && owner->IsTallLayout()));
     ++m_articleGeneration;

@@ -94,6 +94,7 @@ int CTableMainWin::OnCreate(LPCREATESTRUCT cs)
                             this, kFootnotesId))
         return -1;
     CreateFonts();
+    m_busy = true;
     m_notes = std::make_unique<CStickyNoteManagerWin>();
     if (!m_notes->Create(this))
         m_notes.reset();
@@ -162,10 +163,14 @@ void CTableMainWin::CreateFonts()
 
 LRESULT CTableMainWin::OnShowTable(WPARAM, LPARAM lParam)
 {
-    if (CBaseWindow* frame = dynamic_cast<CBaseWindow*>(GetParent()))
-        frame->ActivateMainWindow(IDW_TABLE, FALSE);
     std::shared_ptr<CArticleDocument> document =
         CArticleMainWin::ClaimTableDocument(reinterpret_cast<const CArticleDocument*>(lParam));
+    // The old table is not painted while the window comes forward for the
+    // new one; a request without a document leaves the old table showing.
+    if (document)
+        m_busy = true;
+    if (CBaseWindow* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+        frame->ActivateMainWindow(IDW_TABLE, FALSE);
     if (document)
         ShowTable(std::move(document));
     return 0;
@@ -173,9 +178,11 @@ LRESULT CTableMainWin::OnShowTable(WPARAM, LPARAM lParam)
 
 void CTableMainWin::ShowTable(std::shared_ptr<CArticleDocument> document)
 {
+    m_busy = true;
     m_document = std::move(document);
     QueryTableNote();
     m_table = std::make_unique<CArticleTable>(*m_document, m_document->GetCurrentTable());
+    m_busy = false;
     m_footnotesHidden = false;
     CRect client;
     GetClientRect(&client);
@@ -294,20 +301,32 @@ void CTableMainWin::LayOutPanes()
 void CTableMainWin::OnSize(UINT type, int cx, int cy)
 {
     CVTMainWin::OnSize(type, cx, cy);
+    if (m_busy)
+        return;
+    {
+        CClientDC dc(this);
+        PaintBackground(dc, false);
+    }
     if (m_grid.GetSafeHwnd())
         LayOutPanes();
-    Invalidate();
+    Invalidate(TRUE);
 }
 
 void CTableMainWin::OnPaint()
 {
     CPaintDC dc(this);
+    if (!m_busy)
+        PaintBackground(dc, true);
+}
+
+void CTableMainWin::PaintBackground(CDC& dc, bool connector)
+{
     CRect client;
     GetClientRect(&client);
     const int h = client.Height();
     dc.FillSolidRect(&client, kClient);
     dc.FillSolidRect(0, h - kTableButtonBand, client.Width(), kTableButtonBand, kBand);
-    if (HasFootnotes() && !m_footnotesHidden) {
+    if (connector && HasFootnotes() && !m_footnotesHidden) {
         CPen pen(PS_SOLID, 2, kConnector);
         CPen* old = dc.SelectObject(&pen);
         const int b = m_textButtonSize.cy;

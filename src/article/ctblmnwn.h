@@ -17,6 +17,7 @@
 #include <memory>
 
 class CArticleDocument;
+class CDC;
 class CArticleTable;
 class CStickyNoteManagerWin;
 
@@ -42,6 +43,9 @@ public:
     bool HasFootnotes() const;
     bool AreFootnotesHidden() const { return m_footnotesHidden; }
     BOOL GetNoteState() const { return m_notePresent; }
+    // Set from creation until a table is shown and while one is loaded:
+    // painting and resizing then do nothing.
+    bool IsBusy() const { return m_busy; }
     const TablePaneStyle& GetScreenStyle() const { return m_style; }
 
 protected:
@@ -56,6 +60,9 @@ private:
     LRESULT OnStickyNoteState(WPARAM wParam, LPARAM lParam);
     LRESULT OnStickyNotesChanged(WPARAM wParam, LPARAM lParam);
     void OnBackToArticle();
+    // The white client and the button band, with the footnotes' connector
+    // when `connector` is set and the footnotes show.
+    void PaintBackground(CDC& dc, bool connector);
     void OnFootnotesOn() { ShowFootnotes(true); }
     void OnFootnotesOff() { ShowFootnotes(false); }
     void OnStickyNote();
@@ -82,6 +89,7 @@ private:
     CStickyPosition m_tablePosition;
     BOOL m_notePresent = FALSE;
     bool m_footnotesHidden = false;
+    bool m_busy = false;
     TablePaneStyle m_style;
     std::shared_ptr<CArticleDocument> m_document;
     std::unique_ptr<CArticleTable> m_table;

@@ -84,6 +84,20 @@ CPoint PicturePosition(const CRect& area, CSize size)
     return {area.left + (area.Width() - size.cx) / 2, area.top + (area.Height() - size.cy) / 2};
 }
 
+CRect KeepInside(const CRect& rect, const CRect& area)
+{
+    CRect moved = rect;
+    if (moved.right > area.right)
+        moved.OffsetRect(area.right - moved.right, 0);
+    if (moved.bottom > area.bottom)
+        moved.OffsetRect(0, area.bottom - moved.bottom);
+    if (moved.left < area.left)
+        moved.OffsetRect(area.left - moved.left, 0);
+    if (moved.top < area.top)
+        moved.OffsetRect(0, area.top - moved.top);
+    return moved;
+}
+
 CRect StickyIconRect(CPoint picture, CSize icon)
 {
     const int bottom = picture.y - kIconGap;

@@ -57,6 +57,9 @@ struct PictureArea {
 PictureArea PictureAreaOf(const CRect& client, int h, int iconHeight);
 // The picture window's top-left corner for its size, centred in the area.
 CPoint PicturePosition(const CRect& area, CSize size);
+// `rect` moved (not resized) so that it lies inside `area`, as far as it
+// fits: a place's caption on a map whose window became smaller.
+CRect KeepInside(const CRect& rect, const CRect& area);
 // The sticky-note icon just above the picture's top-left corner.
 CRect StickyIconRect(CPoint picture, CSize icon);
 

@@ -9,6 +9,7 @@
 #include "atlas/catmpsrc.h"
 #include "atlas/catovlay.h"
 #include "content/cgrfdoc.h"
+#include "media/CMEDCAP.h"
 #include "media/cgrfpcwn.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
@@ -184,6 +185,18 @@ void CAtlasMainWin::LayoutPictureWindow(BOOL create)
         m_picturePosition = atlaslayout::PicturePosition(area.area, size);
         MoveTo(*m_pictureWin, m_picturePosition, size);
         m_pictureWin->ShowWindow(SW_SHOW);
+        // A place's caption, placed when the map opened, stays on the map
+        // when its window is made smaller.
+        if (CWnd* caption = m_pictureWin->GetCaptionWindow(); caption && caption->GetSafeHwnd()) {
+            CRect rect;
+            caption->GetWindowRect(&rect);
+            m_pictureWin->ScreenToClient(&rect);
+            CRect client;
+            m_pictureWin->GetClientRect(&client);
+            const CRect inside = atlaslayout::KeepInside(rect, client);
+            if (inside != rect)
+                caption->MoveWindow(&inside, TRUE);
+        }
     }
     if (m_locator && m_locator->GetSafeHwnd()) {
         const CSize size = m_locator->GetPictureSize();

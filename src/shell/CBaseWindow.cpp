@@ -19,6 +19,7 @@
 #include "shell/CDlgCD.h"
 #include "shell/CPalMnWn.h"
 #include "shell/CloudBase.h"
+#include "shell/FrameAccelerators.h"
 #include "shell/FrameLayout.h"
 #include "shell/ProfileKeys.h"
 #include "shell/ShellIds.h"
@@ -132,6 +133,13 @@ const CMessageMap* CBaseWindow::GetMessageMap() const
     return &map;
 }
 
+BOOL CBaseWindow::PreTranslateMessage(MSG* msg)
+{
+    if (IsTextControlCopyKey(*msg))
+        return FALSE;
+    return CFrameWnd::PreTranslateMessage(msg);
+}
+
 // --- Creation and destruction ------------------------------------------------
 
 int CBaseWindow::OnCreate(LPCREATESTRUCT cs)
@@ -140,6 +148,7 @@ int CBaseWindow::OnCreate(LPCREATESTRUCT cs)
         return -1;
     if (!m_toolbar.Create(this) || !m_status.Create(this))
         return -1;
+    SetAccelTable(CreateFrameAccelerators());
     CRect client;
     GetClientRect(&client);
     m_status.MoveWindow(0, client.bottom - CStatusWin::kHeight, client.Width(), CStatusWin::kHeight);

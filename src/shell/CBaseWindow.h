@@ -88,6 +88,10 @@ public:
     int GetToolbarCaptionWidth() const { return m_toolbar.GetCaptionWidth(); }
     int GetToolbarButtonsLeft() const { return m_toolbar.GetButtonsLeft(); }
 
+    // The frame's shortcuts (FrameAccelerators.h), except a copy key meant
+    // for a text control.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
     // Set to 1 by the article text view while it has a selection.
     void SetArticleCopy(int flag) { m_articleCopy = flag; }
     int GetArticleCopy() const { return m_articleCopy; }

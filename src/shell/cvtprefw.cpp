@@ -71,10 +71,17 @@ CDiscVolumes* ApplicationVolumes()
     return app ? &app->GetDiscLocator().Volumes() : nullptr;
 }
 
-void MakeFont(CFont& font, int weight, bool italic)
+// The dialog's type size, in tenths of a point, and the smallest a label
+// shrinks to so that it fits beside its control.
+constexpr int kFontSize = 80;
+constexpr int kSmallestLabelSize = 60;
+// Every group box starts at x = 10; labels keep clear of its frame.
+constexpr int kLabelLeftLimit = 13;
+
+void MakeFont(CFont& font, int weight, bool italic, int size = kFontSize)
 {
     LOGFONT log;
-    log.lfHeight = 80; // tenths of a point
+    log.lfHeight = size; // tenths of a point
     log.lfWeight = weight;
     log.lfItalic = italic ? 1 : 0;
     std::strcpy(log.lfFaceName, "Arial");
@@ -104,12 +111,27 @@ void DrawOutline(CDC& dc, const CRect& rect, CPen& pen)
     dc.SelectObject(previousPen);
 }
 
-// A label ending kLabelGap pixels left of its control, at `top`.
-void DrawLabel(CDC& dc, const char* text, const CRect& control, int top)
+// A label ending kLabelGap pixels left of its control, at `top`, in the
+// dialog's type of the given weight. A label that would reach past `left`
+// (its group box's frame, or the control before it on its row) is drawn a
+// size smaller at a time until it fits.
+void DrawLabel(CDC& dc, const char* text, const CRect& control, int top, int weight, int left = kLabelLeftLimit)
 {
-    const UINT previousAlign = dc.SetTextAlign(TA_RIGHT | TA_TOP);
-    dc.TextOut(control.left - kLabelGap, top, text);
-    dc.SetTextAlign(previousAlign);
+    const int right = control.left - kLabelGap;
+    for (int size = kFontSize;; size -= 5) {
+        CFont font;
+        MakeFont(font, weight, false, size);
+        CFont* previousFont = dc.SelectObject(&font);
+        if (size > kSmallestLabelSize && right - dc.GetTextExtent(text).cx < left) {
+            dc.SelectObject(previousFont);
+            continue;
+        }
+        const UINT previousAlign = dc.SetTextAlign(TA_RIGHT | TA_TOP);
+        dc.TextOut(right, top, text);
+        dc.SetTextAlign(previousAlign);
+        dc.SelectObject(previousFont);
+        return;
+    }
 }
 
 } // namespace
@@ -376,12 +398,12 @@ void CPreferencesDlg::OnPaint()
     DrawOutline(dc, CRect(18, 45, 336, 106), plum);
     DrawOutline(dc, CRect(192, 111, 335, 128), black);
     DrawOutline(dc, CRect(192, 135, 335, 153), black);
-    DrawLabel(dc, "VELTRANE CD-ROM DRIVE 1", kDrive1Rect, kDrive1Rect.top + kLabelDrop);
-    DrawLabel(dc, "VELTRANE CD-ROM DRIVE 2", kDrive2Rect, kDrive2Rect.top + kLabelDrop);
-    DrawLabel(dc, "STICKY NOTE LOCATION", kStickyRect, kStickyRect.top + kLabelDrop);
-    DrawLabel(dc, "TEMPORARY FILES LOCATION", kTempRect, kTempRect.top + kLabelDrop);
+    DrawLabel(dc, "VELTRANE CD-ROM DRIVE 1", kDrive1Rect, kDrive1Rect.top + kLabelDrop, FW_NORMAL);
+    DrawLabel(dc, "VELTRANE CD-ROM DRIVE 2", kDrive2Rect, kDrive2Rect.top + kLabelDrop, FW_NORMAL);
+    DrawLabel(dc, "STICKY NOTE LOCATION", kStickyRect, kStickyRect.top + kLabelDrop, FW_NORMAL);
+    DrawLabel(dc, "TEMPORARY FILES LOCATION", kTempRect, kTempRect.top + kLabelDrop, FW_NORMAL);
     DrawLabel(dc, "USE ALTERNATE MULTIMEDIA LOCATION", kSwitchPlaces[kAlternateMultimedia].rect,
-              kSwitchPlaces[kAlternateMultimedia].rect.top);
+              kSwitchPlaces[kAlternateMultimedia].rect.top, FW_NORMAL);
     dc.SelectObject(&italic);
     CRect help(25, 171, 320, 210);
     dc.DrawText(kAlternateHelp, &help, DT_WORDBREAK | DT_EXPANDTABS);
@@ -390,16 +412,19 @@ void CPreferencesDlg::OnPaint()
     dc.SelectObject(&bold);
     DrawGroup(dc, CRect(10, 228, 342, 291), CRect(239, 220, 313, 236), "PRINTING", grey);
     DrawOutline(dc, CRect(259, 242, 335, 260), black);
-    DrawLabel(dc, "MAXIMUM NUMBER OF PAGES IN PRINTOUT", kPageRect, kPageRect.top + kLabelDrop);
+    DrawLabel(dc, "MAXIMUM NUMBER OF PAGES IN PRINTOUT", kPageRect, kPageRect.top + kLabelDrop, FW_BOLD);
     DrawLabel(dc, "DISABLE GRAPHICS PRINTING", kSwitchPlaces[kNoGraphicsPrinting].rect,
-              kSwitchPlaces[kNoGraphicsPrinting].rect.top);
+              kSwitchPlaces[kNoGraphicsPrinting].rect.top, FW_BOLD);
     DrawLabel(dc, "LIMIT PRINT LENGTH", kSwitchPlaces[kLimitPrintLength].rect,
-              kSwitchPlaces[kLimitPrintLength].rect.top);
+              kSwitchPlaces[kLimitPrintLength].rect.top, FW_BOLD,
+              kSwitchPlaces[kNoGraphicsPrinting].rect.right + kLabelGap);
 
     // Multimedia.
     DrawGroup(dc, CRect(10, 306, 342, 342), CRect(224, 298, 313, 314), "MULTIMEDIA", grey);
-    DrawLabel(dc, "DISABLE VIDEO / ANIMATION", kSwitchPlaces[kNoVideo].rect, kSwitchPlaces[kNoVideo].rect.top);
-    DrawLabel(dc, "DISABLE SOUND CLIPS", kSwitchPlaces[kNoSound].rect, kSwitchPlaces[kNoSound].rect.top);
+    DrawLabel(dc, "DISABLE VIDEO / ANIMATION", kSwitchPlaces[kNoVideo].rect, kSwitchPlaces[kNoVideo].rect.top,
+              FW_BOLD);
+    DrawLabel(dc, "DISABLE SOUND CLIPS", kSwitchPlaces[kNoSound].rect, kSwitchPlaces[kNoSound].rect.top, FW_BOLD,
+              kSwitchPlaces[kNoVideo].rect.right + kLabelGap);
 
     dc.SetBkMode(previousMode);
     dc.SetTextColor(previousText);

@@ -92,7 +92,9 @@ constexpr DigitSpec kDigitWindows[] = {
 
 constexpr RECT kEraListRect{344, 10, 575, 91};
 constexpr RECT kEraLabelRect{349, 74, 561, 89};
-constexpr RECT kCategoryListRect{387, 0, 536, 49};
+// Reaching down as far as the era list, the category list shows six of its
+// nine names at a time.
+constexpr RECT kCategoryListRect{387, 0, 536, 91};
 constexpr RECT kCategoryLabelRect{387, 31, 521, 47};
 
 constexpr const char* kCategoryNames[] = {

@@ -146,7 +146,12 @@ void CGenericTabWin::OnNcLButtonDown(UINT hitTest, CPoint point)
 
 void CGenericTabWin::OnWindowPosChanged(WINDOWPOS* pos)
 {
-    if (pos && !(pos->flags & SWP_NOSIZE))
+    const bool resized = pos && !(pos->flags & SWP_NOSIZE);
+    if (resized)
         SetShadowRegion(*this, pos->cx, pos->cy, kShadowSize, kShadowSize, FALSE);
     CWnd::OnWindowPosChanged(pos);
+    // The caption bar and the shadow strips follow the new size at once:
+    // none of the old bar's paint is left where the strip used to be.
+    if (resized && GetSafeHwnd())
+        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }

@@ -17,6 +17,7 @@
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
+#include "shell/TabWindowBases.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
 #include "support/SampleDiscs.h"
@@ -259,3 +260,33 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
 }
 
 } // namespace
+
+// The search tab open over the article stays behind when an article is
+// opened from another window (the atlas, here its stand-in): the old
+// results do not come back over it. The toolbar's Article button still
+// brings the article back with its tab.
+TEST_F(ArticleAppTest, AnArticleOpenedFromElsewhereComesWithoutTheOldSearchTab)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    ASSERT_NE(frame, nullptr);
+    frame->OnFind();
+    uitest::ProcessMessages();
+    CWnd* search = frame->GetSearchTab();
+    ASSERT_TRUE(search && search->IsWindowVisible());
+
+    ASSERT_TRUE(frame->ActivateMainWindow(IDW_ATLAS, FALSE));
+    uitest::ProcessMessages();
+    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE,
+                                 ContentServices().GetReferenceFactory()->CreateReference(choice->linked));
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetArticleWindow());
+    EXPECT_EQ(ShownArticle(), choice->linked);
+    EXPECT_FALSE(search->IsWindowVisible());
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}

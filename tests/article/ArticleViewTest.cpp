@@ -174,6 +174,36 @@ TEST_F(ArticleViewTest, AnArticleLinkPostsItsReferenceAndARefusedRequestEndsTheB
     EXPECT_FALSE(window.view.IsBusy());
 }
 
+// A link followed while the pointer, over the link, holds the capture: the
+// article that comes (here, as for a table link, while the view is hidden)
+// leaves no capture behind, so the next click anywhere counts (Go Back on
+// the toolbar once did nothing after a table link).
+TEST_F(ArticleViewTest, AFollowedLinkLeavesNoCaptureBehind)
+{
+    const CRect alpha = window.view.GetLinkRects().GetRects()[0].rect;
+    uitest::MouseMove(Screen(alpha.CenterPoint()));
+    ASSERT_EQ(CWnd::GetCapture(), &window.view) << "the pointer over a link";
+    window.onShow = [this] {
+        window.view.ResetArticle();
+        window.view.ShowWindow(SW_HIDE);
+    };
+    uitest::MouseDown(Screen(alpha.CenterPoint()));
+    uitest::ProcessMessages();
+    EXPECT_NE(CWnd::GetCapture(), &window.view) << "the new article lets go";
+    uitest::MouseUp(Screen(alpha.CenterPoint()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+
+    // Busy, with the capture taken again over a link: the release lets go.
+    window.view.ShowWindow(SW_SHOW);
+    window.onShow = nullptr;
+    window.view.SetCapture();
+    window.view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(alpha.CenterPoint().x, alpha.CenterPoint().y));
+    ASSERT_TRUE(window.view.IsBusy());
+    window.view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(alpha.CenterPoint().x, alpha.CenterPoint().y));
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
 TEST_F(ArticleViewTest, TimeFrameAndMalformedLinks)
 {
     std::vector<std::string> boxes;

@@ -231,6 +231,23 @@ TEST_F(ArticleWindowTest, TheLayoutIsTallAbove420Pixels)
     EXPECT_EQ(after.top, 180);
 }
 
+// The note icons stand at the text view's left edge: no action button may
+// cover that column, at any width.
+TEST_F(ArticleWindowTest, TheNoteIconColumnIsClearOfTheActionButtons)
+{
+    for (int width : {640, 900, 1280}) {
+        window->MoveWindow(0, 0, width, 800);
+        CRect view;
+        window->GetTextView().GetWindowRect(&view);
+        CRect print;
+        window->GetPrintButton().GetWindowRect(&print);
+        ASSERT_GT(print.Width(), 0);
+        EXPECT_GE(view.left, print.right) << width;
+        // The column is as wide as an icon and two pixels, right of the button.
+        EXPECT_LE(view.left, print.right + 2) << width;
+    }
+}
+
 TEST(ArticleTitleFit, TitlesShrinkUntilTheyFit)
 {
     const CRect band(100, 4, 400, 38);

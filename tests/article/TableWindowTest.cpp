@@ -222,6 +222,28 @@ TEST_F(TableWindowTest, ASampleTableOpensWithItsBandsAndFootnotes)
     EXPECT_EQ(PaneHeight(window.GetGridPane()), GetGridPaneHeight(h));
 }
 
+// From creation until the first table the window is busy: it paints
+// nothing and a resize lays nothing out; a shown table ends that.
+TEST_F(TableWindowTest, UntilATableIsShownPaintingAndResizingDoNothing)
+{
+    const auto bandPixel = [this] {
+        window.Invalidate();
+        window.UpdateWindow();
+        return uitest::ClientPixel(window.m_hWnd, 5, ClientHeight() - 5);
+    };
+    ASSERT_TRUE(window.IsBusy());
+    EXPECT_NE(bandPixel(), RGB(128, 62, 42)) << "no band painted";
+    const int before = PaneHeight(window.GetGridPane());
+    window.MoveWindow(0, 0, 640, 400);
+    EXPECT_EQ(PaneHeight(window.GetGridPane()), before) << "the resize laid nothing out";
+
+    Open(0);
+    EXPECT_FALSE(window.IsBusy());
+    EXPECT_EQ(bandPixel(), RGB(128, 62, 42));
+    window.MoveWindow(0, 0, 640, 450);
+    EXPECT_EQ(PaneHeight(window.GetGridPane()), ClientHeight() - kTableButtonBand);
+}
+
 TEST_F(TableWindowTest, WithoutFootnotesTheGridTakesTheWholeHeight)
 {
     Open(0);

@@ -70,6 +70,23 @@ TEST(AtlasLayoutTest, PictureCentredBelowTheIconAndAboveTheRuler)
     EXPECT_EQ(roll.print, CPoint(872, 640));
 }
 
+TEST(AtlasLayoutTest, ACaptionIsMovedBackInsideTheMap)
+{
+    const CRect map(0, 0, 400, 300);
+    const struct {
+        CRect caption;
+        CRect inside;
+    } cases[] = {
+        {CRect(50, 60, 300, 100), CRect(50, 60, 300, 100)},    // inside already
+        {CRect(250, 60, 500, 100), CRect(150, 60, 400, 100)},  // past the right edge
+        {CRect(50, 280, 300, 320), CRect(50, 260, 300, 300)},  // past the bottom
+        {CRect(-20, -5, 230, 35), CRect(0, 0, 250, 40)},       // past the top left
+        {CRect(100, 0, 600, 40), CRect(0, 0, 500, 40)},        // wider than the map: its left edge shows
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(atlaslayout::KeepInside(c.caption, map), c.inside) << c.caption.left << "," << c.caption.top;
+}
+
 TEST(AtlasLayoutTest, RulerTicksConnectorsAndTiles)
 {
     const CRect strip = RulerStrip(CRect(0, 0, 200, 300), 150);

@@ -14,6 +14,7 @@
 #include "atlas/catmpsrc.h"
 #include "atlas/catposen.h"
 #include "content/CHITLST.h"
+#include "media/CMEDCAP.h"
 #include "media/cgrfpcwn.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/ButtonDefs.h"
@@ -220,6 +221,34 @@ TEST_F(AtlasWindowTest, AFoundPlaceOpensItsMapMarked)
     EXPECT_EQ(hits->GetAt(0)->GetPart(), 220u) << "the country's hot spot is framed";
     EXPECT_FALSE(Shown(search)) << "a new map hides the search";
     EXPECT_FALSE(atlas->GetColumnButton(CAtlasMainWin::SearchButton).GetCheck());
+}
+
+// A found capital's caption stays on the map when the atlas, and with it
+// the map's window, is made smaller.
+TEST_F(AtlasWindowTest, AFoundPlacesCaptionStaysOnTheMapWhenTheWindowShrinks)
+{
+    Press(CAtlasMainWin::kSearchCommand);
+    uitest::TypeText("tokyo");
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    ASSERT_EQ(HandMapRequestsToAtlas(), 1);
+    CGrfPictureWin* picture = atlas->GetPictureWindow();
+    ASSERT_NE(picture, nullptr);
+    CWnd* caption = picture->GetCaptionWindow();
+    ASSERT_TRUE(caption && caption->IsWindowVisible()) << "the capital's caption shows";
+    for (const CSize size : {CSize(700, 500), CSize(520, 420)}) {
+        atlas->MoveWindow(0, 0, size.cx, size.cy);
+        uitest::ProcessMessages();
+        CRect rect;
+        caption->GetWindowRect(&rect);
+        picture->ScreenToClient(&rect);
+        CRect client;
+        picture->GetClientRect(&client);
+        EXPECT_LE(rect.right, client.right) << size.cx;
+        EXPECT_LE(rect.bottom, client.bottom) << size.cx;
+        EXPECT_GE(rect.left, 0) << size.cx;
+        EXPECT_GE(rect.top, 0) << size.cx;
+    }
 }
 
 TEST_F(AtlasWindowTest, MapLegendOpensAndClosesWithItsButton)

@@ -307,14 +307,25 @@ TEST_F(MkdiscEdition, TheDefaultEditionWritesNoStandInForALostCharacter)
     EXPECT_TRUE(kazakhstan) << "a domain in another script is left out, the others stay";
 }
 
-TEST_F(MkdiscEdition, LongArticlesAreInTheLargerEditionsOnly)
+// The long articles measure the layout; a reader of the small or the
+// default edition never meets them, neither as a start article nor at all.
+TEST_F(MkdiscEdition, LongArticlesAreInTheLargeEditionOnly)
 {
-    const TextCollector* small = Built(mkdisc::Edition::Small);
-    if (!small)
-        GTEST_SKIP() << "the sample's open data is not installed";
-    for (std::uint32_t rin : {mkdisc::rin::kCountriesAtLength, mkdisc::rin::kGazetteer, mkdisc::rin::kElementsAtLength})
-        EXPECT_EQ(small->shapes.count(rin), 0u) << rin;
-    const TextCollector& items = *Built(mkdisc::Edition::Default);
+    const std::uint32_t longArticles[] = {mkdisc::rin::kCountriesAtLength, mkdisc::rin::kGazetteer,
+                                          mkdisc::rin::kElementsAtLength};
+    for (mkdisc::Edition edition : {mkdisc::Edition::Small, mkdisc::Edition::Default}) {
+        const TextCollector* items = Built(edition);
+        if (!items)
+            GTEST_SKIP() << "the sample's open data is not installed";
+        for (std::uint32_t rin : longArticles)
+            EXPECT_EQ(items->shapes.count(rin), 0u) << rin;
+        for (const std::string& text : items->texts) {
+            if (text.rfind("start list: ", 0) == 0) {
+                EXPECT_EQ(text.find("at Length"), std::string::npos) << text;
+            }
+        }
+    }
+    const TextCollector& items = *Built(mkdisc::Edition::Large);
     // Many sections; one section of over a thousand paragraphs with a run at
     // nearly every word; many sections again.
     EXPECT_EQ(items.shapes.at(mkdisc::rin::kCountriesAtLength).sections, 200u);

@@ -6,6 +6,8 @@
 #include "platform/system/TextEditorLauncher.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/VirtualKeys.h"
 #include "shell/ProfileKeys.h"
 #include "shell/cvtprefw.h"
 
@@ -100,6 +102,44 @@ TEST_F(MenuCommandsTest, CopyTakesTheArticleSelection)
     frame->ActivateMainWindow(IDW_ATLAS, FALSE);
     frame->SetArticleCopy(1);
     EXPECT_FALSE(Item(kEditMenu, ID_EDIT_COPY).enabled);
+}
+
+// The Edit menu's commands have their usual keys, shown in the menu; a
+// copy key in a text control copies that control's own selection.
+TEST_F(MenuCommandsTest, EditCommandsAnswerTheirKeys)
+{
+    MakeFrame();
+    EXPECT_EQ(Item(kEditMenu, ID_EDIT_COPY).text, CString("&Copy\tCtrl+C"));
+    EXPECT_EQ(Item(kEditMenu, ID_EDIT_FIND).text, CString("&Find\tCtrl+F"));
+    EXPECT_EQ(Item(kEditMenu, ID_EDIT_FIND_NEXT).text, CString("Find &Next\tF3"));
+
+    frame->GetArticleWindow()->SetFocus();
+    PutOnClipboard("before");
+    frame->SetArticleCopy(1);
+    article.selection = CString("aardvark");
+    uitest::PressKey('C', MK_CONTROL);
+    uitest::ProcessMessages();
+    EXPECT_EQ(ClipboardText(), "aardvark");
+    PutOnClipboard("before");
+    uitest::PressKey(VK_INSERT, MK_CONTROL);
+    uitest::ProcessMessages();
+    EXPECT_EQ(ClipboardText(), "aardvark");
+
+    uitest::PressKey(VK_F3);
+    uitest::ProcessMessages();
+    EXPECT_EQ(CountArticleMessages(VTM_FINDNEXT), 1);
+    uitest::PressKey('F', MK_CONTROL);
+    uitest::ProcessMessages();
+    EXPECT_TRUE(Visible(frame->GetSearchTab()));
+
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), frame->GetArticleWindow(), 1));
+    edit.SetWindowText("zebra");
+    edit.SetFocus();
+    edit.SetSel(0, -1);
+    uitest::PressKey('C', MK_CONTROL);
+    uitest::ProcessMessages();
+    EXPECT_EQ(ClipboardText(), "zebra");
 }
 
 TEST_F(MenuCommandsTest, FindSwitchesTheSearchTabToWordSearchOnce)
@@ -201,6 +241,27 @@ TEST_F(MenuCommandsTest, AFailedNewDriveKeepsTheDiscPathsThatWorked)
     frame->OnPreferences();
     EXPECT_EQ(profile.Get(kPreferencesSection, kCD1Key), "/media/third/");
     EXPECT_EQ(locator.GetCDPath(1), "/media/third/info_dat/");
+}
+
+// Every label of the printing and multimedia groups stands inside its group
+// box: left of the boxes (x = 10) the dialog stays white.
+TEST_F(MenuCommandsTest, PreferencesLabelsStayInsideTheirGroups)
+{
+    MakeFrame();
+    int outside = -1;
+    uitest::SetModalDialogHandler([&outside](CDialog& dialog) {
+        dialog.UpdateWindow();
+        outside = 0;
+        for (int y = 250; y < 342; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                if (uitest::ClientPixel(dialog.m_hWnd, x, y) != RGB(255, 255, 255))
+                    ++outside;
+            }
+        }
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    frame->OnPreferences();
+    EXPECT_EQ(outside, 0);
 }
 
 TEST_F(MenuCommandsTest, NotepadIsRaisedWhileItRuns)

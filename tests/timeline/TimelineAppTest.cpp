@@ -546,4 +546,49 @@ TEST_F(TimelineAppTest, TheTimeLineAsTheUserSeesIt)
     EXPECT_FALSE(panel->GetDigitWindow(3).IsWindowVisible());
 }
 
+// The view's background draws no grid that the thumbnails could straddle:
+// along the margin above the first row and left of the first column it is
+// one colour, right to the view's edge.
+TEST_F(TimelineAppTest, TheThumbnailBackgroundDrawsNoGrid)
+{
+    Start(dataDir);
+    OpenFromToolbar();
+    ASSERT_GT(ThumbnailsMade(), 0);
+    const uitest::WindowPicture picture = uitest::ComposedPicture(frame->m_hWnd);
+    CRect frameRect;
+    frame->GetWindowRect(&frameRect);
+    CRect client;
+    view->GetClientRect(&client);
+    view->ClientToScreen(&client);
+    client.OffsetRect(-frameRect.left, -frameRect.top);
+    const COLORREF background = picture.Pixel(client.left + 5, client.top + 5);
+    int other = 0;
+    for (int x = client.left; x < client.right; ++x)
+        other += picture.Pixel(x, client.top + 5) != background;
+    for (int y = client.top; y < client.bottom; ++y)
+        other += picture.Pixel(client.left + 5, y) != background;
+    EXPECT_EQ(other, 0);
+}
+
+// The category list, opened, shows most of its nine names at once.
+TEST_F(TimelineAppTest, TheCategoryListShowsSixNamesAtATime)
+{
+    Start(dataDir);
+    OpenFromToolbar();
+    Press(CTimeMachineWin::kCategoryDropId);
+    CVTListWnd& list = panel->GetCategoryList();
+    ASSERT_TRUE(list.IsWindowVisible());
+    ASSERT_EQ(list.GetCount(), 9);
+    CRect client;
+    list.GetClientRect(&client);
+    ASSERT_GT(list.GetItemHeight(0), 0);
+    EXPECT_GE(client.Height() / list.GetItemHeight(0), 6);
+    // It stays inside the panel.
+    CRect listRect;
+    list.GetWindowRect(&listRect);
+    CRect panelRect;
+    panel->GetWindowRect(&panelRect);
+    EXPECT_LE(listRect.bottom, panelRect.bottom);
+}
+
 } // namespace

@@ -154,6 +154,20 @@ TEST_F(GenericTabWinTest, PaintsCaptionCloseBoxShadowAndCapitalisedText)
     EXPECT_GT(textPixels, 20);
 }
 
+// A wider panel paints its caption bar again across its new width: nothing
+// of the old shadow strip stays behind on the caption.
+TEST_F(GenericTabWinTest, AResizeRepaintsTheCaptionBar)
+{
+    parent.MoveWindow(0, 0, 500, 300);
+    panel.MoveWindow(10, 10, 300, 150);
+    uitest::ProcessMessages();
+    // As the screen shows it, the panel at (10, 10) in its parent.
+    const uitest::WindowPicture picture = uitest::ComposedPicture(parent.GetSafeHwnd());
+    EXPECT_EQ(picture.Pixel(10 + 197, 10 + 2), kCaptionGrey) << "the old shadow strip";
+    EXPECT_EQ(picture.Pixel(10 + 250, 10 + 20), kCaptionGrey);
+    EXPECT_EQ(picture.Pixel(10 + 297, 10 + 8), kPlum) << "the new shadow strip";
+}
+
 TEST_F(GenericTabWinTest, ShadowCornersTakeTheirBrushes)
 {
     const HWND h = panel.GetSafeHwnd();

@@ -1,8 +1,10 @@
-// The long reading articles of the larger editions: one with a section for
+// The long articles of the large edition: one with a section for
 // every country, one whose single section runs to over a thousand
 // paragraphs with a style change at nearly every word, and one with a
 // section for every element. They give the reader articles of the length
-// and texture that show how its layout scales.
+// and texture that show how its layout scales. They are there for the
+// layout benchmark, so the editions a reader meets (small and default) leave
+// them out.
 
 #include "mkdisc/ArticleComposer.h"
 #include "mkdisc/SampleTemplates.h"
@@ -155,7 +157,7 @@ void WriteElementsAtLength(const SampleIndex& index, SampleSink& sink)
 
 void WriteLongArticles(const SampleIndex& index, SampleSink& sink)
 {
-    if (index.GetEdition() == Edition::Small)
+    if (index.GetEdition() != Edition::Large)
         return;
     WriteCountriesAtLength(index, sink);
     WriteGazetteer(index, sink);

@@ -14,11 +14,6 @@ std::vector<StartEntry> StartList(const SampleIndex& index)
 {
     std::vector<StartEntry> list = {{rin::kWelcome, "Welcome to the Veltrane Encyclopedia"},
                                     {rin::kTour, "A Tour of the Encyclopedia"}};
-    if (index.GetEdition() != Edition::Small) {
-        list.push_back({rin::kCountriesAtLength, "The Countries at Length"});
-        list.push_back({rin::kGazetteer, "A Gazetteer in One Section"});
-        list.push_back({rin::kElementsAtLength, "The Elements at Length"});
-    }
     std::vector<const Country*> largest;
     for (const Country& country : index.Countries())
         largest.push_back(&country);

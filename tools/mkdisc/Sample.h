@@ -34,7 +34,7 @@ namespace rin {
 constexpr std::uint32_t kWelcome = 20;       // also the default article of the link table
 constexpr std::uint32_t kTour = 21;
 constexpr std::uint32_t kSources = 22;
-// The long reading articles of the default and large editions.
+// The long articles of the large edition, for the layout benchmark.
 constexpr std::uint32_t kCountriesAtLength = 30;
 constexpr std::uint32_t kGazetteer = 31;
 constexpr std::uint32_t kElementsAtLength = 32;

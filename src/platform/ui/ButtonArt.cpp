@@ -107,7 +107,8 @@ bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QSt
         {"disabled", ButtonState::Disabled}, {"rollover", ButtonState::Rollover},
         {"focused", ButtonState::Focused}};
     static const std::map<QByteArray, ButtonShape> shapes{
-        {"rect", ButtonShape::Rect}, {"round", ButtonShape::Round}, {"flat", ButtonShape::Flat}};
+        {"rect", ButtonShape::Rect}, {"round", ButtonShape::Round}, {"flat", ButtonShape::Flat},
+        {"plain", ButtonShape::Plain}};
     static const QStringList glyphs{"none", "back", "book",    "globe", "clock", "plus",
                                     "search", "letters", "up", "down",  "left",  "right"};
     int number = 0;
@@ -190,7 +191,11 @@ LabelPlaces PlacesOf(const ButtonArtRow& row, const QRectF& box, QPointF shift)
     LabelPlaces places;
     places.hasGlyph = row.glyph != "none";
     places.hasLabel = !row.label.isEmpty();
-    places.content = box.adjusted(4, 3, -4, -3).translated(shift);
+    // Small buttons (the time line's steppers and scales) keep a narrower
+    // margin, so that their glyph is more than a dot and their label whole.
+    const qreal marginX = row.width < 40 ? std::max(1, row.width / 15) : 4;
+    const qreal marginY = row.height < 16 ? 1 : 3;
+    places.content = box.adjusted(marginX, marginY, -marginX, -marginY).translated(shift);
     places.glyphBox = places.labelBox = places.content;
     places.stacked = row.height >= 36;
     if (places.hasGlyph && places.hasLabel && !places.stacked) {
@@ -237,6 +242,8 @@ QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette
 {
     QImage image(row.width, row.height, QImage::Format_RGB32);
     image.fill(Entry(palette, row.backdrop >= 0 ? row.backdrop : row.face));
+    if (row.shape == ButtonShape::Plain)
+        return image;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const bool pressed = row.state == ButtonState::Pressed || row.state == ButtonState::CheckedPressed;

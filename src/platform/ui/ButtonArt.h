@@ -5,7 +5,8 @@
 //   id  state  width  height  shape  face  "label"  glyph  [ink]
 //
 // state: normal, pressed, checked, checkedpressed, disabled, rollover or
-// focused; shape: rect, round or flat; face: the application palette entry
+// focused; shape: rect, round, flat or plain (flat without a rim: a
+// background tile whose edges draw no grid); face: the application palette entry
 // of the button face; label: the caption ("" for none); glyph: none or
 // one of the drawn symbols (back, book, globe, clock, plus, search,
 // letters, up, down, left, right); ink, when given: the application palette
@@ -25,7 +26,7 @@
 #include <vector>
 
 enum class ButtonState { Normal, Pressed, Checked, CheckedPressed, Disabled, Rollover, Focused };
-enum class ButtonShape { Rect, Round, Flat };
+enum class ButtonShape { Rect, Round, Flat, Plain };
 
 struct ButtonArtRow {
     UINT id = 0;

@@ -341,4 +341,45 @@ TEST_F(ResourcesTest, AnInkEntryLettersTheLabelInItsColour)
     EXPECT_GT(lightLetters(RenderButtonArt(rows[1], palette)), 10);
 }
 
+// The time line's small buttons: a stepper's arrow is a shape, not a dot,
+// and a short scale's label is whole, clear of the button's sides.
+TEST_F(ResourcesTest, SmallButtonsShowTheirWholeGlyphAndLabel)
+{
+    std::vector<ButtonArtRow> rows;
+    QString error;
+    ASSERT_TRUE(ParseButtonArt("1 normal 17 12 rect 41 \"\" up\n"
+                               "2 normal 14 30 flat 21 \"\" right 46\n"
+                               "3 normal 30 20 rect 41 \"YEAR\" none\n",
+                               rows, error))
+        << error.toStdString();
+    std::vector<QRgb> palette(74, qRgb(200, 190, 150));
+    palette[11] = qRgb(40, 44, 56);
+    palette[21] = qRgb(80, 40, 70);
+    palette[46] = qRgb(254, 254, 254);
+    // Pixels of the ink (dark on the light face, light on the dark plate)
+    // inside the body, and the columns they reach.
+    const auto inked = [](const QImage& image, bool light, int& left, int& right) {
+        int count = 0;
+        left = image.width();
+        right = -1;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                if (light ? qGray(image.pixel(x, y)) > 200 : qGray(image.pixel(x, y)) < 100) {
+                    ++count;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return count;
+    };
+    int left = 0;
+    int right = 0;
+    EXPECT_GE(inked(RenderButtonArt(rows[0], palette), false, left, right), 8) << "the up arrow";
+    EXPECT_GE(inked(RenderButtonArt(rows[1], palette), true, left, right), 8) << "the right arrow";
+    ShareLabelSizes(rows);
+    EXPECT_GE(inked(RenderButtonArt(rows[2], palette), false, left, right), 20) << "YEAR";
+    // The four letters, centred, with a blank column on either side.
+    EXPECT_GT(left, 3);
+    EXPECT_LT(right, 30 - 4);
+}
+
 } // namespace
