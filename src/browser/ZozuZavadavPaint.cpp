@@ -82,7 +82,7 @@ void CZozuZavadavMainWin::CheckDataBase()
     if (app) {
         files.categoryList = app->GetCDPath(1) + "jlcatmrg.dat";
         files.flagFile = app->GetDownloadDir() + "flag.upd";
-        files.folder = app->GetUserFileDir();
+        files.folder = app->GetUserFileDir() + ZozuZavadavFiles::kFolderName + "/";
     }
     m_dataBase = std::make_unique<CZozuZavadavDataBase>(
         files, [this](const CString& text, UINT type) { ShowMessage(text, type); });
