@@ -218,11 +218,7 @@ TEST(BrowserDataBase, AFailedRebuildKeepsTheFilesInPlace)
     EXPECT_NE(f.messages[0].find("zozu zavadav input data file"), std::string::npos);
     EXPECT_EQ(f.Merged(), merged);
     EXPECT_EQ(f.base->CheckFiles(), CZozuZavadavDataBase::State::Ready);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(f.folder.Path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"disc", "program", "program.0"}))
+    EXPECT_EQ(f.folder.Names(), (std::vector<std::string>{"disc", "program", "program.0"}))
         << "the abandoned files are gone";
 }
 

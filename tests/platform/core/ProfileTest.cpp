@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -154,16 +153,6 @@ TEST_F(ProfileTest, WritesFailCleanlyWhereTheFileCannotBeReplaced)
     EXPECT_EQ(dir.Read("locked.ini"), "[S]\nk=old\n");
 }
 
-// The names in the folder, sorted.
-std::vector<std::string> FolderNames(const TempFolder& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_F(ProfileTest, ARewriteTakesOverTheTemporaryFileThatAKilledOneLeft)
 {
     dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
@@ -171,7 +160,7 @@ TEST_F(ProfileTest, ARewriteTakesOverTheTemporaryFileThatAKilledOneLeft)
     dir.Write("VT.INI.tmp", "[Screen]\r\nmax=0\r\n[Half");
     EXPECT_TRUE(Write("Screen", "left", "10"));
     EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\nleft=10\r\n");
-    EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"VT.INI"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
 }
 
 TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveOneTemporaryFileAtMost)
@@ -191,7 +180,7 @@ TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveOneTemporaryFileAtMost)
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
-    const std::vector<std::string> names = FolderNames(dir);
+    const std::vector<std::string> names = dir.Names();
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "VT.INI");
     EXPECT_LE(names.size(), 2u) << names.back();
@@ -199,7 +188,7 @@ TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveOneTemporaryFileAtMost)
         EXPECT_EQ(names.back(), "VT.INI.tmp");
     }
     EXPECT_TRUE(Write("Screen", "max", "0"));
-    EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"VT.INI"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
 }
 
 // Shows what the framework's error reporting receives.
@@ -259,7 +248,7 @@ TEST_F(ProfileTest, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
     EXPECT_EQ(reported.texts, std::vector<std::string>{message}) << "one message for the settings lost together";
     EXPECT_EQ(reported.types, std::vector<UINT>{0x30u}) << "with the exclamation icon";
     EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\n");
-    EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"VT.INI"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
 
     EXPECT_TRUE(Write("Screen", "left", "10"));
     {

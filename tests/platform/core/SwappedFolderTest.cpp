@@ -10,21 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Names(const TempFolder& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Writes both files of a set.
 void WriteSet(const CString& folder, const std::string& text)
@@ -58,11 +48,7 @@ TEST(SwappedFolderTest, ANewSetIsSeenWholeOnceItIsPutInPlace)
     place.CommitSet();
     EXPECT_EQ(dir.Read("base/set/a.dat"), "two a.dat");
     EXPECT_EQ(dir.Read("base/set/b.ndx"), "two b.ndx");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.File("base")))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"set", "set.1"})) << "the earlier set is gone";
+    EXPECT_EQ(dir.Names("base"), (std::vector<std::string>{"set", "set.1"})) << "the earlier set is gone";
 }
 
 TEST(SwappedFolderTest, WhatAStoppedWriterLeftIsClearedAndNeverRead)
@@ -87,7 +73,7 @@ TEST(SwappedFolderTest, WhatAStoppedWriterLeftIsClearedAndNeverRead)
     again.CommitSet();
     EXPECT_EQ(dir.Read("set/a.dat"), "next a.dat");
     EXPECT_EQ(dir.Read("set/b.ndx"), "next b.ndx");
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"set", "set.1"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"set", "set.1"}));
 }
 
 TEST(SwappedFolderTest, AnAbandonedSetLeavesTheOneInPlace)
@@ -99,7 +85,7 @@ TEST(SwappedFolderTest, AnAbandonedSetLeavesTheOneInPlace)
     WriteSet(place.BeginSet(), "dropped");
     place.AbandonSet();
     EXPECT_EQ(dir.Read("set/a.dat"), "kept a.dat");
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"set", "set.0"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"set", "set.0"}));
 }
 
 TEST(SwappedFolderTest, AFolderOfEarlierFilesUnderTheNameIsReplaced)
