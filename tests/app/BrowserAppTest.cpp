@@ -260,6 +260,38 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 
+TEST_F(BrowserAppTest, TheBrowserClearsTheStatusLineAndItsHistoryLinesSayWhatEachShows)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    // What a picture's hot spot leaves on the status line as its link is followed.
+    PostOwnedMessage<CString>(frame, VTM_STATUSTEXT, 0, std::make_unique<CString>("Link to map"));
+    uitest::ProcessMessages();
+    ASSERT_EQ(frame->GetStatusWin()->GetText(), "Link to map");
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(frame->GetStatusWin()->GetText(), "");
+
+    // Showings, random thumbnails and choices each push an entry; the
+    // History list tells every one apart.
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+    ChooseContent(*browser, 8);
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+    ChooseCategory(*browser, 1);
+    uitest::ProcessMessages();
+    std::vector<std::string> titles;
+    CHistoryList* history = frame->GetHistoryList();
+    for (POSITION position = history->GetHeadPosition(); position;)
+        if (CHistoryItem* entry = history->GetEntry(position); entry && entry->GetWindowId() == IDW_ZOZUZAVADAV)
+            titles.emplace_back(entry->GetTitle().GetString());
+    ASSERT_GE(titles.size(), 4u);
+    EXPECT_EQ(std::set<std::string>(titles.begin(), titles.end()).size(), titles.size()) << titles.front();
+    EXPECT_EQ(titles.front().rfind("Zozu Zavadav: Maps, Geography", 0), 0u) << titles.front();
+    EXPECT_NE(titles.back().find("All content, All categories: "), std::string::npos) << titles.back();
+}
+
 TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
 {
     ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
