@@ -51,10 +51,20 @@ ZozuZavadavPositionEntry::ZozuZavadavPositionEntry(const std::vector<CThumbnail*
 
 CString ZozuZavadavPositionEntry::Describe() const
 {
-    CString title = "Zozu Zavadav: ";
-    title += ContentCaption(m_contentLetter);
-    title += ", ";
-    title += CategoryName(m_categoryDigit);
+    // The History list shows about two dozen characters of a title: what
+    // tells entries apart comes right after the window's name, and a
+    // choice of everything goes unsaid.
+    CString title = "Zozu Zavadav";
+    const char* separator = ": ";
+    if (m_contentLetter != zozu::kContentChoices[0].letter) {
+        title += separator;
+        title += ContentCaption(m_contentLetter);
+        separator = ", ";
+    }
+    if (m_categoryDigit != '0') {
+        title += separator;
+        title += CategoryName(m_categoryDigit);
+    }
     for (std::size_t i = 0; i < m_titles.size() && i < kTitlesNamed; ++i) {
         CString name = m_titles[i];
         name.TrimRight();

@@ -4,7 +4,8 @@
 // most 30, by content number and title), which a restore shows again as
 // single thumbnails. Its title, which the History list shows, says what
 // the entry brings back: "Zozu Zavadav: Pictures, Geography: Neon, Nepal
-// and 10 more", so that entries of one window can be told apart.
+// and 10 more" (a choice of everything unsaid), so that entries of one
+// window can be told apart.
 
 #include "platform/core/CString.h"
 #include "shell/cwayback.h"

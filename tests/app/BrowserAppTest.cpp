@@ -289,7 +289,9 @@ TEST_F(BrowserAppTest, TheBrowserClearsTheStatusLineAndItsHistoryLinesSayWhatEac
     ASSERT_GE(titles.size(), 4u);
     EXPECT_EQ(std::set<std::string>(titles.begin(), titles.end()).size(), titles.size()) << titles.front();
     EXPECT_EQ(titles.front().rfind("Zozu Zavadav: Maps, Geography", 0), 0u) << titles.front();
-    EXPECT_NE(titles.back().find("All content, All categories: "), std::string::npos) << titles.back();
+    // The first showing, of every item: the thumbnails come right after the name.
+    EXPECT_EQ(titles.back().rfind("Zozu Zavadav: ", 0), 0u) << titles.back();
+    EXPECT_NE(titles.back().find(" more"), std::string::npos) << titles.back();
 }
 
 TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
