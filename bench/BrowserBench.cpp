@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     ZozuZavadavFiles files;
     files.categoryList = (discs.discOne + "jlcatmrg.dat").c_str();
     files.flagFile = (discs.discs + "/online/flag.upd").c_str();
-    files.folder = (work.string() + "/").c_str();
+    files.folder = (work.string() + "/" + ZozuZavadavFiles::kFolderName + "/").c_str();
     if (!std::filesystem::exists(files.categoryList.GetString())) {
         std::fprintf(stderr, "no category list in %s\n", discs.discOne.c_str());
         return 1;
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         if (!base.Rebuild())
             return 1;
         const auto built = bench::Clock::now();
-        std::filesystem::remove(work / "jlmerge.idx");
+        std::filesystem::remove(files.Index().GetString());
         CJlVirtualData source(files.Merged(), files.Index(), nullptr, -1);
         indexTimes.push_back(bench::Milliseconds(bench::Clock::now() - built));
         buildTimes.push_back(bench::Milliseconds(built - start));

@@ -34,6 +34,11 @@ inline constexpr ContentChoice kContentChoices[] = {
     {"Maps", 'M', 8},        {"Articles", 'N', 1}, {"Online Library", 'L', 9}, {"Aeonfold", 'C', 10},
 };
 
+// The names of the Category list, by category digit ('0' all categories).
+inline constexpr const char* kCategoryNames[] = {"All categories", "Geography",      "History",
+                                                 "Humanities",     "Industry/Tech.", "Life Science",
+                                                 "Phys. Sci/Math", "Recreation",     "Social Science"};
+
 // The category digit of a disc code ("GEO" .. "SOC", compared exactly);
 // 0 when the code is not one of them.
 char DiscCategoryDigit(const CString& code);

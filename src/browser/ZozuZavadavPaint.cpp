@@ -36,10 +36,6 @@ constexpr UINT kCloseBitmaps[] = {7296, 7295};
 constexpr int kBackgroundEntry = 45;
 constexpr int kFontSize = 85; // tenths of a point
 
-constexpr const char* kCategoryNames[] = {"All categories", "Geography",      "History",
-                                          "Humanities",     "Industry/Tech.", "Life Science",
-                                          "Phys. Sci/Math", "Recreation",     "Social Science"};
-
 CRect At(CPoint origin, int left, int top, int right, int bottom)
 {
     return {origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
@@ -82,7 +78,7 @@ void CZozuZavadavMainWin::CheckDataBase()
     if (app) {
         files.categoryList = app->GetCDPath(1) + "jlcatmrg.dat";
         files.flagFile = app->GetDownloadDir() + "flag.upd";
-        files.folder = app->GetUserFileDir();
+        files.folder = app->GetUserFileDir() + ZozuZavadavFiles::kFolderName + "/";
     }
     m_dataBase = std::make_unique<CZozuZavadavDataBase>(
         files, [this](const CString& text, UINT type) { ShowMessage(text, type); });
@@ -169,7 +165,7 @@ void CZozuZavadavMainWin::CreateChildren()
     m_contentCaption.SetCaptionFont(&m_font);
 
     m_categoryList.Create(At(origin, 32, 78 - 9 * h, 139, 78), this, kCategoryListId);
-    for (const char* name : kCategoryNames)
+    for (const char* name : zozu::kCategoryNames)
         m_categoryList.AddString(name);
     m_categoryList.GetListBox().SetFont(&m_font);
     m_categoryCaption.Create(At(origin, 32, 61, 122, 78), this, kCategoryCaptionId);

@@ -8,7 +8,7 @@
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/RemoveFileQuietly.h"
+#include "platform/core/SwappedFolder.h"
 #include "platform/ui/WinStyles.h"
 
 #include <algorithm>
@@ -239,31 +239,31 @@ CZozuZavadavDataBase::State CZozuZavadavDataBase::CheckFiles() const
 
 BOOL CZozuZavadavDataBase::Rebuild()
 {
-    const CString mergedTemporary = m_files.Merged() + ".tmp";
-    const CString filterTemporary = m_files.Filter() + ".tmp";
-    CreateFolderPath(m_files.folder);
-    BOOL done = WriteMergedFile(mergedTemporary) && WriteFilterIndex(mergedTemporary, filterTemporary);
-    if (done) {
+    SwappedFolder place(m_files.folder);
+    try {
+        const CString next = place.BeginSet();
+        const CString merged = next + ZozuZavadavFiles::kMergedName;
+        const CString filter = next + ZozuZavadavFiles::kFilterName;
+        if (!WriteMergedFile(merged) || !WriteFilterIndex(merged, filter)) {
+            place.AbandonSet();
+            return FALSE;
+        }
         std::vector<ZozuZavadavFilterList> lists;
-        if (!ReadFilterDirectory(filterTemporary, mergedTemporary, lists)) {
+        if (!ReadFilterDirectory(filter, merged, lists)) {
+            place.AbandonSet();
             Report("The Zozu Zavadav data base could not be written completely.\nThe data base in place is kept.",
                    MB_ICONERROR);
-            done = FALSE;
+            return FALSE;
         }
+        // The new pair, with no title index yet, takes the old one's place
+        // in one step.
+        place.CommitSet();
+    } catch (CFileException* e) {
+        place.AbandonSet();
+        ReportFileError(e);
+        return FALSE;
     }
-    if (done) {
-        try {
-            RemoveFileQuietly(m_files.Index());
-            CFile::Replace(mergedTemporary, m_files.Merged());
-            CFile::Replace(filterTemporary, m_files.Filter());
-        } catch (CFileException* e) {
-            ReportFileError(e);
-            done = FALSE;
-        }
-    }
-    RemoveFileQuietly(mergedTemporary);
-    RemoveFileQuietly(filterTemporary);
-    return done;
+    return TRUE;
 }
 
 BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)

@@ -11,11 +11,14 @@
 //   list ended by "-1"; then a directory of "start|count" lines, one per
 //   list; then the directory's offset as a 32-bit little-endian number.
 // - jlmerge.idx, the title index of jlmerge.dat, is written by the find
-//   list's item source (CVTVData); a rebuild removes the old one.
+//   list's item source (CVTVData) beside the pair.
 //
-// A rebuild writes jlmerge.dat and jlfilter.ndx under temporary names,
-// checks them together and only then puts them in place, so the files in
-// place are always a whole, consistent pair; a failure keeps the old pair.
+// The three files live in one folder of their own, a SwappedFolder: a
+// rebuild writes jlmerge.dat and jlfilter.ndx into a new folder, checks
+// them together and only then puts that folder in place with one rename
+// (the old title index goes with the old pair). The files in place are
+// therefore always a whole, consistent pair, wherever a rebuild is stopped;
+// a failure keeps the old pair.
 // Messages go to the reporter the owner gives (the browser window shows
 // them in message boxes); the data base never shows anything itself.
 
@@ -36,9 +39,14 @@ struct ZozuZavadavFiles {
     CString flagFile;     // flag.upd in the download folder
     CString folder;       // of jlmerge.dat, jlmerge.idx and jlfilter.ndx, ending in '/'
 
-    CString Merged() const { return folder + "jlmerge.dat"; }
+    // The folder of the three files in the user-file folder.
+    static constexpr const char* kFolderName = "jldata";
+    static constexpr const char* kMergedName = "jlmerge.dat";
+    static constexpr const char* kFilterName = "jlfilter.ndx";
+
+    CString Merged() const { return folder + kMergedName; }
     CString Index() const { return folder + "jlmerge.idx"; }
-    CString Filter() const { return folder + "jlfilter.ndx"; }
+    CString Filter() const { return folder + kFilterName; }
 };
 
 // One list of jlfilter.ndx: the byte offset of its first line and the
@@ -73,7 +81,7 @@ public:
     const ZozuZavadavFiles& Files() const { return m_files; }
 
     State CheckFiles() const;
-    // Builds jlmerge.dat and jlfilter.ndx anew and removes jlmerge.idx;
+    // Builds jlmerge.dat and jlfilter.ndx anew, without a jlmerge.idx;
     // FALSE (after its message) when the files in place were kept.
     BOOL Rebuild();
     // Reads the directory of jlfilter.ndx; FALSE, with every list empty,

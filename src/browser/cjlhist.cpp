@@ -1,17 +1,42 @@
 #include "browser/cjlhist.h"
 
+#include "browser/BrowserCodes.h"
+
 #include "content/cref.h"
 #include "shell/Cthmbn.h"
 #include "shell/ShellIds.h"
 
+#include <iterator>
+
 IMPLEMENT_DYNAMIC(ZozuZavadavPositionEntry, CHistoryItem)
+
+namespace {
+
+// How many thumbnail titles a title names before it counts the rest.
+constexpr std::size_t kTitlesNamed = 2;
+
+const char* ContentCaption(char letter)
+{
+    for (const zozu::ContentChoice& choice : zozu::kContentChoices)
+        if (choice.letter == letter)
+            return choice.caption;
+    return zozu::kContentChoices[0].caption;
+}
+
+const char* CategoryName(char digit)
+{
+    const int index = digit - '0';
+    return index >= 0 && index < static_cast<int>(std::size(zozu::kCategoryNames)) ? zozu::kCategoryNames[index]
+                                                                                     : zozu::kCategoryNames[0];
+}
+
+} // namespace
 
 ZozuZavadavPositionEntry::ZozuZavadavPositionEntry(const std::vector<CThumbnail*>& thumbnails, char contentLetter,
                                                    char categoryDigit, long contentSlot, long categoryIndex)
     : m_categoryDigit(categoryDigit), m_categoryIndex(categoryIndex), m_contentLetter(contentLetter),
       m_contentSlot(contentSlot)
 {
-    SetTitle("Zozu Zavadav");
     SetWindowId(IDW_ZOZUZAVADAV);
     for (const CThumbnail* thumbnail : thumbnails) {
         if (static_cast<int>(m_items.size()) >= kMaxItems)
@@ -21,6 +46,37 @@ ZozuZavadavPositionEntry::ZozuZavadavPositionEntry(const std::vector<CThumbnail*
             m_titles.push_back(reference->GetTitle());
         }
     }
+    SetTitle(Describe());
+}
+
+CString ZozuZavadavPositionEntry::Describe() const
+{
+    // The History list shows about two dozen characters of a title: what
+    // tells entries apart comes right after the window's name, and a
+    // choice of everything goes unsaid.
+    CString title = "Zozu Zavadav";
+    const char* separator = ": ";
+    if (m_contentLetter != zozu::kContentChoices[0].letter) {
+        title += separator;
+        title += ContentCaption(m_contentLetter);
+        separator = ", ";
+    }
+    if (m_categoryDigit != '0') {
+        title += separator;
+        title += CategoryName(m_categoryDigit);
+    }
+    for (std::size_t i = 0; i < m_titles.size() && i < kTitlesNamed; ++i) {
+        CString name = m_titles[i];
+        name.TrimRight();
+        title += i == 0 ? ": " : ", ";
+        title += name;
+    }
+    if (m_titles.size() > kTitlesNamed) {
+        CString more;
+        more.Format(" and %d more", static_cast<int>(m_titles.size() - kTitlesNamed));
+        title += more;
+    }
+    return title;
 }
 
 ZozuZavadavPositionEntry::~ZozuZavadavPositionEntry() = default;

@@ -1,8 +1,11 @@
 #pragma once
-// ZozuZavadavPositionEntry: the browser's Go Back entry (window 8002,
-// title "Zozu Zavadav"): the Content and Category choices and the items of
-// the thumbnails on show (at most 30, by content number and title), which
-// a restore shows again as single thumbnails.
+// ZozuZavadavPositionEntry: the browser's Go Back entry (window 8002): the
+// Content and Category choices and the items of the thumbnails on show (at
+// most 30, by content number and title), which a restore shows again as
+// single thumbnails. Its title, which the History list shows, says what
+// the entry brings back: "Zozu Zavadav: Pictures, Geography: Neon, Nepal
+// and 10 more" (a choice of everything unsaid), so that entries of one
+// window can be told apart.
 
 #include "platform/core/CString.h"
 #include "shell/cwayback.h"
@@ -35,6 +38,9 @@ public:
     const CString& GetItemTitle(int i) const { return m_titles[static_cast<std::size_t>(i)]; }
 
 private:
+    // The title: the window's name, the choices and the first thumbnails.
+    CString Describe() const;
+
     char m_categoryDigit = '0';
     long m_categoryIndex = 0;
     char m_contentLetter = '0';

@@ -34,6 +34,33 @@ std::size_t NextLineEnd(const std::string& data, std::size_t from)
     return at == std::string::npos ? data.size() : at;
 }
 
+struct Chunk {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+// The chunks in which the data file is read: up to 4048 bytes each, cut
+// after the last CR of a CR LF pair within them, the next one beginning at
+// that pair's LF; together they cover the whole file.
+std::vector<Chunk> Chunks(const std::string& data)
+{
+    std::vector<Chunk> chunks;
+    std::size_t position = 0;
+    while (position < data.size()) {
+        Chunk chunk{position, std::min(FirstLineIndex::kChunkBytes, data.size() - position)};
+        const std::size_t pair = chunk.length >= 2 ? data.rfind("\r\n", chunk.start + chunk.length - 2)
+                                                   : std::string::npos;
+        if (pair != std::string::npos && pair >= chunk.start) {
+            chunk.length = pair + 1 - chunk.start;
+            position = pair + 1; // the next chunk begins with the LF
+        } else {
+            position = chunk.start + chunk.length;
+        }
+        chunks.push_back(chunk);
+    }
+    return chunks;
+}
+
 } // namespace
 
 FirstLineIndex::FirstLineIndex(const CString& dataPath, const CString& indexPath)
@@ -49,7 +76,8 @@ void FirstLineIndex::Fail(DWORD flag)
 
 std::string FirstLineIndex::BuildIndexBytes(const std::string& data)
 {
-    const std::size_t bucketCount = data.size() / kBytesPerBucket;
+    const std::vector<Chunk> chunks = Chunks(data);
+    const std::size_t bucketCount = chunks.size();
     const std::size_t itemStart = kHeaderBytes + bucketCount * 12;
     std::string header(kMagic, 4);
     AppendWord(header, kHeaderBytes);
@@ -60,17 +88,9 @@ std::string FirstLineIndex::BuildIndexBytes(const std::string& data)
     std::vector<Bucket> buckets(bucketCount);
     std::string items;
     long long recordIndex = -1;
-    std::size_t position = 0;
-    for (std::size_t k = 0; k < bucketCount && position < data.size(); ++k) {
-        const std::size_t chunkStart = position;
-        std::size_t chunkLength = std::min(kChunkBytes, data.size() - position);
-        const std::size_t pair = data.rfind("\r\n", chunkStart + chunkLength - 2);
-        if (pair != std::string::npos && pair >= chunkStart && pair + 1 < chunkStart + chunkLength) {
-            chunkLength = pair + 1 - chunkStart;
-            position = pair + 1; // the next chunk begins with the LF
-        } else {
-            position = chunkStart + chunkLength;
-        }
+    for (std::size_t k = 0; k < bucketCount; ++k) {
+        const std::size_t chunkStart = chunks[k].start;
+        const std::size_t chunkLength = chunks[k].length;
         std::size_t lineStart = chunkStart;
         bool numberTaken = false;
         for (std::size_t j = chunkStart; j < chunkStart + chunkLength; ++j) {
@@ -136,9 +156,12 @@ bool FirstLineIndex::IndexMatches(const std::string& data) const
     };
     DWORD first = 0;
     DWORD last = 0;
+    // One bucket for every chunk: an index with fewer leaves the end of the
+    // file unindexed.
+    const std::size_t tableBytes = Chunks(data).size() * 12;
     return numberAt(WordAt(*index, 24), first) && numberAt(WordAt(*index, 32), last) &&
-           first == WordAt(*index, 28) && last == WordAt(*index, 36) &&
-           index->size() >= kHeaderBytes + (data.size() / kBytesPerBucket) * 12;
+           first == WordAt(*index, 28) && last == WordAt(*index, 36) && WordAt(*index, 8) == tableBytes &&
+           WordAt(*index, 12) == kHeaderBytes + tableBytes && index->size() >= kHeaderBytes + tableBytes;
 }
 
 BOOL FirstLineIndex::CheckFirstLineIndex()
@@ -171,9 +194,16 @@ BOOL FirstLineIndex::OpenFirstLineFiles()
         Fail(kFirstLineDataMissing);
         return FALSE;
     }
-    const std::size_t bucketCount = static_cast<std::size_t>(data->GetLength() / kBytesPerBucket);
+    // The bucket table's size is in the header, which Check has matched
+    // against the data file.
+    std::string header(kHeaderBytes, '\0');
+    if (index->Read(header.data(), static_cast<UINT>(header.size())) != header.size() ||
+        WordAt(header, 8) % 12 != 0 || WordAt(header, 8) > index->GetLength() - kHeaderBytes) {
+        Fail(kFirstLineIndexFailed);
+        return FALSE;
+    }
+    const std::size_t bucketCount = WordAt(header, 8) / 12;
     std::string table(bucketCount * 12, '\0');
-    index->Seek(static_cast<LONGLONG>(kHeaderBytes), CFile::begin);
     if (index->Read(table.data(), static_cast<UINT>(table.size())) != table.size()) {
         Fail(kFirstLineIndexFailed);
         return FALSE;

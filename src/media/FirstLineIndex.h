@@ -2,11 +2,15 @@
 // FirstLineIndex: the first-line text data base of articles and tables.
 // firstln.dat holds lines "number|text" ended by CR LF in ascending order;
 // firstln.ndx, built here, holds a 40-byte header ("BDLF"), a table of
-// buckets (one per 3808 bytes of the data file: first number, last number,
-// offset of the bucket's first item) and one 12-byte item per record
-// (number, offset of the text, length). Check validates the index against
-// the data file and rebuilds it, replacing the file in one step, when it is
-// stale or damaged; Open keeps both files open for look-ups.
+// buckets (one per chunk of up to 4048 bytes in which the data file is
+// read, cut at a line end: first number, last number, offset of the
+// bucket's first item) and one 12-byte item per record (number, offset of
+// the text, length). Every record of the file is indexed: the buckets are
+// as many as the chunks that the whole file takes, and the header gives
+// their count. Check validates the index against the data file (its first
+// and last records and its bucket count) and rebuilds it, replacing the
+// file in one step, when it is stale or damaged; Open keeps both files
+// open for look-ups.
 //
 // A bucket with a single record stores 0 as its last number: the look-up
 // takes its first number for it. A chunk of the data file may hold any
@@ -26,7 +30,6 @@ inline constexpr DWORD kFirstLineIndexFailed = 0x400;
 
 class FirstLineIndex {
 public:
-    static constexpr DWORD kBytesPerBucket = 3808;
     static constexpr std::size_t kChunkBytes = 4048;
     static constexpr std::size_t kHeaderBytes = 40;
 

@@ -4,6 +4,7 @@
 #include "media/IndexFileBytes.h"
 #include "online/rules/CFlagFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/RemoveFileQuietly.h"
 
 using index_bytes::AppendWord;
 using index_bytes::PutWord;
@@ -33,6 +34,12 @@ void FlagLineIndex::Succeed()
 {
     m_status |= kFlagIndexReady;
     m_status &= ~(kFlagIndexBuildFailed | kFlagIndexMissing);
+}
+
+void FlagLineIndex::DropIndex()
+{
+    m_entries.clear();
+    RemoveFileQuietly(m_indexPath);
 }
 
 void FlagLineIndex::Fail(DWORD flags)
@@ -83,6 +90,7 @@ BOOL FlagLineIndex::Rebuild()
     PutWord(header, 12, static_cast<DWORD>(last));
     PutWord(header, 8, static_cast<DWORD>(last) * 8);
     if (!index_bytes::ReplaceFileWith(m_indexPath, header + entries)) {
+        DropIndex();
         Fail(kFlagIndexMissing);
         return FALSE;
     }
@@ -101,6 +109,7 @@ BOOL FlagLineIndex::BuildFlagIndex()
         return Rebuild();
     } catch (CException* error) {
         error->Delete();
+        DropIndex();
         Fail(kFlagIndexBuildFailed);
         return FALSE;
     }
@@ -124,15 +133,16 @@ BOOL FlagLineIndex::LoadFlagIndex()
 BOOL FlagLineIndex::ReloadFlagIndex()
 {
     try {
-        if (!Rebuild() || !LoadFlagIndex()) {
-            Fail(kFlagIndexMissing | kFlagIndexBuildFailed);
-        }
-        return TRUE;
+        if (Rebuild() && LoadFlagIndex())
+            return TRUE;
     } catch (CException* error) {
         error->Delete();
-        Fail(kFlagIndexMissing | kFlagIndexBuildFailed);
-        return FALSE;
     }
+    // The index of the flag.upd before this one would lead to the wrong
+    // records: neither the file nor the entries are used again.
+    DropIndex();
+    Fail(kFlagIndexMissing | kFlagIndexBuildFailed);
+    return FALSE;
 }
 
 const CString* FlagLineIndex::GetOnlineFirstLine(DWORD number)

@@ -8,7 +8,9 @@
 // Build validates the index by its first and last records and rebuilds it
 // when they no longer match; Reload rebuilds it unconditionally, since a
 // new flag.upd may differ anywhere between those two records. The index
-// file is replaced in one step.
+// file is replaced in one step. A build or reload that fails (flag.upd
+// missing, or records that do not parse) answers 0 and drops the index
+// it had, file and entries: they belong to an earlier flag.upd.
 
 #include "platform/core/CString.h"
 
@@ -33,7 +35,8 @@ public:
     BOOL BuildFlagIndex();
     // Loads the entries; 1 on success.
     BOOL LoadFlagIndex();
-    // Rebuilds and loads the index after a new flag.upd; 1, or 0 on failure.
+    // Rebuilds and loads the index after a new flag.upd; 1, or 0 when that
+    // failed (the index is dropped then).
     BOOL ReloadFlagIndex();
     // The text for an online item, or null when the index cannot be used.
     // Valid until the next look-up; GetTitle gives the record's title.
@@ -46,6 +49,8 @@ public:
 private:
     bool IndexMatches() const;
     BOOL Rebuild();
+    // Forgets the entries and removes the index file.
+    void DropIndex();
     void Succeed();
     // Sets the failure flags and clears flag index ready.
     void Fail(DWORD flags);

@@ -50,7 +50,7 @@ public:
     const CString* GetFirstLine(DWORD number);
     const CString* GetOnlineFirstLine(DWORD number);
     // Rebuilds flagfln.ndx from the flag file and loads it again; 1, or 0
-    // when an exception ended it.
+    // when that failed (online items then get no first line).
     BOOL ReloadFlagIndex();
     BOOL BuildFlagIndex();
     BOOL LoadFlagIndex();

@@ -156,9 +156,9 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     // The first opening builds the files beside the program.
     ASSERT_FALSE(messages.texts.empty());
     EXPECT_EQ(messages.texts[0].substr(0, 42), "Zozu Zavadav Must Now Build Its Data Base.");
-    EXPECT_TRUE(std::filesystem::exists(folder.File("jlmerge.dat")));
-    EXPECT_TRUE(std::filesystem::exists(folder.File("jlmerge.idx")));
-    EXPECT_TRUE(std::filesystem::exists(folder.File("jlfilter.ndx")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("jldata/jlmerge.dat")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("jldata/jlmerge.idx")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("jldata/jlfilter.ndx")));
     const int items = SampleItemsOfKind('N') + SampleItemsOfKind('P') + SampleItemsOfKind('M') +
                       SampleItemsOfKind('A') + SampleItemsOfKind('V') + SampleItemsOfKind('S') +
                       SampleItemsOfKind('I') + SampleItemsOfKind('Q');
@@ -217,13 +217,13 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     EXPECT_EQ(picked[0].substr(0, 6), std::string(wanted.Left(6).GetString()));
 
     // A rebuild is refused while the browser is current.
-    const std::string mergedBefore = folder.Read("jlmerge.dat");
+    const std::string mergedBefore = folder.Read("jldata/jlmerge.dat");
     folder.Write("download/flag.upd", FlagFile(OnlineRecord("100001", "OA", "Aardvark news", "GEO")));
     const UINT update = RegisterWindowMessage("VTUpdateFlagFile");
     browser->SendMessage(update, 0, 0);
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_NE(messages.texts[0].find("output data file\nIt is currently in use."), std::string::npos);
-    EXPECT_EQ(folder.Read("jlmerge.dat"), mergedBefore);
+    EXPECT_EQ(folder.Read("jldata/jlmerge.dat"), mergedBefore);
     messages.texts.clear();
 
     // Clicking the thumbnail opens the article in the article window.
@@ -238,7 +238,7 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     // online item; the browser takes the new files at once.
     browser->SendMessage(update, 0, 0);
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
-    EXPECT_NE(folder.Read("jlmerge.dat").find("Aardvark news"), std::string::npos);
+    EXPECT_NE(folder.Read("jldata/jlmerge.dat").find("Aardvark news"), std::string::npos);
     EXPECT_EQ(browser->GetTotal(), items + 1);
     EXPECT_EQ(browser->GetFilterCount(), geographyArticles + 1);
 
@@ -260,6 +260,40 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 
+TEST_F(BrowserAppTest, TheBrowserClearsTheStatusLineAndItsHistoryLinesSayWhatEachShows)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    // What a picture's hot spot leaves on the status line as its link is followed.
+    PostOwnedMessage<CString>(frame, VTM_STATUSTEXT, 0, std::make_unique<CString>("Link to map"));
+    uitest::ProcessMessages();
+    ASSERT_EQ(frame->GetStatusWin()->GetText(), "Link to map");
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(frame->GetStatusWin()->GetText(), "");
+
+    // Showings, random thumbnails and choices each push an entry; the
+    // History list tells every one apart.
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+    ChooseContent(*browser, 8);
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+    ChooseCategory(*browser, 1);
+    uitest::ProcessMessages();
+    std::vector<std::string> titles;
+    CHistoryList* history = frame->GetHistoryList();
+    for (POSITION position = history->GetHeadPosition(); position;)
+        if (CHistoryItem* entry = history->GetEntry(position); entry && entry->GetWindowId() == IDW_ZOZUZAVADAV)
+            titles.emplace_back(entry->GetTitle().GetString());
+    ASSERT_GE(titles.size(), 4u);
+    EXPECT_EQ(std::set<std::string>(titles.begin(), titles.end()).size(), titles.size()) << titles.front();
+    EXPECT_EQ(titles.front().rfind("Zozu Zavadav: Maps, Geography", 0), 0u) << titles.front();
+    // The first showing, of every item: the thumbnails come right after the name.
+    EXPECT_EQ(titles.back().rfind("Zozu Zavadav: ", 0), 0u) << titles.back();
+    EXPECT_NE(titles.back().find(" more"), std::string::npos) << titles.back();
+}
+
 TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
 {
     ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
@@ -267,13 +301,13 @@ TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
     uitest::ProcessMessages();
     CBaseWindow* frame = app.GetBaseWindow();
     // A half-written pair from an earlier run is found and built anew.
-    folder.Write("jlmerge.dat", "10100000001Alps\r\n10100000");
-    folder.Write("jlfilter.ndx", "0\r\n-1");
+    folder.Write("jldata/jlmerge.dat", "10100000001Alps\r\n10100000");
+    folder.Write("jldata/jlfilter.ndx", "0\r\n-1");
     CZozuZavadavMainWin* browser = OpenBrowser(frame);
     ASSERT_NE(browser, nullptr);
     ASSERT_FALSE(messages.texts.empty());
     EXPECT_EQ(messages.texts[0].substr(0, 44), "The Zozu Zavadav data base has been damaged.");
-    const std::string rebuilt = folder.Read("jlmerge.dat");
+    const std::string rebuilt = folder.Read("jldata/jlmerge.dat");
     EXPECT_EQ(browser->GetTotal(), static_cast<int>(std::count(rebuilt.begin(), rebuilt.end(), '\n')));
     EXPECT_GT(browser->GetTotal(), 100);
     messages.texts.clear();

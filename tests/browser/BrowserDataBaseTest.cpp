@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <csignal>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace browsertest;
 
@@ -215,7 +218,38 @@ TEST(BrowserDataBase, AFailedRebuildKeepsTheFilesInPlace)
     EXPECT_NE(f.messages[0].find("zozu zavadav input data file"), std::string::npos);
     EXPECT_EQ(f.Merged(), merged);
     EXPECT_EQ(f.base->CheckFiles(), CZozuZavadavDataBase::State::Ready);
-    EXPECT_FALSE(std::filesystem::exists(f.folder.File("program/jlmerge.dat.tmp")));
+    EXPECT_EQ(f.folder.Names(), (std::vector<std::string>{"disc", "program", "program.0"}))
+        << "the abandoned files are gone";
+}
+
+TEST(BrowserDataBase, ARebuildStoppedAtAnyMomentLeavesAWholePair)
+{
+    std::string lines;
+    for (int i = 0; i < 400; ++i)
+        lines += DiscLine(i % 2 ? "GEO" : "LIF", i, i % 3 ? 'N' : 'P', "Plate " + std::to_string(100000 + i));
+    DataBaseFixture f(lines, FlagFile(OnlineRecord("100001", "OC", "Online item")));
+    ASSERT_TRUE(f.base->Rebuild());
+    for (int trial = 0; trial < 100; ++trial) {
+        // Each trial's rebuilds are told apart by the flag.upd they merge,
+        // whose title's length moves the records after it.
+        const std::string title = "Online " + std::to_string(trial) + std::string(1 + trial % 5, '+');
+        f.folder.Write("download/flag.upd", FlagFile(OnlineRecord("100001", "OC", title)));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                f.base->Rebuild();
+        }
+        // Once the child has put a pair in place, stop it at some moment of
+        // a later rebuild.
+        for (int wait = 0; wait < 20000 && f.Merged().find(title) == std::string::npos; ++wait)
+            ::usleep(100);
+        ::usleep(static_cast<useconds_t>(97 * (trial % 23)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_NE(f.base->CheckFiles(), CZozuZavadavDataBase::State::Damaged) << "trial " << trial;
+        ASSERT_TRUE(f.base->ReadDirectory()) << "trial " << trial;
+    }
 }
 
 TEST(BrowserDataBase, ReadsAListUpToItsCountOrItsEnd)

@@ -6,11 +6,15 @@
 #include "dictionary/DictionaryIndex.h"
 #include "dictionary/cdcsreng.h"
 #include "platform/testseam/TestSeam.h"
+#include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -226,6 +230,40 @@ TEST(DictionarySearchEngine, LooksUpThroughTheFilesAndReportsMissingOnes)
     EXPECT_EQ(nowhere.LookUpWord("box"), 0U);
     ASSERT_EQ(boxes.Calls().size(), 2U);
     EXPECT_EQ(boxes.Calls()[1].text, "Error opening dictionary_ndx_file");
+}
+
+// Over the sample's dictionary: irregular forms find their base word's
+// entry rather than the nearest spelling ("geese" once gave "geezer").
+TEST(DictionarySearchEngine, IrregularFormsFindTheirBaseWordOverTheSample)
+{
+    const std::string data = SampleDir().empty() ? std::string() : SampleDir() + "/discs/VTDS400/info_dat/";
+    if (data.empty() || !std::filesystem::exists(data + "DICTDEFS.ROM"))
+        GTEST_SKIP() << "the small sample is not built";
+    std::ifstream in(data + "DICTDEFS.ROM", std::ios::binary);
+    const std::string definitions((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CDictionarySearchEngine engine([&] { return CString(data.c_str()); });
+    const auto headwordOf = [&](const char* word) {
+        const DWORD offset = engine.LookUpWord(word);
+        if (offset >= definitions.size() || definitions[offset] != '\xBD')
+            return std::string("<no entry>");
+        const std::size_t end = definitions.find_first_of("\xBF\n", offset);
+        std::string headword;
+        for (std::size_t i = offset + 1; i < end; ++i)
+            if (static_cast<unsigned char>(definitions[i]) < 0xB3 || static_cast<unsigned char>(definitions[i]) > 0xDA)
+                headword += definitions[i];
+        return headword;
+    };
+    const struct {
+        const char* word;
+        const char* headword;
+    } cases[] = {
+        {"geese", "goose"}, {"Mice", "mouse"}, {"children", "child"}, {"feet", "foot"}, {"went", "go"},
+        {"goose", "goose"}, {"better", "better"},  // a headword of its own keeps its entry
+        {"churches", "church"}, {"walked", "walk"},  // suffixes are still stripped
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(headwordOf(c.word), c.headword) << c.word;
+    engine.CloseIndex();
 }
 
 } // namespace

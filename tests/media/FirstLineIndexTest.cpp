@@ -30,17 +30,19 @@ std::string LookUp(FirstLineIndex& index, DWORD number)
 TEST(FirstLineIndexTest, LooksUpEveryRecordAcrossBuckets)
 {
     TempFolder folder;
+    // 400 lines of 56 to 58 bytes: chunks of up to 4,048 bytes cut at line
+    // ends take more of them than the file has 3,808-byte parts, so a
+    // bucket per 3,808 bytes would leave the last records out.
     const std::string data = DataFile(100, 400, 40);
     FirstLineIndex index(folder.Write("firstln.dat", data).c_str(), folder.File("firstln.ndx").c_str());
     ASSERT_TRUE(index.CheckFirstLineIndex());
     ASSERT_TRUE(index.OpenFirstLineFiles());
     EXPECT_EQ(index.GetStatus() & kFirstLineReady, kFirstLineReady);
-    const std::size_t buckets = data.size() / FirstLineIndex::kBytesPerBucket;
-    ASSERT_GE(buckets, 3u);
-    // Records of the chunks that have a bucket are found, trailing blanks
-    // and the CR stripped; numbers outside every bucket give an empty text.
-    EXPECT_EQ(LookUp(index, 100), "Line 100" + std::string(40, '.'));
-    EXPECT_EQ(LookUp(index, 1000), "Line 1000" + std::string(40, '.'));
+    EXPECT_GT(index_bytes::WordAt(folder.Read("firstln.ndx"), 8) / 12, data.size() / 3808) << "a bucket per chunk read";
+    // Every record is found, trailing blanks and the CR stripped; numbers
+    // outside every bucket give an empty text.
+    for (DWORD number = 100; number < 4100; number += 10)
+        ASSERT_EQ(LookUp(index, number), "Line " + std::to_string(number) + std::string(40, '.')) << number;
     EXPECT_EQ(LookUp(index, 99), "");
     EXPECT_EQ(LookUp(index, 105), "");
     EXPECT_EQ(LookUp(index, 99999), "");
@@ -61,11 +63,13 @@ TEST(FirstLineIndexTest, ASingleRecordBucketFindsItsRecord)
     EXPECT_EQ(LookUp(index, 510), "Line 510" + std::string(40, '.'));
 }
 
-TEST(FirstLineIndexTest, ShortDataFileHasNoBuckets)
+TEST(FirstLineIndexTest, AShortDataFileIsIndexedWhole)
 {
     TempFolder folder;
     FirstLineIndex index(folder.Write("firstln.dat", DataFile(1, 3, 0)).c_str(), folder.File("firstln.ndx").c_str());
-    EXPECT_EQ(LookUp(index, 1), "");
+    EXPECT_EQ(LookUp(index, 1), "Line 1");
+    EXPECT_EQ(LookUp(index, 21), "Line 21");
+    EXPECT_EQ(LookUp(index, 2), "");
 }
 
 TEST(FirstLineIndexTest, AValidIndexIsKeptAndAStaleOneRebuilt)
@@ -83,7 +87,13 @@ TEST(FirstLineIndexTest, AValidIndexIsKeptAndAStaleOneRebuilt)
     ASSERT_TRUE(FirstLineIndex(dataPath.c_str(), indexPath.c_str()).CheckFirstLineIndex());
     EXPECT_EQ(folder.Read("firstln.ndx"), marked);
 
-    const std::string damages[] = {std::string("XXXX") + built.substr(4), built.substr(0, 30), std::string()};
+    // An index whose bucket table misses the last chunk, as one made with a
+    // bucket per 3,808 bytes does, leaves records out: it is rebuilt too.
+    std::string shortTable = built;
+    index_bytes::PutWord(shortTable, 8, index_bytes::WordAt(built, 8) - 12);
+    index_bytes::PutWord(shortTable, 12, index_bytes::WordAt(built, 12) - 12);
+    const std::string damages[] = {std::string("XXXX") + built.substr(4), built.substr(0, 30), std::string(),
+                                   shortTable};
     for (const std::string& damaged : damages) {
         folder.Write("firstln.ndx", damaged);
         ASSERT_TRUE(FirstLineIndex(dataPath.c_str(), indexPath.c_str()).CheckFirstLineIndex());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -54,6 +55,30 @@ TEST(FlagLineIndexTest, ReloadRebuildsAfterAChangeBetweenFirstAndLastRecords)
     EXPECT_EQ(index.GetStatus() & kFlagIndexReady, kFlagIndexReady);
     EXPECT_EQ(Text(index.GetOnlineFirstLine(10'000'503)), "Stars New.");
     EXPECT_EQ(Text(index.GetOnlineFirstLine(10'000'502)), " .");
+}
+
+TEST(FlagLineIndexTest, AFailedReloadDropsTheIndexOfTheEarlierFlagFile)
+{
+    TempFolder folder;
+    const std::string flagPath =
+        folder.Write("flag.upd", kHeader + Record("000501", "Comets", "Icy") + Record("000502", "Stars", "Far"));
+    const std::string indexPath = folder.File("flagfln.ndx");
+    FlagLineIndex index(flagPath.c_str(), indexPath.c_str());
+    ASSERT_TRUE(index.BuildFlagIndex());
+    ASSERT_TRUE(index.LoadFlagIndex());
+    ASSERT_EQ(Text(index.GetOnlineFirstLine(10'000'502)), "Stars Far.");
+
+    // The new flag.upd's records do not parse: ids that are no content numbers.
+    folder.Write("flag.upd", kHeader + Record("000501", "Comets", "Icy") + Record("moons", "Moons", "Small") +
+                                 Record("0005x2", "Stars", "Near"));
+    EXPECT_FALSE(index.ReloadFlagIndex());
+    EXPECT_EQ(index.GetStatus() & kFlagIndexReady, 0u);
+    EXPECT_EQ(index.GetStatus() & kFlagIndexBuildFailed, kFlagIndexBuildFailed);
+    EXPECT_TRUE(index.GetEntries().empty());
+    EXPECT_FALSE(std::filesystem::exists(indexPath)) << "the old index would pass the next start's check";
+    EXPECT_EQ(index.GetOnlineFirstLine(10'000'502), nullptr);
+    EXPECT_FALSE(FlagLineIndex(flagPath.c_str(), indexPath.c_str()).BuildFlagIndex());
+    EXPECT_FALSE(std::filesystem::exists(indexPath));
 }
 
 TEST(FlagLineIndexTest, EmptyAndMissingFlagFiles)

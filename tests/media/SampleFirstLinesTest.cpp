@@ -13,9 +13,8 @@
 namespace {
 
 // The sample's first-line data base indexes and finds every one of its
-// article lines that falls into a bucket (the tail of the file after the
-// last whole bucket is not indexed).
-TEST(SampleFirstLinesTest, EveryIndexedArticleHasItsFirstLine)
+// article lines, the last ones of the file included.
+TEST(SampleFirstLinesTest, EveryArticleHasItsFirstLine)
 {
     const char* sample = std::getenv("VT_SAMPLE_DIR");
     ASSERT_NE(sample, nullptr) << "VT_SAMPLE_DIR names the small sample";
@@ -24,7 +23,7 @@ TEST(SampleFirstLinesTest, EveryIndexedArticleHasItsFirstLine)
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string data = buffer.str();
-    ASSERT_GE(data.size(), FirstLineIndex::kBytesPerBucket) << "the sample's data base spans a bucket";
+    ASSERT_GE(data.size(), 2 * FirstLineIndex::kChunkBytes) << "the sample's data base spans several chunks";
 
     TempFolder folder;
     FirstLineIndex index(folder.Write("firstln.dat", data).c_str(), folder.File("firstln.ndx").c_str());
@@ -32,7 +31,7 @@ TEST(SampleFirstLinesTest, EveryIndexedArticleHasItsFirstLine)
     ASSERT_TRUE(index.OpenFirstLineFiles());
     std::size_t start = 0;
     int found = 0;
-    while (start < FirstLineIndex::kBytesPerBucket) {
+    while (start < data.size()) {
         const std::size_t end = data.find("\r\n", start);
         ASSERT_NE(end, std::string::npos);
         const std::string line = data.substr(start, end - start);

@@ -28,4 +28,18 @@ TEST(CategoryListFileTest, LinesHaveFixedColumnsInTitleOrder)
     EXPECT_EQ(mkdisc::ContentLetterOf(mkdisc::ItemType::Panorama), 'Q');
 }
 
+TEST(CategoryListFileTest, AMediaItemNamedLikeAnotherSaysWhatItIs)
+{
+    const std::vector<mkdisc::CategoryItem> items = {
+        {1000010, 6, 'P', 1, false, "Neon"},  {2010, 6, 'N', 1, false, "Neon"},
+        {3001168, 1, 'M', 1, false, "nepal"}, {1168, 1, 'N', 1, false, "Nepal"},
+        {4020019, 6, 'V', 2, false, "Comet"},  // no other item of that title
+    };
+    EXPECT_EQ(mkdisc::FormatCategoryList(items), "PHY|4020019|V|2|N|0|Comet\r\n"
+                                                 "PHY|0002010|N|1|N|0|Neon\r\n"
+                                                 "PHY|1000010|P|1|N|0|Neon (picture)\r\n"
+                                                 "GEO|0001168|N|1|N|0|Nepal\r\n"
+                                                 "GEO|3001168|M|1|N|0|nepal (map)\r\n");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -214,6 +215,7 @@ public:
 
     void AddArticle(const mkdisc::Article& article, std::uint8_t) override
     {
+        titles[article.rin] = article.title;
         Shape& shape = shapes[article.rin];
         shape.sections = article.sections.size();
         for (const mkdisc::Section& section : article.sections) {
@@ -268,6 +270,7 @@ public:
 
     std::vector<std::string> texts;
     std::map<std::uint32_t, Shape> shapes;
+    std::map<std::uint32_t, std::string> titles;  // of the articles
 };
 
 // The items of an edition, built once in memory for the tests that read them.
@@ -305,6 +308,32 @@ TEST_F(MkdiscEdition, TheDefaultEditionWritesNoStandInForALostCharacter)
         kazakhstan = kazakhstan || text.find("Internet addresses end in .kz.") != std::string::npos;
     }
     EXPECT_TRUE(kazakhstan) << "a domain in another script is left out, the others stay";
+}
+
+// A result list or the browser's find list shows titles alone: no two
+// articles share one, without regard to case ("France" the country and the
+// word), and a title told apart by a number counts from 2 ("Substance
+// (matter) 0" was once written).
+TEST_F(MkdiscEdition, EveryArticleOfTheDefaultEditionHasATitleOfItsOwn)
+{
+    const TextCollector* items = Built(mkdisc::Edition::Default);
+    if (!items)
+        GTEST_SKIP() << "the sample's open data is not installed";
+    std::map<std::string, std::uint32_t> seen;
+    for (const auto& [rin, title] : items->titles) {
+        std::string key = title;
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        const auto [it, added] = seen.emplace(key, rin);
+        EXPECT_TRUE(added) << title << ": " << it->second << " and " << rin;
+        for (const char* stray : {" 0", " 1"})
+            EXPECT_FALSE(title.size() > 2 && title.compare(title.size() - 2, 2, stray) == 0) << title;
+    }
+    EXPECT_GT(seen.size(), 3000u);
+    const auto france = std::find_if(items->titles.begin(), items->titles.end(),
+                                     [](const auto& entry) { return entry.second.rfind("France (", 0) == 0; });
+    ASSERT_NE(france, items->titles.end()) << "the word France says what it is";
+    EXPECT_GE(france->first, mkdisc::rin::kFirstWord);
 }
 
 // The long articles measure the layout; a reader of the small or the

@@ -30,6 +30,8 @@ public:
     std::string Write(std::string_view relative, const std::vector<std::uint8_t>& bytes) const;
     // A file's bytes (empty when it cannot be read).
     std::string Read(std::string_view relative) const;
+    // The names in the folder or in a folder inside it, sorted.
+    std::vector<std::string> Names(std::string_view relative = {}) const;
 
     // Makes a folder from a mkdtemp pattern ("...XXXXXX"); throws with the
     // system's reason when that fails.

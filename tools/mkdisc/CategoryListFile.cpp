@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace mkdisc {
 
@@ -35,6 +36,30 @@ bool TitleBefore(const CategoryItem& a, const CategoryItem& b)
     return a.rin < b.rin;
 }
 
+// What an item of a content letter is, as its title says when an item of
+// another kind has the same title ("Neon" and "Neon (picture)").
+const char* KindOf(char letter)
+{
+    switch (letter) {
+    case 'A': return "animation";
+    case 'V': return "video";
+    case 'P': return "picture";
+    case 'S': return "picture with sound";
+    case 'I': return "simulation";
+    case 'M': return "map";
+    case 'Q': return "panorama";
+    }
+    return "article";
+}
+
+std::string LowerTitle(const std::string& title)
+{
+    std::string lower;
+    for (const char c : title)
+        lower += static_cast<char>(LowerCp1252(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 } // namespace
 
 char ContentLetterOf(ItemType type)
@@ -54,8 +79,16 @@ char ContentLetterOf(ItemType type)
 
 std::string FormatCategoryList(std::vector<CategoryItem> items)
 {
-    for (CategoryItem& item : items)
+    std::map<std::string, int> shared;
+    for (CategoryItem& item : items) {
         item.title = CleanTitle(item.title);
+        ++shared[LowerTitle(item.title)];
+    }
+    // The browser lists items by title alone: a media item named like
+    // another item says what it is.
+    for (CategoryItem& item : items)
+        if (item.content != 'N' && shared[LowerTitle(item.title)] > 1)
+            item.title += std::string(" (") + KindOf(item.content) + ")";
     std::stable_sort(items.begin(), items.end(), TitleBefore);
     std::string text;
     for (const CategoryItem& item : items) {

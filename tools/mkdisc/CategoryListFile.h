@@ -32,8 +32,10 @@ struct CategoryItem {
 char ContentLetterOf(ItemType type);
 
 // The file's text: the items sorted by title without regard to case (equal
-// titles by content number); a title's '|' and line ends become blanks and
-// an item without a category is listed under Geography.
+// titles by content number); a title's '|' and line ends become blanks, a
+// media item whose title another item has too gets its kind after the
+// title ("Neon (picture)"), and an item without a category is listed under
+// Geography.
 std::string FormatCategoryList(std::vector<CategoryItem> items);
 
 // Passes every item on and keeps its line of the category list.

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace mkdisc {
 
@@ -229,9 +230,46 @@ std::string DictionaryKey(const std::string& headword)
     return key;
 }
 
-DictionaryFiles FormatDictionary(const std::vector<DictionaryEntry>& sortedEntries)
+DictionaryFiles FormatDictionary(const std::vector<DictionaryEntry>& sortedEntries,
+                                 const std::vector<IrregularForm>& forms)
 {
     DictionaryFiles files;
+    struct IndexEntry {
+        std::string key;
+        std::uint32_t offset = 0;
+    };
+    std::vector<IndexEntry> index;
+    std::unordered_map<std::string, std::uint32_t> offsetOf;  // of each key's first entry
+    for (const DictionaryEntry& entry : sortedEntries) {
+        if (entry.key.empty())
+            continue;
+        const auto offset = static_cast<std::uint32_t>(files.definitions.size());
+        for (const std::string& line : entry.lines)
+            files.definitions += line + "\n";
+        files.definitions += std::string(1, kEntryEnd) + "\n";
+        const std::string key = entry.key.substr(0, kLongestKey);
+        index.push_back({key, offset});
+        offsetOf.emplace(key, offset);
+    }
+    files.definitions += kEndOfFile;
+
+    std::unordered_map<std::string, std::uint32_t> formOffsets;
+    for (const IrregularForm& form : forms) {
+        const std::string key = form.key.substr(0, kLongestKey);
+        if (key.empty() || offsetOf.count(key) != 0 || formOffsets.count(key) != 0)
+            continue;
+        for (const std::string& base : form.baseKeys)
+            if (const auto it = offsetOf.find(base.substr(0, kLongestKey)); it != offsetOf.end()) {
+                formOffsets.emplace(key, it->second);
+                index.push_back({key, it->second});
+                break;
+            }
+    }
+    files.irregularForms = formOffsets.size();
+    // The headwords' entries are in key order already; the forms go among them.
+    std::stable_sort(index.begin(), index.end(),
+                     [](const IndexEntry& a, const IndexEntry& b) { return a.key < b.key; });
+
     std::string block;
     std::string lastKeyOfBlock;
     std::string previousMaster;  // the rebuilt key of the record before
@@ -251,25 +289,45 @@ DictionaryFiles FormatDictionary(const std::vector<DictionaryEntry>& sortedEntri
         files.masterIndex.append(kMasterTail - tail.size(), '\0');
         previousMaster = lastKeyOfBlock.substr(0, shared) + tail;
     };
-    for (const DictionaryEntry& entry : sortedEntries) {
-        if (entry.key.empty())
-            continue;
-        const auto offset = static_cast<std::uint32_t>(files.definitions.size());
-        for (const std::string& line : entry.lines)
-            files.definitions += line + "\n";
-        files.definitions += std::string(1, kEntryEnd) + "\n";
-        const std::string key = entry.key.substr(0, kLongestKey);
-        if (block.size() + key.size() + 6 > kIndexBlockSize)
+    for (const IndexEntry& entry : index) {
+        if (block.size() + entry.key.size() + 6 > kIndexBlockSize)
             closeBlock();
-        AppendU32(block, offset);
-        block += static_cast<char>(key.size());
-        block += key;
+        AppendU32(block, entry.offset);
+        block += static_cast<char>(entry.key.size());
+        block += entry.key;
         block += '\0';
-        lastKeyOfBlock = key;
+        lastKeyOfBlock = entry.key;
     }
     closeBlock();
-    files.definitions += kEndOfFile;
     return files;
+}
+
+std::vector<IrregularForm> ReadIrregularForms(const std::filesystem::path& wordnetDir)
+{
+    std::vector<IrregularForm> forms;
+    std::unordered_set<std::string> seen;
+    for (const PartOfSpeech& part : kParts) {
+        const std::filesystem::path path = wordnetDir / (std::string(part.file) + ".exc");
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec))
+            continue;
+        std::istringstream lines(ReadOpenDataFile(path));
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string word;
+            if (!(fields >> word))
+                continue;
+            IrregularForm form{DictionaryKey(WithSpaces(word)), {}};
+            while (fields >> word)
+                form.baseKeys.push_back(DictionaryKey(WithSpaces(word)));
+            if (form.key.empty() || form.baseKeys.empty() || seen.count(form.key) != 0)
+                continue;
+            seen.insert(form.key);
+            forms.push_back(std::move(form));
+        }
+    }
+    return forms;
 }
 
 std::vector<DictionaryEntry> ReadWordNetDictionary(const std::filesystem::path& wordnetDir)
@@ -326,12 +384,12 @@ void WriteDictionary(const std::filesystem::path& wordnetDir, const std::filesys
                      std::ostream& log)
 {
     const std::vector<DictionaryEntry> entries = ReadWordNetDictionary(wordnetDir);
-    const DictionaryFiles files = FormatDictionary(entries);
+    const DictionaryFiles files = FormatDictionary(entries, ReadIrregularForms(wordnetDir));
     WriteFileAtomically(discOne / "DICTDEFS.ROM", files.definitions);
     WriteFileAtomically(discOne / "DICMAIN.NDX", files.entryIndex);
     WriteFileAtomically(discOne / "DICMSTR.NDX", files.masterIndex);
-    log << "mkdisc: dictionary of " << entries.size() << " headwords (" << files.definitions.size() / 1024
-        << " KB of text)\n";
+    log << "mkdisc: dictionary of " << entries.size() << " headwords and " << files.irregularForms
+        << " irregular forms (" << files.definitions.size() / 1024 << " KB of text)\n";
 }
 
 }  // namespace mkdisc

@@ -3,6 +3,7 @@
 #include "mkdisc/SampleText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace mkdisc {
@@ -13,6 +14,14 @@ const std::set<std::string> kSmallCountries = {
     "AND", "AUT", "BEL", "CHE", "CZE", "DEU", "DNK", "ESP",
     "FRA", "ITA", "LIE", "LUX", "MCO", "NLD", "POL", "PRT",
 };
+
+// A title as titles are told apart: in lower case.
+std::string TitleKey(std::string title)
+{
+    std::transform(title.begin(), title.end(), title.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return title;
+}
 
 std::size_t WordCount(Edition edition)
 {
@@ -93,18 +102,26 @@ void SampleIndex::ChooseWords(std::size_t count)
     ranked.resize(std::min(count, ranked.size()));
     std::sort(ranked.begin(), ranked.end(), [](const Synset* a, const Synset* b) { return a->offset < b->offset; });
 
+    // No two articles share a title, without regard to case: a word named
+    // like another word, a country or an element takes its broader word,
+    // and a title still shared a number from 2 on.
     std::map<std::string, int> seen;
+    for (const Country& country : m_countries)
+        ++seen[TitleKey(country.name)];
+    for (const ChemicalElement& element : m_elements)
+        ++seen[TitleKey(element.name)];
     for (const Synset* synset : ranked)
-        ++seen[Capitalise(synset->words[0])];
+        ++seen[TitleKey(Capitalise(synset->words[0]))];
     std::map<std::string, int> used;
     for (std::size_t i = 0; i < ranked.size(); ++i) {
         const Synset* synset = ranked[i];
         std::string title = Capitalise(synset->words[0]);
-        if (seen[title] > 1) {
+        if (seen[TitleKey(title)] > 1) {
             const Synset* broader = synset->hypernyms.empty() ? nullptr : FindSynset(synset->hypernyms[0]);
             title.append(" (").append(broader != nullptr ? broader->words[0] : std::string("sense")).push_back(')');
-            if (++used[title] > 1)
-                title.append(1, ' ').append(std::to_string(used[title]));
+            const int uses = ++used[TitleKey(title)];
+            if (uses > 1)
+                title.append(1, ' ').append(std::to_string(uses));
         }
         m_wordIndex[synset->offset] = m_words.size();
         m_words.push_back({synset, static_cast<std::uint32_t>(rin::kFirstWord + i), title,

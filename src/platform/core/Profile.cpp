@@ -1,6 +1,7 @@
 #include "platform/core/Profile.h"
 
 #include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/PathResolver.h"
 
@@ -9,8 +10,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +39,13 @@ public:
     UniqueFd& operator=(const UniqueFd&) = delete;
 
     int get() const { return m_fd; }
+    // Gives the descriptor up to the caller.
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
     // Closes now; false when closing reported an error.
     bool Close()
     {
@@ -97,49 +108,116 @@ bool WriteAll(int fd, const std::string& content)
     return true;
 }
 
-// Creates a new temporary file next to target; returns its descriptor (or -1)
-// and its name.
-int CreateTemporary(const std::string& target, mode_t mode, std::string& name)
+// The one temporary name of a profile: a rewrite that was killed before its
+// rename leaves this file, and the next rewrite takes it over.
+std::string TemporaryName(const std::string& target)
 {
-    static unsigned counter = 0;
+    return target + ".tmp";
+}
+
+// Opens the temporary file of target for writing, emptied, and holds a lock
+// on it so that two writers never fill the same file; -1 with errno set
+// when it cannot. A writer that waited for the lock finds the file it
+// opened renamed away by the other one and opens the name again.
+int OpenTemporary(const std::string& name, mode_t mode)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        UniqueFd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.get() < 0)
+            return -1;
+        while (::flock(fd.get(), LOCK_EX) != 0)
+            if (errno != EINTR)
+                return -1;
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd.get(), &held) != 0)
+            return -1;
+        if (::lstat(name.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+            continue;
+        if (!S_ISREG(held.st_mode)) {
+            errno = EISDIR;
+            return -1;
+        }
+        if (::ftruncate(fd.get(), 0) != 0)
+            return -1;
+        return fd.Release();
     }
+    errno = EBUSY;
     return -1;
 }
 
-// Replaces the file at native with content: a temporary file in the same
-// folder is written, flushed and renamed over it.
-bool ReplaceFile(std::string native, const std::string& content)
+// Replaces the file at native with content: its temporary file in the same
+// folder is written, flushed and renamed over it. 0, or the errno value of
+// the step that failed.
+int ReplaceFile(std::string native, const std::string& content)
 {
     std::error_code ec;
     // Through a symbolic link the file it names is replaced, not the link.
     if (fs::is_symlink(native, ec)) {
         native = fs::canonical(native, ec).string();
         if (ec)
-            return false;
+            return ec.value();
     }
     struct stat existing {};
     const bool exists = ::stat(native.c_str(), &existing) == 0;
 
-    std::string temporary;
-    UniqueFd fd(CreateTemporary(native, 0666, temporary));
+    const std::string temporary = TemporaryName(native);
+    UniqueFd fd(OpenTemporary(temporary, 0666));
     if (fd.get() < 0)
-        return false;
+        return errno;
     const bool written = (!exists || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) && WriteAll(fd.get(), content) &&
-                         ::fsync(fd.get()) == 0 && fd.Close() && ::rename(temporary.c_str(), native.c_str()) == 0;
+                         ::fsync(fd.get()) == 0 && ::rename(temporary.c_str(), native.c_str()) == 0;
     if (!written) {
+        const int error = errno;
         ::unlink(temporary.c_str());
-        return false;
+        return error;
     }
+    // The lock goes with the descriptor, once the file is in place.
+    fd.Close();
     // Make the rename itself durable; the new file is in place either way.
     UniqueFd folder(::open(fs::path(native).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
-    return true;
+    return 0;
+}
+
+// Files whose last write failed and was reported: one message per file
+// until a write of it succeeds again, so that a full disc does not bring one
+// box for every setting the program saves.
+class FailedWrites {
+public:
+    // True when the failure is the first since the file was last written.
+    bool Add(const std::string& native)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_failed.insert(native).second;
+    }
+    void Remove(const std::string& native)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_failed.erase(native);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::string> m_failed;
+};
+
+FailedWrites& TheFailedWrites()
+{
+    static FailedWrites failed;
+    return failed;
+}
+
+// The message box type of the report: the exclamation icon, as the user's
+// other files report a failed save.
+constexpr UINT kWarningType = 0x30;
+
+// Says why the setting could not be stored, as a file error of the profile.
+void ReportWriteFailure(const ResolvedPath& path, int error)
+{
+    if (TheFailedWrites().Add(path.native))
+        CFileException(CFileException::ErrnoToCause(error), error, path.path).ReportError(kWarningType);
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -286,7 +364,14 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         const std::string_view line(value);
         changed = document.SetValue(section, key, std::string(line.substr(0, line.find_first_of("\r\n"))).c_str());
     }
-    return !changed || ReplaceFile(path.native, document.Serialize()) ? TRUE : FALSE;
+    if (!changed)
+        return TRUE;
+    if (const int error = ReplaceFile(path.native, document.Serialize()); error != 0) {
+        ReportWriteFailure(path, error);
+        return FALSE;
+    }
+    TheFailedWrites().Remove(path.native);
+    return TRUE;
 }
 
 CString CProfile::GetProfileString(const char* section, const char* key, const char* defaultValue) const

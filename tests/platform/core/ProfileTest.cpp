@@ -1,13 +1,20 @@
 #include "platform/core/Profile.h"
 
+#include "platform/core/Exceptions.h"
+
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -144,6 +151,123 @@ TEST_F(ProfileTest, WritesFailCleanlyWhereTheFileCannotBeReplaced)
     ::chmod(dir.File("locked.ini").c_str(), 0444);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", dir.File("locked.ini").c_str()));
     EXPECT_EQ(dir.Read("locked.ini"), "[S]\nk=old\n");
+}
+
+TEST_F(ProfileTest, ARewriteTakesOverTheTemporaryFileThatAKilledOneLeft)
+{
+    dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
+    // What a rewrite killed before its rename leaves: its temporary file, half written.
+    dir.Write("VT.INI.tmp", "[Screen]\r\nmax=0\r\n[Half");
+    EXPECT_TRUE(Write("Screen", "left", "10"));
+    EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\nleft=10\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
+}
+
+TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveOneTemporaryFileAtMost)
+{
+    dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
+    for (int trial = 0; trial < 40; ++trial) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 1;; ++n)
+                WritePrivateProfileString("Screen", "left", std::to_string(trial * 1000000 + n).c_str(), ini.c_str());
+        }
+        // Once the child is writing, kill it at some moment of a rewrite.
+        for (int wait = 0; wait < 20000 && GetInt("Screen", "left", 0) / 1000000 != static_cast<UINT>(trial); ++wait)
+            ::usleep(100);
+        ::usleep(static_cast<useconds_t>(37 * (trial % 11)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    const std::vector<std::string> names = dir.Names();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "VT.INI");
+    EXPECT_LE(names.size(), 2u) << names.back();
+    if (names.size() == 2) {
+        EXPECT_EQ(names.back(), "VT.INI.tmp");
+    }
+    EXPECT_TRUE(Write("Screen", "max", "0"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
+}
+
+// Shows what the framework's error reporting receives.
+class ReportedErrors {
+public:
+    ReportedErrors()
+    {
+        SetExceptionReporter([this](const CString& text, UINT type) {
+            texts.emplace_back(text.GetString());
+            types.push_back(type);
+            return 1;
+        });
+    }
+    ~ReportedErrors() { SetExceptionReporter(nullptr); }
+    ReportedErrors(const ReportedErrors&) = delete;
+    ReportedErrors& operator=(const ReportedErrors&) = delete;
+
+    std::vector<std::string> texts;
+    std::vector<UINT> types;
+};
+
+// Lets no file grow past a few bytes for as long as it lives, as a full
+// disc does: writes beyond that fail with EFBIG.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old {};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
+TEST_F(ProfileTest, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
+{
+    dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
+    ReportedErrors reported;
+    {
+        const FileSizeLimit full;
+        EXPECT_FALSE(Write("Screen", "left", "10"));
+        EXPECT_FALSE(Write("Screen", "top", "20"));
+    }
+    const std::string message = "Disk full while accessing " + ini + ".";
+    EXPECT_EQ(reported.texts, std::vector<std::string>{message}) << "one message for the settings lost together";
+    EXPECT_EQ(reported.types, std::vector<UINT>{0x30u}) << "with the exclamation icon";
+    EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
+
+    EXPECT_TRUE(Write("Screen", "left", "10"));
+    {
+        const FileSizeLimit full;
+        EXPECT_FALSE(Write("Screen", "top", "20"));
+    }
+    EXPECT_EQ(reported.texts, (std::vector<std::string>{message, message})) << "after a good write, a new failure speaks";
+
+    // A folder where the temporary file should be: the write is refused and said so.
+    std::filesystem::create_directory(dir.File("VT.INI.tmp"));
+    EXPECT_FALSE(Write("Screen", "top", "20"));
+    ASSERT_EQ(reported.texts.size(), 2u) << "the failure still stands";
+    EXPECT_TRUE(Write("Screen", "max", "1")) << "no change, nothing written";
+    std::filesystem::remove(dir.File("VT.INI.tmp"));
+    EXPECT_TRUE(Write("Screen", "top", "20"));
+    std::filesystem::create_directory(dir.File("VT.INI.tmp"));
+    EXPECT_FALSE(Write("Screen", "top", "30"));
+    ASSERT_EQ(reported.texts.size(), 3u);
+    EXPECT_EQ(reported.texts.back(), "Access to " + ini + " was denied.");
 }
 
 TEST_F(ProfileTest, NullNamesListSectionsAndKeys)
