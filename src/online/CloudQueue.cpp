@@ -2,6 +2,7 @@
 
 #include "content/CachePath.h"
 #include "online/CloudProfile.h"
+#include "online/DownloadLimits.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Environment.h"
@@ -78,6 +79,9 @@ BOOL CCloud::CheckDownloadPreconditions()
 BOOL CCloud::QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage)
 {
     record->statusCallback = &CCloud::RequestStatus;
+    const DownloadLimits limits = DownloadLimitsFor(CacheNameOf(record->destination));
+    record->sizeLimit = limits.sizeLimit;
+    record->deadlineMs = limits.deadlineMs;
     m_pending.push_back(std::make_unique<CCloudRequest>(std::move(record), notify ? notify->GetSafeHwnd() : nullptr,
                                                         doneMessage, progressMessage));
     return TRUE;

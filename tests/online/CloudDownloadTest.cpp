@@ -79,7 +79,12 @@ TEST_F(OnlineTest, FailuresOfferARetryWithTheirReason)
         {"hostile-slow.rcv", "Remote error: Connection aborted by local system."},
         {"hostile-length.rcv", "Remote error: Connection closed."},
         {"hostile-elsewhere.rcv", "Server error: Unknown or unexpected server error."},
+        {"hostile-trickle.rcv", "Remote error: The download took longer than this program allows."},
+        {"hostile-huge.rcv", "Remote error: The file is larger than this program accepts."},
     };
+    // A deadline of a second for the whole download; the service's trickle
+    // never falls silent for the timeout.
+    AfxGetAppProfile().WriteProfileInt("Online", "Download Seconds", 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Retry once, then give up: two attempts, two prompts.
