@@ -185,4 +185,31 @@ TEST_F(OnlineTest, DeletingARunningManagerStopsItsDownloads)
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"online.upd"});
 }
 
+// A queued request starts at once, and one that ended is freed on the next
+// turn of the message loop, so that a download never waits for the queue's
+// two-second tick; the limit of one request at a time still holds.
+TEST_F(OnlineTest, AQueuedRequestStartsAtOnceAndAnEndedOneIsFreedWithoutATick)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadUpdates(), 0);
+    }
+    uitest::RunFor(1000, [this] { return cloud->RunningCount() == 0; });
+    ASSERT_EQ(cloud->RunningCount(), 0);
+    cloud->Library()->SetTransferTimeout(100);
+    ASSERT_TRUE(cloud->TransferFile(Address("hostile-slow.rcv"), nullptr, 0, 0));
+    EXPECT_EQ(cloud->Library()->RunningRequestCount(), 1);
+    ASSERT_TRUE(cloud->TransferFile(Address("jan1997.wum"), nullptr, 0, 0));
+    EXPECT_EQ(cloud->Library()->RunningRequestCount(), 1);
+    EXPECT_EQ(cloud->RunningCount(), 1);
+
+    // The slow request times out; the next starts, arrives and is freed, all
+    // well within one tick of the queue's timer.
+    uitest::RunFor(1500, [this] { return cloud->RunningCount() == 0 && CacheFiles().size() == 2; });
+    EXPECT_EQ(cloud->RunningCount(), 0);
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"jan1997.wum", "online.upd"}));
+}
+
 } // namespace
