@@ -16,6 +16,7 @@
 #include "online/rules/UpdateStamp.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Profile.h"
+#include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
 #include "shell/vtapp.h"
@@ -232,9 +233,21 @@ void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
         AfxMessageBox(text);
         return;
     }
+    if (listing.status == PlusArticleListing::Read) {
+        // The list at the head is whole; the rest of the file must be too,
+        // so that a file cut short is refused.
+        const MiniArticleListing whole = ReadMiniArticleFile(path.GetString(), 0);
+        if (whole.status == MiniArticleListing::Malformed) {
+            listing.status = PlusArticleListing::Malformed;
+            listing.message = whole.message;
+        }
+    }
     if (listing.status != PlusArticleListing::Read) {
         if (!listing.message.IsEmpty())
             AfxMessageBox(listing.message);
+        // A damaged file leaves the cache, so that no later run reads it.
+        if (listing.status == PlusArticleListing::Malformed)
+            RemoveFileQuietly(path.GetString());
         return;
     }
     for (const PlusArticle& article : listing.articles) {

@@ -309,19 +309,48 @@ TEST_F(PlusWindowTest, AMalformedChronologyIsRefusedWithItsMessage)
     EXPECT_TRUE(!plus.GetMonthInBrief().IsWindowVisible());
     for (const auto& day : plus.GetDayIndex())
         EXPECT_TRUE(day.empty());
-    // Each choice reads the file again.
+    // The refused file left the cache: the next choice has nothing to read.
+    EXPECT_FALSE(std::filesystem::exists(cacheDir + "mar1997.wuc"));
     plus.ShowDay(6);
-    EXPECT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls().size(), 1u);
 
     // A picture line ending in '/' names no file: refused, no picture.
     WriteCache("mar1997.gif", kGif);
     WriteCache("mar1997.wuc", "http://host/x/\r\nCHECKSUM\r\n");
     plus.GoToMonth(1997, 3);
-    ASSERT_EQ(boxes.Calls().size(), 3u);
-    EXPECT_EQ(boxes.Calls()[2].text,
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].text,
               ("Veltrane Chronology file error: unable to determine graphic file name in " + cacheDir + "mar1997.wuc")
                   .c_str());
     EXPECT_FALSE(plus.GetPicture().HasPicture());
+}
+
+TEST_F(PlusWindowTest, DownloadedFilesCutShortAreRefusedAndLeaveTheCache)
+{
+    // Each as a smaller Content-Length would leave it: whole lines, but not
+    // the end of the file.
+    WriteServiceFile("apr1997.wuc", "{BASE}apr1997.gif\r\n5|Rain in the north.|\r\n12|A tre");
+    WriteServiceFile("mar1997.wum", "Cairo|000031|900301\r\nAlbania|000020|900302\r\n\r\n900301|Cairo in March|<p>x");
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+    plus.OnUpdate();
+    uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+    ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
+    plus.OnDownloadAll();
+
+    std::vector<std::string> texts;
+    for (const auto& call : boxes.Calls())
+        texts.push_back(call.text.GetString());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Unexpected end-of-file in mini-article file: mar1997.wum",
+                         "File format error: unable to find checksum record in " + cacheDir + "apr1997.wuc",
+                     }));
+    const std::vector<std::string> cached = CacheFiles();
+    for (const char* refused : {"mar1997.wum", "apr1997.wuc", "apr1997.gif"})
+        EXPECT_EQ(std::count(cached.begin(), cached.end(), refused), 0) << refused;
+    EXPECT_EQ(std::count(cached.begin(), cached.end(), "mar1997.wuc"), 1);
+    EXPECT_TRUE(Texts(plus.GetUpdatedArticles()).empty());
 }
 
 TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
