@@ -242,12 +242,12 @@ void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
         m_picture.ShowWindow(SW_SHOW);
 }
 
-void CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName)
+BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName)
 {
     try {
         std::unique_ptr<CLineReadFile> file = OpenForReading(path);
         if (!file)
-            return;
+            return FALSE;
         // The whole file is checked before anything of it is used: one cut
         // short or damaged is refused with its message and leaves the cache.
         if (const ChronologyReading reading = ReadChronologyIndex(*file, path); !reading.complete) {
@@ -256,7 +256,7 @@ void CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
             AfxMessageBox(reading.message);
             file.reset();
             RemoveFileQuietly(path.GetString());
-            return;
+            return FALSE;
         }
         const ChronologyPicture picture = ReadChronologyPicture(*file, path, CacheFolder());
         if (picture.path.IsEmpty()) {
@@ -273,13 +273,15 @@ void CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
             CString text;
             text.Format("Veltrane Chronology file error: unable to determine month from %s", path.GetString());
             AfxMessageBox(text);
-            return;
+            return FALSE;
         }
         const int year = atoi(name.Mid(3, 4).GetString());
         const std::tm shown = LocalParts(m_monthShown);
         if (month == shown.tm_mon + 1 && year == shown.tm_year + 1900)
-            ReadChronologyFile(*file, path);
+            return ReadChronologyFile(*file, path);
+        return TRUE;
     } catch (CException* e) {
         e->Delete();
     }
+    return FALSE;
 }

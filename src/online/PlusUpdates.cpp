@@ -44,6 +44,24 @@ MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& ca
     return ListMonthsToDownload(chronologies, updates);
 }
 
+// "March 1997: the chronology and the updated articles", naming what did
+// not arrive after what did.
+CString DownloadedMonthLine(const CString& month, const std::vector<CString>& taken, const std::vector<CString>& missed)
+{
+    const auto join = [](const std::vector<CString>& parts) {
+        CString text;
+        for (size_t i = 0; i < parts.size(); ++i)
+            text += (i == 0 ? "" : " and ") + parts[i];
+        return text;
+    };
+    CString line = month + ": ";
+    if (!taken.empty())
+        line += join(taken);
+    if (!missed.empty())
+        line += (taken.empty() ? CString() : CString("; ")) + join(missed) + " did not arrive";
+    return line + ".";
+}
+
 } // namespace
 
 LRESULT CVTPlusMainWin::OnPromptForUpdate(WPARAM, LPARAM)
@@ -83,6 +101,18 @@ void CVTPlusMainWin::ShowUpdatePrompt(const std::vector<CString>& lines)
     m_downloadAllButton.ShowWindow(SW_HIDE);
     m_updatesText.ShowWindow(SW_SHOW);
     m_updateButton.ShowWindow(SW_SHOW);
+    InvalidateAround(m_updatesText);
+}
+
+void CVTPlusMainWin::ShowDownloadSummary(const std::vector<CString>& lines)
+{
+    CVTPlusEditStream text;
+    text.Begin();
+    for (const CString& line : lines)
+        text.AddLine(line.GetString());
+    text.End();
+    text.StreamInto(m_updatesText);
+    m_updatesText.ShowWindow(SW_SHOW);
     InvalidateAround(m_updatesText);
 }
 
@@ -182,6 +212,8 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
     CCloud* cloud = CCloud::Instance();
     if (!cloud)
         return;
+    // One line per month: what of it arrived and was taken.
+    std::vector<CString> arrived;
     try {
         const CString cache = CacheFolder();
         const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
@@ -198,20 +230,27 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
             m_monthList.GetText(item, month);
             const DWORD slots = static_cast<DWORD>(m_monthList.GetItemData(item));
             COnlineUpdateEntry entry;
+            std::vector<CString> taken;
+            std::vector<CString> missed;
             if (const int c = DownloadMonth::ChronologySlotOf(slots); c >= 0 && index.GetChronologyEntry(c, entry)) {
                 const CString name = month + " Chronology";
-                if (const CString path = download(entry, CacheFileKind::Chronology, name); !path.IsEmpty())
-                    ProcessChronologyFile(path, name + " graphic");
+                const CString path = download(entry, CacheFileKind::Chronology, name);
+                (!path.IsEmpty() && ProcessChronologyFile(path, name + " graphic") ? taken : missed)
+                    .push_back("the chronology");
             }
             if (const int u = DownloadMonth::UpdateSlotOf(slots); u >= 0 && index.GetUpdateEntry(u, entry)) {
-                if (const CString path = download(entry, CacheFileKind::MiniArticles, month + " Update");
-                    !path.IsEmpty())
-                    LoadMiniArticleFile(path);
+                const CString path = download(entry, CacheFileKind::MiniArticles, month + " Update");
+                (!path.IsEmpty() && LoadMiniArticleFile(path) ? taken : missed).push_back("the updated articles");
             }
+            arrived.push_back(DownloadedMonthLine(month, taken, missed));
         }
     } catch (CException* e) {
         e->Delete();
     } catch (const std::bad_alloc&) {
+    }
+    if (!arrived.empty()) {
+        arrived.insert(arrived.begin(), "Downloaded from Veltrane Online:");
+        ShowDownloadSummary(arrived);
     }
 }
 
@@ -222,7 +261,7 @@ LRESULT CVTPlusMainWin::OnLoadMiniArticleListbox(WPARAM, LPARAM)
     return 0;
 }
 
-void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
+BOOL CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
 {
     PlusArticleListing listing;
     try {
@@ -231,7 +270,7 @@ void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
         CString text;
         text.Format("Insufficient memory to load Mini-Article file '%s'\n", path.GetString());
         AfxMessageBox(text);
-        return;
+        return FALSE;
     }
     if (listing.status == PlusArticleListing::Read) {
         // The list at the head is whole; the rest of the file must be too,
@@ -248,7 +287,7 @@ void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
         // A damaged file leaves the cache, so that no later run reads it.
         if (listing.status == PlusArticleListing::Malformed)
             RemoveFileQuietly(path.GetString());
-        return;
+        return FALSE;
     }
     for (const PlusArticle& article : listing.articles) {
         bool listed = false;
@@ -265,4 +304,5 @@ void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
         insert.item.lParam = static_cast<LPARAM>(article.rin);
         m_updatedArticles.InsertItem(&insert);
     }
+    return TRUE;
 }

@@ -245,6 +245,11 @@ TEST_F(PlusWindowTest, UpdateAndDownloadAllFetchExactlyTheMonthsNewerOnline)
     EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kNothingShown);
     EXPECT_FALSE(months.IsWindowVisible());
     EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    // The updates pane says what arrived.
+    EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
+                                                 "March 1997: the chronology and the updated articles.\r\n"
+                                                 "April 1997: the chronology.");
     // The March update's articles join the list, each once, in title order.
     EXPECT_EQ(Texts(plus.GetUpdatedArticles()), (std::vector<std::string>{"Albania", "Cairo"}));
 }
@@ -351,6 +356,9 @@ TEST_F(PlusWindowTest, DownloadedFilesCutShortAreRefusedAndLeaveTheCache)
         EXPECT_EQ(std::count(cached.begin(), cached.end(), refused), 0) << refused;
     EXPECT_EQ(std::count(cached.begin(), cached.end(), "mar1997.wuc"), 1);
     EXPECT_TRUE(Texts(plus.GetUpdatedArticles()).empty());
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
+                                                 "March 1997: the chronology; the updated articles did not arrive.\r\n"
+                                                 "April 1997: the chronology did not arrive.");
 }
 
 TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
