@@ -477,6 +477,43 @@ TEST_F(PlusWindowTest, TheWindowIsDrawnWithItsPanesAndPages)
 
 namespace {
 
+// The month caption fits between "<<" and ">>", the longest months with
+// their year too: its white letters keep clear of both buttons (a caption
+// cut by a button runs up to the button's edge).
+TEST_F(PlusWindowTest, TheMonthCaptionFitsBetweenItsButtons)
+{
+    const auto rectOf = [this](CWnd& child) {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        frame.ScreenToClient(&rect);
+        return rect;
+    };
+    for (const int month : {9, 12, 2}) {
+        SCOPED_TRACE(month);
+        plus.GoToMonth(month == 2 ? 2027 : 2026, month);
+        plus.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        uitest::ProcessMessages();
+        const uitest::WindowPicture picture = uitest::ComposedPicture(frame.m_hWnd);
+        const int left = rectOf(plus.GetButton(CVTPlusMainWin::kPreviousMonth)).right;
+        const int right = rectOf(plus.GetButton(CVTPlusMainWin::kNextMonth)).left;
+        const int top = plus.GetPaneA().top;
+        int first = right;
+        int last = left - 1;
+        for (int x = left; x < right; ++x) {
+            for (int y = top - 6; y <= top + 8; ++y) {
+                const COLORREF pixel = picture.Pixel(x, y);
+                if (GetRValue(pixel) > 200 && GetGValue(pixel) > 200 && GetBValue(pixel) > 200) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_LE(first, last) << "no caption drawn";
+        EXPECT_GT(first, left + 1);
+        EXPECT_LT(last, right - 2);
+    }
+}
+
 TEST(PlusEditStreamTest, LinesBecomeOneRtfTextDeliveredInPieces)
 {
     const std::string head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fprq2 Arial;}}\\pard\\plain\\f4\\fs16\\fi180\\ri180\\b ";
