@@ -44,23 +44,38 @@ MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& ca
     return ListMonthsToDownload(chronologies, updates);
 }
 
-// "March 1997: the chronology and the updated articles", naming what did
-// not arrive after what did.
-CString DownloadedMonthLine(const CString& month, const std::vector<CString>& taken, const std::vector<CString>& missed)
-{
-    const auto join = [](const std::vector<CString>& parts) {
-        CString text;
-        for (size_t i = 0; i < parts.size(); ++i)
-            text += (i == 0 ? "" : " and ") + parts[i];
-        return text;
-    };
-    CString line = month + ": ";
-    if (!taken.empty())
-        line += join(taken);
-    if (!missed.empty())
-        line += (taken.empty() ? CString() : CString("; ")) + join(missed) + " did not arrive";
-    return line + ".";
-}
+// What Download All brought: the months whose chronology and whose updated
+// articles arrived (first to last, in the list's date order), and the files
+// that did not arrive, by their display names.
+struct DownloadReport {
+    std::vector<CString> chronologies;
+    std::vector<CString> updates;
+    std::vector<CString> missed;
+
+    std::vector<CString> Lines() const
+    {
+        const auto span = [](const std::vector<CString>& months) {
+            return months.size() == 1 ? months.front() : months.front() + " to " + months.back();
+        };
+        std::vector<CString> lines;
+        if (chronologies.empty() && updates.empty()) {
+            lines.push_back("Nothing arrived from Veltrane Online.");
+        } else {
+            lines.push_back("Downloaded from Veltrane Online:");
+            if (!chronologies.empty())
+                lines.push_back("Chronology: " + span(chronologies) + ".");
+            if (!updates.empty())
+                lines.push_back("Updated articles: " + span(updates) + ".");
+        }
+        if (!missed.empty()) {
+            CString line = "Did not arrive: ";
+            for (size_t i = 0; i < missed.size(); ++i)
+                line += (i == 0 ? "" : ", ") + missed[i];
+            lines.push_back(line + ".");
+        }
+        return lines;
+    }
+};
 
 } // namespace
 
@@ -212,8 +227,7 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
     CCloud* cloud = CCloud::Instance();
     if (!cloud)
         return;
-    // One line per month: what of it arrived and was taken.
-    std::vector<CString> arrived;
+    DownloadReport report;
     try {
         const CString cache = CacheFolder();
         const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
@@ -230,28 +244,29 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
             m_monthList.GetText(item, month);
             const DWORD slots = static_cast<DWORD>(m_monthList.GetItemData(item));
             COnlineUpdateEntry entry;
-            std::vector<CString> taken;
-            std::vector<CString> missed;
             if (const int c = DownloadMonth::ChronologySlotOf(slots); c >= 0 && index.GetChronologyEntry(c, entry)) {
                 const CString name = month + " Chronology";
                 const CString path = download(entry, CacheFileKind::Chronology, name);
-                (!path.IsEmpty() && ProcessChronologyFile(path, name + " graphic") ? taken : missed)
-                    .push_back("the chronology");
+                if (!path.IsEmpty() && ProcessChronologyFile(path, name + " graphic"))
+                    report.chronologies.push_back(month);
+                else
+                    report.missed.push_back(name);
             }
             if (const int u = DownloadMonth::UpdateSlotOf(slots); u >= 0 && index.GetUpdateEntry(u, entry)) {
-                const CString path = download(entry, CacheFileKind::MiniArticles, month + " Update");
-                (!path.IsEmpty() && LoadMiniArticleFile(path) ? taken : missed).push_back("the updated articles");
+                const CString name = month + " Update";
+                const CString path = download(entry, CacheFileKind::MiniArticles, name);
+                if (!path.IsEmpty() && LoadMiniArticleFile(path))
+                    report.updates.push_back(month);
+                else
+                    report.missed.push_back(name);
             }
-            arrived.push_back(DownloadedMonthLine(month, taken, missed));
         }
     } catch (CException* e) {
         e->Delete();
     } catch (const std::bad_alloc&) {
     }
-    if (!arrived.empty()) {
-        arrived.insert(arrived.begin(), "Downloaded from Veltrane Online:");
-        ShowDownloadSummary(arrived);
-    }
+    if (!items.empty())
+        ShowDownloadSummary(report.Lines());
 }
 
 LRESULT CVTPlusMainWin::OnLoadMiniArticleListbox(WPARAM, LPARAM)

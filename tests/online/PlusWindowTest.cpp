@@ -248,8 +248,8 @@ TEST_F(PlusWindowTest, UpdateAndDownloadAllFetchExactlyTheMonthsNewerOnline)
     // The updates pane says what arrived.
     EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
     EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
-                                                 "March 1997: the chronology and the updated articles.\r\n"
-                                                 "April 1997: the chronology.");
+                                                 "Chronology: March 1997 to April 1997.\r\n"
+                                                 "Updated articles: March 1997.");
     // The March update's articles join the list, each once, in title order.
     EXPECT_EQ(Texts(plus.GetUpdatedArticles()), (std::vector<std::string>{"Albania", "Cairo"}));
 }
@@ -357,8 +357,8 @@ TEST_F(PlusWindowTest, DownloadedFilesCutShortAreRefusedAndLeaveTheCache)
     EXPECT_EQ(std::count(cached.begin(), cached.end(), "mar1997.wuc"), 1);
     EXPECT_TRUE(Texts(plus.GetUpdatedArticles()).empty());
     EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
-                                                 "March 1997: the chronology; the updated articles did not arrive.\r\n"
-                                                 "April 1997: the chronology did not arrive.");
+                                                 "Chronology: March 1997.\r\n"
+                                                 "Did not arrive: March 1997 Update, April 1997 Chronology.");
 }
 
 TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
