@@ -152,6 +152,8 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
         const MonthListing listing = MonthsNewerOnline(index, cache);
         if (!listing.message.IsEmpty()) {
             AfxMessageBox(listing.message);
+            // The index is refused: it leaves the cache with its message.
+            RemoveFileQuietly(COnlineUpdateFile::GetPath(cache).GetString());
             return 0;
         }
         m_monthList.ResetContent();

@@ -361,6 +361,28 @@ TEST_F(PlusWindowTest, DownloadedFilesCutShortAreRefusedAndLeaveTheCache)
                                                  "Did not arrive: March 1997 Update, April 1997 Chronology.");
 }
 
+TEST_F(PlusWindowTest, AnIndexWhoseMonthsCannotBeListedIsRefusedAndLeavesTheCache)
+{
+    // January's chronology slot names an updates file: no month can be
+    // listed from it.
+    std::string index = "{BASE}flag.upd|19970301120000|\r\n-|-|\r\n-|-|\r\n";
+    for (int m = 0; m < 12; ++m)
+        index += "{BASE}mar1997.wum|19970115000000|\r\n";
+    index += "{BASE}jun1996.wum|19970115000000|\r\n";
+    for (int m = 1; m < 12; ++m)
+        index += "{BASE}mar1997.wuc|19970115000000|\r\n";
+    WriteServiceFile("online.upd", index + "CHECKSUM: 0\r\n");
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+    plus.OnUpdate();
+    uitest::RunFor(5000, [&] { return !boxes.Calls().empty(); });
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Online Update file format error: unable to determine month from jun1996");
+    EXPECT_FALSE(std::filesystem::exists(cacheDir + "online.upd"));
+    EXPECT_NE(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+}
+
 TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
 {
     WriteCache("flag.upd", FlagIndex(service->BaseAddress()));
