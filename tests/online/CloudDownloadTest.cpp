@@ -10,6 +10,7 @@
 #include "online/cclddlg.h"
 #include "platform/net/CTrueIp.h"
 #include "platform/ui/WinStyles.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -210,6 +211,26 @@ TEST_F(OnlineTest, AQueuedRequestStartsAtOnceAndAnEndedOneIsFreedWithoutATick)
     uitest::RunFor(1500, [this] { return cloud->RunningCount() == 0 && CacheFiles().size() == 2; });
     EXPECT_EQ(cloud->RunningCount(), 0);
     EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"jan1997.wum", "online.upd"}));
+}
+
+// Update with the cache on a full disk: the disk message in the retry
+// prompt, and the copy of the index already there kept as it was.
+TEST_F(OnlineTest, AnUpdateOntoAFullDiskSaysSoAndKeepsTheOldIndex)
+{
+    const SmallDisk disk(cacheDir, "128k");
+    if (!disk)
+        GTEST_SKIP() << "this test may not mount a memory disk";
+    folder.Write("cache/online.upd", "the good copy");
+    disk.FillLeaving(0);
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes({IDCANCEL});
+    EXPECT_EQ(cloud->DownloadUpdates(), 0);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text,
+              "The Updates file download failed.  File error: The disk is full.  Would you like to try again?");
+    EXPECT_EQ(ReadFile(cacheDir + "online.upd"), "the good copy");
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"filler", "online.upd"}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/net/LineState.h"
 #include "platform/core/Exceptions.h"
 #include "platform/net/NetCodes.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -20,11 +21,8 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace {
@@ -319,42 +317,6 @@ TEST_F(TrueIpTest, AFailedWriteEndsTheDownloadWithAFileErrorAndKeepsTheOldFile)
     EXPECT_EQ(folder.Read("online.upd"), "the good copy");
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"online.upd"});
 }
-
-// A small memory disk of this process's own (a private mount namespace, so
-// nothing outside the test sees it); false where the test may not mount.
-class SmallDisk {
-public:
-    SmallDisk(const std::string& path, const char* size) : m_path(path)
-    {
-        std::filesystem::create_directories(path);
-        m_mounted = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                    mount("tmpfs", path.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            umount2(m_path.c_str(), MNT_DETACH);
-    }
-    explicit operator bool() const { return m_mounted; }
-
-    // Fills the disk, then frees `free` bytes of it again.
-    void FillLeaving(std::uintmax_t free) const
-    {
-        const std::string filler = m_path + "/filler";
-        {
-            std::ofstream out(filler, std::ios::binary | std::ios::trunc);
-            const std::string block(4096, 'f');
-            while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
-            }
-        }
-        const std::uintmax_t size = std::filesystem::file_size(filler);
-        std::filesystem::resize_file(filler, size > free ? size - free : 0);
-    }
-
-private:
-    std::string m_path;
-    bool m_mounted = false;
-};
 
 TEST_F(TrueIpTest, ADownloadOntoAFullDiskSaysTheDiskIsFullAndKeepsTheOldFile)
 {
