@@ -78,9 +78,8 @@ Run DownloadAllOnce(const std::string& online)
         plus.CreateMainWin(CRect(0, 0, 800, 482), &frame);
         plus.ShowWindow(SW_SHOW);
         plus.OnUpdate();
-        uitest::RunFor(20000, [&] {
-            return plus.GetUpdatesState() == CVTPlusMainWin::kMonthsShown && cloud.RunningCount() == 0;
-        });
+        uitest::RunFor(
+            20000, [&] { return plus.GetUpdatesState() == CVTPlusMainWin::kMonthsShown && cloud.RunningCount() == 0; });
         const auto start = std::chrono::steady_clock::now();
         plus.OnDownloadAll();
         run.downloadAllSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -5,6 +5,7 @@
 #include "platform/core/Profile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -40,11 +41,16 @@ DownloadLimits DownloadLimitsFor(const CString& name)
             break;
         }
     }
+    // 0, a negative value or one that is no number keeps the default; the
+    // deadline is never past a day.
+    const auto setting = [&profile](const char* key, int defaultValue) {
+        const UINT value = profile.GetProfileInt(cloudprofile::kSection, key, defaultValue);
+        const bool usable = value != 0 && value <= static_cast<UINT>(std::numeric_limits<int>::max());
+        return static_cast<long long>(usable ? value : static_cast<UINT>(defaultValue));
+    };
     DownloadLimits limits;
-    const long long kb = std::max(1u, profile.GetProfileInt(cloudprofile::kSection, chosen->key, chosen->defaultKb));
-    limits.sizeLimit = kb * 1024;
-    const long long seconds =
-        std::max(1u, profile.GetProfileInt(cloudprofile::kSection, kDeadlineKey, kDefaultDeadlineSeconds));
-    limits.deadlineMs = static_cast<int>(std::min(seconds * 1000, 24LL * 3600 * 1000));
+    limits.sizeLimit = setting(chosen->key, chosen->defaultKb) * 1024;
+    const long long seconds = std::min(setting(kDeadlineKey, kDefaultDeadlineSeconds), 24LL * 3600);
+    limits.deadlineMs = static_cast<int>(seconds * 1000);
     return limits;
 }

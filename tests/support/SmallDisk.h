@@ -46,4 +46,3 @@ private:
     std::string m_path;
     bool m_mounted = false;
 };
-
