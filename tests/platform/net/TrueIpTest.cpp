@@ -13,6 +13,7 @@
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -72,9 +73,14 @@ void Spin(int rounds, Done done)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+// Until the request ended, or at most 10 s: bounded by time, since a
+// server that feeds without pause wakes the loop far more often than the
+// ticker.
 void SpinUntilEnded(const Recorder& recorder)
 {
-    Spin(1000, [&] { return recorder.ended; });
+    QElapsedTimer clock;
+    clock.start();
+    Spin(1'000'000, [&] { return recorder.ended || clock.elapsed() > 10'000; });
 }
 
 void Spin(int rounds)
