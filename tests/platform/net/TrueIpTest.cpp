@@ -275,23 +275,27 @@ TEST_F(TrueIpTest, ADownloadThatTricklesInEndsAtItsDeadline)
 TEST_F(TrueIpTest, AFileLargerThanItsLimitIsRefusedAndTheOldCopyKept)
 {
     const QByteArray block(4096, 'z');
-    server.Route("/announced", {LoopbackRoute::Kind::LyingLength, 200, block, {}, 2'000'000'000});
-    server.Route("/endless", {LoopbackRoute::Kind::Endless, 200, block, {}, 0});
-    server.Route("/exact", {LoopbackRoute::Kind::Answer, 200, QByteArray(65536, 'e'), {}, 0});
     struct Case {
         const char* path;
+        LoopbackRoute route;
         long major;
         long minor;
     };
     const Case cases[] = {
-        {"/announced", netcode::kRemoteError, netcode::kRemoteTooLarge},
-        {"/endless", netcode::kRemoteError, netcode::kRemoteTooLarge},
-        {"/exact", netcode::kDone, 65536},
+        {"/announced", {LoopbackRoute::Kind::LyingLength, 200, block, {}, 2'000'000'000}, netcode::kRemoteError,
+         netcode::kRemoteTooLarge},
+        {"/endless", {LoopbackRoute::Kind::Endless, 200, block, {}, 0}, netcode::kRemoteError,
+         netcode::kRemoteTooLarge},
+        {"/exact", {LoopbackRoute::Kind::Answer, 200, QByteArray(65536, 'e'), {}, 0}, netcode::kDone, 65536},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
+        // A server of its own for each case, so that no connection of the
+        // case before (closed by either side) is in the way.
+        LoopbackServer own;
+        own.Route(c.path, c.route);
         const std::string path = folder.Write("jan1997.wum", "the good copy");
-        const Recorder recorder = FetchTo(server.Url(c.path), path, 65536, 0);
+        const Recorder recorder = FetchTo(own.Url(c.path), path, 65536, 0);
         ASSERT_TRUE(recorder.ended);
         EXPECT_EQ(recorder.notices.back().major, c.major);
         EXPECT_EQ(recorder.notices.back().minor, c.minor);
