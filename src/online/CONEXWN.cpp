@@ -13,6 +13,7 @@
 #include "online/rules/MiniArticleFile.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CStringArray.h"
+#include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
@@ -206,6 +207,9 @@ int COnlineExtrasWin::ListUpdatedArticles(const CString& cache, CReferenceList* 
         }
         if (ended && !read.message.IsEmpty())
             AfxMessageBox(read.message);
+        // A damaged file leaves the cache, so that no later reading meets it.
+        if (ended)
+            RemoveFileQuietly(path->GetString());
     }
     if (listed == 0) {
         GetList().DeleteItem(heading);

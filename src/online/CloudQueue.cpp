@@ -2,6 +2,7 @@
 
 #include "content/CachePath.h"
 #include "online/CloudProfile.h"
+#include "online/DownloadLimits.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Environment.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Timers.h"
 #include "shell/DiscLocator.h"
 
 #include <algorithm>
@@ -31,12 +33,38 @@ void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 void CCloud::TimerProc(HWND, UINT, UINT_PTR, DWORD)
 {
+    if (CCloud* cloud = Instance())
+        cloud->GuardedStep();
+}
+
+void CCloud::StepSoonProc(HWND, UINT, UINT_PTR, DWORD)
+{
     CCloud* cloud = Instance();
-    if (!cloud || cloud->m_inTimer)
+    if (!cloud)
         return;
-    cloud->m_inTimer = true;
-    cloud->PumpRequests();
-    cloud->m_inTimer = false;
+    if (cloud->m_stepSoon) {
+        ::KillTimer(nullptr, cloud->m_stepSoon);
+        cloud->m_stepSoon = 0;
+    }
+    cloud->GuardedStep();
+}
+
+void CCloud::GuardedStep()
+{
+    if (m_inTimer)
+        return;
+    m_inTimer = true;
+    PumpRequests();
+    m_inTimer = false;
+}
+
+void CCloud::StepSoon()
+{
+    // The request's end is reported from inside the internet service, which
+    // must not be asked for the next request until it has returned; the
+    // shortest thread timer runs the step on the next turn of the loop.
+    if (!m_stepSoon && m_library)
+        m_stepSoon = ::SetTimer(nullptr, 0, 0, &CCloud::StepSoonProc);
 }
 
 BOOL CCloud::IsDirectory(const CString& path)
@@ -78,8 +106,12 @@ BOOL CCloud::CheckDownloadPreconditions()
 BOOL CCloud::QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage)
 {
     record->statusCallback = &CCloud::RequestStatus;
+    const DownloadLimits limits = DownloadLimitsFor(CacheNameOf(record->destination));
+    record->sizeLimit = limits.sizeLimit;
+    record->deadlineMs = limits.deadlineMs;
     m_pending.push_back(std::make_unique<CCloudRequest>(std::move(record), notify ? notify->GetSafeHwnd() : nullptr,
                                                         doneMessage, progressMessage));
+    GuardedStep();
     return TRUE;
 }
 
@@ -215,6 +247,7 @@ void CCloud::OnRequestStatus(CCloudRequest& request, long, long)
     (*it)->DetachNotifyWnd();
     m_finished.push_back(std::move(*it));
     m_started.erase(it);
+    StepSoon();
 }
 
 void CCloud::CancelRequestsFor(HWND notify)

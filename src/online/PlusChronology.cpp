@@ -11,6 +11,7 @@
 #include "online/rules/PlusLayout.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
@@ -140,6 +141,8 @@ BOOL CVTPlusMainWin::ReadChronologyFile(CLineReadFile& file, const CString& path
         AfxMessageBox(reading.skippedLines);
     if (!reading.complete) {
         AfxMessageBox(reading.message);
+        // A damaged file leaves the cache, so that no later run reads it.
+        RemoveFileQuietly(path.GetString());
         return FALSE;
     }
     m_days = std::move(reading.days);
@@ -239,12 +242,22 @@ void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
         m_picture.ShowWindow(SW_SHOW);
 }
 
-void CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName)
+BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName)
 {
     try {
         std::unique_ptr<CLineReadFile> file = OpenForReading(path);
         if (!file)
-            return;
+            return FALSE;
+        // The whole file is checked before anything of it is used: one cut
+        // short or damaged is refused with its message and leaves the cache.
+        if (const ChronologyReading reading = ReadChronologyIndex(*file, path); !reading.complete) {
+            if (!reading.skippedLines.IsEmpty())
+                AfxMessageBox(reading.skippedLines);
+            AfxMessageBox(reading.message);
+            file.reset();
+            RemoveFileQuietly(path.GetString());
+            return FALSE;
+        }
         const ChronologyPicture picture = ReadChronologyPicture(*file, path, CacheFolder());
         if (picture.path.IsEmpty()) {
             AfxMessageBox(picture.message);
@@ -260,13 +273,15 @@ void CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
             CString text;
             text.Format("Veltrane Chronology file error: unable to determine month from %s", path.GetString());
             AfxMessageBox(text);
-            return;
+            return FALSE;
         }
         const int year = atoi(name.Mid(3, 4).GetString());
         const std::tm shown = LocalParts(m_monthShown);
         if (month == shown.tm_mon + 1 && year == shown.tm_year + 1900)
-            ReadChronologyFile(*file, path);
+            return ReadChronologyFile(*file, path);
+        return TRUE;
     } catch (CException* e) {
         e->Delete();
     }
+    return FALSE;
 }

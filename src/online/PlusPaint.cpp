@@ -27,6 +27,24 @@ constexpr WORD kConnector = 10;
 constexpr WORD kBannerFallback = 50;
 constexpr WORD kHeadingColour = 0;
 constexpr COLORREF kMonthCaptionColour = PALETTERGB(255, 255, 255);
+
+// The month caption stands between "<<" and ">>". The longer months with
+// their year are wider than that room at the caption's height, so the
+// height steps down until the caption fits (never below 8 pixels).
+bool CreateCaptionFont(CDC& dc, CFont& font, const CString& caption, int room)
+{
+    for (int height = 11; height >= 8; --height) {
+        font.DeleteObject();
+        if (!font.CreateFont(-height, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial"))
+            return false;
+        CFont* previous = dc.SelectObject(&font);
+        const int width = dc.GetTextExtent(caption).cx;
+        dc.SelectObject(previous);
+        if (width <= room)
+            break;
+    }
+    return true;
+}
 constexpr COLORREF kPopupConnector = PALETTERGB(0x6D, 0x45, 0x66);
 constexpr UINT kBanner = 7544;
 constexpr UINT kBackgroundStrip = 7545;
@@ -208,20 +226,21 @@ void CVTPlusMainWin::OnPaint()
 
 void CVTPlusMainWin::DrawHeadings(CDC& dc)
 {
-    CFont captionFont;
-    CFont headingFont;
-    if (!captionFont.CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial") ||
-        !headingFont.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial"))
-        return;
-    dc.SetBkMode(TRANSPARENT);
     const std::time_t shown = m_monthShown.GetTime();
     std::tm parts{};
     localtime_r(&shown, &parts);
+    const CString caption = MonthCaption(parts.tm_year + 1900, parts.tm_mon + 1);
+    const int room = ChildRect(m_nextButton).left - ChildRect(m_previousButton).right - 2;
+    CFont captionFont;
+    CFont headingFont;
+    if (!CreateCaptionFont(dc, captionFont, caption, room) ||
+        !headingFont.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial"))
+        return;
+    dc.SetBkMode(TRANSPARENT);
     CFont* previous = dc.SelectObject(&captionFont);
     dc.SetTextColor(kMonthCaptionColour);
     dc.SetTextAlign(TA_CENTER | TA_BASELINE);
-    dc.TextOut(m_paneA.left + m_paneA.Width() / 2 - 1, m_paneA.top + 7,
-               MonthCaption(parts.tm_year + 1900, parts.tm_mon + 1));
+    dc.TextOut(m_paneA.left + m_paneA.Width() / 2 - 1, m_paneA.top + 7, caption);
 
     dc.SelectObject(&headingFont);
     dc.SetTextColor(PALETTEINDEX(kHeadingColour));

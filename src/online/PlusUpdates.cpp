@@ -16,6 +16,7 @@
 #include "online/rules/UpdateStamp.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Profile.h"
+#include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
 #include "shell/vtapp.h"
@@ -42,6 +43,39 @@ MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& ca
     }
     return ListMonthsToDownload(chronologies, updates);
 }
+
+// What Download All brought: the months whose chronology and whose updated
+// articles arrived (first to last, in the list's date order), and the files
+// that did not arrive, by their display names.
+struct DownloadReport {
+    std::vector<CString> chronologies;
+    std::vector<CString> updates;
+    std::vector<CString> missed;
+
+    std::vector<CString> Lines() const
+    {
+        const auto span = [](const std::vector<CString>& months) {
+            return months.size() == 1 ? months.front() : months.front() + " to " + months.back();
+        };
+        std::vector<CString> lines;
+        if (chronologies.empty() && updates.empty()) {
+            lines.push_back("Nothing arrived from Veltrane Online.");
+        } else {
+            lines.push_back("Downloaded from Veltrane Online:");
+            if (!chronologies.empty())
+                lines.push_back("Chronology: " + span(chronologies) + ".");
+            if (!updates.empty())
+                lines.push_back("Updated articles: " + span(updates) + ".");
+        }
+        if (!missed.empty()) {
+            CString line = "Did not arrive: ";
+            for (size_t i = 0; i < missed.size(); ++i)
+                line += (i == 0 ? "" : ", ") + missed[i];
+            lines.push_back(line + ".");
+        }
+        return lines;
+    }
+};
 
 } // namespace
 
@@ -85,6 +119,18 @@ void CVTPlusMainWin::ShowUpdatePrompt(const std::vector<CString>& lines)
     InvalidateAround(m_updatesText);
 }
 
+void CVTPlusMainWin::ShowDownloadSummary(const std::vector<CString>& lines)
+{
+    CVTPlusEditStream text;
+    text.Begin();
+    for (const CString& line : lines)
+        text.AddLine(line.GetString());
+    text.End();
+    text.StreamInto(m_updatesText);
+    m_updatesText.ShowWindow(SW_SHOW);
+    InvalidateAround(m_updatesText);
+}
+
 void CVTPlusMainWin::OnUpdate()
 {
     m_updatesState = kNothingShown;
@@ -106,6 +152,8 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
         const MonthListing listing = MonthsNewerOnline(index, cache);
         if (!listing.message.IsEmpty()) {
             AfxMessageBox(listing.message);
+            // The index is refused: it leaves the cache with its message.
+            RemoveFileQuietly(COnlineUpdateFile::GetPath(cache).GetString());
             return 0;
         }
         m_monthList.ResetContent();
@@ -181,6 +229,7 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
     CCloud* cloud = CCloud::Instance();
     if (!cloud)
         return;
+    DownloadReport report;
     try {
         const CString cache = CacheFolder();
         const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
@@ -199,19 +248,27 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, UINT buttonTo
             COnlineUpdateEntry entry;
             if (const int c = DownloadMonth::ChronologySlotOf(slots); c >= 0 && index.GetChronologyEntry(c, entry)) {
                 const CString name = month + " Chronology";
-                if (const CString path = download(entry, CacheFileKind::Chronology, name); !path.IsEmpty())
-                    ProcessChronologyFile(path, name + " graphic");
+                const CString path = download(entry, CacheFileKind::Chronology, name);
+                if (!path.IsEmpty() && ProcessChronologyFile(path, name + " graphic"))
+                    report.chronologies.push_back(month);
+                else
+                    report.missed.push_back(name);
             }
             if (const int u = DownloadMonth::UpdateSlotOf(slots); u >= 0 && index.GetUpdateEntry(u, entry)) {
-                if (const CString path = download(entry, CacheFileKind::MiniArticles, month + " Update");
-                    !path.IsEmpty())
-                    LoadMiniArticleFile(path);
+                const CString name = month + " Update";
+                const CString path = download(entry, CacheFileKind::MiniArticles, name);
+                if (!path.IsEmpty() && LoadMiniArticleFile(path))
+                    report.updates.push_back(month);
+                else
+                    report.missed.push_back(name);
             }
         }
     } catch (CException* e) {
         e->Delete();
     } catch (const std::bad_alloc&) {
     }
+    if (!items.empty())
+        ShowDownloadSummary(report.Lines());
 }
 
 LRESULT CVTPlusMainWin::OnLoadMiniArticleListbox(WPARAM, LPARAM)
@@ -221,7 +278,7 @@ LRESULT CVTPlusMainWin::OnLoadMiniArticleListbox(WPARAM, LPARAM)
     return 0;
 }
 
-void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
+BOOL CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
 {
     PlusArticleListing listing;
     try {
@@ -230,12 +287,24 @@ void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
         CString text;
         text.Format("Insufficient memory to load Mini-Article file '%s'\n", path.GetString());
         AfxMessageBox(text);
-        return;
+        return FALSE;
+    }
+    if (listing.status == PlusArticleListing::Read) {
+        // The list at the head is whole; the rest of the file must be too,
+        // so that a file cut short is refused.
+        const MiniArticleListing whole = ReadMiniArticleFile(path.GetString(), 0);
+        if (whole.status == MiniArticleListing::Malformed) {
+            listing.status = PlusArticleListing::Malformed;
+            listing.message = whole.message;
+        }
     }
     if (listing.status != PlusArticleListing::Read) {
         if (!listing.message.IsEmpty())
             AfxMessageBox(listing.message);
-        return;
+        // A damaged file leaves the cache, so that no later run reads it.
+        if (listing.status == PlusArticleListing::Malformed)
+            RemoveFileQuietly(path.GetString());
+        return FALSE;
     }
     for (const PlusArticle& article : listing.articles) {
         bool listed = false;
@@ -252,4 +321,5 @@ void CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
         insert.item.lParam = static_cast<LPARAM>(article.rin);
         m_updatedArticles.InsertItem(&insert);
     }
+    return TRUE;
 }

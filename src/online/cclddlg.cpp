@@ -78,6 +78,11 @@ CString CloudErrorText(long major, long minor)
                                          {13, "The disk is full."}},
                                         "Unexpected or undocumented error.");
     case netcode::kRemoteError:
+        // This side's own two reasons for ending a download.
+        if (minor == netcode::kRemoteTooLarge)
+            return "Remote error: The file is larger than this program accepts.";
+        if (minor == netcode::kRemoteDeadline)
+            return "Remote error: The download took longer than this program allows.";
         if (minor < 16492 || minor > 16500) {
             text.Format("Remote error %ld: unknown or undocumented error.", minor);
             return text;

@@ -69,6 +69,10 @@ CCloud::~CCloud()
         ::KillTimer(nullptr, m_timer);
         m_timer = 0;
     }
+    if (m_stepSoon) {
+        ::KillTimer(nullptr, m_stepSoon);
+        m_stepSoon = 0;
+    }
     if (m_library) {
         for (const auto& request : m_started)
             m_library->CancelRequest(request->GetRequestUrl());

@@ -2,7 +2,10 @@
 // CCloud: the program's one link to the online service. It owns the
 // internet service object, knows whether the line is up, connects, opens web
 // pages, and runs the queue of downloads into the download folder from a
-// 2-second thread timer (at most "Online"/"Concurrent" running at once).
+// 2-second thread timer (at most "Online"/"Concurrent" running at once);
+// a request that is queued gets a queue step at once, and one that ends a
+// step on the next turn of the message loop, so that a download does not
+// wait for the timer's next tick.
 // Every change of its state (1 offline, 2 online, 3 online with downloads
 // running) is posted to its listener windows with the registered message
 // "VTWM:CCloud:StateChange"; a listener leaves the list when its window is
@@ -99,6 +102,11 @@ public:
 
 private:
     static void TimerProc(HWND, UINT, UINT_PTR, DWORD);
+    // The one-shot tick after a request ended: one queue step.
+    static void StepSoonProc(HWND, UINT, UINT_PTR, DWORD);
+    // One queue step unless a step is running already (the in-timer guard).
+    void GuardedStep();
+    void StepSoon();
     BOOL QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage);
     BOOL CheckDownloadPreconditions();
     // Online now, or offered to connect: FALSE with the message shown when
@@ -121,6 +129,7 @@ private:
     BOOL m_providerSoftware = FALSE;
     BOOL m_connected = FALSE;
     UINT_PTR m_timer = 0;
+    UINT_PTR m_stepSoon = 0;
     std::vector<HWND> m_listeners;
     std::vector<CString> m_runDownloads;
     bool m_inTimer = false;

@@ -3,6 +3,7 @@
 #include "content/CachePath.h"
 #include "content/clinerd.h"
 #include "platform/core/CFile.h"
+#include "platform/core/RemoveFileQuietly.h"
 
 #include <cctype>
 #include <ctime>
@@ -92,18 +93,21 @@ COnlineUpdateFile::COnlineUpdateFile(const CString& path)
     CFileException error;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error))
         throw new CFileException(error.m_cause, error.m_lOsError, path);
+    const auto refuse = [&] {
+        file.Close();
+        RemoveFileQuietly(path.GetString());
+        return new COnlineUpdateFileException(COnlineUpdateFileException::badFormat);
+    };
     for (CString& line : m_lines) {
-        if (!file.ReadLine(line))
-            throw new COnlineUpdateFileException(COnlineUpdateFileException::badFormat);
-        if (line.Left(9).CompareNoCase("CHECKSUM:") == 0)
-            throw new COnlineUpdateFileException(COnlineUpdateFileException::badFormat);
+        if (!file.ReadLine(line) || line.Left(9).CompareNoCase("CHECKSUM:") == 0)
+            throw refuse();
     }
-    file.Close();
     // The first line names the extras index by its own name; another name
     // would have the index fetched into some other file of the cache.
     COnlineUpdateEntry flags;
     if (!GetFlagFileEntry(flags) || CacheNameOf(flags.GetName()).CompareNoCase("flag.upd") != 0)
-        throw new COnlineUpdateFileException(COnlineUpdateFileException::badFormat);
+        throw refuse();
+    file.Close();
 }
 
 CString COnlineUpdateFile::GetPath(const CString& cacheFolder)

@@ -7,7 +7,9 @@
 // (opening failures throw CFileException, a short file or a "CHECKSUM:"
 // line among them throws COnlineUpdateFileException); COnlineUpdateEntry is
 // one parsed line and says whether its file must be fetched again. A first
-// line that does not name "flag.upd" refuses the file as damaged.
+// line that does not name "flag.upd" refuses the file as damaged. A file
+// refused as damaged is removed, so that no later run reads it again (the
+// next Update fetches it anew).
 
 #include "platform/core/CString.h"
 #include "platform/core/CFile.h"

@@ -102,11 +102,12 @@ public:
     // Opens the selected updated article.
     void OpenUpdatedArticle();
 
-    // Adds the articles of one mini-article file to the updated articles.
-    void LoadMiniArticleFile(const CString& path);
+    // Adds the articles of one mini-article file to the updated articles;
+    // FALSE when the file was refused (its message shown).
+    BOOL LoadMiniArticleFile(const CString& path);
     // After a chronology file was downloaded: its picture, and the day index
-    // when it is the month on show's.
-    void ProcessChronologyFile(const CString& path, const CString& displayName);
+    // when it is the month on show's; FALSE when the file was refused.
+    BOOL ProcessChronologyFile(const CString& path, const CString& displayName);
 
     CVTPlusTabWin& GetPage(int n) { return m_pages[static_cast<size_t>(n - 1)]; }
     CDibButton& GetCategoryButton(int n) { return m_categoryButtons[static_cast<size_t>(n - 1)]; }
@@ -179,6 +180,8 @@ private:
     LRESULT OnLoadMiniArticleListbox(WPARAM wParam, LPARAM lParam);
     void OnMonthListSelChange();
     void ShowUpdatePrompt(const std::vector<CString>& lines);
+    // After the months' downloads: what arrived, in the updates text.
+    void ShowDownloadSummary(const std::vector<CString>& lines);
     void DownloadMonths(const std::vector<int>& items, UINT buttonToHide);
     void ClearUpdatesText();
 

@@ -10,6 +10,7 @@
 #include "online/cclddlg.h"
 #include "platform/net/CTrueIp.h"
 #include "platform/ui/WinStyles.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -79,7 +80,12 @@ TEST_F(OnlineTest, FailuresOfferARetryWithTheirReason)
         {"hostile-slow.rcv", "Remote error: Connection aborted by local system."},
         {"hostile-length.rcv", "Remote error: Connection closed."},
         {"hostile-elsewhere.rcv", "Server error: Unknown or unexpected server error."},
+        {"hostile-trickle.rcv", "Remote error: The download took longer than this program allows."},
+        {"hostile-huge.rcv", "Remote error: The file is larger than this program accepts."},
     };
+    // A deadline of a second for the whole download; the service's trickle
+    // never falls silent for the timeout.
+    AfxGetAppProfile().WriteProfileInt("Online", "Download Seconds", 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Retry once, then give up: two attempts, two prompts.
@@ -178,6 +184,53 @@ TEST_F(OnlineTest, DeletingARunningManagerStopsItsDownloads)
     EXPECT_TRUE(boxes.Calls().empty());
     uitest::ProcessMessages();
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"online.upd"});
+}
+
+// A queued request starts at once, and one that ended is freed on the next
+// turn of the message loop, so that a download never waits for the queue's
+// two-second tick; the limit of one request at a time still holds.
+TEST_F(OnlineTest, AQueuedRequestStartsAtOnceAndAnEndedOneIsFreedWithoutATick)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadUpdates(), 0);
+    }
+    uitest::RunFor(1000, [this] { return cloud->RunningCount() == 0; });
+    ASSERT_EQ(cloud->RunningCount(), 0);
+    cloud->Library()->SetTransferTimeout(100);
+    ASSERT_TRUE(cloud->TransferFile(Address("hostile-slow.rcv"), nullptr, 0, 0));
+    EXPECT_EQ(cloud->Library()->RunningRequestCount(), 1);
+    ASSERT_TRUE(cloud->TransferFile(Address("jan1997.wum"), nullptr, 0, 0));
+    EXPECT_EQ(cloud->Library()->RunningRequestCount(), 1);
+    EXPECT_EQ(cloud->RunningCount(), 1);
+
+    // The slow request times out; the next starts, arrives and is freed, all
+    // well within one tick of the queue's timer.
+    uitest::RunFor(1500, [this] { return cloud->RunningCount() == 0 && CacheFiles().size() == 2; });
+    EXPECT_EQ(cloud->RunningCount(), 0);
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"jan1997.wum", "online.upd"}));
+}
+
+// Update with the cache on a full disk: the disk message in the retry
+// prompt, and the copy of the index already there kept as it was.
+TEST_F(OnlineTest, AnUpdateOntoAFullDiskSaysSoAndKeepsTheOldIndex)
+{
+    const SmallDisk disk(cacheDir, "128k");
+    if (!disk)
+        GTEST_SKIP() << "this test may not mount a memory disk";
+    folder.Write("cache/online.upd", "the good copy");
+    disk.FillLeaving(0);
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes({IDCANCEL});
+    EXPECT_EQ(cloud->DownloadUpdates(), 0);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text,
+              "The Updates file download failed.  File error: The disk is full.  Would you like to try again?");
+    EXPECT_EQ(ReadFile(cacheDir + "online.upd"), "the good copy");
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"filler", "online.upd"}));
 }
 
 } // namespace

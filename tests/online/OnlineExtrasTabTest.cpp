@@ -16,6 +16,7 @@
 #include "platform/ui/WinStyles.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -129,6 +130,10 @@ TEST_F(OnlineExtrasTabTest, ADamagedMiniArticleFileEndsTheUpdatesWithItsMessage)
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "Bad format in mini-article file, missing field separator: may1997.wum");
     EXPECT_EQ(list.GetCount(), 0);
+    // The refused file left the cache: the next article meets it no more.
+    EXPECT_FALSE(std::filesystem::exists(cacheDir + "may1997.wum"));
+    EXPECT_EQ(tab.SetArticle(20, &list), 4);
+    EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 
 TEST_F(OnlineExtrasTabTest, AMissingIndexListsTheUpdatesAloneAndAMalformedOneEndsTheListing)

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -64,6 +65,30 @@ TEST(OnlineUpdateFileTest, ExactlyTwentySevenLinesBeforeTheChecksum)
         e->Delete();
     }
     EXPECT_TRUE(fileError);
+}
+
+TEST(OnlineUpdateFileTest, AnIndexRefusedAsDamagedLeavesTheCache)
+{
+    TempFolder folder;
+    const std::string whole = IndexLines(27, "CHECKSUM: 12\r\n");
+    struct Case {
+        const char* what;
+        std::string text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2), false},
+        {"ended early", IndexLines(3, "CHECKSUM: 1\r\n"), false},
+        {"a hostile first name", IndexLines(27, "CHECKSUM: 12\r\n", "..%2fvt97.ini"), false},
+        {"empty", "", false},
+        {"whole", whole, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int cause = -1;
+        EXPECT_EQ(Reads(folder, c.text, &cause), c.kept);
+        EXPECT_EQ(std::filesystem::exists(folder.File("online.upd")), c.kept);
+    }
 }
 
 TEST(OnlineUpdateFileTest, StampsAreUniversalTimeInTheirRange)

@@ -245,6 +245,11 @@ TEST_F(PlusWindowTest, UpdateAndDownloadAllFetchExactlyTheMonthsNewerOnline)
     EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kNothingShown);
     EXPECT_FALSE(months.IsWindowVisible());
     EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    // The updates pane says what arrived.
+    EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
+                                                 "Chronology: March 1997 to April 1997.\r\n"
+                                                 "Updated articles: March 1997.");
     // The March update's articles join the list, each once, in title order.
     EXPECT_EQ(Texts(plus.GetUpdatedArticles()), (std::vector<std::string>{"Albania", "Cairo"}));
 }
@@ -309,19 +314,73 @@ TEST_F(PlusWindowTest, AMalformedChronologyIsRefusedWithItsMessage)
     EXPECT_TRUE(!plus.GetMonthInBrief().IsWindowVisible());
     for (const auto& day : plus.GetDayIndex())
         EXPECT_TRUE(day.empty());
-    // Each choice reads the file again.
+    // The refused file left the cache: the next choice has nothing to read.
+    EXPECT_FALSE(std::filesystem::exists(cacheDir + "mar1997.wuc"));
     plus.ShowDay(6);
-    EXPECT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls().size(), 1u);
 
     // A picture line ending in '/' names no file: refused, no picture.
     WriteCache("mar1997.gif", kGif);
     WriteCache("mar1997.wuc", "http://host/x/\r\nCHECKSUM\r\n");
     plus.GoToMonth(1997, 3);
-    ASSERT_EQ(boxes.Calls().size(), 3u);
-    EXPECT_EQ(boxes.Calls()[2].text,
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].text,
               ("Veltrane Chronology file error: unable to determine graphic file name in " + cacheDir + "mar1997.wuc")
                   .c_str());
     EXPECT_FALSE(plus.GetPicture().HasPicture());
+}
+
+TEST_F(PlusWindowTest, DownloadedFilesCutShortAreRefusedAndLeaveTheCache)
+{
+    // Each as a smaller Content-Length would leave it: whole lines, but not
+    // the end of the file.
+    WriteServiceFile("apr1997.wuc", "{BASE}apr1997.gif\r\n5|Rain in the north.|\r\n12|A tre");
+    WriteServiceFile("mar1997.wum", "Cairo|000031|900301\r\nAlbania|000020|900302\r\n\r\n900301|Cairo in March|<p>x");
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+    plus.OnUpdate();
+    uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+    ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
+    plus.OnDownloadAll();
+
+    std::vector<std::string> texts;
+    for (const auto& call : boxes.Calls())
+        texts.push_back(call.text.GetString());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Unexpected end-of-file in mini-article file: mar1997.wum",
+                         "File format error: unable to find checksum record in " + cacheDir + "apr1997.wuc",
+                     }));
+    const std::vector<std::string> cached = CacheFiles();
+    for (const char* refused : {"mar1997.wum", "apr1997.wuc", "apr1997.gif"})
+        EXPECT_EQ(std::count(cached.begin(), cached.end(), refused), 0) << refused;
+    EXPECT_EQ(std::count(cached.begin(), cached.end(), "mar1997.wuc"), 1);
+    EXPECT_TRUE(Texts(plus.GetUpdatedArticles()).empty());
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
+                                                 "Chronology: March 1997.\r\n"
+                                                 "Did not arrive: March 1997 Update, April 1997 Chronology.");
+}
+
+TEST_F(PlusWindowTest, AnIndexWhoseMonthsCannotBeListedIsRefusedAndLeavesTheCache)
+{
+    // January's chronology slot names an updates file: no month can be
+    // listed from it.
+    std::string index = "{BASE}flag.upd|19970301120000|\r\n-|-|\r\n-|-|\r\n";
+    for (int m = 0; m < 12; ++m)
+        index += "{BASE}mar1997.wum|19970115000000|\r\n";
+    index += "{BASE}jun1996.wum|19970115000000|\r\n";
+    for (int m = 1; m < 12; ++m)
+        index += "{BASE}mar1997.wuc|19970115000000|\r\n";
+    WriteServiceFile("online.upd", index + "CHECKSUM: 0\r\n");
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+    plus.OnUpdate();
+    uitest::RunFor(5000, [&] { return !boxes.Calls().empty(); });
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Online Update file format error: unable to determine month from jun1996");
+    EXPECT_FALSE(std::filesystem::exists(cacheDir + "online.upd"));
+    EXPECT_NE(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
 }
 
 TEST_F(PlusWindowTest, TheListPagesOpenEachKindOfExtra)
@@ -439,6 +498,43 @@ TEST_F(PlusWindowTest, TheWindowIsDrawnWithItsPanesAndPages)
 } // namespace
 
 namespace {
+
+// The month caption fits between "<<" and ">>", the longest months with
+// their year too: its white letters keep clear of both buttons (a caption
+// cut by a button runs up to the button's edge).
+TEST_F(PlusWindowTest, TheMonthCaptionFitsBetweenItsButtons)
+{
+    const auto rectOf = [this](CWnd& child) {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        frame.ScreenToClient(&rect);
+        return rect;
+    };
+    for (const int month : {9, 12, 2}) {
+        SCOPED_TRACE(month);
+        plus.GoToMonth(month == 2 ? 2027 : 2026, month);
+        plus.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        uitest::ProcessMessages();
+        const uitest::WindowPicture picture = uitest::ComposedPicture(frame.m_hWnd);
+        const int left = rectOf(plus.GetButton(CVTPlusMainWin::kPreviousMonth)).right;
+        const int right = rectOf(plus.GetButton(CVTPlusMainWin::kNextMonth)).left;
+        const int top = plus.GetPaneA().top;
+        int first = right;
+        int last = left - 1;
+        for (int x = left; x < right; ++x) {
+            for (int y = top - 6; y <= top + 8; ++y) {
+                const COLORREF pixel = picture.Pixel(x, y);
+                if (GetRValue(pixel) > 200 && GetGValue(pixel) > 200 && GetBValue(pixel) > 200) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_LE(first, last) << "no caption drawn";
+        EXPECT_GT(first, left + 1);
+        EXPECT_LT(last, right - 2);
+    }
+}
 
 TEST(PlusEditStreamTest, LinesBecomeOneRtfTextDeliveredInPieces)
 {

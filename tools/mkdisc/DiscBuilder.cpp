@@ -131,7 +131,7 @@ void BuildDiscs(const BuildOptions& options, std::ostream& log)
     WriteFileAtomically(discOne / "map_loc.ndx", FormatPlaceIndex(sortedPlaces));
     for (const char* page : {"ve97crd.htm", "ve97ack.htm"})
         CopyPage(options.sampleDir / "pages" / page, discOne / page);
-    WriteOnlineFiles(options.outDir / "online", start);
+    WriteOnlineFiles(options.outDir / "online", start, OnlineFilesTime());
 
     if (options.writeProfile) {
         const std::filesystem::path profile = options.programDir / kProfileName;

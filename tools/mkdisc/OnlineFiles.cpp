@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace mkdisc {
@@ -37,12 +38,33 @@ std::string LibraryName(std::uint32_t rin)
     return TextName(rin + kLibraryOffset);
 }
 
-std::string Stamp(int month, int day)
-{
-    char stamp[16];
-    std::snprintf(stamp, sizeof stamp, "1997%02d%02d120000", month + 1, day);
-    return stamp;
-}
+// The twelve months the service offers: for each month slot (0 January to
+// 11 December) the year that makes it one of the twelve months that end
+// with the month of `when` (universal time).
+struct OnlineMonths {
+    int years[12];
+
+    explicit OnlineMonths(std::time_t when)
+    {
+        std::tm parts{};
+        gmtime_r(&when, &parts);
+        const int year = parts.tm_year + 1900;
+        for (int month = 0; month < 12; ++month)
+            years[month] = month <= parts.tm_mon ? year : year - 1;
+    }
+
+    // "jan2026" and the like.
+    std::string Stem(int month) const { return kMonths[month] + std::to_string(years[month]); }
+    std::string Caption(int month) const { return std::string(kMonthNames[month]) + " " + std::to_string(years[month]); }
+    // The first of the month, midnight: never later than the time the
+    // files were made, so a fetched copy is never older than its stamp.
+    std::string Stamp(int month) const
+    {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%04d%02d01000000", years[month], month + 1);
+        return stamp;
+    }
+};
 
 // An online article: one section with the update's text, under its own
 // online number.
@@ -92,7 +114,7 @@ std::string ExtrasIndex(const std::vector<StartEntry>& articles)
     return header + byArticle + "\r\n" + records + "CHECKSUM: 0\r\n";
 }
 
-std::string MiniArticles(int month, const std::vector<StartEntry>& articles)
+std::string MiniArticles(const OnlineMonths& months, int month, const std::vector<StartEntry>& articles)
 {
     std::string list;
     std::string texts;
@@ -101,47 +123,62 @@ std::string MiniArticles(int month, const std::vector<StartEntry>& articles)
         char key[16];
         std::snprintf(key, sizeof key, "%06u", static_cast<unsigned>(900000 + month * 100 + i));
         list += articles[i].title + "|" + name + "|" + key + "\r\n";
-        texts += std::string(key) + "|" + articles[i].title + " in " + kMonthNames[month] + " 1997|<p>News of " +
-                 articles[i].title + " from " + kMonthNames[month] + " 1997.</p>\r\n";
+        texts += std::string(key) + "|" + articles[i].title + " in " + months.Caption(month) + "|<p>News of " +
+                 articles[i].title + " from " + months.Caption(month) + ".</p>\r\n";
     }
     return list + "\r\n" + texts + "Checksum: 0\r\n";
 }
 
-std::string Chronology(int month)
+std::string Chronology(const OnlineMonths& months, int month)
 {
-    std::string text = std::string(kBase) + kMonths[month] + "1997.gif\r\n";
+    std::string text = std::string(kBase) + months.Stem(month) + ".gif\r\n";
     for (int day : {1, 8, 15, 22}) {
-        text += std::to_string(day) + "|Events of " + kMonthNames[month] + " " + std::to_string(day) +
-                ", 1997, as the service reported them.|\r\n";
+        text += std::to_string(day) + "|Events of " + kMonthNames[month] + " " + std::to_string(day) + ", " +
+                std::to_string(months.years[month]) + ", as the service reported them.|\r\n";
     }
     return text + "CHECKSUM\r\n";
 }
 
-std::string UpdatesIndex()
+std::string UpdatesIndex(const OnlineMonths& months, int latest)
 {
-    std::string text = std::string(kBase) + "flag.upd|19970301120000|\r\n-|-|\r\n-|-|\r\n";
+    std::string text = std::string(kBase) + "flag.upd|" + months.Stamp(latest) + "|\r\n-|-|\r\n-|-|\r\n";
     for (int month = 0; month < 12; ++month)
-        text += std::string(kBase) + kMonths[month] + "1997.wum|" + Stamp(month, 28) + "|\r\n";
+        text += std::string(kBase) + months.Stem(month) + ".wum|" + months.Stamp(month) + "|\r\n";
     for (int month = 0; month < 12; ++month)
-        text += std::string(kBase) + kMonths[month] + "1997.wuc|" + Stamp(month, 28) + "|\r\n";
+        text += std::string(kBase) + months.Stem(month) + ".wuc|" + months.Stamp(month) + "|\r\n";
     return text + "CHECKSUM: 0\r\n";
 }
 
 }  // namespace
 
-void WriteOnlineFiles(const std::filesystem::path& folder, const std::vector<StartEntry>& start)
+std::time_t OnlineFilesTime()
 {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch && *epoch) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (*end == '\0' && seconds >= 0)
+            return static_cast<std::time_t>(seconds);
+    }
+    return std::time(nullptr);
+}
+
+void WriteOnlineFiles(const std::filesystem::path& folder, const std::vector<StartEntry>& start, std::time_t when)
+{
+    const OnlineMonths months(when);
+    std::tm parts{};
+    gmtime_r(&when, &parts);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::vector<StartEntry> articles(start.begin(),
                                            start.begin() + std::min<std::ptrdiff_t>(kArticlesWithExtras,
                                                                                     static_cast<std::ptrdiff_t>(start.size())));
-    WriteFileAtomically(folder / "online.upd", UpdatesIndex());
+    WriteFileAtomically(folder / "online.upd", UpdatesIndex(months, parts.tm_mon));
     WriteFileAtomically(folder / "flag.upd", ExtrasIndex(articles));
     for (int month = 0; month < 12; ++month) {
-        const std::string stem = std::string(kMonths[month]) + "1997";
-        WriteFileAtomically(folder / (stem + ".wum"), MiniArticles(month, articles));
-        WriteFileAtomically(folder / (stem + ".wuc"), Chronology(month));
+        const std::string stem = months.Stem(month);
+        WriteFileAtomically(folder / (stem + ".wum"), MiniArticles(months, month, articles));
+        WriteFileAtomically(folder / (stem + ".wuc"), Chronology(months, month));
         WriteFileAtomically(folder / (stem + ".gif"), MonthPicture(month));
     }
     for (const StartEntry& article : articles) {

@@ -8,7 +8,9 @@
 // since they name files of the service by address. With test routes it also gives the
 // answers of a misbehaving server: a Content-Length longer than the body
 // ("hostile-length.rcv"), no answer at all ("hostile-slow.rcv") and a
-// redirect to another host name ("hostile-elsewhere.rcv").
+// redirect to another host name ("hostile-elsewhere.rcv"), a body of one
+// byte every tenth of a second ("hostile-trickle.rcv") and one that announces
+// 2 GB and never ends ("hostile-huge.rcv").
 
 #include <QAbstractHttpServer>
 #include <QDir>

@@ -25,4 +25,10 @@ public:
     void* callerData = nullptr;
     // Form fields sent with the request (then a POST); none for a GET.
     std::vector<std::pair<CString, CString>> formFields;
+    // The most bytes the file may have; 0 for no limit. An answer that
+    // announces or sends more ends with kRemoteError / kRemoteTooLarge.
+    long long sizeLimit = 0;
+    // How long the whole request may take (milliseconds); 0 for no limit.
+    // Past it the request ends with kRemoteError / kRemoteDeadline.
+    int deadlineMs = 0;
 };

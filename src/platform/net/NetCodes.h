@@ -38,5 +38,9 @@ inline constexpr long kRemoteAbortedLocally = 16496;
 inline constexpr long kRemoteConnectionClosed = 16498;
 inline constexpr long kRemoteNoAccess = 16499;
 inline constexpr long kRemoteHostNotFound = 16500;
+// Ended by this side: the file is larger than the request allows, or the
+// request ran past its deadline.
+inline constexpr long kRemoteTooLarge = 16510;
+inline constexpr long kRemoteDeadline = 16511;
 
 } // namespace netcode

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -49,6 +50,20 @@ long FileCause(QFileDevice::FileError error)
     }
 }
 
+// Writes all of `bytes` or fails: a short write is followed by another, so
+// that a full disk shows as the file's error rather than as a short count.
+bool WriteAll(QSaveFile& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
+        if (count <= 0)
+            return false;
+        done += count;
+    }
+    return true;
+}
+
 } // namespace
 
 UrlTransfer::UrlTransfer(CRequestUrl& request, std::function<void(UrlTransfer&)> ended)
@@ -79,7 +94,10 @@ long UrlTransfer::Start(QNetworkAccessManager& manager, const CAuthorizationInfo
         return netcode::kBadDestination;
 
     m_file = std::make_unique<QSaveFile>(QString::fromStdString(destination.native));
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that each write reaches the disk and reports its own
+    // failure: a buffered write that fails only when flushed at the commit
+    // would leave an empty or cut file under the real name.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_file.reset();
         return netcode::kBadDestination;
     }
@@ -108,12 +126,21 @@ long UrlTransfer::Start(QNetworkAccessManager& manager, const CAuthorizationInfo
     QObject::connect(m_reply, &QNetworkReply::readyRead, m_reply, [this] { OnReadyRead(); });
     QObject::connect(m_reply, &QNetworkReply::redirected, m_reply, [this](const QUrl& target) { OnRedirected(target); });
     QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { OnFinished(); });
+    if (m_request.deadlineMs > 0) {
+        m_deadline = std::make_unique<QTimer>();
+        m_deadline->setSingleShot(true);
+        QObject::connect(m_deadline.get(), &QTimer::timeout, m_deadline.get(),
+                         [this] { End(netcode::kRemoteError, netcode::kRemoteDeadline); });
+        m_deadline->start(m_request.deadlineMs);
+    }
     return netcode::kOk;
 }
 
 void UrlTransfer::Cancel()
 {
     m_over = true;
+    if (m_deadline)
+        m_deadline->stop();
     if (m_reply) {
         QObject::disconnect(m_reply, nullptr, nullptr, nullptr);
         m_reply->abort();
@@ -129,14 +156,27 @@ void UrlTransfer::Cancel()
 void UrlTransfer::OnReadyRead()
 {
     const QByteArray bytes = m_reply->readAll();
-    if (m_writeFailed || !m_file)
+    if (m_over || !m_file)
         return;
     // A redirect's or an error page's body is not the file.
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status >= 300)
         return;
-    if (m_file->write(bytes) != bytes.size()) {
-        m_writeFailed = true;
+    const long long limit = m_request.sizeLimit;
+    if (limit > 0 && !m_sizeAnnounced) {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limit) {
+            End(netcode::kRemoteError, netcode::kRemoteTooLarge);
+            return;
+        }
+    }
+    if (limit > 0 && m_written + bytes.size() > limit) {
+        End(netcode::kRemoteError, netcode::kRemoteTooLarge);
+        return;
+    }
+    // The first failed write ends the transfer with its own cause.
+    if (!WriteAll(*m_file, bytes)) {
+        End(netcode::kFileError, FileCause(m_file->error()));
         return;
     }
     m_written += bytes.size();
@@ -177,6 +217,11 @@ void UrlTransfer::OnFinished()
 {
     if (m_over)
         return;
+    if (m_reply->bytesAvailable() > 0) {
+        OnReadyRead();
+        if (m_over)
+            return;
+    }
     if (m_refusedRedirectStatus != 0) {
         End(netcode::kServerError, m_refusedRedirectStatus);
         return;
@@ -200,7 +245,7 @@ void UrlTransfer::OnFinished()
         End(netcode::kRemoteError, netcode::kRemoteConnectionClosed);
         return;
     }
-    if (m_writeFailed) {
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError) {
         End(netcode::kFileError, FileCause(m_file->error()));
         return;
     }
@@ -218,12 +263,16 @@ void UrlTransfer::OnFinished()
 void UrlTransfer::End(long major, long minor)
 {
     m_over = true;
+    if (m_deadline)
+        m_deadline->stop();
     if (m_file) {
         m_file->cancelWriting();
         m_file.reset();
     }
     if (m_reply) {
         QObject::disconnect(m_reply, nullptr, nullptr, nullptr);
+        if (!m_reply->isFinished())
+            m_reply->abort();
         m_reply->deleteLater();
         m_reply = nullptr;
     }

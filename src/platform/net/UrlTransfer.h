@@ -3,7 +3,9 @@
 // subsystems). It sends the request, writes the answer into a temporary file
 // beside the destination, follows a redirect only to the same host, and at
 // the end commits the file (a complete 2xx answer) or discards it, then
-// reports through the request's status callback. CTrueIp owns it; `ended`
+// reports through the request's status callback. The first cause ends it:
+// a failed write, a file past the request's size limit, the request's
+// deadline; the file already at the destination is then left as it was. CTrueIp owns it; `ended`
 // tells the owner that the transfer is over and may be freed once the
 // current Qt signal has returned.
 
@@ -16,6 +18,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
+class QTimer;
 class QUrl;
 
 class UrlTransfer {
@@ -48,9 +51,10 @@ private:
     // target that was allowed.
     std::unique_ptr<QUrl> m_origin;
     std::unique_ptr<QSaveFile> m_file;
+    // The request's overall deadline; none when it has no limit.
+    std::unique_ptr<QTimer> m_deadline;
     long long m_written = 0;
     bool m_sizeAnnounced = false;
-    bool m_writeFailed = false;
     int m_refusedRedirectStatus = 0;
     bool m_over = false;
 };

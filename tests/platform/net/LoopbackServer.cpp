@@ -1,6 +1,7 @@
 #include "LoopbackServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 LoopbackServer::LoopbackServer()
 {
@@ -63,9 +64,16 @@ void LoopbackServer::OnConnection()
             QByteArray answer = "HTTP/1.1 " + QByteArray::number(route.status) + " Status\r\n";
             for (const auto& [name, value] : route.headers)
                 answer += name + ": " + value + "\r\n";
+            if (route.kind == LoopbackRoute::Kind::Trickle || route.kind == LoopbackRoute::Kind::Endless) {
+                if (route.announcedLength > 0)
+                    answer += "Content-Length: " + QByteArray::number(route.announcedLength) + "\r\n";
+                socket->write(answer + "Connection: close\r\n\r\n");
+                Feed(socket, route);
+                return;
+            }
             const bool announces = route.kind == LoopbackRoute::Kind::LyingLength ||
                                    (route.kind == LoopbackRoute::Kind::Stall && route.announcedLength > 0);
-            const int announced = announces ? route.announcedLength : static_cast<int>(route.body.size());
+            const qint64 announced = announces ? route.announcedLength : route.body.size();
             answer += "Content-Length: " + QByteArray::number(announced) + "\r\n";
             if (route.kind != LoopbackRoute::Kind::Stall)
                 answer += "Connection: close\r\n";
@@ -76,4 +84,21 @@ void LoopbackServer::OnConnection()
                 socket->disconnectFromHost();
         });
     }
+}
+
+void LoopbackServer::Feed(QTcpSocket* socket, const LoopbackRoute& route)
+{
+    auto* timer = new QTimer(socket);
+    const bool trickle = route.kind == LoopbackRoute::Kind::Trickle;
+    timer->start(trickle ? route.intervalMs : 0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, trickle, body = route.body, sent = qsizetype(0)]() mutable {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (trickle) {
+            socket->write(body.mid(sent % body.size(), 1));
+            ++sent;
+        } else if (socket->bytesToWrite() < 4 * body.size()) {
+            socket->write(body);
+        }
+    });
 }

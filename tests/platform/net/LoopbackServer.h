@@ -2,7 +2,8 @@
 // A small HTTP server on 127.0.0.1 for the internet service's tests: each
 // path answers as its route says, including the hostile answers a real
 // server may give (a Content-Length longer than the body, a redirect to
-// another host, a body that stalls, no answer at all). It keeps every
+// another host, a body that stalls, no answer at all, a body that trickles
+// in or never ends). It keeps every
 // request it received.
 
 #include <QByteArray>
@@ -22,12 +23,16 @@ struct LoopbackRoute {
         LyingLength, // announces `announcedLength`, sends the body, closes
         Stall,       // headers and the body, then nothing more (connection held)
         Silent,      // reads the request and never answers
+        Trickle,     // headers, then one byte of the body every `intervalMs`
+        Endless,     // the body over and over until the client goes
+                     // (announcing `announcedLength` when it is above 0)
     };
     Kind kind = Kind::Answer;
     int status = 200;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
-    int announcedLength = 0;
+    qint64 announcedLength = 0;
+    int intervalMs = 0;
 };
 
 struct LoopbackRequest {
@@ -50,6 +55,8 @@ public:
 
 private:
     void OnConnection();
+    // Sends a Trickle or Endless body on the socket until it closes.
+    void Feed(QTcpSocket* socket, const LoopbackRoute& route);
 
     QTcpServer m_server;
     std::map<std::string, LoopbackRoute> m_routes;

@@ -7,17 +7,24 @@
 
 #include "platform/net/CTrueIp.h"
 #include "platform/net/LineState.h"
+#include "platform/core/Exceptions.h"
 #include "platform/net/NetCodes.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -66,9 +73,14 @@ void Spin(int rounds, Done done)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+// Until the request ended, or at most 10 s: bounded by time, since a
+// server that feeds without pause wakes the loop far more often than the
+// ticker.
 void SpinUntilEnded(const Recorder& recorder)
 {
-    Spin(1000, [&] { return recorder.ended; });
+    QElapsedTimer clock;
+    clock.start();
+    Spin(1'000'000, [&] { return recorder.ended || clock.elapsed() > 10'000; });
 }
 
 void Spin(int rounds)
@@ -99,10 +111,18 @@ protected:
 
     Recorder Fetch(const std::string& url, const std::string& name, std::vector<std::pair<CString, CString>> form = {})
     {
+        return FetchTo(url, folder.File(name), 0, 0, std::move(form));
+    }
+
+    Recorder FetchTo(const std::string& url, const std::string& path, long long sizeLimit, int deadlineMs,
+                     std::vector<std::pair<CString, CString>> form = {})
+    {
         Recorder recorder;
         CRequestUrl request;
         request.address = url.c_str();
-        request.destination = folder.File(name).c_str();
+        request.destination = path.c_str();
+        request.sizeLimit = sizeLimit;
+        request.deadlineMs = deadlineMs;
         request.statusCallback = Record;
         request.callerData = &recorder;
         request.formFields = std::move(form);
@@ -237,6 +257,103 @@ TEST_F(TrueIpTest, OnlyWebAddressesAreRequestedOrOpened)
     EXPECT_EQ(service.LaunchBrowser("https://example.org/page"), netcode::kOk);
     EXPECT_EQ(service.LaunchBrowser("javascript:alert(1)"), netcode::kBadUrl);
     EXPECT_EQ(browser.opened, std::vector<CString>{"https://example.org/page"});
+}
+
+TEST_F(TrueIpTest, ADownloadThatTricklesInEndsAtItsDeadline)
+{
+    server.Route("/slow", {LoopbackRoute::Kind::Trickle, 200, "abcdef", {}, 0, 40});
+    service.SetTransferTimeout(1000);
+    const std::string path = folder.Write("slow.wuc", "the good copy");
+    const Recorder recorder = FetchTo(server.Url("/slow"), path, 0, 400);
+    ASSERT_TRUE(recorder.ended);
+    EXPECT_EQ(recorder.notices.back().major, netcode::kRemoteError);
+    EXPECT_EQ(recorder.notices.back().minor, netcode::kRemoteDeadline);
+    EXPECT_EQ(folder.Read("slow.wuc"), "the good copy");
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"slow.wuc"});
+}
+
+TEST_F(TrueIpTest, AFileLargerThanItsLimitIsRefusedAndTheOldCopyKept)
+{
+    const QByteArray block(4096, 'z');
+    struct Case {
+        const char* path;
+        LoopbackRoute route;
+        long major;
+        long minor;
+    };
+    const Case cases[] = {
+        {"/announced", {LoopbackRoute::Kind::LyingLength, 200, block, {}, 2'000'000'000}, netcode::kRemoteError,
+         netcode::kRemoteTooLarge},
+        {"/endless", {LoopbackRoute::Kind::Endless, 200, block, {}, 0}, netcode::kRemoteError,
+         netcode::kRemoteTooLarge},
+        {"/exact", {LoopbackRoute::Kind::Answer, 200, QByteArray(65536, 'e'), {}, 0}, netcode::kDone, 65536},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        // A server of its own for each case, so that no connection of the
+        // case before (closed by either side) is in the way.
+        LoopbackServer own;
+        own.Route(c.path, c.route);
+        const std::string path = folder.Write("jan1997.wum", "the good copy");
+        const Recorder recorder = FetchTo(own.Url(c.path), path, 65536, 0);
+        ASSERT_TRUE(recorder.ended);
+        EXPECT_EQ(recorder.notices.back().major, c.major);
+        EXPECT_EQ(recorder.notices.back().minor, c.minor);
+        EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"jan1997.wum"});
+        if (c.major != netcode::kDone) {
+            EXPECT_EQ(folder.Read("jan1997.wum"), "the good copy");
+        }
+    }
+}
+
+// A file size limit of the process stands in for a full disk wherever the
+// test runs: the write past it fails, which must end the download with a
+// file error at once and leave the file already there untouched.
+TEST_F(TrueIpTest, AFailedWriteEndsTheDownloadWithAFileErrorAndKeepsTheOldFile)
+{
+    server.Route("/endless", {LoopbackRoute::Kind::Endless, 200, QByteArray(4096, 'w'), {}, 2'000'000'000});
+    const std::string path = folder.Write("online.upd", "the good copy");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Recorder recorder = FetchTo(server.Url("/endless"), path, 0, 0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(recorder.ended);
+    EXPECT_EQ(recorder.notices.back().major, netcode::kFileError);
+    EXPECT_EQ(folder.Read("online.upd"), "the good copy");
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"online.upd"});
+}
+
+TEST_F(TrueIpTest, ADownloadOntoAFullDiskSaysTheDiskIsFullAndKeepsTheOldFile)
+{
+    const SmallDisk disk(folder.File("cache"), "256k");
+    if (!disk)
+        GTEST_SKIP() << "this test may not mount a memory disk";
+    server.Route("/small", {LoopbackRoute::Kind::Answer, 200, QByteArray(5000, 's'), {}, 0});
+    server.Route("/huge", {LoopbackRoute::Kind::Endless, 200, QByteArray(4096, 'h'), {}, 2'000'000'000});
+    struct Case {
+        const char* path;
+        std::uintmax_t free;
+    };
+    for (const Case& c : {Case{"/small", 0}, Case{"/huge", 64 * 1024}}) {
+        SCOPED_TRACE(c.path);
+        const std::string path = folder.Write("cache/online.upd", "the good copy");
+        disk.FillLeaving(c.free);
+        const Recorder recorder = FetchTo(server.Url(c.path), path, 0, 0);
+        ASSERT_TRUE(recorder.ended);
+        EXPECT_EQ(recorder.notices.back().major, netcode::kFileError);
+        EXPECT_EQ(recorder.notices.back().minor, CFileException::diskFull);
+        EXPECT_EQ(folder.Read("cache/online.upd"), "the good copy");
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.File("cache")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"filler", "online.upd"}));
+    }
 }
 
 TEST(LineStateTest, TheLoopbackHostCountsAsReachable)
