@@ -73,6 +73,8 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
     return result;
 }
 
@@ -105,6 +107,8 @@ KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
     return result;
 }
 
@@ -137,6 +141,8 @@ KwList* kw_merge_lists(KwList* left, KwList* right, const std::string& key)
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
     return result;
 }
 
@@ -160,6 +166,8 @@ KwList* kw_restrict_domain(KwList* left, KwList* right, const std::string& key)
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
     return result;
 }
 
@@ -175,6 +183,7 @@ KwList* kw_tables_only(KwList* list, const std::string& key)
     }
     kw_release_entry();
     kw_finish_list(result);
+    kw_inherit_dropped(result, list);
     return result;
 }
 
@@ -321,6 +330,8 @@ KwList* ScanWindows(std::vector<KwList*>& lists, const std::string& key, Window 
     for (std::size_t n : rest)
         kw_append_entry(result, current[n]);
     kw_finish_list(result);
+    for (const KwList* list : lists)
+        kw_inherit_dropped(result, list);
     return result;
 }
 

@@ -36,6 +36,12 @@ KwEntry kw_get_entry2(KwList* list, DWORD index);
 void kw_release_entry2();
 void kw_append_entry(KwList* list, const KwEntry& entry);
 void kw_finish_list(KwList* list);
+// Makes room in a full list under construction by lowering the number of
+// occurrences every article keeps, so that about half of the list is free;
+// false when every entry is already the only one of its article.
+bool kw_thin_list(KwList* list);
+// Adds the hits that the lists a result was made from had left out.
+void kw_inherit_dropped(KwList* result, const KwList* from);
 // Drops the pages and the append cursor of a list.
 void kw_free_pages(KwList* list);
 // Releases both read cursors and any list under construction.

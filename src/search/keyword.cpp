@@ -332,17 +332,16 @@ KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse)
     if (!keys)
         return range;
     const std::size_t n = fixedPart.size();
-    // first: the first key whose first n characters are not below the fixed
-    // part; last: the first key whose first n characters are above it.
-    auto head = [&](DWORD i) {
-        std::string key = RebuildMasterKey(keys, i);
-        return key.substr(0, std::min(n, key.size()));
-    };
+    // first: the first key not below the fixed part; last: the first key
+    // above it. A key is compared over its own length at most, as it may be
+    // cut shorter than the fixed part: "ELECT", the cut last word of a page,
+    // equals the beginning of "ELECTRI", whose words may lie in that page.
+    auto compare = [&](DWORD i) { return CompareKey(fixedPart, RebuildMasterKey(keys, i), n); };
     DWORD low = 0;
     DWORD high = index.keys;
     while (low < high) {
         const DWORD mid = (low + high) / 2;
-        if (head(mid) < fixedPart)
+        if (compare(mid) > 0)
             low = mid + 1;
         else
             high = mid;
@@ -351,7 +350,7 @@ KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse)
     DWORD high2 = index.keys;
     while (last < high2) {
         const DWORD mid = (last + high2) / 2;
-        if (head(mid) <= fixedPart)
+        if (compare(mid) >= 0)
             last = mid + 1;
         else
             high2 = mid;
@@ -514,8 +513,18 @@ void kw_release_entry2() { g_second.Release(); }
 
 void kw_append_entry(KwList* list, const KwEntry& entry)
 {
-    if (list->count >= kKwMaxEntries)
+    const bool sameRun = list->count > 0 && entry.article == list->runArticle;
+    if (list->level != 0 && sameRun && list->runLength >= list->level) {
+        ++list->dropped;
         return;
+    }
+    if (list->count >= kKwMaxEntries) {
+        g_append.Release();
+        if (list->level == 1 || !kw_thin_list(list) || (sameRun && list->runLength >= list->level)) {
+            ++list->dropped;
+            return;
+        }
+    }
     const DWORD slot = list->count % kKwPageEntries;
     if (g_append.list != list || slot == 0) {
         if (g_append.list == list && slot == 0)
@@ -535,6 +544,8 @@ void kw_append_entry(KwList* list, const KwEntry& entry)
     }
     StoreEntry(g_append.data + slot * kKwEntryBytes, entry);
     ++list->count;
+    list->runLength = sameRun ? list->runLength + 1 : 1;
+    list->runArticle = entry.article;
 }
 
 void kw_finish_list(KwList* list)
@@ -568,6 +579,10 @@ void kw_free_pages(KwList* list)
         page = 0;
     }
     list->count = 0;
+    list->level = 0;
+    list->dropped = 0;
+    list->runArticle = 0;
+    list->runLength = 0;
 }
 
 void kw_release_all_cursors()

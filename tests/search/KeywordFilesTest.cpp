@@ -44,6 +44,30 @@ TEST_F(KeywordFilesTest, EveryWordIsFoundAcrossManyPagesAndRestarts)
     EXPECT_TRUE(services.messages.empty());
 }
 
+// A page's key is its last word cut to five characters where the key chain
+// restarts: "ELECT" for a page ending in ELECTROMAGNETISM. A pattern whose
+// fixed part runs past the key ("ELECTRI?ITY") must still look in that page.
+TEST_F(KeywordFilesTest, PatternsLookInPagesWhoseKeyIsCutShorterThanTheirFixedPart)
+{
+    TestIndex index;
+    const char* words[] = {"ACORN", "ELAND", "ELECTRICITY", "ELECTROMAGNETISM", "ELSE", "EMBER", "ZEBRA"};
+    std::uint16_t article = 1;
+    for (const char* word : words)
+        index.Add(word, {article++, Hit(0, 0, 4), Position(0, 0, 0, 0)});
+    index.pageLimit = 40;
+    index.restartEvery = 1;
+    Open(index);
+    for (const char* typed : {"ELECTRISITY", "ELECTRICTY", "ELECTRIKITY"}) {
+        std::vector<std::string> offered;
+        for (const KwRecord& record : kw_list_matches(kw_spell_check(typed)))
+            offered.push_back(record.text);
+        EXPECT_EQ(offered, std::vector<std::string>{"ELECTRICITY"}) << typed;
+    }
+    EXPECT_EQ(Hits(kw_evaluate_query("electri*")), std::vector<std::string>{"3:0"});
+    EXPECT_EQ(Hits(kw_evaluate_query("*magnetism")), std::vector<std::string>{"4:0"});
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(KeywordFilesTest, WordsAreNormalisedBeforeLookUp)
 {
     const struct {
