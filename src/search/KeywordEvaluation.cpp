@@ -50,14 +50,16 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
     if (left->count == 0 || right->count == 0)
         return nullptr;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     DWORD i = 0;
     DWORD j = 0;
     KwEntry lastLeft{};
     KwEntry lastRight{};
     KwEntry lastEmitted{};
+    KwEntry a = first.Get(left, i);
+    KwEntry b = second.Get(right, j);
     while (i < left->count || j < right->count) {
-        const KwEntry a = kw_get_entry(left, i);
-        const KwEntry b = kw_get_entry2(right, j);
         const bool takeLeft = j >= right->count || (i < left->count && Less(a, b));
         const KwEntry& e = takeLeft ? a : b;
         const KwEntry& other = takeLeft ? b : a;
@@ -68,7 +70,10 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
             lastEmitted = e;
             (takeLeft ? lastLeft : lastRight) = e;
         }
-        takeLeft ? ++i : ++j;
+        if (takeLeft)
+            a = first.Get(left, ++i);
+        else
+            b = second.Get(right, ++j);
     }
     kw_release_entry();
     kw_release_entry2();
@@ -85,12 +90,14 @@ KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const
     if (Missing(right) || right->state == kwEverything)
         return left;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     DWORD j = 0;
+    KwEntry b = second.Get(right, j);
     for (DWORD i = 0; i < left->count; ++i) {
-        const KwEntry a = kw_get_entry(left, i);
-        KwEntry b = kw_get_entry2(right, j);
+        const KwEntry a = first.Get(left, i);
         while (j < right->count && b.article < a.article)
-            b = kw_get_entry2(right, ++j);
+            b = second.Get(right, ++j);
         bool keep = true;
         while (j < right->count && b.article == a.article) {
             if (Within(a, b, scope)) {
@@ -99,7 +106,7 @@ KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const
             }
             if ((a.position >> scope.shift) < (b.position >> scope.shift))
                 break;
-            b = kw_get_entry2(right, ++j);
+            b = second.Get(right, ++j);
         }
         if (keep)
             kw_append_entry(result, a);
@@ -121,21 +128,23 @@ KwList* kw_merge_lists(KwList* left, KwList* right, const std::string& key)
     if (!right || right->state == kwEverything)
         return left;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     DWORD i = 0;
     DWORD j = 0;
+    KwEntry a = first.Get(left, i);
+    KwEntry b = second.Get(right, j);
     while (i < left->count || j < right->count) {
-        const KwEntry a = kw_get_entry(left, i);
-        const KwEntry b = kw_get_entry2(right, j);
         if (j >= right->count || (i < left->count && Less(a, b))) {
             kw_append_entry(result, a);
-            ++i;
+            a = first.Get(left, ++i);
         } else if (i >= left->count || Less(b, a)) {
             kw_append_entry(result, b);
-            ++j;
+            b = second.Get(right, ++j);
         } else {
             kw_append_entry(result, a);
-            ++i;
-            ++j;
+            a = first.Get(left, ++i);
+            b = second.Get(right, ++j);
         }
     }
     kw_release_entry();
@@ -151,13 +160,15 @@ KwList* kw_restrict_domain(KwList* left, KwList* right, const std::string& key)
     if (Missing(left) || Missing(right) || left->state == kwEverything || right->state == kwEverything)
         return nullptr;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     DWORD j = 0;
     KwEntry last{};
+    KwEntry b = second.Get(right, j);
     for (DWORD i = 0; i < left->count; ++i) {
-        const KwEntry a = kw_get_entry(left, i);
-        KwEntry b = kw_get_entry2(right, j);
+        const KwEntry a = first.Get(left, i);
         while (j < right->count && b.article < a.article)
-            b = kw_get_entry2(right, ++j);
+            b = second.Get(right, ++j);
         if (j < right->count && b.article == a.article && !(a.article == last.article && a.hit == last.hit)) {
             kw_append_entry(result, a);
             last = a;
@@ -176,8 +187,9 @@ KwList* kw_tables_only(KwList* list, const std::string& key)
     if (Missing(list) || list->state == kwEverything)
         return list;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
     for (DWORD i = 0; i < list->count; ++i) {
-        const KwEntry a = kw_get_entry(list, i);
+        const KwEntry a = first.Get(list, i);
         if ((a.position >> 24) >= 220)
             kw_append_entry(result, a);
     }
@@ -274,12 +286,15 @@ KwList* ScanWindows(std::vector<KwList*>& lists, const std::string& key, Window 
     std::vector<DWORD> cursor(k, 0);
     std::vector<bool> marked(k, false);
     std::vector<KwEntry> current(k);
+    // The first list reads through the first cursor, the others share the
+    // second, so that a term of two words reads both inline.
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     auto load = [&](std::size_t n) {
-        current[n] = cursor[n] < lists[n]->count ? kw_get_entry(lists[n], cursor[n]) : KwEntry{};
+        current[n] = cursor[n] < lists[n]->count ? (n == 0 ? first : second).Get(lists[n], cursor[n]) : KwEntry{};
     };
     for (std::size_t n = 0; n < k; ++n)
         load(n);
-    kw_release_entry();
     KwList* result = kw_alloc_list(key);
     auto emit = [&](std::size_t n) {
         if (marked[n])
@@ -287,7 +302,6 @@ KwList* ScanWindows(std::vector<KwList*>& lists, const std::string& key, Window 
         marked[n] = false;
         ++cursor[n];
         load(n);
-        kw_release_entry();
         return cursor[n] < lists[n]->count;
     };
     bool running = true;
@@ -329,6 +343,8 @@ KwList* ScanWindows(std::vector<KwList*>& lists, const std::string& key, Window 
     std::sort(rest.begin(), rest.end(), [&](std::size_t a, std::size_t b) { return Less(current[a], current[b]); });
     for (std::size_t n : rest)
         kw_append_entry(result, current[n]);
+    kw_release_entry();
+    kw_release_entry2();
     kw_finish_list(result);
     for (const KwList* list : lists)
         kw_inherit_dropped(result, list);

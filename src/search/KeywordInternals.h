@@ -34,6 +34,31 @@ void kw_read_occurrences(KwList* list);
 bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries);
 KwEntry kw_get_entry2(KwList* list, DWORD index);
 void kw_release_entry2();
+
+// A read cursor: it keeps one page of one list locked, so that a read
+// within that page is answered inline; another page, another list or an
+// index at or beyond the count goes through Load.
+struct KwCursor {
+    KwList* list = nullptr;
+    int page = -1;
+    const BYTE* data = nullptr;
+    DWORD first = 0;  // the locked page's first entry
+    DWORD end = 0;    // one past the last entry of that page the list holds
+
+    KwEntry Get(KwList* of, DWORD index)
+    {
+        if (of == list && index - first < end - first) {
+            const BYTE* p = data + (index - first) * kKwEntryBytes;
+            return {ReadLE16(p), ReadLE32(p + 2), ReadLE32(p + 6)};
+        }
+        return Load(of, index);
+    }
+    KwEntry Load(KwList* of, DWORD index);
+    void Release();
+};
+// The first and the second read cursor (kw_get_entry, kw_get_entry2).
+KwCursor& kw_first_cursor();
+KwCursor& kw_second_cursor();
 void kw_append_entry(KwList* list, const KwEntry& entry);
 void kw_finish_list(KwList* list);
 // Makes room in a full list under construction by lowering the number of

@@ -187,40 +187,6 @@ KwPageRange FindRange(const MasterIndex& index, const std::string& word, std::si
     return range;
 }
 
-struct Cursor {
-    KwList* list = nullptr;
-    int page = -1;
-    const BYTE* data = nullptr;
-
-    void Release()
-    {
-        if (list && page >= 0 && list->pages[page])
-            VM_addr(list->pages[page], 0, 0);
-        list = nullptr;
-        page = -1;
-        data = nullptr;
-    }
-
-    KwEntry Get(KwList* of, DWORD index)
-    {
-        if (!of || index >= of->count) {
-            Release();
-            return {};
-        }
-        const int wanted = static_cast<int>(index / kKwPageEntries);
-        if (of != list || wanted != page) {
-            Release();
-            data = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
-            if (!data)
-                kw_out_of_memory();
-            list = of;
-            page = wanted;
-        }
-        const BYTE* p = data + (index % kKwPageEntries) * kKwEntryBytes;
-        return {ReadLE16(p), ReadLE32(p + 2), ReadLE32(p + 6)};
-    }
-};
-
 struct Appender {
     KwList* list = nullptr;
     BYTE* data = nullptr;
@@ -234,8 +200,8 @@ struct Appender {
     }
 };
 
-Cursor g_first;
-Cursor g_second;
+KwCursor g_first;
+KwCursor g_second;
 Appender g_append;
 
 void StoreEntry(BYTE* p, const KwEntry& entry)
@@ -249,6 +215,39 @@ void StoreEntry(BYTE* p, const KwEntry& entry)
 }
 
 } // namespace
+
+void KwCursor::Release()
+{
+    if (list && page >= 0 && list->pages[page])
+        VM_addr(list->pages[page], 0, 0);
+    list = nullptr;
+    page = -1;
+    data = nullptr;
+    first = end = 0;
+}
+
+KwEntry KwCursor::Load(KwList* of, DWORD index)
+{
+    if (!of || index >= of->count) {
+        Release();
+        return {};
+    }
+    const int wanted = static_cast<int>(index / kKwPageEntries);
+    if (of != list || wanted != page) {
+        Release();
+        data = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
+        if (!data)
+            kw_out_of_memory();
+        list = of;
+        page = wanted;
+        first = static_cast<DWORD>(wanted) * kKwPageEntries;
+        end = std::min(first + kKwPageEntries, of->count);
+    }
+    return Get(of, index);
+}
+
+KwCursor& kw_first_cursor() { return g_first; }
+KwCursor& kw_second_cursor() { return g_second; }
 
 void kw_error(const char* message)
 {
