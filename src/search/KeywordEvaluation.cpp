@@ -39,6 +39,34 @@ bool Missing(const KwList* list) { return !list || list->state == kwEmpty || (li
 
 std::string Key(const std::string& text) { return text + '\x01' + kw_choice_key(); }
 
+// The first index after `from` (whose article is below the target) whose
+// entry is of the target article or a later one; the count when none is.
+// Galloping, then halving: long runs of articles the other side does not
+// hold are passed over without reading each entry.
+DWORD SkipToArticle(KwCursor& cursor, KwList* list, DWORD from, DWORD target)
+{
+    DWORD low = from;
+    DWORD high = from;
+    for (DWORD step = 1;; step *= 2) {
+        high = low + step;
+        if (high >= list->count) {
+            high = list->count;
+            break;
+        }
+        if (cursor.Get(list, high).article >= target)
+            break;
+        low = high;
+    }
+    while (high - low > 1) {
+        const DWORD mid = low + (high - low) / 2;
+        if (cursor.Get(list, mid).article >= target)
+            high = mid;
+        else
+            low = mid;
+    }
+    return high;
+}
+
 KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, const std::string& key)
 {
     if (!left || !right || left->state == kwEmpty || right->state == kwEmpty)
@@ -70,10 +98,19 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
             lastEmitted = e;
             (takeLeft ? lastLeft : lastRight) = e;
         }
-        if (takeLeft)
-            a = first.Get(left, ++i);
-        else
-            b = second.Get(right, ++j);
+        // An entry that nothing marks, in an article after the other side's
+        // last emitted one, leaves every entry of its side before the other
+        // side's article unmarked: only entries of one article are within
+        // any distance.
+        const bool passOver = !marked && otherLast.article < e.article;
+        const DWORD target = (takeLeft ? j >= right->count : i >= left->count) ? 0x10000u : other.article;
+        if (takeLeft) {
+            i = passOver && e.article < target ? SkipToArticle(first, left, i, target) : i + 1;
+            a = first.Get(left, i);
+        } else {
+            j = passOver && e.article < target ? SkipToArticle(second, right, j, target) : j + 1;
+            b = second.Get(right, j);
+        }
     }
     kw_release_entry();
     kw_release_entry2();
@@ -96,8 +133,10 @@ KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const
     KwEntry b = second.Get(right, j);
     for (DWORD i = 0; i < left->count; ++i) {
         const KwEntry a = first.Get(left, i);
-        while (j < right->count && b.article < a.article)
-            b = second.Get(right, ++j);
+        if (j < right->count && b.article < a.article) {
+            j = SkipToArticle(second, right, j, a.article);
+            b = second.Get(right, j);
+        }
         bool keep = true;
         while (j < right->count && b.article == a.article) {
             if (Within(a, b, scope)) {

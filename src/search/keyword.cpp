@@ -469,7 +469,7 @@ void kw_read_occurrences(KwList* list)
         const DWORD own = std::min(count - page * kKwPageEntries, kKwPageEntries);
         // Room for the end entry after a page that is not full.
         const DWORD entries = std::min(own + 1, kKwPageEntries);
-        const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 1);
+        const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 0);
         BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 1, 1)) : nullptr;
         if (!data) {
             VM_free(handle);
@@ -479,6 +479,8 @@ void kw_read_occurrences(KwList* list)
         const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + page * kKwPageEntries) * kKwEntryBytes;
         const DWORD bytes = own * kKwEntryBytes;
         const DWORD got = ReadAt(*e.occurrences, offset, data, bytes);
+        if (entries > own)
+            std::memset(data + bytes, 0, kKwEntryBytes);  // the end entry
         VM_addr(handle, 1, 0);
         if (got != bytes)
             kw_error(">>> Error reading occurrence list file");
