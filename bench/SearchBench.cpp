@@ -1,6 +1,8 @@
 // Word search over the large edition: the keyword engine against Xapian on
 // the same article texts. A plain benchmark program (not a test):
-//   build/release/bin/vt_search_bench [queries-per-kind]
+//   build/release/bin/vt_search_bench [queries-per-kind] [kind]
+// (a kind, such as "AND (article)", asks only the queries of that kind, for
+// a profile of one kind)
 // The discs come from VT_BENCH_SAMPLE (a folder holding VTDS400/), else from
 // the large edition the build makes in build/release/sample-large/discs.
 //
@@ -338,6 +340,10 @@ int main(int argc, char** argv)
         date.insert(date.begin(), 'A');
         date += "#D";
         queries.push_back({"date term", date, Expand(db, date)});
+    }
+    if (argc > 2) {
+        const std::string only = argv[2];
+        std::erase_if(queries, [&](const Query& q) { return q.kind != only; });
     }
     std::shuffle(queries.begin(), queries.end(), random);
 
