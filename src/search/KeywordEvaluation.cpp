@@ -594,6 +594,7 @@ KwList* kw_run_evaluation(const std::string& normalised)
     KwList* result = nullptr;
     try {
         result = kw_evaluate_expression(normalised);
+        kw_read_all_pages(result);
     } catch (const KwAbort&) {
         result = nullptr;
         kw_release_all_cursors();

@@ -28,7 +28,13 @@ KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse);
 bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>& records);
 
 // ---- occurrence lists ----
+// Makes the list one of the keyword's occurrences (state 1); its pages are
+// read from OCCURENC.LST as the cursors first need them.
 void kw_read_occurrences(KwList* list);
+void kw_fill_page(KwList* list, int page);
+// Reads every page of a keyword list not read yet, so that a caller outside
+// the evaluation reads it without file errors.
+void kw_read_all_pages(KwList* list);
 // Occurrence records first .. first + count - 1 of OCCURENC.LST; false (after
 // the message) when they cannot all be read.
 bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries);

@@ -235,6 +235,8 @@ KwEntry KwCursor::Load(KwList* of, DWORD index)
     const int wanted = static_cast<int>(index / kKwPageEntries);
     if (of != list || wanted != page) {
         Release();
+        if (!of->pages[wanted] && of->state == kwKeyword)
+            kw_fill_page(of, wanted);
         data = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
         if (!data)
             kw_out_of_memory();
@@ -459,34 +461,47 @@ bool dropword_find(const char* word)
 
 DWORD dropword_count() { return static_cast<DWORD>(E().stopWords.size()); }
 
+// Page `page` of a keyword list, read from OCCURENC.LST with room for the
+// end entry after a page that is not full.
+void kw_fill_page(KwList* list, int page)
+{
+    const DWORD start = static_cast<DWORD>(page) * kKwPageEntries;
+    const DWORD own = std::min(list->count - start, kKwPageEntries);
+    const DWORD entries = std::min(own + 1, kKwPageEntries);
+    const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 0);
+    BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 1, 1)) : nullptr;
+    if (!data) {
+        VM_free(handle);
+        kw_out_of_memory();
+    }
+    list->pages[page] = handle;
+    const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + start) * kKwEntryBytes;
+    const DWORD bytes = own * kKwEntryBytes;
+    const DWORD got = ReadAt(*E().occurrences, offset, data, bytes);
+    if (entries > own)
+        std::memset(data + bytes, 0, kKwEntryBytes);  // the end entry
+    VM_addr(handle, 1, 0);
+    if (got != bytes)
+        kw_error(">>> Error reading occurrence list file");
+}
+
 void kw_read_occurrences(KwList* list)
 {
-    Engine& e = E();
-    const DWORD count = list->count;
-    if (count > kKwMaxEntries)
+    if (list->count > kKwMaxEntries)
         kw_error(">>> Error reading occurrence list file");
-    for (DWORD page = 0; page * kKwPageEntries < count; ++page) {
-        const DWORD own = std::min(count - page * kKwPageEntries, kKwPageEntries);
-        // Room for the end entry after a page that is not full.
-        const DWORD entries = std::min(own + 1, kKwPageEntries);
-        const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 0);
-        BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 1, 1)) : nullptr;
-        if (!data) {
-            VM_free(handle);
-            kw_out_of_memory();
-        }
-        list->pages[page] = handle;
-        const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + page * kKwPageEntries) * kKwEntryBytes;
-        const DWORD bytes = own * kKwEntryBytes;
-        const DWORD got = ReadAt(*e.occurrences, offset, data, bytes);
-        if (entries > own)
-            std::memset(data + bytes, 0, kKwEntryBytes);  // the end entry
-        VM_addr(handle, 1, 0);
-        if (got != bytes)
-            kw_error(">>> Error reading occurrence list file");
-    }
+    // The pages are read when a cursor first needs them: a merge that
+    // passes over runs of articles never reads the pages it skips.
     list->state = kwKeyword;
     kw_count_index_read();
+}
+
+void kw_read_all_pages(KwList* list)
+{
+    if (!list || list->state != kwKeyword)
+        return;
+    for (DWORD page = 0; page * kKwPageEntries < list->count; ++page)
+        if (!list->pages[page])
+            kw_fill_page(list, static_cast<int>(page));
 }
 
 bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries)
