@@ -94,7 +94,7 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
         const KwEntry& otherLast = takeLeft ? lastRight : lastLeft;
         const bool marked = Within(e, other, scope) || Within(e, otherLast, scope);
         if (marked && !(e.article == lastEmitted.article && e.hit == lastEmitted.hit)) {
-            kw_append_entry(result, e);
+            kw_append(result, e);
             lastEmitted = e;
             (takeLeft ? lastLeft : lastRight) = e;
         }
@@ -148,7 +148,7 @@ KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const
             b = second.Get(right, ++j);
         }
         if (keep)
-            kw_append_entry(result, a);
+            kw_append(result, a);
     }
     kw_release_entry();
     kw_release_entry2();
@@ -175,13 +175,13 @@ KwList* kw_merge_lists(KwList* left, KwList* right, const std::string& key)
     KwEntry b = second.Get(right, j);
     while (i < left->count || j < right->count) {
         if (j >= right->count || (i < left->count && Less(a, b))) {
-            kw_append_entry(result, a);
+            kw_append(result, a);
             a = first.Get(left, ++i);
         } else if (i >= left->count || Less(b, a)) {
-            kw_append_entry(result, b);
+            kw_append(result, b);
             b = second.Get(right, ++j);
         } else {
-            kw_append_entry(result, a);
+            kw_append(result, a);
             a = first.Get(left, ++i);
             b = second.Get(right, ++j);
         }
@@ -209,7 +209,7 @@ KwList* kw_restrict_domain(KwList* left, KwList* right, const std::string& key)
         while (j < right->count && b.article < a.article)
             b = second.Get(right, ++j);
         if (j < right->count && b.article == a.article && !(a.article == last.article && a.hit == last.hit)) {
-            kw_append_entry(result, a);
+            kw_append(result, a);
             last = a;
         }
     }
@@ -230,7 +230,7 @@ KwList* kw_tables_only(KwList* list, const std::string& key)
     for (DWORD i = 0; i < list->count; ++i) {
         const KwEntry a = first.Get(list, i);
         if ((a.position >> 24) >= 220)
-            kw_append_entry(result, a);
+            kw_append(result, a);
     }
     kw_release_entry();
     kw_finish_list(result);
@@ -337,7 +337,7 @@ KwList* ScanWindows(std::vector<KwList*>& lists, const std::string& key, Window 
     KwList* result = kw_alloc_list(key);
     auto emit = [&](std::size_t n) {
         if (marked[n])
-            kw_append_entry(result, current[n]);
+            kw_append(result, current[n]);
         marked[n] = false;
         ++cursor[n];
         load(n);
@@ -381,7 +381,7 @@ KwList* ScanWindows(std::vector<KwList*>& lists, const std::string& key, Window 
     }
     std::sort(rest.begin(), rest.end(), [&](std::size_t a, std::size_t b) { return Less(current[a], current[b]); });
     for (std::size_t n : rest)
-        kw_append_entry(result, current[n]);
+        kw_append(result, current[n]);
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);

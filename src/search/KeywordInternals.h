@@ -66,6 +66,41 @@ struct KwCursor {
 KwCursor& kw_first_cursor();
 KwCursor& kw_second_cursor();
 void kw_append_entry(KwList* list, const KwEntry& entry);
+
+// The append cursor: the last page of the list under construction, locked.
+struct KwAppender {
+    KwList* list = nullptr;
+    BYTE* data = nullptr;
+    void Release();
+};
+KwAppender& kw_appender();
+
+inline void kw_store_entry(BYTE* p, const KwEntry& entry)
+{
+    p[0] = entry.article & 0xFF;
+    p[1] = entry.article >> 8;
+    for (int k = 0; k < 4; ++k) {
+        p[2 + k] = (entry.hit >> (8 * k)) & 0xFF;
+        p[6 + k] = (entry.position >> (8 * k)) & 0xFF;
+    }
+}
+
+// kw_append_entry, inline while the entry goes into the page the append
+// cursor holds and no thinning is due.
+inline void kw_append(KwList* list, const KwEntry& entry)
+{
+    KwAppender& appender = kw_appender();
+    const DWORD slot = list->count % kKwPageEntries;
+    const bool sameRun = list->count > 0 && entry.article == list->runArticle;
+    if (appender.list != list || slot == 0 || (list->level != 0 && sameRun && list->runLength >= list->level)) {
+        kw_append_entry(list, entry);
+        return;
+    }
+    kw_store_entry(appender.data + slot * kKwEntryBytes, entry);
+    ++list->count;
+    list->runLength = sameRun ? list->runLength + 1 : 1;
+    list->runArticle = entry.article;
+}
 void kw_finish_list(KwList* list);
 // Makes room in a full list under construction by lowering the number of
 // occurrences every article keeps, so that about half of the list is free;

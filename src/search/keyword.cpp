@@ -187,32 +187,11 @@ KwPageRange FindRange(const MasterIndex& index, const std::string& word, std::si
     return range;
 }
 
-struct Appender {
-    KwList* list = nullptr;
-    BYTE* data = nullptr;
-
-    void Release()
-    {
-        if (list && data && list->count > 0)
-            VM_addr(list->pages[(list->count - 1) / kKwPageEntries], 0, 0);
-        list = nullptr;
-        data = nullptr;
-    }
-};
 
 KwCursor g_first;
 KwCursor g_second;
-Appender g_append;
+KwAppender g_append;
 
-void StoreEntry(BYTE* p, const KwEntry& entry)
-{
-    p[0] = entry.article & 0xFF;
-    p[1] = entry.article >> 8;
-    for (int k = 0; k < 4; ++k) {
-        p[2 + k] = (entry.hit >> (8 * k)) & 0xFF;
-        p[6 + k] = (entry.position >> (8 * k)) & 0xFF;
-    }
-}
 
 } // namespace
 
@@ -247,6 +226,16 @@ KwEntry KwCursor::Load(KwList* of, DWORD index)
     }
     return Get(of, index);
 }
+
+void KwAppender::Release()
+{
+    if (list && data && list->count > 0)
+        VM_addr(list->pages[(list->count - 1) / kKwPageEntries], 0, 0);
+    list = nullptr;
+    data = nullptr;
+}
+
+KwAppender& kw_appender() { return g_append; }
 
 KwCursor& kw_first_cursor() { return g_first; }
 KwCursor& kw_second_cursor() { return g_second; }
@@ -558,7 +547,7 @@ void kw_append_entry(KwList* list, const KwEntry& entry)
             kw_out_of_memory();
         g_append.list = list;
     }
-    StoreEntry(g_append.data + slot * kKwEntryBytes, entry);
+    kw_store_entry(g_append.data + slot * kKwEntryBytes, entry);
     ++list->count;
     list->runLength = sameRun ? list->runLength + 1 : 1;
     list->runArticle = entry.article;
@@ -568,7 +557,7 @@ void kw_finish_list(KwList* list)
 {
     const DWORD slot = list->count % kKwPageEntries;
     if (g_append.list == list && slot != 0) {
-        StoreEntry(g_append.data + slot * kKwEntryBytes, KwEntry{});
+        kw_store_entry(g_append.data + slot * kKwEntryBytes, KwEntry{});
         g_append.Release();
         const int page = static_cast<int>(list->count / kKwPageEntries);
         const VMHANDLE shrunk = VM_realloc(list->pages[page], (slot + 1) * kKwEntryBytes);
