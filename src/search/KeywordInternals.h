@@ -29,11 +29,13 @@ bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>
 
 // ---- occurrence lists ----
 // Makes the list one of the keyword's occurrences (state 1); its pages are
-// read from OCCURENC.LST as the cursors first need them.
+// read from OCCURENC.LST as the cursors first need them, and again when
+// the memory manager dropped them.
 void kw_read_occurrences(KwList* list);
 void kw_fill_page(KwList* list, int page);
-// Reads every page of a keyword list not read yet, so that a caller outside
-// the evaluation reads it without file errors.
+// Reads every page of a keyword list not read yet: a result's pages are
+// read within its evaluation, so that an index that cannot be read gives
+// no result.
 void kw_read_all_pages(KwList* list);
 // Occurrence records first .. first + count - 1 of OCCURENC.LST; false (after
 // the message) when they cannot all be read.

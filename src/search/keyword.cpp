@@ -205,6 +205,10 @@ void KwCursor::Release()
     first = end = 0;
 }
 
+namespace {
+void ReadKeywordPage(const KwList* list, int page, BYTE* data);
+} // namespace
+
 KwEntry KwCursor::Load(KwList* of, DWORD index)
 {
     if (!of || index >= of->count) {
@@ -216,9 +220,15 @@ KwEntry KwCursor::Load(KwList* of, DWORD index)
         Release();
         if (!of->pages[wanted] && of->state == kwKeyword)
             kw_fill_page(of, wanted);
+        const bool dropped = of->state == kwKeyword && !VM_has_content(of->pages[wanted]);
         data = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
         if (!data)
             kw_out_of_memory();
+        if (dropped) {
+            list = of;
+            page = wanted;
+            ReadKeywordPage(of, wanted, const_cast<BYTE*>(data));
+        }
         list = of;
         page = wanted;
         first = static_cast<DWORD>(wanted) * kKwPageEntries;
@@ -450,28 +460,55 @@ bool dropword_find(const char* word)
 
 DWORD dropword_count() { return static_cast<DWORD>(E().stopWords.size()); }
 
-// Page `page` of a keyword list, read from OCCURENC.LST with room for the
-// end entry after a page that is not full.
-void kw_fill_page(KwList* list, int page)
+namespace {
+
+// Reads page `page` of a keyword list from OCCURENC.LST into its block,
+// with the end entry after a page that is not full.
+void ReadKeywordPage(const KwList* list, int page, BYTE* data)
 {
     const DWORD start = static_cast<DWORD>(page) * kKwPageEntries;
     const DWORD own = std::min(list->count - start, kKwPageEntries);
+    const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + start) * kKwEntryBytes;
+    const DWORD bytes = own * kKwEntryBytes;
+    const DWORD got = ReadAt(*E().occurrences, offset, data, bytes);
+    if (own < kKwPageEntries)
+        std::memset(data + bytes, 0, kKwEntryBytes);
+    if (got != bytes)
+        kw_error(">>> Error reading occurrence list file");
+}
+
+} // namespace
+
+// The block is left clean: the index holds its content, so the memory
+// manager may drop it without writing it out, and the cursor reads it
+// again (ReadKeywordPage) when it comes back empty.
+void kw_fill_page(KwList* list, int page)
+{
+    const DWORD own = std::min(list->count - static_cast<DWORD>(page) * kKwPageEntries, kKwPageEntries);
     const DWORD entries = std::min(own + 1, kKwPageEntries);
     const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 0);
-    BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 1, 1)) : nullptr;
+    BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 0, 1)) : nullptr;
     if (!data) {
         VM_free(handle);
         kw_out_of_memory();
     }
     list->pages[page] = handle;
-    const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + start) * kKwEntryBytes;
-    const DWORD bytes = own * kKwEntryBytes;
-    const DWORD got = ReadAt(*E().occurrences, offset, data, bytes);
-    if (entries > own)
-        std::memset(data + bytes, 0, kKwEntryBytes);  // the end entry
-    VM_addr(handle, 1, 0);
-    if (got != bytes)
-        kw_error(">>> Error reading occurrence list file");
+    try {
+        ReadKeywordPage(list, page, data);
+    } catch (const KwAbort&) {
+        VM_addr(handle, 0, 0);
+        throw;
+    }
+    VM_addr(handle, 0, 0);
+}
+
+void kw_read_all_pages(KwList* list)
+{
+    if (!list || list->state != kwKeyword)
+        return;
+    for (DWORD page = 0; page * kKwPageEntries < list->count; ++page)
+        if (!list->pages[page])
+            kw_fill_page(list, static_cast<int>(page));
 }
 
 void kw_read_occurrences(KwList* list)
@@ -484,14 +521,6 @@ void kw_read_occurrences(KwList* list)
     kw_count_index_read();
 }
 
-void kw_read_all_pages(KwList* list)
-{
-    if (!list || list->state != kwKeyword)
-        return;
-    for (DWORD page = 0; page * kKwPageEntries < list->count; ++page)
-        if (!list->pages[page])
-            kw_fill_page(list, static_cast<int>(page));
-}
 
 bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries)
 {
@@ -511,9 +540,25 @@ bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries)
     return true;
 }
 
-KwEntry kw_get_entry(KwList* list, DWORD index) { return g_first.Get(list, index); }
+namespace {
+
+// A read for a caller outside the evaluation: a page of the index that
+// cannot be read again (the message has been shown) reads as the end.
+KwEntry GetOutside(KwCursor& cursor, KwList* list, DWORD index)
+{
+    try {
+        return cursor.Get(list, index);
+    } catch (const KwAbort&) {
+        cursor.Release();
+        return {};
+    }
+}
+
+} // namespace
+
+KwEntry kw_get_entry(KwList* list, DWORD index) { return GetOutside(g_first, list, index); }
 void kw_release_entry() { g_first.Release(); }
-KwEntry kw_get_entry2(KwList* list, DWORD index) { return g_second.Get(list, index); }
+KwEntry kw_get_entry2(KwList* list, DWORD index) { return GetOutside(g_second, list, index); }
 void kw_release_entry2() { g_second.Release(); }
 
 void kw_append_entry(KwList* list, const KwEntry& entry)

@@ -820,6 +820,12 @@ unsigned VM_length(VMHANDLE handle)
     return (entry->kind & kImmediate) ? kVmImmediateMax : entry->length;
 }
 
+bool VM_has_content(VMHANDLE handle)
+{
+    const Entry* entry = EntryOf(handle);
+    return entry && entry->kind != 0 && !((entry->kind & kDisk) && entry->swapOffset < 0);
+}
+
 VMHANDLE VM_realloc(VMHANDLE handle, unsigned length)
 {
     State& s = S();

@@ -74,6 +74,11 @@ void VM_free(VMHANDLE handle);
 VMHANDLE VM_realloc(VMHANDLE handle, unsigned length);
 // The block's length in bytes; 0 for handle 0 or a free entry.
 unsigned VM_length(VMHANDLE handle);
+// False for a block that went out to the swap file clean and without a
+// copy there: its content did not survive and comes back undefined (a
+// caller that keeps a copy elsewhere, as the engine does of the index,
+// leaves such blocks clean and fills them again). True otherwise.
+bool VM_has_content(VMHANDLE handle);
 // Frees every block and handle page and drops the swap file.
 void VM_end();
 // Clears a pending flush of the swap file after it grew.
