@@ -39,32 +39,36 @@ bool Missing(const KwList* list) { return !list || list->state == kwEmpty || (li
 
 std::string Key(const std::string& text) { return text + '\x01' + kw_choice_key(); }
 
-// The first index after `from` (whose article is below the target) whose
-// entry is of the target article or a later one; the count when none is.
-// Galloping, then halving: long runs of articles the other side does not
-// hold are passed over without reading each entry.
-DWORD SkipToArticle(KwCursor& cursor, KwList* list, DWORD from, DWORD target)
+// The first index in [low, high) whose entry is of the target article or
+// a later one (high when none is), by halving.
+DWORD LowerBound(KwCursor& cursor, KwList* list, DWORD low, DWORD high, DWORD target)
 {
-    DWORD low = from;
-    DWORD high = from;
-    for (DWORD step = 1;; step *= 2) {
-        high = low + step;
-        if (high >= list->count) {
-            high = list->count;
-            break;
-        }
-        if (cursor.Get(list, high).article >= target)
-            break;
-        low = high;
-    }
-    while (high - low > 1) {
+    while (low < high) {
         const DWORD mid = low + (high - low) / 2;
         if (cursor.Get(list, mid).article >= target)
             high = mid;
         else
-            low = mid;
+            low = mid + 1;
     }
-    return high;
+    return low;
+}
+
+// The first index after `from` (whose article is below the target) whose
+// entry is of the target article or a later one; the count when none is.
+// Long runs of articles the other side does not hold are passed over a page
+// at a time, each page judged by its last entry, so that a word's pages
+// that hold none of the target are never read.
+DWORD SkipToArticle(KwCursor& cursor, KwList* list, DWORD from, DWORD target)
+{
+    DWORD start = from + 1;
+    DWORD end = std::min(list->count, (from / kKwPageEntries + 1) * kKwPageEntries);
+    while (start < list->count) {
+        if (start < end && kw_peek_entry(list, end - 1).article >= target)
+            return LowerBound(cursor, list, start, end, target);
+        start = end;
+        end = std::min(list->count, end + kKwPageEntries);
+    }
+    return list->count;
 }
 
 KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, const std::string& key)

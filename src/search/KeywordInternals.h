@@ -64,6 +64,10 @@ struct KwCursor {
     KwEntry Load(KwList* of, DWORD index);
     void Release();
 };
+// Entry i (below the count) of a list for a look ahead, leaving both
+// cursors as they are: a word's page that is not in memory is not read for
+// it, the one record comes from OCCURENC.LST alone.
+KwEntry kw_peek_entry(KwList* list, DWORD index);
 // The first and the second read cursor (kw_get_entry, kw_get_entry2).
 KwCursor& kw_first_cursor();
 KwCursor& kw_second_cursor();

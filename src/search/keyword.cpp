@@ -502,6 +502,33 @@ void kw_fill_page(KwList* list, int page)
     VM_addr(handle, 0, 0);
 }
 
+KwEntry kw_peek_entry(KwList* list, DWORD index)
+{
+    const int pageIndex = static_cast<int>(index / kKwPageEntries);
+    const VMHANDLE page = list->pages[pageIndex];
+    const BYTE* p = nullptr;
+    BYTE record[kKwEntryBytes];
+    // A page a cursor holds is read through the cursor: asking the memory
+    // manager for it would unlock it under the cursor.
+    const KwCursor* holder = g_first.list == list && g_first.page == pageIndex     ? &g_first
+                             : g_second.list == list && g_second.page == pageIndex ? &g_second
+                                                                                    : nullptr;
+    if (holder) {
+        p = holder->data + (index % kKwPageEntries) * kKwEntryBytes;
+    } else if (list->state == kwKeyword && (!page || !VM_has_content(page))) {
+        const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + index) * kKwEntryBytes;
+        if (ReadAt(*E().occurrences, offset, record, kKwEntryBytes) != kKwEntryBytes)
+            kw_error(">>> Error reading occurrence list file");
+        p = record;
+    } else {
+        const auto* data = static_cast<const BYTE*>(VM_addr(page, 0, 0));
+        if (!data)
+            kw_out_of_memory();
+        p = data + (index % kKwPageEntries) * kKwEntryBytes;
+    }
+    return {ReadLE16(p), ReadLE32(p + 2), ReadLE32(p + 6)};
+}
+
 void kw_read_all_pages(KwList* list)
 {
     if (!list || list->state != kwKeyword)
