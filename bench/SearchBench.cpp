@@ -9,8 +9,9 @@
 // Queries of every kind are made from words read out of the articles
 // through the content readers (fixed random seed, so every run asks the
 // same), evaluated once each by the engine (kw_evaluate_query, every
-// wildcard match) and by Xapian (the top 100 articles of an Enquire, the
-// usual use). It prints the median and 99th percentile of each kind, the
+// wildcard match) and right after by Xapian (the top 100 articles of an
+// Enquire, the usual use), so that a shared machine's load weighs on both
+// alike. It prints the median and 99th percentile of each kind, the
 // first query after start on its own, and the ratios. Beside the ratios it
 // prints, for the kinds whose meaning Xapian shares (one word, OR, NOT and
 // AND by article, the phrase), the agreement: the share of every article
@@ -355,12 +356,16 @@ int main(int argc, char** argv)
     // What each query of an agreeing kind found: the engine's articles.
     std::vector<std::set<DWORD>> engineArticles(queries.size());
 
-    // The engine.
+    // Each query by the engine and then by Xapian, so that the load of a
+    // shared machine weighs on both alike.
     std::map<std::string, std::vector<double>> engineTimes;
     std::map<std::string, std::vector<double>> xapianTimes;
     double firstEngine = 0;
+    double firstXapian = 0;
     std::string firstKind;
     std::size_t engineHits = 0;
+    std::size_t xapianMatches = 0;
+    Xapian::Enquire enquire(db);
     for (std::size_t n = 0; n < queries.size(); ++n) {
         const auto start = Clock::now();
         KwList* list = kw_evaluate_query(queries[n].text.c_str());
@@ -371,33 +376,23 @@ int main(int argc, char** argv)
             engineArticles[n].insert(item < itemArticles.size() ? itemArticles[item] : 0);
         }
         kw_release_entry();
+        const auto xapianStart = Clock::now();
+        enquire.set_query(queries[n].xapian);
+        const Xapian::MSet set = enquire.get_mset(0, 100);
+        xapianMatches += set.size();
+        const double xapianMs = Milliseconds(Clock::now() - xapianStart);
         if (n == 0) {
             firstEngine = ms;
+            firstXapian = xapianMs;
             firstKind = queries[n].kind;
         } else {
             engineTimes[queries[n].kind].push_back(ms);
             engineTimes["all"].push_back(ms);
+            xapianTimes[queries[n].kind].push_back(xapianMs);
+            xapianTimes["all"].push_back(xapianMs);
         }
     }
     const VmStats stats = VM_stats();
-
-    // Xapian.
-    Xapian::Enquire enquire(db);
-    double firstXapian = 0;
-    std::size_t xapianMatches = 0;
-    for (std::size_t n = 0; n < queries.size(); ++n) {
-        const auto start = Clock::now();
-        enquire.set_query(queries[n].xapian);
-        const Xapian::MSet set = enquire.get_mset(0, 100);
-        xapianMatches += set.size();
-        const double ms = Milliseconds(Clock::now() - start);
-        if (n == 0) {
-            firstXapian = ms;
-        } else {
-            xapianTimes[queries[n].kind].push_back(ms);
-            xapianTimes["all"].push_back(ms);
-        }
-    }
 
     // Agreement: Xapian's whole match set of each query, untimed.
     std::map<std::string, std::pair<std::size_t, std::size_t>> agreement;  // found, Xapian's
