@@ -92,6 +92,29 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
     KwEntry a = first.Get(left, i);
     KwEntry b = second.Get(right, j);
     while (i < left->count || j < right->count) {
+        // By article, both sides standing in one article mark every entry
+        // of it on either side: the two runs are merged without the test.
+        if (scope.article && i < left->count && j < right->count && a.article == b.article) {
+            const WORD article = a.article;
+            for (;;) {
+                const bool leftIn = i < left->count && a.article == article;
+                const bool rightIn = j < right->count && b.article == article;
+                if (!leftIn && !rightIn)
+                    break;
+                const bool takeLeft = leftIn && (!rightIn || Less(a, b));
+                const KwEntry& e = takeLeft ? a : b;
+                if (!(e.article == lastEmitted.article && e.hit == lastEmitted.hit)) {
+                    kw_append(result, e);
+                    lastEmitted = e;
+                    (takeLeft ? lastLeft : lastRight) = e;
+                }
+                if (takeLeft)
+                    a = first.Get(left, ++i);
+                else
+                    b = second.Get(right, ++j);
+            }
+            continue;
+        }
         const bool takeLeft = j >= right->count || (i < left->count && Less(a, b));
         const KwEntry& e = takeLeft ? a : b;
         const KwEntry& other = takeLeft ? b : a;
