@@ -225,9 +225,15 @@ KwEntry KwCursor::Load(KwList* of, DWORD index)
         if (!data)
             kw_out_of_memory();
         if (dropped) {
-            list = of;
-            page = wanted;
-            ReadKeywordPage(of, wanted, const_cast<BYTE*>(data));
+            try {
+                ReadKeywordPage(of, wanted, const_cast<BYTE*>(data));
+            } catch (const KwAbort&) {
+                // Not kept half read: the next look reads it again.
+                VM_free(of->pages[wanted]);
+                of->pages[wanted] = 0;
+                data = nullptr;
+                throw;
+            }
         }
         list = of;
         page = wanted;
@@ -492,14 +498,14 @@ void kw_fill_page(KwList* list, int page)
         VM_free(handle);
         kw_out_of_memory();
     }
-    list->pages[page] = handle;
     try {
         ReadKeywordPage(list, page, data);
     } catch (const KwAbort&) {
-        VM_addr(handle, 0, 0);
+        VM_free(handle);  // not kept half read: the next look reads it again
         throw;
     }
     VM_addr(handle, 0, 0);
+    list->pages[page] = handle;
 }
 
 KwEntry kw_peek_entry(KwList* list, DWORD index)
