@@ -1,15 +1,23 @@
 // Word search over the large edition: the keyword engine against Xapian on
 // the same article texts. A plain benchmark program (not a test):
-//   build/release/bin/vt_search_bench [queries-per-kind]
+//   build/release/bin/vt_search_bench [queries-per-kind] [kind]
+// (a kind, such as "AND (article)", asks only the queries of that kind, for
+// a profile of one kind)
 // The discs come from VT_BENCH_SAMPLE (a folder holding VTDS400/), else from
 // the large edition the build makes in build/release/sample-large/discs.
 //
 // Queries of every kind are made from words read out of the articles
 // through the content readers (fixed random seed, so every run asks the
 // same), evaluated once each by the engine (kw_evaluate_query, every
-// wildcard match) and by Xapian (the top 100 articles of an Enquire, the
-// usual use). It prints the median and 99th percentile of each kind, the
-// first query after start on its own, and the ratios.
+// wildcard match) and right after by Xapian (the top 100 articles of an
+// Enquire, the usual use), so that a shared machine's load weighs on both
+// alike. It prints the median and 99th percentile of each kind, the
+// first query after start on its own, and the ratios. Beside the ratios it
+// prints, for the kinds whose meaning Xapian shares (one word, OR, NOT and
+// AND by article, the phrase), the agreement: the share of every article
+// Xapian matches (its whole match set, taken outside the timing) that the
+// engine's result holds, which must be 1.0. The sentence-scope "and" and
+// the NEAR kinds measure distance in their own units and are left out.
 
 #include "LargeEditionBench.h"
 
@@ -17,6 +25,7 @@
 #include "content/cartsect.h"
 #include "content/mediakind.h"
 #include "platform/core/CodePage.h"
+#include "search/TitleLinkFile.h"
 #include "search/keyword.h"
 #include "search/vmem.h"
 
@@ -27,9 +36,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -157,6 +169,29 @@ Xapian::Query Expand(const Xapian::Database& db, const std::string& pattern)
     return Xapian::Query(Xapian::Query::OP_OR, terms.begin(), terms.end());
 }
 
+// The kinds whose agreement with Xapian is measured.
+bool Agrees(const std::string& kind)
+{
+    return kind == "one word" || kind == "OR" || kind == "NOT (article)" || kind == "phrase" || kind == "AND (article)";
+}
+
+// The content number of every item of the keyword index, a table's being
+// that of its article.
+std::vector<DWORD> ItemArticles(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<DWORD> rins{0};  // item 0 is never used
+    const auto* data = reinterpret_cast<const BYTE*>(bytes.data());
+    TitleLinkRecord record;
+    for (DWORD item = 1; DecodeTitleLink(data, bytes.size(), item, record); ++item) {
+        TitleLinkRecord parent;
+        rins.push_back(record.link != 0 && DecodeTitleLink(data, bytes.size(), record.link, parent) ? parent.GetRin()
+                                                                                                  : record.GetRin());
+    }
+    return rins;
+}
+
 Xapian::Query Pair(Xapian::Query::op op, const std::string& a, const std::string& b, Xapian::termcount window = 0)
 {
     const std::vector<Xapian::Query> both{Xapian::Query(a), Xapian::Query(b)};
@@ -278,6 +313,9 @@ int main(int argc, char** argv)
         const Word& d = pickWord();
         queries.push_back({"OR", c.term + " or " + d.term, Pair(Q::OP_OR, c.term, d.term)});
         pickPair(false, a, b);
+        const Word& f = pickWord();
+        queries.push_back({"AND (article)", a->term + " anda " + f.term, Pair(Q::OP_AND, a->term, f.term)});
+        pickPair(false, a, b);
         const Word& e = pickWord();
         queries.push_back({"NOT (article)", a->term + " nota " + e.term, Pair(Q::OP_AND_NOT, a->term, e.term)});
         pickPair(true, a, b);
@@ -304,57 +342,95 @@ int main(int argc, char** argv)
         date += "#D";
         queries.push_back({"date term", date, Expand(db, date)});
     }
+    if (argc > 2) {
+        const std::string only = argv[2];
+        std::erase_if(queries, [&](const Query& q) { return q.kind != only; });
+    }
     std::shuffle(queries.begin(), queries.end(), random);
 
-    // The engine.
+    const std::vector<DWORD> itemArticles = ItemArticles(edition.discs + "/../program/TITLELNK.DAT");
+    if (itemArticles.size() < 2) {
+        std::fprintf(stderr, "no TITLELNK.DAT beside the discs\n");
+        return 1;
+    }
+    // What each query of an agreeing kind found: the engine's articles.
+    std::vector<std::set<DWORD>> engineArticles(queries.size());
+
+    // Each query by the engine and then by Xapian, so that the load of a
+    // shared machine weighs on both alike.
     std::map<std::string, std::vector<double>> engineTimes;
     std::map<std::string, std::vector<double>> xapianTimes;
     double firstEngine = 0;
+    double firstXapian = 0;
     std::string firstKind;
     std::size_t engineHits = 0;
+    std::size_t xapianMatches = 0;
+    Xapian::Enquire enquire(db);
     for (std::size_t n = 0; n < queries.size(); ++n) {
         const auto start = Clock::now();
         KwList* list = kw_evaluate_query(queries[n].text.c_str());
         const double ms = Milliseconds(Clock::now() - start);
         engineHits += list ? list->count : 0;
+        for (DWORD k = 0; list && Agrees(queries[n].kind) && k < list->count; ++k) {
+            const WORD item = kw_get_entry(list, k).article;
+            engineArticles[n].insert(item < itemArticles.size() ? itemArticles[item] : 0);
+        }
+        kw_release_entry();
+        const auto xapianStart = Clock::now();
+        enquire.set_query(queries[n].xapian);
+        const Xapian::MSet set = enquire.get_mset(0, 100);
+        xapianMatches += set.size();
+        const double xapianMs = Milliseconds(Clock::now() - xapianStart);
         if (n == 0) {
             firstEngine = ms;
+            firstXapian = xapianMs;
             firstKind = queries[n].kind;
         } else {
             engineTimes[queries[n].kind].push_back(ms);
             engineTimes["all"].push_back(ms);
+            xapianTimes[queries[n].kind].push_back(xapianMs);
+            xapianTimes["all"].push_back(xapianMs);
         }
     }
     const VmStats stats = VM_stats();
 
-    // Xapian.
-    Xapian::Enquire enquire(db);
-    double firstXapian = 0;
-    std::size_t xapianMatches = 0;
+    // Agreement: Xapian's whole match set of each query, untimed.
+    std::map<std::string, std::pair<std::size_t, std::size_t>> agreement;  // found, Xapian's
+    std::string missed;
     for (std::size_t n = 0; n < queries.size(); ++n) {
-        const auto start = Clock::now();
+        if (!Agrees(queries[n].kind))
+            continue;
         enquire.set_query(queries[n].xapian);
-        const Xapian::MSet set = enquire.get_mset(0, 100);
-        xapianMatches += set.size();
-        const double ms = Milliseconds(Clock::now() - start);
-        if (n == 0) {
-            firstXapian = ms;
-        } else {
-            xapianTimes[queries[n].kind].push_back(ms);
-            xapianTimes["all"].push_back(ms);
+        const Xapian::MSet all = enquire.get_mset(0, db.get_doccount());
+        auto& [found, total] = agreement[queries[n].kind];
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            const DWORD rin = articles[*it - 1].rin;
+            ++total;
+            if (engineArticles[n].count(rin))
+                ++found;
+            else if (missed.empty())
+                missed = queries[n].text + " misses content number " + std::to_string(rin);
         }
     }
 
     std::printf("\n%zu queries (%d of each kind), %zu articles; engine start %.1f ms\n", queries.size(), perKind,
                 articles.size(), initMs);
-    std::printf("%-18s %12s %12s %12s %12s %9s %9s\n", "kind", "engine med", "engine p99", "xapian med", "xapian p99",
-                "ratio med", "ratio p99");
+    std::printf("%-18s %12s %12s %12s %12s %9s %9s %9s\n", "kind", "engine med", "engine p99", "xapian med",
+                "xapian p99", "ratio med", "ratio p99", "agreement");
     for (const auto& [kind, times] : engineTimes) {
         const Figures e = Summarise(times);
         const Figures x = Summarise(xapianTimes[kind]);
-        std::printf("%-18s %9.3f ms %9.3f ms %9.3f ms %9.3f ms %9.2f %9.2f\n", kind.c_str(), e.median, e.p99, x.median,
-                    x.p99, x.median > 0 ? e.median / x.median : 0, x.p99 > 0 ? e.p99 / x.p99 : 0);
+        const auto agreed = agreement.find(kind);
+        const std::string share =
+            agreed == agreement.end() || agreed->second.second == 0
+                ? std::string("-")
+                : std::to_string(static_cast<double>(agreed->second.first) / agreed->second.second).substr(0, 6);
+        std::printf("%-18s %9.3f ms %9.3f ms %9.3f ms %9.3f ms %9.2f %9.2f %9s\n", kind.c_str(), e.median, e.p99,
+                    x.median, x.p99, x.median > 0 ? e.median / x.median : 0, x.p99 > 0 ? e.p99 / x.p99 : 0,
+                    share.c_str());
     }
+    if (!missed.empty())
+        std::printf("agreement: %s\n", missed.c_str());
     std::printf("first query after start (%s): engine %.3f ms, xapian %.3f ms\n", firstKind.c_str(), firstEngine,
                 firstXapian);
     std::printf("engine: %zu occurrences in all results; swap file end %u bytes, %u blocks on disk at the end\n",

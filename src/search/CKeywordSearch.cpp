@@ -12,6 +12,8 @@
 #include "content/creflst.h"
 #include "content/mediakind.h"
 
+#include <string>
+
 namespace {
 
 constexpr UINT kSearchTablePart = 220;  // parts of the index at and above it are tables
@@ -28,6 +30,13 @@ CHit ViewerHit(DWORD hit)
     if (viewer.GetPart() >= kSearchTablePart)
         viewer.SetPart(viewer.GetPart() - kSearchTablePart + kViewerTablePart);
     return viewer;
+}
+
+// Said when a result had more occurrences than it can hold.
+std::string LeftOutNotice(DWORD dropped)
+{
+    return "This search found more hits than one result can hold. Every article that matches is listed, but "
+           + std::to_string(dropped) + " of the hits are not marked in them.";
 }
 
 std::unique_ptr<CHitList> NewHitList()
@@ -83,6 +92,8 @@ BOOL CKeywordSearch::Search(const CString& text, CReferenceList& result, int int
     m_overflow.clear();
     m_articlesReadable = TRUE;
     BuildHitList(list, result);
+    if (interactive && list->dropped > 0)
+        ShowKeywordMessage(LeftOutNotice(list->dropped).c_str());
     return TRUE;
 }
 

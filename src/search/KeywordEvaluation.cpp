@@ -39,6 +39,38 @@ bool Missing(const KwList* list) { return !list || list->state == kwEmpty || (li
 
 std::string Key(const std::string& text) { return text + '\x01' + kw_choice_key(); }
 
+// The first index in [low, high) whose entry is of the target article or
+// a later one (high when none is), by halving.
+DWORD LowerBound(KwCursor& cursor, KwList* list, DWORD low, DWORD high, DWORD target)
+{
+    while (low < high) {
+        const DWORD mid = low + (high - low) / 2;
+        if (cursor.Get(list, mid).article >= target)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
+// The first index after `from` (whose article is below the target) whose
+// entry is of the target article or a later one; the count when none is.
+// Long runs of articles the other side does not hold are passed over a page
+// at a time, each page judged by its last entry, so that a word's pages
+// that hold none of the target are never read.
+DWORD SkipToArticle(KwCursor& cursor, KwList* list, DWORD from, DWORD target)
+{
+    DWORD start = from + 1;
+    DWORD end = std::min(list->count, (from / kKwPageEntries + 1) * kKwPageEntries);
+    while (start < list->count) {
+        if (start < end && kw_peek_entry(list, end - 1).article >= target)
+            return LowerBound(cursor, list, start, end, target);
+        start = end;
+        end = std::min(list->count, end + kKwPageEntries);
+    }
+    return list->count;
+}
+
 KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, const std::string& key)
 {
     if (!left || !right || left->state == kwEmpty || right->state == kwEmpty)
@@ -50,29 +82,68 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
     if (left->count == 0 || right->count == 0)
         return nullptr;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     DWORD i = 0;
     DWORD j = 0;
     KwEntry lastLeft{};
     KwEntry lastRight{};
     KwEntry lastEmitted{};
+    KwEntry a = first.Get(left, i);
+    KwEntry b = second.Get(right, j);
     while (i < left->count || j < right->count) {
-        const KwEntry a = kw_get_entry(left, i);
-        const KwEntry b = kw_get_entry2(right, j);
+        // By article, both sides standing in one article mark every entry
+        // of it on either side: the two runs are merged without the test.
+        if (scope.article && i < left->count && j < right->count && a.article == b.article) {
+            const WORD article = a.article;
+            for (;;) {
+                const bool leftIn = i < left->count && a.article == article;
+                const bool rightIn = j < right->count && b.article == article;
+                if (!leftIn && !rightIn)
+                    break;
+                const bool takeLeft = leftIn && (!rightIn || Less(a, b));
+                const KwEntry& e = takeLeft ? a : b;
+                if (!(e.article == lastEmitted.article && e.hit == lastEmitted.hit)) {
+                    kw_append(result, e);
+                    lastEmitted = e;
+                    (takeLeft ? lastLeft : lastRight) = e;
+                }
+                if (takeLeft)
+                    a = first.Get(left, ++i);
+                else
+                    b = second.Get(right, ++j);
+            }
+            continue;
+        }
         const bool takeLeft = j >= right->count || (i < left->count && Less(a, b));
         const KwEntry& e = takeLeft ? a : b;
         const KwEntry& other = takeLeft ? b : a;
         const KwEntry& otherLast = takeLeft ? lastRight : lastLeft;
         const bool marked = Within(e, other, scope) || Within(e, otherLast, scope);
         if (marked && !(e.article == lastEmitted.article && e.hit == lastEmitted.hit)) {
-            kw_append_entry(result, e);
+            kw_append(result, e);
             lastEmitted = e;
             (takeLeft ? lastLeft : lastRight) = e;
         }
-        takeLeft ? ++i : ++j;
+        // An entry that nothing marks, in an article after the other side's
+        // last emitted one, leaves every entry of its side before the other
+        // side's article unmarked: only entries of one article are within
+        // any distance.
+        const bool passOver = !marked && otherLast.article < e.article;
+        const DWORD target = (takeLeft ? j >= right->count : i >= left->count) ? 0x10000u : other.article;
+        if (takeLeft) {
+            i = passOver && e.article < target ? SkipToArticle(first, left, i, target) : i + 1;
+            a = first.Get(left, i);
+        } else {
+            j = passOver && e.article < target ? SkipToArticle(second, right, j, target) : j + 1;
+            b = second.Get(right, j);
+        }
     }
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
     return result;
 }
 
@@ -83,12 +154,16 @@ KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const
     if (Missing(right) || right->state == kwEverything)
         return left;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     DWORD j = 0;
+    KwEntry b = second.Get(right, j);
     for (DWORD i = 0; i < left->count; ++i) {
-        const KwEntry a = kw_get_entry(left, i);
-        KwEntry b = kw_get_entry2(right, j);
-        while (j < right->count && b.article < a.article)
-            b = kw_get_entry2(right, ++j);
+        const KwEntry a = first.Get(left, i);
+        if (j < right->count && b.article < a.article) {
+            j = SkipToArticle(second, right, j, a.article);
+            b = second.Get(right, j);
+        }
         bool keep = true;
         while (j < right->count && b.article == a.article) {
             if (Within(a, b, scope)) {
@@ -97,14 +172,16 @@ KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const
             }
             if ((a.position >> scope.shift) < (b.position >> scope.shift))
                 break;
-            b = kw_get_entry2(right, ++j);
+            b = second.Get(right, ++j);
         }
         if (keep)
-            kw_append_entry(result, a);
+            kw_append(result, a);
     }
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
     return result;
 }
 
@@ -117,26 +194,30 @@ KwList* kw_merge_lists(KwList* left, KwList* right, const std::string& key)
     if (!right || right->state == kwEverything)
         return left;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     DWORD i = 0;
     DWORD j = 0;
+    KwEntry a = first.Get(left, i);
+    KwEntry b = second.Get(right, j);
     while (i < left->count || j < right->count) {
-        const KwEntry a = kw_get_entry(left, i);
-        const KwEntry b = kw_get_entry2(right, j);
         if (j >= right->count || (i < left->count && Less(a, b))) {
-            kw_append_entry(result, a);
-            ++i;
+            kw_append(result, a);
+            a = first.Get(left, ++i);
         } else if (i >= left->count || Less(b, a)) {
-            kw_append_entry(result, b);
-            ++j;
+            kw_append(result, b);
+            b = second.Get(right, ++j);
         } else {
-            kw_append_entry(result, a);
-            ++i;
-            ++j;
+            kw_append(result, a);
+            a = first.Get(left, ++i);
+            b = second.Get(right, ++j);
         }
     }
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
     return result;
 }
 
@@ -145,21 +226,25 @@ KwList* kw_restrict_domain(KwList* left, KwList* right, const std::string& key)
     if (Missing(left) || Missing(right) || left->state == kwEverything || right->state == kwEverything)
         return nullptr;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     DWORD j = 0;
     KwEntry last{};
+    KwEntry b = second.Get(right, j);
     for (DWORD i = 0; i < left->count; ++i) {
-        const KwEntry a = kw_get_entry(left, i);
-        KwEntry b = kw_get_entry2(right, j);
+        const KwEntry a = first.Get(left, i);
         while (j < right->count && b.article < a.article)
-            b = kw_get_entry2(right, ++j);
+            b = second.Get(right, ++j);
         if (j < right->count && b.article == a.article && !(a.article == last.article && a.hit == last.hit)) {
-            kw_append_entry(result, a);
+            kw_append(result, a);
             last = a;
         }
     }
     kw_release_entry();
     kw_release_entry2();
     kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
     return result;
 }
 
@@ -168,13 +253,15 @@ KwList* kw_tables_only(KwList* list, const std::string& key)
     if (Missing(list) || list->state == kwEverything)
         return list;
     KwList* result = kw_alloc_list(key);
+    KwCursor& first = kw_first_cursor();
     for (DWORD i = 0; i < list->count; ++i) {
-        const KwEntry a = kw_get_entry(list, i);
+        const KwEntry a = first.Get(list, i);
         if ((a.position >> 24) >= 220)
-            kw_append_entry(result, a);
+            kw_append(result, a);
     }
     kw_release_entry();
     kw_finish_list(result);
+    kw_inherit_dropped(result, list);
     return result;
 }
 
@@ -265,20 +352,22 @@ KwList* ScanWindows(std::vector<KwList*>& lists, const std::string& key, Window 
     std::vector<DWORD> cursor(k, 0);
     std::vector<bool> marked(k, false);
     std::vector<KwEntry> current(k);
+    // The first list reads through the first cursor, the others share the
+    // second, so that a term of two words reads both inline.
+    KwCursor& first = kw_first_cursor();
+    KwCursor& second = kw_second_cursor();
     auto load = [&](std::size_t n) {
-        current[n] = cursor[n] < lists[n]->count ? kw_get_entry(lists[n], cursor[n]) : KwEntry{};
+        current[n] = cursor[n] < lists[n]->count ? (n == 0 ? first : second).Get(lists[n], cursor[n]) : KwEntry{};
     };
     for (std::size_t n = 0; n < k; ++n)
         load(n);
-    kw_release_entry();
     KwList* result = kw_alloc_list(key);
     auto emit = [&](std::size_t n) {
         if (marked[n])
-            kw_append_entry(result, current[n]);
+            kw_append(result, current[n]);
         marked[n] = false;
         ++cursor[n];
         load(n);
-        kw_release_entry();
         return cursor[n] < lists[n]->count;
     };
     bool running = true;
@@ -319,8 +408,12 @@ KwList* ScanWindows(std::vector<KwList*>& lists, const std::string& key, Window 
     }
     std::sort(rest.begin(), rest.end(), [&](std::size_t a, std::size_t b) { return Less(current[a], current[b]); });
     for (std::size_t n : rest)
-        kw_append_entry(result, current[n]);
+        kw_append(result, current[n]);
+    kw_release_entry();
+    kw_release_entry2();
     kw_finish_list(result);
+    for (const KwList* list : lists)
+        kw_inherit_dropped(result, list);
     return result;
 }
 
@@ -528,6 +621,7 @@ KwList* kw_run_evaluation(const std::string& normalised)
     KwList* result = nullptr;
     try {
         result = kw_evaluate_expression(normalised);
+        kw_read_all_pages(result);
     } catch (const KwAbort&) {
         result = nullptr;
         kw_release_all_cursors();

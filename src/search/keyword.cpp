@@ -187,68 +187,74 @@ KwPageRange FindRange(const MasterIndex& index, const std::string& word, std::si
     return range;
 }
 
-struct Cursor {
-    KwList* list = nullptr;
-    int page = -1;
-    const BYTE* data = nullptr;
 
-    void Release()
-    {
-        if (list && page >= 0 && list->pages[page])
-            VM_addr(list->pages[page], 0, 0);
-        list = nullptr;
-        page = -1;
-        data = nullptr;
-    }
+KwCursor g_first;
+KwCursor g_second;
+KwAppender g_append;
 
-    KwEntry Get(KwList* of, DWORD index)
-    {
-        if (!of || index >= of->count) {
-            Release();
-            return {};
-        }
-        const int wanted = static_cast<int>(index / kKwPageEntries);
-        if (of != list || wanted != page) {
-            Release();
-            data = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
-            if (!data)
-                kw_out_of_memory();
-            list = of;
-            page = wanted;
-        }
-        const BYTE* p = data + (index % kKwPageEntries) * kKwEntryBytes;
-        return {ReadLE16(p), ReadLE32(p + 2), ReadLE32(p + 6)};
-    }
-};
-
-struct Appender {
-    KwList* list = nullptr;
-    BYTE* data = nullptr;
-
-    void Release()
-    {
-        if (list && data && list->count > 0)
-            VM_addr(list->pages[(list->count - 1) / kKwPageEntries], 0, 0);
-        list = nullptr;
-        data = nullptr;
-    }
-};
-
-Cursor g_first;
-Cursor g_second;
-Appender g_append;
-
-void StoreEntry(BYTE* p, const KwEntry& entry)
-{
-    p[0] = entry.article & 0xFF;
-    p[1] = entry.article >> 8;
-    for (int k = 0; k < 4; ++k) {
-        p[2 + k] = (entry.hit >> (8 * k)) & 0xFF;
-        p[6 + k] = (entry.position >> (8 * k)) & 0xFF;
-    }
-}
 
 } // namespace
+
+void KwCursor::Release()
+{
+    if (list && page >= 0 && list->pages[page])
+        VM_addr(list->pages[page], 0, 0);
+    list = nullptr;
+    page = -1;
+    data = nullptr;
+    first = end = 0;
+}
+
+namespace {
+void ReadKeywordPage(const KwList* list, int page, BYTE* data);
+} // namespace
+
+KwEntry KwCursor::Load(KwList* of, DWORD index)
+{
+    if (!of || index >= of->count) {
+        Release();
+        return {};
+    }
+    const int wanted = static_cast<int>(index / kKwPageEntries);
+    if (of != list || wanted != page) {
+        Release();
+        if (!of->pages[wanted] && of->state == kwKeyword)
+            kw_fill_page(of, wanted);
+        const bool dropped = of->state == kwKeyword && !VM_has_content(of->pages[wanted]);
+        data = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
+        if (!data)
+            kw_out_of_memory();
+        if (dropped) {
+            try {
+                ReadKeywordPage(of, wanted, const_cast<BYTE*>(data));
+            } catch (const KwAbort&) {
+                // Not kept half read: the next look reads it again.
+                VM_free(of->pages[wanted]);
+                of->pages[wanted] = 0;
+                data = nullptr;
+                throw;
+            }
+        }
+        list = of;
+        page = wanted;
+        first = static_cast<DWORD>(wanted) * kKwPageEntries;
+        end = std::min(first + kKwPageEntries, of->count);
+    }
+    return Get(of, index);
+}
+
+void KwAppender::Release()
+{
+    if (list && data && list->count > 0)
+        VM_addr(list->pages[(list->count - 1) / kKwPageEntries], 0, 0);
+    list = nullptr;
+    data = nullptr;
+}
+
+KwAppender& kw_appender() { return g_append; }
+
+KwCursor& kw_first_cursor() { return g_first; }
+KwCursor& kw_second_cursor() { return g_second; }
 
 void kw_error(const char* message)
 {
@@ -332,17 +338,16 @@ KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse)
     if (!keys)
         return range;
     const std::size_t n = fixedPart.size();
-    // first: the first key whose first n characters are not below the fixed
-    // part; last: the first key whose first n characters are above it.
-    auto head = [&](DWORD i) {
-        std::string key = RebuildMasterKey(keys, i);
-        return key.substr(0, std::min(n, key.size()));
-    };
+    // first: the first key not below the fixed part; last: the first key
+    // above it. A key is compared over its own length at most, as it may be
+    // cut shorter than the fixed part: "ELECT", the cut last word of a page,
+    // equals the beginning of "ELECTRI", whose words may lie in that page.
+    auto compare = [&](DWORD i) { return CompareKey(fixedPart, RebuildMasterKey(keys, i), n); };
     DWORD low = 0;
     DWORD high = index.keys;
     while (low < high) {
         const DWORD mid = (low + high) / 2;
-        if (head(mid) < fixedPart)
+        if (compare(mid) > 0)
             low = mid + 1;
         else
             high = mid;
@@ -351,7 +356,7 @@ KwPageRange kw_find_pattern_pages(const std::string& fixedPart, bool reverse)
     DWORD high2 = index.keys;
     while (last < high2) {
         const DWORD mid = (last + high2) / 2;
-        if (head(mid) <= fixedPart)
+        if (compare(mid) >= 0)
             last = mid + 1;
         else
             high2 = mid;
@@ -461,33 +466,94 @@ bool dropword_find(const char* word)
 
 DWORD dropword_count() { return static_cast<DWORD>(E().stopWords.size()); }
 
+namespace {
+
+// Reads page `page` of a keyword list from OCCURENC.LST into its block,
+// with the end entry after a page that is not full.
+void ReadKeywordPage(const KwList* list, int page, BYTE* data)
+{
+    const DWORD start = static_cast<DWORD>(page) * kKwPageEntries;
+    const DWORD own = std::min(list->count - start, kKwPageEntries);
+    const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + start) * kKwEntryBytes;
+    const DWORD bytes = own * kKwEntryBytes;
+    const DWORD got = ReadAt(*E().occurrences, offset, data, bytes);
+    if (own < kKwPageEntries)
+        std::memset(data + bytes, 0, kKwEntryBytes);
+    if (got != bytes)
+        kw_error(">>> Error reading occurrence list file");
+}
+
+} // namespace
+
+// The block is left clean: the index holds its content, so the memory
+// manager may drop it without writing it out, and the cursor reads it
+// again (ReadKeywordPage) when it comes back empty.
+void kw_fill_page(KwList* list, int page)
+{
+    const DWORD own = std::min(list->count - static_cast<DWORD>(page) * kKwPageEntries, kKwPageEntries);
+    const DWORD entries = std::min(own + 1, kKwPageEntries);
+    const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 0);
+    BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 0, 1)) : nullptr;
+    if (!data) {
+        VM_free(handle);
+        kw_out_of_memory();
+    }
+    try {
+        ReadKeywordPage(list, page, data);
+    } catch (const KwAbort&) {
+        VM_free(handle);  // not kept half read: the next look reads it again
+        throw;
+    }
+    VM_addr(handle, 0, 0);
+    list->pages[page] = handle;
+}
+
+KwEntry kw_peek_entry(KwList* list, DWORD index)
+{
+    const int pageIndex = static_cast<int>(index / kKwPageEntries);
+    const VMHANDLE page = list->pages[pageIndex];
+    const BYTE* p = nullptr;
+    BYTE record[kKwEntryBytes];
+    // A page a cursor holds is read through the cursor: asking the memory
+    // manager for it would unlock it under the cursor.
+    const KwCursor* holder = g_first.list == list && g_first.page == pageIndex     ? &g_first
+                             : g_second.list == list && g_second.page == pageIndex ? &g_second
+                                                                                    : nullptr;
+    if (holder) {
+        p = holder->data + (index % kKwPageEntries) * kKwEntryBytes;
+    } else if (list->state == kwKeyword && (!page || !VM_has_content(page))) {
+        const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + index) * kKwEntryBytes;
+        if (ReadAt(*E().occurrences, offset, record, kKwEntryBytes) != kKwEntryBytes)
+            kw_error(">>> Error reading occurrence list file");
+        p = record;
+    } else {
+        const auto* data = static_cast<const BYTE*>(VM_addr(page, 0, 0));
+        if (!data)
+            kw_out_of_memory();
+        p = data + (index % kKwPageEntries) * kKwEntryBytes;
+    }
+    return {ReadLE16(p), ReadLE32(p + 2), ReadLE32(p + 6)};
+}
+
+void kw_read_all_pages(KwList* list)
+{
+    if (!list || list->state != kwKeyword)
+        return;
+    for (DWORD page = 0; page * kKwPageEntries < list->count; ++page)
+        if (!list->pages[page])
+            kw_fill_page(list, static_cast<int>(page));
+}
+
 void kw_read_occurrences(KwList* list)
 {
-    Engine& e = E();
-    const DWORD count = list->count;
-    if (count > kKwMaxEntries)
+    if (list->count > kKwMaxEntries)
         kw_error(">>> Error reading occurrence list file");
-    for (DWORD page = 0; page * kKwPageEntries < count; ++page) {
-        const DWORD own = std::min(count - page * kKwPageEntries, kKwPageEntries);
-        // Room for the end entry after a page that is not full.
-        const DWORD entries = std::min(own + 1, kKwPageEntries);
-        const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 1);
-        BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 1, 1)) : nullptr;
-        if (!data) {
-            VM_free(handle);
-            kw_out_of_memory();
-        }
-        list->pages[page] = handle;
-        const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + page * kKwPageEntries) * kKwEntryBytes;
-        const DWORD bytes = own * kKwEntryBytes;
-        const DWORD got = ReadAt(*e.occurrences, offset, data, bytes);
-        VM_addr(handle, 1, 0);
-        if (got != bytes)
-            kw_error(">>> Error reading occurrence list file");
-    }
+    // The pages are read when a cursor first needs them: a merge that
+    // passes over runs of articles never reads the pages it skips.
     list->state = kwKeyword;
     kw_count_index_read();
 }
+
 
 bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries)
 {
@@ -507,15 +573,41 @@ bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries)
     return true;
 }
 
-KwEntry kw_get_entry(KwList* list, DWORD index) { return g_first.Get(list, index); }
+namespace {
+
+// A read for a caller outside the evaluation: a page of the index that
+// cannot be read again (the message has been shown) reads as the end.
+KwEntry GetOutside(KwCursor& cursor, KwList* list, DWORD index)
+{
+    try {
+        return cursor.Get(list, index);
+    } catch (const KwAbort&) {
+        cursor.Release();
+        return {};
+    }
+}
+
+} // namespace
+
+KwEntry kw_get_entry(KwList* list, DWORD index) { return GetOutside(g_first, list, index); }
 void kw_release_entry() { g_first.Release(); }
-KwEntry kw_get_entry2(KwList* list, DWORD index) { return g_second.Get(list, index); }
+KwEntry kw_get_entry2(KwList* list, DWORD index) { return GetOutside(g_second, list, index); }
 void kw_release_entry2() { g_second.Release(); }
 
 void kw_append_entry(KwList* list, const KwEntry& entry)
 {
-    if (list->count >= kKwMaxEntries)
+    const bool sameRun = list->count > 0 && entry.article == list->runArticle;
+    if (list->level != 0 && sameRun && list->runLength >= list->level) {
+        ++list->dropped;
         return;
+    }
+    if (list->count >= kKwMaxEntries) {
+        g_append.Release();
+        if (list->level == 1 || !kw_thin_list(list) || (sameRun && list->runLength >= list->level)) {
+            ++list->dropped;
+            return;
+        }
+    }
     const DWORD slot = list->count % kKwPageEntries;
     if (g_append.list != list || slot == 0) {
         if (g_append.list == list && slot == 0)
@@ -533,15 +625,17 @@ void kw_append_entry(KwList* list, const KwEntry& entry)
             kw_out_of_memory();
         g_append.list = list;
     }
-    StoreEntry(g_append.data + slot * kKwEntryBytes, entry);
+    kw_store_entry(g_append.data + slot * kKwEntryBytes, entry);
     ++list->count;
+    list->runLength = sameRun ? list->runLength + 1 : 1;
+    list->runArticle = entry.article;
 }
 
 void kw_finish_list(KwList* list)
 {
     const DWORD slot = list->count % kKwPageEntries;
     if (g_append.list == list && slot != 0) {
-        StoreEntry(g_append.data + slot * kKwEntryBytes, KwEntry{});
+        kw_store_entry(g_append.data + slot * kKwEntryBytes, KwEntry{});
         g_append.Release();
         const int page = static_cast<int>(list->count / kKwPageEntries);
         const VMHANDLE shrunk = VM_realloc(list->pages[page], (slot + 1) * kKwEntryBytes);
@@ -568,6 +662,10 @@ void kw_free_pages(KwList* list)
         page = 0;
     }
     list->count = 0;
+    list->level = 0;
+    list->dropped = 0;
+    list->runArticle = 0;
+    list->runLength = 0;
 }
 
 void kw_release_all_cursors()

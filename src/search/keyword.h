@@ -6,7 +6,10 @@
 //
 // A query gives a result list (`KwList`): occurrences of 10 bytes (article,
 // hit locator, position) in article and position order, held in pages of
-// 2,048 entries. Lists live in a pool of 45 slots that doubles as a cache of
+// 2,048 entries. A result never loses an article: when its occurrences
+// would pass what a list holds, every article keeps its first occurrences
+// up to a common number (at least one) and the list counts the hits it
+// left out. Lists live in a pool of 45 slots that doubles as a cache of
 // earlier results under their text; a list returned to a caller stays valid
 // until the next query. The caller reads its entries with kw_get_entry and
 // releases the cursor with kw_release_entry.
@@ -68,6 +71,13 @@ struct KwList {
     int state = kwFree;
     int pins = 0;             // > 0 while an evaluation still needs the list
     DWORD textHash = 0;       // of the text, to pass over other slots quickly
+    // Thinning: the most occurrences an article keeps (0: all), the hits
+    // left out here or in the lists the result was made from, and the
+    // article and length of the run being appended.
+    DWORD level = 0;
+    DWORD dropped = 0;
+    WORD runArticle = 0;
+    DWORD runLength = 0;
 };
 
 // A keyword record as found in KEYWORD.LST or KEYWORD.REV.

@@ -69,6 +69,11 @@ struct State {
     bool ioFailed = false;
     std::unique_ptr<ScratchFile> swap;
     std::uint32_t swapEnd = 0;
+    bool swapGrew = false;      // since the last compaction
+    bool flushPending = false;
+    std::uint32_t freeThreshold = 0;    // 0: off
+    std::uint32_t extentThreshold = 0;  // 0: off
+    int method = 0;                     // 0 in place, other: copy to a new file
     std::vector<Extent> extents;
     VmSwapFactory factory;
     VmStats stats;
@@ -340,41 +345,215 @@ void free_disk(std::uint32_t offset, std::uint32_t length)
     s.stats.swapExtents = static_cast<std::uint32_t>(s.extents.size());
 }
 
-// Writes a new copy of length bytes into the swap file; its offset, or -1.
+// Every used handle entry, in page and slot order.
+template <typename Visit>
+void ForEachEntry(Visit visit)
+{
+    State& s = S();
+    for (int page = 0; page < kPages; ++page) {
+        if (!s.pagePresent[page])
+            continue;
+        for (int slot = page == 0 ? 1 : 0; slot < kSlotsPerPage; ++slot) {
+            const auto handle = static_cast<VMHANDLE>((page << 8) | slot);
+            Entry* entry = EntryOf(handle);
+            if (entry->kind != 0)
+                visit(handle, entry);
+        }
+    }
+}
+
+// Blocks in the pool give up their swap copies (they are written again
+// when they go out), so that only the blocks on disk hold swap space.
+template <typename Drop>
+void DropMemoryCopies(Drop drop)
+{
+    ForEachEntry([&](VMHANDLE, Entry* entry) {
+        if ((entry->kind & kMemory) && entry->swapOffset >= 0) {
+            drop(static_cast<std::uint32_t>(entry->swapOffset), entry->length);
+            entry->swapOffset = -1;
+            entry->kind |= kDirty;
+        }
+    });
+}
+
+// The blocks on disk that hold a copy at or above the offset, by offset.
+std::vector<VMHANDLE> DiskBlocksFrom(std::uint32_t from)
+{
+    std::vector<std::pair<std::uint32_t, VMHANDLE>> found;
+    ForEachEntry([&](VMHANDLE handle, Entry* entry) {
+        if ((entry->kind & kDisk) && entry->swapOffset >= 0 && static_cast<std::uint32_t>(entry->swapOffset) >= from)
+            found.emplace_back(static_cast<std::uint32_t>(entry->swapOffset), handle);
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<VMHANDLE> handles;
+    for (const auto& [offset, handle] : found)
+        handles.push_back(handle);
+    return handles;
+}
+
+// Copies a block's swap copy in pieces of 2,048 bytes, front to back (so a
+// copy down within one file may overlap itself).
+bool CopySwapBytes(ScratchFile& from, std::uint32_t source, ScratchFile& to, std::uint32_t target,
+                   std::uint32_t length, const char* function)
+{
+    std::array<std::uint8_t, 2048> piece{};
+    for (std::uint32_t done = 0; done < length;) {
+        const std::uint32_t n = std::min<std::uint32_t>(piece.size(), length - done);
+        if (from.ReadAt(source + done, piece.data(), n) != n) {
+            S().ioFailed = true;
+            VM_error(function, "read");
+            return false;
+        }
+        if (to.WriteAt(target + done, piece.data(), n) != n) {
+            S().ioFailed = true;
+            VM_error(function, "write - possibly out of disk space.");
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// In-place compaction: the blocks on disk slide down over the free space
+// in offset order, which then lies in one extent after them. The file is
+// not shortened.
+void d_compact1()
+{
+    State& s = S();
+    DropMemoryCopies([](std::uint32_t offset, std::uint32_t length) { free_disk(offset, length); });
+    std::uint32_t write = s.swapEnd;
+    for (const Extent& extent : s.extents)
+        write = std::min(write, extent.offset);
+    for (VMHANDLE handle : DiskBlocksFrom(write)) {
+        Entry* entry = EntryOf(handle);
+        const auto from = static_cast<std::uint32_t>(entry->swapOffset);
+        if (from != write && !CopySwapBytes(*s.swap, from, *s.swap, write, entry->length, "d_compact1"))
+            return;
+        entry->swapOffset = static_cast<std::int32_t>(write);
+        write += entry->length;
+    }
+    s.extents.clear();
+    if (s.stats.swapFree > 0)
+        s.extents.push_back({write, s.stats.swapFree});
+    s.stats.swapExtents = static_cast<std::uint32_t>(s.extents.size());
+}
+
+std::unique_ptr<ScratchFile> MakeSwapFile();
+
+// Copying compaction: the blocks on disk are copied one after another into
+// a new swap file, which replaces the old one (removed as it is closed).
+void d_compact2()
+{
+    State& s = S();
+    std::unique_ptr<ScratchFile> fresh = MakeSwapFile();
+    if (!fresh) {
+        VM_error("d_compact2", "make_swap");
+        return;
+    }
+    DropMemoryCopies([](std::uint32_t, std::uint32_t) {});
+    std::uint32_t end = 0;
+    for (VMHANDLE handle : DiskBlocksFrom(0)) {
+        Entry* entry = EntryOf(handle);
+        if (!CopySwapBytes(*s.swap, static_cast<std::uint32_t>(entry->swapOffset), *fresh, end, entry->length,
+                           "d_compact2"))
+            return;
+        entry->swapOffset = static_cast<std::int32_t>(end);
+        end += entry->length;
+    }
+    s.swap = std::move(fresh);
+    s.swapEnd = end;
+    s.extents.clear();
+    s.stats.swapEnd = end;
+    s.stats.swapFree = 0;
+    s.stats.swapExtents = 0;
+}
+
+void disk_compact()
+{
+    State& s = S();
+    if (s.method == 0)
+        d_compact1();
+    else
+        d_compact2();
+    ++s.stats.swapCompactions;
+    s.swapGrew = false;
+    s.flushPending = true;
+    VM_swap_flush();
+}
+
+// Before every allocation and page-in: a file that grew since the last
+// compaction and holds more free bytes or free extents than the thresholds
+// allow is compacted.
+void check_compact()
+{
+    State& s = S();
+    if (!s.swap || !s.swapGrew)
+        return;
+    const bool bytes = s.freeThreshold != 0 && s.stats.swapFree > s.freeThreshold;
+    const bool extents = s.extentThreshold != 0 && s.extents.size() > s.extentThreshold;
+    if (bytes || extents)
+        disk_compact();
+}
+
+// Writes a new copy of length bytes into the swap file: into the free
+// extent of that length, else the smallest larger one, else at the end.
+// When the end cannot take it (a full disk) while free extents exist, what
+// was written joins the free space, the file is compacted in place and the
+// search runs once more. Its offset, or -1.
 std::int32_t disk_next(const std::uint8_t* data, std::uint32_t length)
 {
     State& s = S();
-    auto best = s.extents.end();
-    for (auto it = s.extents.begin(); it != s.extents.end(); ++it) {
-        if (it->length == length) {
-            best = it;
-            break;
+    for (int attempt = 0;; ++attempt) {
+        auto best = s.extents.end();
+        for (auto it = s.extents.begin(); it != s.extents.end(); ++it) {
+            if (it->length == length) {
+                best = it;
+                break;
+            }
+            if (it->length > length && (best == s.extents.end() || it->length < best->length))
+                best = it;
         }
-        if (it->length > length && (best == s.extents.end() || it->length < best->length))
-            best = it;
-    }
-    std::uint32_t offset = s.swapEnd;
-    if (best != s.extents.end())
-        offset = best->offset;
-    if (s.swap->WriteAt(offset, data, length) != length) {
+        if (best != s.extents.end()) {
+            const std::uint32_t offset = best->offset;
+            if (s.swap->WriteAt(offset, data, length) != length) {
+                s.ioFailed = true;
+                VM_error("disk_next", "write - possibly out of disk space.");
+                return -1;
+            }
+            if (best->length == length) {
+                s.extents.erase(best);
+            } else {
+                best->offset += length;
+                best->length -= length;
+            }
+            s.stats.swapFree -= length;
+            s.stats.swapExtents = static_cast<std::uint32_t>(s.extents.size());
+            s.swapGrew = false;
+            return static_cast<std::int32_t>(offset);
+        }
+        const std::uint32_t offset = s.swapEnd;
+        const std::size_t written = s.swap->WriteAt(offset, data, length);
+        if (written == length) {
+            s.swapEnd += length;
+            s.stats.swapEnd = s.swapEnd;
+            s.swapGrew = true;
+            s.flushPending = true;
+            return static_cast<std::int32_t>(offset);
+        }
+        if (attempt == 0 && !s.extents.empty()) {
+            if (written > 0) {
+                s.swapEnd += static_cast<std::uint32_t>(written);
+                s.stats.swapEnd = s.swapEnd;
+                free_disk(offset, static_cast<std::uint32_t>(written));
+            }
+            d_compact1();
+            ++s.stats.swapCompactions;
+            continue;
+        }
         s.ioFailed = true;
         VM_error("disk_next", "write - possibly out of disk space.");
         return -1;
     }
-    if (best != s.extents.end()) {
-        if (best->length == length) {
-            s.extents.erase(best);
-        } else {
-            best->offset += length;
-            best->length -= length;
-        }
-        s.stats.swapFree -= length;
-    } else {
-        s.swapEnd += length;
-        s.stats.swapEnd = s.swapEnd;
-    }
-    s.stats.swapExtents = static_cast<std::uint32_t>(s.extents.size());
-    return static_cast<std::int32_t>(offset);
 }
 
 bool page_out(VMHANDLE handle)
@@ -449,6 +628,12 @@ std::unique_ptr<ScratchFile> DefaultSwapFile()
     return folder.IsEmpty() ? nullptr : ScratchFile::Create(folder, "vm");
 }
 
+std::unique_ptr<ScratchFile> MakeSwapFile()
+{
+    State& s = S();
+    return s.factory ? s.factory() : DefaultSwapFile();
+}
+
 } // namespace
 
 long VM_init(int enable)
@@ -480,9 +665,15 @@ long VM_init(int enable)
     return static_cast<long>(size);
 }
 
-void VM_settings(long limit, long unit, int factor)
+void VM_settings(long limit, long unit, int factor, long freeBytes, long freeExtents, int method)
 {
     State& s = S();
+    if (freeBytes >= 0)
+        s.stats.swapFreeThreshold = s.freeThreshold = static_cast<std::uint32_t>(freeBytes);
+    if (freeExtents >= 0)
+        s.stats.swapExtentThreshold = s.extentThreshold = static_cast<std::uint32_t>(freeExtents);
+    if (method != -1)
+        s.stats.swapMethod = static_cast<std::uint32_t>(s.method = method);
     if (unit != -1 && unit > 0 && s.chunks.empty())
         s.unit = static_cast<std::uint32_t>(unit);
     if (limit != -1 && limit >= 0 && s.chunks.empty())
@@ -504,7 +695,7 @@ int VM_open_swap()
     s.stats.swapEnd = s.stats.swapFree = s.stats.swapExtents = s.stats.swapCompactions = 0;
     if (!s.swapping)
         return 0;
-    s.swap = s.factory ? s.factory() : DefaultSwapFile();
+    s.swap = MakeSwapFile();
     return s.swap ? 0 : 2;
 }
 
@@ -517,6 +708,7 @@ VMHANDLE VM_alloc(unsigned length, int zero)
         return 0;
     if (s.swapping && !s.swapOpened)
         VM_open_swap();
+    check_compact();
     const VMHANDLE handle = vmget_head();
     if (!handle)
         return 0;
@@ -565,6 +757,8 @@ void* VM_addr(VMHANDLE handle, int write, int lock)
         return ImmediateData(entry);
     }
     if (entry->kind & kDisk) {
+        check_compact();
+        entry = EntryOf(handle);
         if (!page_in(handle))
             return nullptr;
         entry = EntryOf(handle);
@@ -626,6 +820,12 @@ unsigned VM_length(VMHANDLE handle)
     return (entry->kind & kImmediate) ? kVmImmediateMax : entry->length;
 }
 
+bool VM_has_content(VMHANDLE handle)
+{
+    const Entry* entry = EntryOf(handle);
+    return entry && entry->kind != 0 && !((entry->kind & kDisk) && entry->swapOffset < 0);
+}
+
 VMHANDLE VM_realloc(VMHANDLE handle, unsigned length)
 {
     State& s = S();
@@ -662,12 +862,20 @@ VMHANDLE VM_realloc(VMHANDLE handle, unsigned length)
     return fresh;
 }
 
+void VM_swap_flush()
+{
+    // Every write here records the file's length with the system at once,
+    // so a pending flush only has to be cleared.
+    S().flushPending = false;
+}
+
 void VM_end()
 {
     State& s = S();
     s.swap.reset();
     s.swapOpened = false;
     s.swapEnd = 0;
+    s.swapGrew = s.flushPending = false;
     s.extents.clear();
     s.freeBlocks.clear();
     s.pagePresent = {};
@@ -691,6 +899,8 @@ void VM_term()
     s.stats = {};
     s.unit = 8000;
     s.factor = 2;
+    s.freeThreshold = s.extentThreshold = 0;
+    s.method = 0;
     s.swapping = true;
     s.ioFailed = false;
 }

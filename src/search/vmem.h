@@ -51,9 +51,13 @@ struct VmStats {
 
 // Fills the pool (enable non-zero) and returns its size; 0 with enable 0.
 long VM_init(int enable);
-// Limit, unit, compaction factor; -1 (factor: negative) keeps a value.
-// The limit and unit apply to the next VM_init (tests use a small pool).
-void VM_settings(long limit, long unit, int factor);
+// Limit, unit, compaction factor, and for the swap file the free bytes and
+// free extents past which it is compacted when it has grown (0: never) and
+// how (0 in place, other: copied to a new file); -1 (factor: negative)
+// keeps a value. The limit and unit apply to the next VM_init (tests use a
+// small pool). A full disk compacts the swap file in place whatever the
+// thresholds say.
+void VM_settings(long limit, long unit, int factor, long freeBytes = -1, long freeExtents = -1, int method = -1);
 const VmStats& VM_stats();
 // 0 on success or with swapping off; 1 no unique name; 2 no file.
 int VM_open_swap();
@@ -70,8 +74,15 @@ void VM_free(VMHANDLE handle);
 VMHANDLE VM_realloc(VMHANDLE handle, unsigned length);
 // The block's length in bytes; 0 for handle 0 or a free entry.
 unsigned VM_length(VMHANDLE handle);
+// False for a block that went out to the swap file clean and without a
+// copy there: its content did not survive and comes back undefined (a
+// caller that keeps a copy elsewhere, as the engine does of the index,
+// leaves such blocks clean and fills them again). True otherwise.
+bool VM_has_content(VMHANDLE handle);
 // Frees every block and handle page and drops the swap file.
 void VM_end();
+// Clears a pending flush of the swap file after it grew.
+void VM_swap_flush();
 // VM_end, then returns the pool.
 void VM_term();
 

@@ -241,6 +241,8 @@ std::size_t MemorySwapFile::WriteAt(std::uint64_t offset, const void* buffer, st
     ++m_counters.writes;
     if (m_counters.failWrites)
         return 0;
+    if (m_counters.capacity != 0 && offset + count > m_counters.capacity)
+        count = offset < m_counters.capacity ? static_cast<std::size_t>(m_counters.capacity - offset) : 0;
     if (m_bytes.size() < offset + count)
         m_bytes.resize(offset + count);
     std::memcpy(m_bytes.data() + offset, buffer, count);

@@ -5,7 +5,7 @@
 // front-coded master indexes, OCCURENC.LST and DROPWORD.LST. Options let a
 // test place records near a page's end and choose where the key chain
 // restarts. Also: an in-memory swap file that counts its writes and can be
-// told to fail.
+// told to fail or to stand on a disk of a given size.
 
 #include "platform/core/ScratchFile.h"
 
@@ -80,8 +80,10 @@ public:
         int reads = 0;
         bool failReads = false;
         bool failWrites = false;
+        std::size_t capacity = 0;  // a full disk past this many bytes; 0: none
+        int files = 0;             // swap files made over it
     };
-    explicit MemorySwapFile(Counters& counters) : m_counters(counters) {}
+    explicit MemorySwapFile(Counters& counters) : m_counters(counters) { ++m_counters.files; }
     std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t count) override;
     std::size_t WriteAt(std::uint64_t offset, const void* buffer, std::size_t count) override;
 

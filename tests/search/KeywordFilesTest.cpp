@@ -44,6 +44,30 @@ TEST_F(KeywordFilesTest, EveryWordIsFoundAcrossManyPagesAndRestarts)
     EXPECT_TRUE(services.messages.empty());
 }
 
+// A page's key is its last word cut to five characters where the key chain
+// restarts: "ELECT" for a page ending in ELECTROMAGNETISM. A pattern whose
+// fixed part runs past the key ("ELECTRI?ITY") must still look in that page.
+TEST_F(KeywordFilesTest, PatternsLookInPagesWhoseKeyIsCutShorterThanTheirFixedPart)
+{
+    TestIndex index;
+    const char* words[] = {"ACORN", "ELAND", "ELECTRICITY", "ELECTROMAGNETISM", "ELSE", "EMBER", "ZEBRA"};
+    std::uint16_t article = 1;
+    for (const char* word : words)
+        index.Add(word, {article++, Hit(0, 0, 4), Position(0, 0, 0, 0)});
+    index.pageLimit = 40;
+    index.restartEvery = 1;
+    Open(index);
+    for (const char* typed : {"ELECTRISITY", "ELECTRICTY", "ELECTRIKITY"}) {
+        std::vector<std::string> offered;
+        for (const KwRecord& record : kw_list_matches(kw_spell_check(typed)))
+            offered.push_back(record.text);
+        EXPECT_EQ(offered, std::vector<std::string>{"ELECTRICITY"}) << typed;
+    }
+    EXPECT_EQ(Hits(kw_evaluate_query("electri*")), std::vector<std::string>{"3:0"});
+    EXPECT_EQ(Hits(kw_evaluate_query("*magnetism")), std::vector<std::string>{"4:0"});
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(KeywordFilesTest, WordsAreNormalisedBeforeLookUp)
 {
     const struct {
@@ -217,6 +241,42 @@ TEST_F(KeywordFilesTest, RandomlyDamagedFilesAreSurvived)
             kw_release_entry();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A word's occurrence pages hold what the index holds: the memory manager
+// drops them without writing them to the swap file, and a cursor reads a
+// dropped page again from OCCURENC.LST.
+TEST_F(KeywordFilesTest, OccurrencePagesAreDroppedUnwrittenAndReadAgain)
+{
+    TestIndex index;
+    for (unsigned k = 0; k < 6000; ++k) {
+        const auto article = static_cast<std::uint16_t>(1 + k / 2);
+        index.Add("ALPHA", {article, Hit(0, 10 * (k % 2), 5), Position(0, 0, 0, k % 2)});
+        index.Add("BETA", {article, Hit(0, 40 + 10 * (k % 2), 4), Position(0, 1, 0, k % 2)});
+    }
+    VM_settings(64000, 8000, -1);  // room for about two pages
+    Open(index);
+    KwList* alpha = kw_evaluate_query("alpha");
+    ASSERT_NE(alpha, nullptr);
+    ASSERT_EQ(alpha->count, 6000u);
+    ASSERT_NE(kw_evaluate_query("beta"), nullptr);
+    // Every page of ALPHA has gone out by now; the cached list reads them
+    // back.
+    const DWORD reads = kw_reads_from_index();
+    ASSERT_EQ(kw_evaluate_query("alpha"), alpha);
+    EXPECT_EQ(kw_reads_from_index(), reads);
+    const std::vector<KwEntry> entries = Entries(alpha);
+    ASSERT_EQ(entries.size(), 6000u);
+    for (unsigned k = 0; k < 6000; k += 999) {
+        EXPECT_EQ(entries[k].article, 1 + k / 2) << k;
+        EXPECT_EQ((entries[k].hit >> 8) & 0x1FFFF, 10 * (k % 2)) << k;
+    }
+    EXPECT_EQ(swap.writes, 0) << "a page of the index is never written to the swap file";
+    EXPECT_TRUE(services.messages.empty());
 }
 
 } // namespace

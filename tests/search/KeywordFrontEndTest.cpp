@@ -177,3 +177,41 @@ TEST(TitleLinkDecodeTest, RecordsAreReadWithinTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeywordFrontEndTest, AThinnedResultSaysThatHitsWereLeftOut)
+{
+    TestIndex index;
+    std::vector<Item> items;
+    for (unsigned k = 1; k <= 800; ++k) {
+        items.push_back({1000 + k, 0});
+        for (unsigned h = 0; h < 40; ++h) {
+            index.Add("ROSE", {static_cast<std::uint16_t>(k), Hit(0, 20 * h, 4), Position(0, h, 0, 0)});
+            index.Add("TULIP", {static_cast<std::uint16_t>(k), Hit(0, 20 * h + 8, 5), Position(0, h, 0, 1)});
+        }
+    }
+    Write(index, items);
+    // The other messages say that the test has no article file.
+    auto notices = [&] {
+        std::vector<std::string> said;
+        for (const std::string& message : services.messages)
+            if (message.find("hits are not marked") != std::string::npos)
+                said.push_back(message);
+        services.messages.clear();
+        return said;
+    };
+    CReferenceList found;
+    ASSERT_TRUE(search.Search("rose", found, 1));
+    EXPECT_TRUE(notices().empty()) << "nothing was left out";
+    ASSERT_TRUE(search.Search("rose or tulip", found, 0));
+    EXPECT_TRUE(notices().empty()) << "a search that asks nobody says nothing";
+    ASSERT_TRUE(search.Search("rose or tulip", found, 1));
+    const std::vector<std::string> said = notices();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("Every article that matches is listed"), std::string::npos) << said[0];
+    // Half a list at 40 each for the first 768 articles, then 40 each.
+    EXPECT_NE(said[0].find(" 32000 of the hits"), std::string::npos) << said[0];
+}
+
+} // namespace

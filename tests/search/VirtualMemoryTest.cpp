@@ -163,3 +163,131 @@ TEST_F(VirtualMemoryTest, CompactionJoinsTheFreeSpaceAroundLockedBlocks)
 }
 
 } // namespace
+
+namespace {
+
+// Blocks of a size, each filled with its own byte.
+struct Filled {
+    VMHANDLE handle = 0;
+    unsigned length = 0;
+    std::uint8_t fill = 0;
+};
+
+Filled MakeFilled(unsigned length, std::uint8_t fill)
+{
+    Filled block{VM_alloc(length, 0), length, fill};
+    if (void* data = block.handle ? VM_addr(block.handle, 1, 0) : nullptr)
+        std::memset(data, fill, length);
+    return block;
+}
+
+bool Intact(const Filled& block)
+{
+    const auto* data = static_cast<const std::uint8_t*>(VM_addr(block.handle, 0, 0));
+    if (!data)
+        return false;
+    for (unsigned k = 0; k < block.length; ++k)
+        if (data[k] != block.fill)
+            return false;
+    return true;
+}
+
+// A pool of one chunk of 64,000 bytes: six blocks of 25,000 go out to the
+// swap file one after the other as two of 29,000 take the pool; then the
+// first, third and fifth are freed, leaving three free extents of 25,000
+// between the others.
+class SwapCompactionTest : public VirtualMemoryTest {
+protected:
+    void Fill()
+    {
+        VM_settings(64000, 8000, -1);
+        ASSERT_EQ(VM_init(1), 64000);
+        for (int k = 0; k < 6; ++k)
+            small.push_back(MakeFilled(25000, static_cast<std::uint8_t>(k + 1)));
+        for (int k = 0; k < 2; ++k)
+            large.push_back(MakeFilled(29000, static_cast<std::uint8_t>(k + 11)));
+        ASSERT_EQ(VM_stats().onDisk, 6u);
+        ASSERT_EQ(VM_stats().swapEnd, 150000u);
+        for (int k : {0, 2, 4})
+            VM_free(small[static_cast<std::size_t>(k)].handle);
+        ASSERT_EQ(VM_stats().swapExtents, 3u);
+        ASSERT_EQ(VM_stats().swapFree, 75000u);
+    }
+
+    void ExpectKeptIntact()
+    {
+        for (int k : {1, 3, 5})
+            EXPECT_TRUE(Intact(small[static_cast<std::size_t>(k)])) << k;
+        for (const Filled& block : large)
+            EXPECT_TRUE(Intact(block)) << int(block.fill);
+        EXPECT_FALSE(VM_io_failed());
+    }
+
+    std::vector<Filled> small;
+    std::vector<Filled> large;
+};
+
+TEST_F(SwapCompactionTest, AFullDiskIsMadeRoomOnByCompactingTheSwapFileInPlace)
+{
+    Fill();
+    swap.capacity = VM_stats().swapEnd;  // the disk is full
+    // A block of 29,000 must go out, and no free extent takes it whole.
+    const Filled next = MakeFilled(29000, 21);
+    ASSERT_NE(next.handle, 0);
+    EXPECT_EQ(VM_stats().swapCompactions, 1u);
+    EXPECT_EQ(VM_stats().swapEnd, 150000u) << "the file is not shortened";
+    EXPECT_EQ(VM_stats().swapExtents, 1u);
+    EXPECT_EQ(VM_stats().swapFree, 75000u - 29000u);
+    EXPECT_EQ(swap.files, 1);
+    swap.capacity = 0;  // room again for reading every block back
+    ExpectKeptIntact();
+    EXPECT_TRUE(Intact(next));
+}
+
+TEST_F(SwapCompactionTest, AFullDiskWithoutFreeExtentsStillFails)
+{
+    VM_settings(64000, 8000, -1);
+    VM_init(1);
+    std::vector<Filled> blocks;
+    for (int k = 0; k < 5; ++k)
+        blocks.push_back(MakeFilled(25000, static_cast<std::uint8_t>(k + 1)));
+    swap.capacity = VM_stats().swapEnd;
+    EXPECT_EQ(VM_alloc(25000, 0), 0);
+    EXPECT_TRUE(VM_io_failed());
+    EXPECT_EQ(VM_stats().swapCompactions, 0u);
+}
+
+TEST_F(SwapCompactionTest, ThresholdsCompactAGrownSwapFile)
+{
+    const struct {
+        long freeBytes;
+        long freeExtents;
+        int method;
+        std::uint32_t swapEnd;     // after the compaction
+        std::uint32_t extents;
+        int files;
+    } cases[] = {
+        {50000, 0, 0, 150000, 1, 1},   // too many free bytes, in place
+        {0, 2, 0, 150000, 1, 1},       // too many free extents, in place
+        {50000, 0, 1, 75000, 0, 2},    // copied to a new file
+        {100000, 5, 0, 150000, 3, 1},  // under both thresholds: nothing
+    };
+    for (const auto& c : cases) {
+        VM_term();
+        swap = {};
+        small.clear();
+        large.clear();
+        VM_settings(-1, -1, -1, c.freeBytes, c.freeExtents, c.method);
+        ASSERT_NO_FATAL_FAILURE(Fill());
+        ASSERT_NE(VM_alloc(100, 0), 0);  // the check runs before an allocation
+        const bool compacted = c.extents != 3;
+        EXPECT_EQ(VM_stats().swapCompactions, compacted ? 1u : 0u) << c.method;
+        EXPECT_EQ(VM_stats().swapEnd, c.swapEnd) << c.method;
+        EXPECT_EQ(VM_stats().swapExtents, c.extents) << c.method;
+        EXPECT_EQ(VM_stats().swapMethod, static_cast<std::uint32_t>(c.method));
+        EXPECT_EQ(swap.files, c.files) << c.method;
+        ExpectKeptIntact();
+    }
+}
+
+} // namespace

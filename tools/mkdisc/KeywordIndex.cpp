@@ -18,7 +18,6 @@ namespace {
 constexpr std::size_t kPageBytes = 1024;
 constexpr std::size_t kPageEnd = 1016;
 constexpr unsigned kKeyRestart = 8;
-constexpr std::uint32_t kMaxOffset = (1u << 17) - 1;
 constexpr std::uint32_t kMaxLength = 127;
 constexpr std::uint32_t kMaxSection = 219;
 
@@ -94,7 +93,58 @@ void WritePages(std::vector<KeywordRecord> records, std::string& pages, std::str
     master += FrontCodedKeys(lastWords);
 }
 
+// The number of occurrences per article that keeps a word's list within
+// what one result holds, every article keeping one at least.
+std::size_t ThinningLevel(const std::vector<std::size_t>& runs)
+{
+    auto kept = [&](std::size_t level) {
+        std::size_t sum = 0;
+        for (std::size_t run : runs)
+            sum += std::min(run, level);
+        return sum;
+    };
+    std::size_t low = 1;
+    std::size_t high = *std::max_element(runs.begin(), runs.end());
+    while (low < high) {
+        const std::size_t mid = low + (high - low + 1) / 2;
+        if (kept(mid) <= kMaxOccurrences)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
 }  // namespace
+
+void ThinOccurrences(std::vector<Numbered>& list)
+{
+    std::vector<std::size_t> runs;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (k == 0 || list[k].article != list[k - 1].article)
+            runs.push_back(0);
+        ++runs.back();
+    }
+    std::size_t level = ThinningLevel(runs);
+    // What the level leaves free goes, one more each, to the first articles
+    // that have more.
+    std::size_t spare = kMaxOccurrences;
+    for (std::size_t run : runs)
+        spare -= std::min(spare, std::min(run, level));
+    std::vector<Numbered> kept;
+    kept.reserve(kMaxOccurrences);
+    std::size_t run = 0;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        run = (k > 0 && list[k].article == list[k - 1].article) ? run + 1 : 1;
+        if (run <= level) {
+            kept.push_back(list[k]);
+        } else if (run == level + 1 && spare > 0) {
+            kept.push_back(list[k]);
+            --spare;
+        }
+    }
+    list = std::move(kept);
+}
 
 bool IsStopWord(const std::string& key) { return StopWords().count(key) != 0; }
 
@@ -185,12 +235,12 @@ void KeywordIndexBuilder::AddText(std::uint32_t rin, int table, std::uint32_t pa
     for (const IndexWord& word : words) {
         const std::uint32_t offset = partOffset + word.offset;
         if (IsStopWord(word.key) || word.key.size() > kMaxKeywordLength || word.length > kMaxLength
-            || offset > kMaxOffset)
+            || offset > kMaxHitOffset)
             continue;
         const std::uint32_t hit = part | (offset << 8) | (word.length << 25);
         const std::uint32_t position = std::min<std::uint32_t>(word.word, 255)
                                        | (std::min<std::uint32_t>(word.sentence, 63) << 8)
-                                       | (std::min<std::uint32_t>(paragraph, 1023) << 14) | (part << 24);
+                                       | (std::min(paragraph, kMaxParagraph) << 14) | (part << 24);
         m_words[word.key].push_back({rin, table, hit, position});
         // A year the text names: "1990" or "500 BC".
         const bool number = std::all_of(word.key.begin(), word.key.end(),
@@ -270,8 +320,9 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
                                 std::ostream& log) const
 {
     const std::vector<IndexItem> items = Items();
-    if (items.size() > 0xFFFF)
-        throw std::invalid_argument("the keyword index numbers at most 65,535 items");
+    // A word may occur in every item, and its list must still hold each.
+    if (items.size() > kMaxOccurrences)
+        throw std::invalid_argument("the keyword index numbers at most 61,439 items, what one result holds");
     std::map<std::pair<std::uint32_t, int>, std::uint16_t> numbers;
     for (std::size_t k = 0; k < items.size(); ++k)
         numbers[{items[k].rin, items[k].table}] = static_cast<std::uint16_t>(k + 1);
@@ -287,12 +338,7 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
     std::vector<KeywordRecord> forward;
     std::vector<KeywordRecord> reverse;
     std::uint32_t index = 0;
-    std::size_t capped = 0;
-    struct Numbered {
-        std::uint16_t article;
-        std::uint32_t hit;
-        std::uint32_t position;
-    };
+    std::size_t thinned = 0;
     std::vector<Numbered> list;
     for (const std::string* key : keys) {
         list.clear();
@@ -302,8 +348,8 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
             return a.article != b.article ? a.article < b.article : a.position < b.position;
         });
         if (list.size() > kMaxOccurrences) {
-            list.resize(kMaxOccurrences);
-            ++capped;
+            ThinOccurrences(list);
+            ++thinned;
         }
         for (const Numbered& o : list) {
             AppendU16(occurrences, o.article);
@@ -333,9 +379,13 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
         stops += word + "\r\n";
     WriteFileAtomically(discOne / "DROPWORD.LST", stops);
     log << "mkdisc: keyword index of " << keys.size() << " words and " << index << " occurrences";
-    if (capped)
-        log << " (" << capped << " words keep only their first " << kMaxOccurrences << ")";
+    if (thinned)
+        log << " (" << thinned << " words occur more often than one result holds: every article keeps its first "
+            << "occurrences of them, as many as fit)";
     log << "\n";
+    if (m_splitSections)
+        log << "mkdisc: " << m_splitSections << " sections longer than a hit can address were split, giving "
+            << m_addedSections << " more sections\n";
 }
 
 }  // namespace mkdisc

@@ -17,6 +17,7 @@
 
 #include "mkdisc/Sample.h"
 #include "mkdisc/SectionHeadings.h"
+#include "mkdisc/SectionSplitting.h"
 #include "mkdisc/SubjectIndex.h"
 
 #include <cstdint>
@@ -31,6 +32,22 @@ namespace mkdisc {
 // Limits of the record fields.
 inline constexpr std::size_t kMaxKeywordLength = 80;
 inline constexpr std::uint32_t kMaxOccurrences = 61439;  // what one result list can hold
+// The places a hit and a position can hold: the character offset in a
+// section and the paragraph number in a section.
+inline constexpr std::uint32_t kMaxHitOffset = (1u << 17) - 1;
+inline constexpr std::uint32_t kMaxParagraph = 1023;
+
+// One occurrence under its item number.
+struct Numbered {
+    std::uint16_t article;
+    std::uint32_t hit;
+    std::uint32_t position;
+};
+// Cuts a word's occurrences (in article order) to what one result holds
+// without losing an article: each article keeps its first occurrences up to
+// a common number, one at the least, and what that leaves free goes one
+// more each to the first articles that have more.
+void ThinOccurrences(std::vector<Numbered>& list);
 
 // The words of a text as the index takes them: each with its place.
 struct IndexWord {
@@ -72,6 +89,13 @@ public:
     // into the program folder.
     void Write(const std::filesystem::path& discOne, const std::filesystem::path& programDir,
                std::ostream& log) const;
+    // Counted for the log: sections split because they were too long, and
+    // the sections that added.
+    void NoteSplitSections(std::size_t split, std::size_t added)
+    {
+        m_splitSections += split;
+        m_addedSections += added;
+    }
 
 private:
     struct Occurrence {
@@ -85,10 +109,13 @@ private:
 
     std::unordered_map<std::string, std::vector<Occurrence>> m_words;
     std::vector<IndexItem> m_articles;  // with their tables' titles in order after each
+    std::size_t m_splitSections = 0;
+    std::size_t m_addedSections = 0;
 };
 
 // Passes every item on to the disc writer and the articles also to the
-// keyword and the subject index.
+// keyword and the subject index, each article with its long sections split
+// so that every word of it can be found.
 class IndexingSink : public SampleSink {
 public:
     IndexingSink(SampleSink& writer, KeywordIndexBuilder& index, SubjectIndexBuilder& subjects)
@@ -97,14 +124,26 @@ public:
     }
     void AddArticle(const Article& article, std::uint8_t category) override
     {
+        if (HasLongSections(article)) {
+            Article fitted = article;
+            const SectionSplits splits = SplitLongSections(fitted);
+            m_index.NoteSplitSections(splits.split, splits.added);
+            Add(fitted, category);
+        } else {
+            Add(article, category);
+        }
+    }
+    void AddContainer(const ContainerItem& item) override { m_writer.AddContainer(item); }
+
+private:
+    void Add(const Article& article, std::uint8_t category)
+    {
         m_writer.AddArticle(article, category);
         // Indexed as the disc holds it: with the section headings in the text.
         m_index.AddArticle(WithSectionHeadings(article));
         m_subjects.AddArticle(article);
     }
-    void AddContainer(const ContainerItem& item) override { m_writer.AddContainer(item); }
 
-private:
     SampleSink& m_writer;
     KeywordIndexBuilder& m_index;
     SubjectIndexBuilder& m_subjects;
