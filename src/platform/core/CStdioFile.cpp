@@ -117,13 +117,32 @@ UINT CStdioFile::Read(void* buffer, UINT count)
             out[done++] = static_cast<char>(c);
         return done;
     }
-    while (done < count && (m_cursor < m_count || Refill())) {
+    while (done < count) {
+        if (m_cursor == m_count && count - done >= kBufferSize) {
+            // A block of a buffer or more goes straight into the caller's
+            // memory in one read, instead of a buffer at a time.
+            const UINT n = ReadPastBuffer(out + done, count - done);
+            done += n;
+            if (n == 0)
+                break;
+            continue;
+        }
+        if (m_cursor == m_count && !Refill())
+            break;
         const UINT n = std::min(count - done, m_count - m_cursor);
         std::memcpy(out + done, m_buffer.get() + m_cursor, n);
         m_cursor += n;
         done += n;
     }
     return done;
+}
+
+UINT CStdioFile::ReadPastBuffer(char* out, UINT count)
+{
+    ResetBuffer(m_bufferPos + m_count);
+    const UINT n = CFile::Read(out, count);
+    ResetBuffer(m_bufferPos + n);
+    return n;
 }
 
 BOOL CStdioFile::ReadString(CString& line)

@@ -39,11 +39,16 @@ public:
     virtual char* ReadString(char* buffer, UINT maxChars);
     virtual void WriteString(const char* text);
 
-private:
+    // The bytes buffered at a time; a binary read of this many or more
+    // bypasses the buffer.
     static constexpr UINT kBufferSize = 4096;
 
+private:
     // The next byte after text-mode translation, or -1 at the end.
     int NextChar();
+    // Reads from the file's position past the used-up buffer straight into
+    // `out`; the empty buffer then starts after what was read.
+    UINT ReadPastBuffer(char* out, UINT count);
     // Loads the next block after the buffered bytes; FALSE at the end.
     bool Refill();
     void BeginReading();
