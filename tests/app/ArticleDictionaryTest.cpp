@@ -23,6 +23,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 
 #include "../dictionary/DictionarySampleProgram.h"
 
@@ -96,10 +97,8 @@ protected:
 
 TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
     // The start article is chosen at random; the tour article always has
     // lines of words.
     CArticleMainWin* article = ShowTourArticle(frame);
@@ -160,10 +159,8 @@ TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
 
 TEST_F(ArticleDictionaryTest, AWordDraggedOntoAnyPartOfThePanelIsLookedUp)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
     frame->GetDictionaryTab()->LookUpWord("zymurgy");
     uitest::ProcessMessages();
     auto* tab = dynamic_cast<CDictionaryTabWin*>(frame->GetDictionaryTab());

@@ -24,6 +24,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
@@ -144,10 +145,7 @@ protected:
 
 TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
     ASSERT_NE(frame, nullptr);
     CZozuZavadavMainWin* browser = OpenBrowser(frame);
     ASSERT_NE(browser, nullptr) << "the browser stands behind the shell's id";
@@ -262,10 +260,8 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
 
 TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
     // A half-written pair from an earlier run is found and built anew.
     folder.Write("jlmerge.dat", "10100000001Alps\r\n10100000");
     folder.Write("jlfilter.ndx", "0\r\n-1");

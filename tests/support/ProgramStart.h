@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-// The started program's frame; null, with a test failure that names the
-// first message shown, when the start-up failed.
-inline CBaseWindow* StartProgram(CVTApp& app, const std::string& programPath, const std::vector<std::string>& shown)
+// The started program's frame, its program path already set; null, with a
+// test failure that names the first message shown, when the start-up
+// failed.
+inline CBaseWindow* StartProgram(CVTApp& app, const std::vector<std::string>& shown)
 {
-    app.SetProgramPath(programPath.c_str());
     const BOOL started = app.InitInstance();
     EXPECT_TRUE(started) << (shown.empty() ? "" : shown.front());
     if (!started)
@@ -27,4 +27,11 @@ inline CBaseWindow* StartProgram(CVTApp& app, const std::string& programPath, co
     CBaseWindow* frame = app.GetBaseWindow();
     EXPECT_NE(frame, nullptr);
     return frame;
+}
+
+// The same, setting the program path first.
+inline CBaseWindow* StartProgram(CVTApp& app, const std::string& programPath, const std::vector<std::string>& shown)
+{
+    app.SetProgramPath(programPath.c_str());
+    return StartProgram(app, shown);
 }
