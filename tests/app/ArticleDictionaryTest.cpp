@@ -152,9 +152,7 @@ TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
     EXPECT_NE(printed.find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
     EXPECT_NE(printed.find(DictionaryPlainText(lines[0]).GetString()), std::string::npos) << printed;
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 TEST_F(ArticleDictionaryTest, AWordDraggedOntoAnyPartOfThePanelIsLookedUp)
@@ -223,9 +221,7 @@ TEST_F(ArticleDictionaryTest, AWordDraggedOntoAnyPartOfThePanelIsLookedUp)
         }
     }
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

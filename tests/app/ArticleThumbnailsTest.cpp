@@ -98,9 +98,7 @@ TEST_F(ArticleThumbnailsTest, TheTourArticleShowsItsMediaAsThumbnailsThatOpenThe
     uitest::ProcessMessages();
     EXPECT_NE(frame->GetMainWindow(IDW_MEDIA), nullptr);
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

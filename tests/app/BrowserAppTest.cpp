@@ -253,9 +253,7 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
         uitest::ComposedPicture(frame->m_hWnd).SavePng((std::string(shots) + "/browser.png").c_str());
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
@@ -311,9 +309,7 @@ TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
     EXPECT_TRUE(ShownTitles(*browser).empty());
     EXPECT_EQ(messages.texts.size(), 2u);
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

@@ -52,9 +52,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->SendMessage(WM_CLOSE);
-            uitest::ProcessMessages();
-            app.ExitInstance();
+            EndProgram(app, frame);
         }
         for (int id : {IDW_ARTICLE, IDW_TABLE, IDW_PLUS})
             TheShellRegistry().mainWindows.erase(id);

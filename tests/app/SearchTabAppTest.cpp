@@ -105,9 +105,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->SendMessage(WM_CLOSE);
-            uitest::ProcessMessages();
-            app.ExitInstance();
+            EndProgram(app, frame);
         }
         TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
         TheShellRegistry().searchTab = nullptr;

@@ -91,9 +91,7 @@ TEST(TimeFrameLinkTest, AnArticlesTimeFrameLinkOpensTheTimeLineAtItsFrame)
     EXPECT_EQ(frame->GetCurrentMainWindow(), article);
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    app.ExitInstance();
+    EndProgram(app, frame);
     for (int id : {IDW_ARTICLE, IDW_TIMEFRAME})
         TheShellRegistry().mainWindows.erase(id);
     TheShellRegistry().searchTab = nullptr;

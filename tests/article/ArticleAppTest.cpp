@@ -205,9 +205,7 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
     EXPECT_EQ(ShownArticle(), choice->article);
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    app.GetBaseWindow()->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
 }
 
 TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHeading)
@@ -251,9 +249,7 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     ASSERT_LT(line, list.GetCount());
     EXPECT_EQ(list.GetItemText(list.GetItemAt(line)), "Other countries of Western Europe");
 
-    app.GetBaseWindow()->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
 }
 
 } // namespace
@@ -280,7 +276,5 @@ TEST_F(ArticleAppTest, AnArticleOpenedFromElsewhereComesWithoutTheOldSearchTab)
     EXPECT_EQ(ShownArticle(), choice->linked);
     EXPECT_FALSE(search->IsWindowVisible());
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }

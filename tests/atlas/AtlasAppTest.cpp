@@ -75,9 +75,7 @@ TEST_F(AtlasAppTest, TheToolbarOpensTheAtlasAndMapLinksComeBackThroughTheFrame)
     EXPECT_TRUE(atlas->GetColumnButton(CAtlasMainWin::ZoomOutButton).IsWindowVisible());
     if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
         uitest::ComposedPicture(frame->m_hWnd).SavePng((std::string(shots) + "/atlas-program.png").c_str());
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

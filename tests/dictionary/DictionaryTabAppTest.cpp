@@ -103,9 +103,7 @@ TEST_F(DictionaryTabAppTest, AWordHandedInShowsItsDefinitionAndTheWordListFollow
     EXPECT_EQ(ShownText(*tab->GetDefinitionView(), 1), "zymurgy\n");
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace
