@@ -76,7 +76,6 @@ public:
 
     // Used by the dialog model.
     CStickyRecordSet* GetNoteSet() const { return m_set; }
-    bool HasArticleQuery() const { return m_articleQuery; }
     // Empties the set and appends the notes in order; returns the count.
     int RebuildNoteSet(const std::vector<CStickyNote*>& notes);
     // A note was placed: the article query again, else 0x985 (1, 0).

@@ -1,9 +1,7 @@
 #include "annotations/chltrcst.h"
 
 #include "annotations/AnnotationServices.h"
-#include "annotations/RecordArchive.h"
 #include "annotations/chltrec.h"
-#include "platform/core/CArchive.h"
 
 #include <memory>
 
@@ -28,53 +26,24 @@ CAnnotationFile MakeHiliteFile()
 } // namespace
 
 CHiliteRecordSet::CHiliteRecordSet()
-    : m_file(MakeHiliteFile())
+    : CAnnotationRecordSet(MakeHiliteFile(), RUNTIME_CLASS(CHiliteRecord))
 {
     Load();
 }
 
 CHiliteRecordSet::~CHiliteRecordSet()
 {
-    try {
-        Save();
-    } catch (CException* e) {
-        e->Delete();
-    }
-    RemoveAll();
-}
-
-BOOL CHiliteRecordSet::Load()
-{
-    return m_file.Load(*this);
-}
-
-BOOL CHiliteRecordSet::Save()
-{
-    DropUnmarked();
-    return m_file.Save(*this);
-}
-
-void CHiliteRecordSet::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring())
-        CObArray::Serialize(ar);
-    else
-        LoadRecordArray(ar, RUNTIME_CLASS(CHiliteRecord), *this);
+    SaveAndDeleteAll();
 }
 
 CHiliteRecord* CHiliteRecordSet::GetRecord(int index) const
 {
-    return static_cast<CHiliteRecord*>(GetAt(index));
+    return RecordAt<CHiliteRecord>(index);
 }
 
 CHiliteRecord* CHiliteRecordSet::FindRecord(DWORD topic) const
 {
-    for (CObject* object : *this) {
-        auto* record = static_cast<CHiliteRecord*>(object);
-        if (record && record->GetTopic() == topic)
-            return record;
-    }
-    return nullptr;
+    return FirstOfTopic<CHiliteRecord>(topic);
 }
 
 CHiliteList* CHiliteRecordSet::GetArticleMarks(DWORD topic)
@@ -138,15 +107,11 @@ void CHiliteRecordSet::RemoveArticle(DWORD topic)
 
 void CHiliteRecordSet::RemoveAll()
 {
-    RemoveEmptyAndRepeated(*this); // a record entered twice is deleted once
-    for (int i = GetUpperBound(); i >= 0; --i)
-        delete GetAt(i);
-    CObArray::RemoveAll();
+    DeleteAll();
 }
 
-void CHiliteRecordSet::DropUnmarked()
+void CHiliteRecordSet::DropBeforeSave()
 {
-    RemoveEmptyAndRepeated(*this);
     for (int i = GetUpperBound(); i >= 0; --i) {
         CHiliteRecord* record = GetRecord(i);
         if (record->GetMarks().GetCount() == 0) {

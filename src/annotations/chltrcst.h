@@ -12,27 +12,21 @@
 // there (CAnnotationFile). Records without marks are dropped when saving.
 // When an article has several records, the first one is the one found.
 
-#include "annotations/AnnotationFile.h"
-#include "platform/core/CObArray.h"
+#include "annotations/AnnotationRecordSet.h"
 
 class CHiliteList;
 class CHiliteRecord;
 class CStoredHilite;
 
-class CHiliteRecordSet : public CObArray {
+class CHiliteRecordSet : public CAnnotationRecordSet {
     DECLARE_DYNAMIC(CHiliteRecordSet)
 public:
     CHiliteRecordSet();
     // Saves, then deletes every record from the last to the first.
     ~CHiliteRecordSet() override;
-    CHiliteRecordSet(const CHiliteRecordSet&) = delete;
-    CHiliteRecordSet& operator=(const CHiliteRecordSet&) = delete;
 
-    // TRUE when the file was read or written whole.
-    BOOL Load();
-    // Drops the records without marks (and empty or repeated entries), then
-    // writes the file.
-    BOOL Save();
+    // Load and Save are the set's (CAnnotationRecordSet); saving drops the
+    // records without marks.
 
     // The marks of the article, making an empty record for it when it has none.
     CHiliteList* GetArticleMarks(DWORD topic);
@@ -56,15 +50,6 @@ public:
     // A mark of the article equal to the given one, or null.
     const CStoredHilite* FindMark(DWORD topic, const CStoredHilite& mark) const;
 
-    // The full path of "hilite.dat".
-    const CString& GetPath() const { return m_file.GetPath(); }
-
-    // Storing: the array's own serialisation. Loading: the records, checked
-    // as RecordArchive.h describes.
-    void Serialize(CArchive& ar) override;
-
 private:
-    void DropUnmarked();
-
-    CAnnotationFile m_file;
+    void DropBeforeSave() override;
 };

@@ -27,7 +27,6 @@ public:
     const CString& GetText() const { return m_text; }
     void SetText(const CString& text) { m_text = text; }
     const CString& GetSpareText() const { return m_spare; }
-    void SetSpareText(const CString& text) { m_spare = text; }
     // The content number of the topic; for a note on a table, that of the
     // article holding the table.
     DWORD GetTopic() const { return m_topic; }

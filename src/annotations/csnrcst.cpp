@@ -1,9 +1,7 @@
 #include "annotations/csnrcst.h"
 
 #include "annotations/AnnotationServices.h"
-#include "annotations/RecordArchive.h"
 #include "annotations/csnote.h"
-#include "platform/core/CArchive.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,54 +18,25 @@ constexpr AnnotationFileTexts kStickyTexts = {
 } // namespace
 
 CStickyRecordSet::CStickyRecordSet()
-    : m_file(JoinAnnotationPath(GetAnnotationFolder(), "sticky.nte"), kStickyTexts)
+    : CAnnotationRecordSet(CAnnotationFile(JoinAnnotationPath(GetAnnotationFolder(), "sticky.nte"), kStickyTexts),
+                           RUNTIME_CLASS(CStickyNote))
 {
     Load();
 }
 
 CStickyRecordSet::~CStickyRecordSet()
 {
-    try {
-        Save();
-    } catch (CException* e) {
-        e->Delete();
-    }
-    for (int i = GetUpperBound(); i >= 0; --i)
-        delete GetAt(i);
-}
-
-BOOL CStickyRecordSet::Load()
-{
-    return m_file.Load(*this);
-}
-
-BOOL CStickyRecordSet::Save()
-{
-    RemoveEmptyAndRepeated(*this);
-    return m_file.Save(*this);
-}
-
-void CStickyRecordSet::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring())
-        CObArray::Serialize(ar);
-    else
-        LoadRecordArray(ar, RUNTIME_CLASS(CStickyNote), *this);
+    SaveAndDeleteAll();
 }
 
 CStickyNote* CStickyRecordSet::GetNote(int index) const
 {
-    return static_cast<CStickyNote*>(GetAt(index));
+    return RecordAt<CStickyNote>(index);
 }
 
 CStickyNote* CStickyRecordSet::FindNoteForTopic(DWORD topic) const
 {
-    for (CObject* object : *this) {
-        auto* note = static_cast<CStickyNote*>(object);
-        if (note && note->GetTopic() == topic)
-            return note;
-    }
-    return nullptr;
+    return FirstOfTopic<CStickyNote>(topic);
 }
 
 CStickyNote* CStickyRecordSet::FindNoteAt(const CStickyNote& wanted) const

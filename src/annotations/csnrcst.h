@@ -15,25 +15,20 @@
 // change the array (GetNoteArray); before saving, empty and repeated
 // entries are dropped.
 
-#include "annotations/AnnotationFile.h"
-#include "platform/core/CObArray.h"
+#include "annotations/AnnotationRecordSet.h"
 
 #include <memory>
 
 class CStickyNote;
 
-class CStickyRecordSet : public CObArray {
+class CStickyRecordSet : public CAnnotationRecordSet {
     DECLARE_DYNAMIC(CStickyRecordSet)
 public:
     CStickyRecordSet();
     // Saves, then deletes every note from the last to the first.
     ~CStickyRecordSet() override;
-    CStickyRecordSet(const CStickyRecordSet&) = delete;
-    CStickyRecordSet& operator=(const CStickyRecordSet&) = delete;
 
-    // TRUE when the file was read or written whole.
-    BOOL Load();
-    BOOL Save();
+    // Load, Save and GetPath are the set's (CAnnotationRecordSet).
 
     // The set itself as the array of notes, in set order.
     CObArray& GetNoteArray() { return *this; }
@@ -52,15 +47,6 @@ public:
     // many were appended.
     int AddNotes(const CObArray& notes);
 
-    // The full path of "sticky.nte".
-    const CString& GetPath() const { return m_file.GetPath(); }
-
-    // Storing: the array's own serialisation. Loading: the notes, checked as
-    // RecordArchive.h describes.
-    void Serialize(CArchive& ar) override;
-
 private:
     bool Contains(const CObject* note) const;
-
-    CAnnotationFile m_file;
 };

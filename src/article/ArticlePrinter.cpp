@@ -8,6 +8,7 @@
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/PrintJob.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WinStyles.h"
@@ -218,12 +219,11 @@ int ArticlePrinter::Print(CWnd* parent, const ArticlePrintRange& range)
     if (!app)
         return 0;
     const PrintPreferences preferences = ReadPrintPreferences(*app);
-    const HDC handle = RunPrintDialog(*app, parent);
-    if (!handle)
+    CPrintJob job(parent);
+    if (!job.IsOpen())
         return 0;
 
-    CDC dc;
-    dc.Attach(handle);
+    CDC& dc = job.DC();
     int printed = 0;
     {
         PrintFonts fonts(dc);
@@ -249,6 +249,5 @@ int ArticlePrinter::Print(CWnd* parent, const ArticlePrintRange& range)
         dc.EndDoc();
         dc.SelectObject(previous);
     }
-    dc.DeleteDC();
     return printed;
 }

@@ -1,6 +1,5 @@
 #include "article/PrintPageScheme.h"
 
-#include "platform/ui/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/GdiTypes.h"
 #include "platform/ui/WinStyles.h"
@@ -28,15 +27,4 @@ PrintPreferences ReadPrintPreferences(CWinApp& app)
     if (preferences.limitPages)
         preferences.pageLimit = static_cast<int>(app.GetProfileInt(kPreferencesSection, kPageLimitKey, 0));
     return preferences;
-}
-
-HDC RunPrintDialog(CWinApp& app, CWnd* parent, bool* noPrinter)
-{
-    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION, parent);
-    if (app.DoPrintDialog(&dialog) != IDOK)
-        return nullptr;
-    const HDC handle = dialog.GetPrinterDC();
-    if (!handle && noPrinter)
-        *noPrinter = true;
-    return handle;
 }

@@ -9,7 +9,6 @@
 #include "platform/ui/GdiTypes.h"
 
 class CWinApp;
-class CWnd;
 
 inline constexpr const char* kPrintedFromHeader = "Printed from The Veltrane Multimedia Encyclopedia";
 
@@ -44,9 +43,3 @@ struct PrintPreferences {
 };
 
 PrintPreferences ReadPrintPreferences(CWinApp& app);
-
-// Runs the print dialog of the program's printouts through the
-// application. The printer device context the user chose, which the
-// caller then owns; null when the user cancelled, or when no printer could
-// be reached (then `noPrinter`, when given, is set).
-HDC RunPrintDialog(CWinApp& app, CWnd* parent, bool* noPrinter = nullptr);

@@ -3,6 +3,7 @@
 #include "article/PrintPageScheme.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/PrintJob.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/GdiConstants.h"
@@ -224,11 +225,10 @@ int PrintList(CWnd* parent, const PrintedList& list)
     if (!app || list.entries.empty())
         return 0;
     const PrintPreferences preferences = ReadPrintPreferences(*app);
-    const HDC handle = RunPrintDialog(*app, parent);
-    if (!handle)
+    CPrintJob job(parent);
+    if (!job.IsOpen())
         return 0;
-    CDC dc;
-    dc.Attach(handle);
+    CDC& dc = job.DC();
     int printed = 0;
     dc.StartDoc(list.documentName);
     {
@@ -243,6 +243,5 @@ int PrintList(CWnd* parent, const PrintedList& list)
         }
     }
     dc.EndDoc();
-    dc.DeleteDC();
     return printed;
 }

@@ -41,7 +41,6 @@ public:
     CDibButton& GetBackButton() { return m_backButton; }
     const CArticleTable* GetTable() const { return m_table.get(); }
     bool HasFootnotes() const;
-    bool AreFootnotesHidden() const { return m_footnotesHidden; }
     BOOL GetNoteState() const { return m_notePresent; }
     // Set from creation until a table is shown and while one is loaded:
     // painting and resizing then do nothing.

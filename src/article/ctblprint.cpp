@@ -8,8 +8,8 @@
 #include "content/cartdoc.h"
 #include "content/carttbl.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/PrintJob.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,15 +63,10 @@ void CTableMainWin::PrintTable()
     if (!app || !m_table || !m_grid.IsLayoutReady())
         return;
     const PrintPreferences preferences = ReadPrintPreferences(*app);
-    bool noPrinter = false;
-    const HDC handle = RunPrintDialog(*app, this, &noPrinter);
-    if (!handle) {
-        if (noPrinter)
-            AfxMessageBox("Error:Cannot Locate Printer!");
+    CPrintJob job(this, kNoPrinterMessage);
+    if (!job.IsOpen())
         return;
-    }
-    CDC dc;
-    dc.Attach(handle);
+    CDC& dc = job.DC();
     {
         TablePrinterFonts fonts(dc);
         dc.StartDoc(kTablePrintDocumentName);
@@ -129,5 +124,4 @@ void CTableMainWin::PrintTable()
         dc.EndDoc();
         dc.SelectObject(previous);
     }
-    dc.DeleteDC();
 }

@@ -1,5 +1,6 @@
 #include "browser/cjlvdata.h"
 
+#include "browser/cjldbase.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ BOOL CJlVirtualData::ParseRecord(const char* line)
     m_category = record.IsEmpty() ? 0 : record[0];
     m_contentCode = static_cast<int>(ColumnNumber(record, 1, 2));
     m_itemNumber = ColumnNumber(record, 3, 9);
-    m_title = record.Mid(12).Left(kLongestTitle);
+    m_title = record.Mid(12).Left(CZozuZavadavDataBase::kLongestTitle);
     return TRUE;
 }
 

@@ -9,7 +9,8 @@
 // window and must outlive the filter. While a filter is set, the items are
 // the filtered records, numbered from 1 in filter order; GetCount is the
 // filter's length. Without one the source is the plain CVTVData over every
-// record. Titles are cut to 103 characters (the record line end counts).
+// record. Titles are cut to the data base's longest title
+// (CZozuZavadavDataBase::kLongestTitle; the record line end counts).
 //
 // Item values: the item number; the three extra values: the category
 // digit's character, the content code, 0.
@@ -19,8 +20,6 @@
 
 class CJlVirtualData : public CVTVData {
 public:
-    static constexpr int kLongestTitle = 103;
-
     // Opens the merged file and loads its index (built when missing or
     // damaged). `filter` and `filterCount` are kept; no filter is in force
     // until SetFilter. Failures leave an empty source.

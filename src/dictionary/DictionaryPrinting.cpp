@@ -1,10 +1,7 @@
 #include "dictionary/DictionaryPrinting.h"
 
 #include "platform/ui/CDC.h"
-#include "platform/ui/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/WinStyles.h"
 #include "shell/ProfileKeys.h"
 
 #include <algorithm>
@@ -15,20 +12,6 @@ int DictionaryPageLimit()
     if (!app || app->GetProfileString(kPreferencesSection, "LPL").CompareNoCase("y") != 0)
         return 0;
     return std::max(1, static_cast<int>(app->GetProfileInt(kPreferencesSection, "MP", 0)));
-}
-
-HDC RunDictionaryPrintDialog(CWnd* parent)
-{
-    CWinApp* app = AfxGetApp();
-    if (!app)
-        return nullptr;
-    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION, parent);
-    if (app->DoPrintDialog(&dialog) != IDOK)
-        return nullptr;
-    const HDC handle = dialog.GetPrinterDC();
-    if (!handle)
-        AfxMessageBox("Error:Cannot Locate Printer!");
-    return handle;
 }
 
 void DrawCentredLine(CDC& dc, const CString& text, int pageWidth, int top)

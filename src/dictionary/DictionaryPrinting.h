@@ -1,12 +1,11 @@
 #pragma once
 // What both dictionary printouts share: the document name, the header and
-// footer lines, the page limit of the preferences and the print dialog.
+// footer lines and the page limit of the preferences.
 
 #include "platform/core/CString.h"
 #include "platform/ui/GdiTypes.h"
 
 class CDC;
-class CWnd;
 
 inline constexpr const char* kDictionaryPrintDocument = "Veltrane Multimedia Encyclopedia Dictionary";
 inline constexpr const char* kDictionaryPrintHeader = "Printed from The Veltrane Multimedia Encyclopedia";
@@ -17,9 +16,6 @@ inline constexpr const char* kDictionaryPrintFooter =
 // one) when "LPL" is "y".
 int DictionaryPageLimit();
 
-// The printer the user chose, null when cancelled (after "Error:Cannot
-// Locate Printer!" when none could be reached).
-HDC RunDictionaryPrintDialog(CWnd* parent);
 
 // The header centred at the top, or the footer centred near the bottom,
 // in the font selected.

@@ -5,6 +5,7 @@
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdoc.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/PrintJob.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/ArialFont.h"
@@ -337,11 +338,10 @@ void CDictionaryDefnWin::Print()
     if (!read || read->m_printLines.GetSize() == 0)
         return;
     const int pageLimit = DictionaryPageLimit();
-    const HDC handle = RunDictionaryPrintDialog(this);
-    if (!handle)
+    CPrintJob job(this, kNoPrinterMessage);
+    if (!job.IsOpen())
         return;
-    CDC dc;
-    dc.Attach(handle);
+    CDC& dc = job.DC();
     {
         CFont fonts[4];
         MakeDictionaryPrintFont(fonts[0], dc, 100, FW_NORMAL, FALSE);
@@ -411,5 +411,4 @@ void CDictionaryDefnWin::Print()
         dc.EndDoc();
         dc.SelectObject(previous);
     }
-    dc.DeleteDC();
 }

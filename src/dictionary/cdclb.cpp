@@ -5,6 +5,7 @@
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdoc.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/PrintJob.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/ArialFont.h"
@@ -174,11 +175,10 @@ void CDictionaryWordListWin::OnLButtonUp(UINT, CPoint point)
 void CDictionaryWordListWin::Print()
 {
     const std::vector<CString> rows = GetShownRows();
-    const HDC handle = RunDictionaryPrintDialog(this);
-    if (!handle)
+    CPrintJob job(this, kNoPrinterMessage);
+    if (!job.IsOpen())
         return;
-    CDC dc;
-    dc.Attach(handle);
+    CDC& dc = job.DC();
     {
         CFont headword;
         CFont header;
@@ -204,5 +204,4 @@ void CDictionaryWordListWin::Print()
         dc.EndDoc();
         dc.SelectObject(previous);
     }
-    dc.DeleteDC();
 }

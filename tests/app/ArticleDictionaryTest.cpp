@@ -23,6 +23,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 
 #include "../dictionary/DictionarySampleProgram.h"
 
@@ -96,10 +97,8 @@ protected:
 
 TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
     // The start article is chosen at random; the tour article always has
     // lines of words.
     CArticleMainWin* article = ShowTourArticle(frame);
@@ -153,17 +152,13 @@ TEST_F(ArticleDictionaryTest, ADoubleClickOnAWordShowsItsDefinition)
     EXPECT_NE(printed.find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
     EXPECT_NE(printed.find(DictionaryPlainText(lines[0]).GetString()), std::string::npos) << printed;
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 TEST_F(ArticleDictionaryTest, AWordDraggedOntoAnyPartOfThePanelIsLookedUp)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
     frame->GetDictionaryTab()->LookUpWord("zymurgy");
     uitest::ProcessMessages();
     auto* tab = dynamic_cast<CDictionaryTabWin*>(frame->GetDictionaryTab());
@@ -226,9 +221,7 @@ TEST_F(ArticleDictionaryTest, AWordDraggedOntoAnyPartOfThePanelIsLookedUp)
         }
     }
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

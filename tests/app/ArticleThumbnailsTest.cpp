@@ -14,6 +14,7 @@
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 
 #include "../dictionary/DictionarySampleProgram.h"
 
@@ -64,10 +65,8 @@ protected:
 
 TEST_F(ArticleThumbnailsTest, TheTourArticleShowsItsMediaAsThumbnailsThatOpenThem)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
     PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE,
                                  app.GetReferenceFactory()->CreateReference(kTourArticle));
     uitest::ProcessMessages();
@@ -99,9 +98,7 @@ TEST_F(ArticleThumbnailsTest, TheTourArticleShowsItsMediaAsThumbnailsThatOpenThe
     uitest::ProcessMessages();
     EXPECT_NE(frame->GetMainWindow(IDW_MEDIA), nullptr);
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

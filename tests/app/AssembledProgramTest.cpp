@@ -88,9 +88,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->SendMessage(WM_CLOSE);
-            uitest::ProcessMessages();
-            app.ExitInstance();
+            EndProgram(app, frame);
         }
         uitest::SetModalDialogHandler({});
         uitest::ProcessMessages();

@@ -24,6 +24,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
@@ -144,10 +145,7 @@ protected:
 
 TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
     ASSERT_NE(frame, nullptr);
     CZozuZavadavMainWin* browser = OpenBrowser(frame);
     ASSERT_NE(browser, nullptr) << "the browser stands behind the shell's id";
@@ -255,9 +253,7 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
         uitest::ComposedPicture(frame->m_hWnd).SavePng((std::string(shots) + "/browser.png").c_str());
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 TEST_F(BrowserAppTest, TheBrowserClearsTheStatusLineAndItsHistoryLinesSayWhatEachShows)
@@ -296,10 +292,8 @@ TEST_F(BrowserAppTest, TheBrowserClearsTheStatusLineAndItsHistoryLinesSayWhatEac
 
 TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
     // A half-written pair from an earlier run is found and built anew.
     folder.Write("jldata/jlmerge.dat", "10100000001Alps\r\n10100000");
     folder.Write("jldata/jlfilter.ndx", "0\r\n-1");
@@ -349,9 +343,7 @@ TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
     EXPECT_TRUE(ShownTitles(*browser).empty());
     EXPECT_EQ(messages.texts.size(), 2u);
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

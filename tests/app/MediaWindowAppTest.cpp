@@ -34,6 +34,7 @@
 #include "shell/cvttlbr.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
@@ -86,19 +87,14 @@ protected:
     void Start()
     {
         app = std::make_unique<CVTApp>();
-        app->SetProgramPath(program.c_str());
-        ASSERT_TRUE(app->InitInstance());
-        app->OnIdle(0);
-        uitest::ProcessMessages();
-        frame = app->GetBaseWindow();
+        frame = StartProgram(*app, program, messages.texts);
+        ASSERT_NE(frame, nullptr);
     }
     void Stop()
     {
         if (!frame)
             return;
-        frame->SendMessage(WM_CLOSE);
-        uitest::ProcessMessages();
-        app->ExitInstance();
+        EndProgram(*app, frame);
         app.reset();
         frame = nullptr;
     }

@@ -13,6 +13,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
@@ -45,17 +46,13 @@ protected:
         app.SetProgramPath(folder.File(program).c_str());
         RegisterArticleViewer(TheShellRegistry());
         RegisterOnlineServices(TheShellRegistry());
-        ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-        app.OnIdle(0);
-        uitest::ProcessMessages();
-        frame = app.GetBaseWindow();
+        frame = StartProgram(app, messages.texts);
+        ASSERT_NE(frame, nullptr);
     }
     void TearDown() override
     {
         if (frame) {
-            frame->SendMessage(WM_CLOSE);
-            uitest::ProcessMessages();
-            app.ExitInstance();
+            EndProgram(app, frame);
         }
         for (int id : {IDW_ARTICLE, IDW_TABLE, IDW_PLUS})
             TheShellRegistry().mainWindows.erase(id);

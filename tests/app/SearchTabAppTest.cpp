@@ -25,6 +25,7 @@
 #include "shell/vtapp.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
@@ -94,10 +95,8 @@ protected:
         app.SetProgramPath(folder.File(program).c_str());
         RegisterArticleViewer(TheShellRegistry());
         RegisterSearch(TheShellRegistry());
-        ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-        app.OnIdle(0);
-        uitest::ProcessMessages();
-        frame = app.GetBaseWindow();
+        frame = StartProgram(app, messages.texts);
+        ASSERT_NE(frame, nullptr);
         frame->ShowSearchTab();
         uitest::ProcessMessages();
         tab = dynamic_cast<CSearchTabWin*>(frame->GetSearchTab());
@@ -106,9 +105,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->SendMessage(WM_CLOSE);
-            uitest::ProcessMessages();
-            app.ExitInstance();
+            EndProgram(app, frame);
         }
         TheShellRegistry().mainWindows.erase(IDW_ARTICLE);
         TheShellRegistry().searchTab = nullptr;

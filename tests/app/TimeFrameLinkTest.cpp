@@ -16,6 +16,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "timeline/TimelineRegistration.h"
@@ -52,10 +53,8 @@ TEST(TimeFrameLinkTest, AnArticlesTimeFrameLinkOpensTheTimeLineAtItsFrame)
     RegisterTimeline(TheShellRegistry());
     CVTApp app;
     app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97timelink")).c_str());
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
 
     PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::make_unique<CReference>(kHydrogen, CString()));
     uitest::ProcessMessages();
@@ -92,9 +91,7 @@ TEST(TimeFrameLinkTest, AnArticlesTimeFrameLinkOpensTheTimeLineAtItsFrame)
     EXPECT_EQ(frame->GetCurrentMainWindow(), article);
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    app.ExitInstance();
+    EndProgram(app, frame);
     for (int id : {IDW_ARTICLE, IDW_TIMEFRAME})
         TheShellRegistry().mainWindows.erase(id);
     TheShellRegistry().searchTab = nullptr;

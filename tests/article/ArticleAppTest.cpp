@@ -20,6 +20,7 @@
 #include "shell/TabWindowBases.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
@@ -143,9 +144,7 @@ int InkPixels(const uitest::WindowPicture& image, const CRect& area, bool dark)
 
 TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0); // closes the splash
-    uitest::ProcessMessages();
+    ASSERT_NE(StartProgram(app, messages.texts), nullptr); // closes the splash
     CArticleMainWin* window = ArticleWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ShownArticle(), choice->article);
@@ -206,9 +205,7 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
     EXPECT_EQ(ShownArticle(), choice->article);
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    app.GetBaseWindow()->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
 }
 
 TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHeading)
@@ -218,9 +215,7 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
                                folder.File(ProgramNameOfThisProcess("vt97related") + ".ini"));
     app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97related")).c_str());
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
+    ASSERT_NE(StartProgram(app, messages.texts), nullptr);
     CArticleMainWin* window = ArticleWindow();
     ASSERT_NE(window, nullptr);
     // Germany borders nine countries of the small edition.
@@ -254,9 +249,7 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     ASSERT_LT(line, list.GetCount());
     EXPECT_EQ(list.GetItemText(list.GetItemAt(line)), "Other countries of Western Europe");
 
-    app.GetBaseWindow()->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
 }
 
 } // namespace
@@ -267,10 +260,7 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
 // brings the article back with its tab.
 TEST_F(ArticleAppTest, AnArticleOpenedFromElsewhereComesWithoutTheOldSearchTab)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
     ASSERT_NE(frame, nullptr);
     frame->OnFind();
     uitest::ProcessMessages();
@@ -286,7 +276,5 @@ TEST_F(ArticleAppTest, AnArticleOpenedFromElsewhereComesWithoutTheOldSearchTab)
     EXPECT_EQ(ShownArticle(), choice->linked);
     EXPECT_FALSE(search->IsWindowVisible());
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }

@@ -13,6 +13,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -52,10 +53,7 @@ protected:
 
 TEST_F(AtlasAppTest, TheToolbarOpensTheAtlasAndMapLinksComeBackThroughTheFrame)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
     ASSERT_NE(frame, nullptr);
     frame->SendMessage(WM_COMMAND, ID_TB_ATLAS, 0);
     uitest::ProcessMessages();
@@ -77,9 +75,7 @@ TEST_F(AtlasAppTest, TheToolbarOpensTheAtlasAndMapLinksComeBackThroughTheFrame)
     EXPECT_TRUE(atlas->GetColumnButton(CAtlasMainWin::ZoomOutButton).IsWindowVisible());
     if (const char* shots = std::getenv("VT_SCREENSHOT_DIR"))
         uitest::ComposedPicture(frame->m_hWnd).SavePng((std::string(shots) + "/atlas-program.png").c_str());
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

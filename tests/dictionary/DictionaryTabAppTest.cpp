@@ -18,6 +18,7 @@
 
 #include "DictionarySampleProgram.h"
 #include "support/ProgramName.h"
+#include "support/ProgramStart.h"
 
 #include <cstdlib>
 
@@ -46,10 +47,7 @@ protected:
 
 TEST_F(DictionaryTabAppTest, AWordHandedInShowsItsDefinitionAndTheWordListFollows)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
     ASSERT_NE(frame, nullptr);
     auto* tab = dynamic_cast<CDictionaryTabWin*>(frame->GetDictionaryTab());
     ASSERT_NE(tab, nullptr) << "the dictionary's own tab stands behind the shell's name";
@@ -105,9 +103,7 @@ TEST_F(DictionaryTabAppTest, AWordHandedInShowsItsDefinitionAndTheWordListFollow
     EXPECT_EQ(ShownText(*tab->GetDefinitionView(), 1), "zymurgy\n");
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
-    frame->SendMessage(WM_CLOSE);
-    uitest::ProcessMessages();
-    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

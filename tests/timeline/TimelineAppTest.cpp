@@ -122,9 +122,7 @@ protected:
     void TearDown() override
     {
         if (frame) {
-            frame->SendMessage(WM_CLOSE);
-            uitest::ProcessMessages();
-            app.ExitInstance();
+            EndProgram(app, frame);
         }
         for (int id : {IDW_ARTICLE, IDW_MEDIA, IDW_TIMEFRAME})
             TheShellRegistry().mainWindows.erase(id);

@@ -1,12 +1,14 @@
 #include "platform/ui/FaceMapping.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtText.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -108,11 +110,16 @@ QString Installed(const QString& family)
 
 } // namespace
 
+QString FaceNameOf(const LOGFONT& log)
+{
+    return ToQString(std::string_view(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE)));
+}
+
 FaceChoice MapFace(const LOGFONT& log)
 {
     FaceChoice choice;
     bool bold = false, italic = false;
-    const QString requested = QString::fromLatin1(log.lfFaceName).trimmed();
+    const QString requested = FaceNameOf(log).trimmed();
     const QString base = StripStyleWords(requested, bold, italic);
     const FaceRule* rule = FindRule(requested);
     if (!rule) {

@@ -38,6 +38,10 @@ struct FaceChoice {
 
 FaceChoice MapFace(const LOGFONT& log);
 
+// The font's face name as Qt text: the Windows-1252 name, up to its NUL
+// and at most LF_FACESIZE bytes, through QtText.h.
+QString FaceNameOf(const LOGFONT& log);
+
 // The Unicode code point of a character code in an encoding; 0 when the
 // face has no character there.
 char32_t FaceCodeToUnicode(FaceEncoding encoding, unsigned char code);

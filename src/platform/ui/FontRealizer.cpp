@@ -139,7 +139,7 @@ RealizedFont RealizeFont(const LOGFONT& log)
 {
     const FaceChoice face = MapFace(log);
     RealizedFont result;
-    result.faceName = QString::fromLatin1(log.lfFaceName);
+    result.faceName = FaceNameOf(log);
     result.antialiased = log.lfQuality != NONANTIALIASED_QUALITY;
     result.underline = log.lfUnderline != 0;
     result.strikeOut = log.lfStrikeOut != 0;

@@ -7,6 +7,7 @@ list(APPEND VT_UI_SOURCES
   CDCPrint.cpp
   PrintDialogWindow.cpp
   CPrintDialog.cpp
+  PrintJob.cpp
   PrintCommand.cpp
   CWinAppPrint.cpp
   GlobalMemory.cpp

@@ -194,6 +194,19 @@ TEST_F(FontMetricsTest, SymbolCodesDrawGreekAndMathematics)
     EXPECT_EQ(maths.metrics.tmHeight, symbol.metrics.tmHeight);
 }
 
+// Face names are Windows-1252 text: 0x80 is the euro sign, 0x9C the oe
+// ligature (not the C1 controls of Latin-1), and a name that fills the
+// field without a NUL ends at the field's end.
+TEST_F(FontMetricsTest, FaceNamesAreReadAsWindows1252WithinTheirField)
+{
+    LOGFONT log;
+    std::strcpy(log.lfFaceName, "Caf\x80 \x9C");
+    EXPECT_EQ(FaceNameOf(log), QString::fromUtf8("Caf\u20AC \u0153"));
+    EXPECT_EQ(RealizeFont(log).faceName, FaceNameOf(log));
+    std::memset(log.lfFaceName, 'A', sizeof log.lfFaceName);
+    EXPECT_EQ(FaceNameOf(log), QString(LF_FACESIZE, QChar('A')));
+}
+
 TEST_F(FontMetricsTest, StyleWordsInFaceNamesChooseTheStyle)
 {
     struct Case {

@@ -2,5 +2,6 @@
 list(APPEND VT_UI_TEST_SOURCES
   PrintJobTest.cpp
   PrintDialogTest.cpp
+  PrintJobOpeningTest.cpp
   ClipboardTest.cpp
 )

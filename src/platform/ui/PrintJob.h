@@ -1,0 +1,36 @@
+#pragma once
+// CPrintJob: one print run of the program, from its print dialog to the
+// printer's device context given up again. Made, the job runs the print
+// dialog (all pages, no page numbers, no selection, copies through the
+// printer's settings) through the application; when the user chose a
+// printer that can be reached, DC() is attached to it until the job is
+// destroyed, which deletes the device context. The printout opens and
+// closes its document on DC() itself (StartDoc, EndDoc), so that it can
+// make its fonts and measure first. Fonts and other objects selected into
+// DC() are declared after the job, so that they go before the context.
+
+#include "platform/ui/CDC.h"
+
+class CWnd;
+
+// What the printouts that report a missing printer show.
+inline constexpr const char* kNoPrinterMessage = "Error:Cannot Locate Printer!";
+
+class CPrintJob {
+public:
+    // `noPrinterMessage`, when given, is shown when the dialog was
+    // confirmed but no printer could be reached.
+    explicit CPrintJob(CWnd* parent, const char* noPrinterMessage = nullptr);
+    ~CPrintJob();
+    CPrintJob(const CPrintJob&) = delete;
+    CPrintJob& operator=(const CPrintJob&) = delete;
+
+    // Whether DC() is a printer's: false when there is no application, the
+    // user cancelled or no printer could be reached.
+    bool IsOpen() const { return m_open; }
+    CDC& DC() { return m_dc; }
+
+private:
+    CDC m_dc;
+    bool m_open = false;
+};
