@@ -7,6 +7,7 @@
 #include "platform/ui/MenuData.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageDispatch.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/Timers.h"
@@ -293,6 +294,8 @@ void WindowFactory::Destroy(HWND handle)
     for (HWND top : tops)
         if (WindowState* t = StateOf(top); t && t->owner == handle)
             Destroy(top);
+    // So do the desktop dialogs and menus it owns, whose loops end with it.
+    MessagePump::Instance().CloseModalsOwnedBy(handle);
     if (WindowManager::active == handle) {
         WindowManager::active = nullptr;
         if (WindowState* owner = StateOf(s->owner); owner && owner->IsVisible())

@@ -11,5 +11,6 @@ list(APPEND VT_UI_TEST_SOURCES
   NonClientTest.cpp
   InputTest.cpp
   DialogTest.cpp
+  ModalOwnerTest.cpp
   MenuTest.cpp
 )
