@@ -117,6 +117,7 @@ void WindowFactory::MakeHost(WindowState& s)
     }
     host->hide();
     s.host = host;
+    s.surface.SetRatio(host->devicePixelRatioF(), s.backdrop);
     host->SyncGeometry();
 }
 

@@ -1,0 +1,117 @@
+// Windows drawn at a device pixel ratio of 2: the process's Qt application
+// is made at that ratio, so this file is an executable of its own. The
+// drawing calls keep their logical coordinates; text and lines are drawn
+// at full resolution; reading a logical pixel keeps its meaning.
+
+#include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamQt.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/WindowDC.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Before the Qt application is made (at the first test).
+const bool g_ratioSet = qputenv("QT_SCALE_FACTOR", "2");
+
+constexpr COLORREF Red = RGB(255, 0, 0);
+constexpr COLORREF White = RGB(255, 255, 255);
+
+class PixelRatioTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_ratioSet);
+        uitest::EnsureApplication("vt_platform_ui_ratio_tests");
+        ASSERT_TRUE(window.CreateEx(0, nullptr, "ratio", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+        uitest::ProcessMessages();
+        CClientDC dc(&window);
+        dc.FillSolidRect(0, 0, 200, 100, White);
+    }
+    void TearDown() override
+    {
+        window.DestroyWindow();
+        uitest::ProcessMessages();
+        uitest::DiscardPendingMessages();
+    }
+    const QImage& Image() const { return uitest::WindowImage(window.m_hWnd); }
+    // Whether the device pixels of one logical pixel differ among themselves.
+    bool HasDetail(int x, int y) const
+    {
+        const QRgb first = Image().pixel(2 * x, 2 * y);
+        return Image().pixel(2 * x + 1, 2 * y) != first || Image().pixel(2 * x, 2 * y + 1) != first ||
+               Image().pixel(2 * x + 1, 2 * y + 1) != first;
+    }
+
+    CWnd window;
+};
+
+TEST_F(PixelRatioTest, AWindowsImageHoldsFourDevicePixelsForEachLogicalOne)
+{
+    EXPECT_EQ(Image().devicePixelRatio(), 2.0);
+    EXPECT_EQ(Image().size(), QSize(400, 200));
+    CClientDC dc(&window);
+    dc.FillSolidRect(10, 10, 20, 10, Red);
+    // A logical pixel reads as before.
+    EXPECT_EQ(uitest::ClientPixel(window.m_hWnd, 10, 10), Red);
+    EXPECT_EQ(uitest::ClientPixel(window.m_hWnd, 29, 19), Red);
+    EXPECT_EQ(uitest::ClientPixel(window.m_hWnd, 30, 19), White);
+    EXPECT_EQ(dc.GetPixel(9, 10), White);
+    // The rectangle covers exactly its device pixels.
+    EXPECT_EQ(Image().pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(Image().pixel(59, 39), qRgb(255, 0, 0));
+    EXPECT_EQ(Image().pixel(19, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(Image().pixel(60, 39), qRgb(255, 255, 255));
+}
+
+TEST_F(PixelRatioTest, TextIsDrawnAtFullResolution)
+{
+    CClientDC dc(&window);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(140, "Arial"));
+    CFont* old = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(5, 5, "Hgw&@");
+    dc.SelectObject(old);
+    // An image drawn at one pixel per logical pixel and enlarged has no
+    // detail inside a logical pixel; glyphs drawn at the ratio have it.
+    int detailed = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 120; ++x)
+            detailed += HasDetail(x, y);
+    EXPECT_GT(detailed, 20);
+}
+
+TEST_F(PixelRatioTest, OnePixelLinesCoverWholeLogicalPixels)
+{
+    CClientDC dc(&window);
+    CPen pen(PS_SOLID, 1, Red);
+    CPen* old = dc.SelectObject(&pen);
+    dc.MoveTo(10, 50);
+    dc.LineTo(60, 50);
+    dc.SelectObject(old);
+    for (int x = 20; x < 120; ++x) {
+        EXPECT_EQ(Image().pixel(x, 100), qRgb(255, 0, 0)) << x;
+        EXPECT_EQ(Image().pixel(x, 101), qRgb(255, 0, 0)) << x;
+        EXPECT_EQ(Image().pixel(x, 99), qRgb(255, 255, 255)) << x;
+        EXPECT_EQ(Image().pixel(x, 102), qRgb(255, 255, 255)) << x;
+    }
+}
+
+TEST_F(PixelRatioTest, ScrollingMovesTheDevicePixels)
+{
+    CClientDC dc(&window);
+    dc.FillSolidRect(10, 40, 20, 1, Red);
+    window.ScrollWindow(0, -30);
+    EXPECT_EQ(uitest::ClientPixel(window.m_hWnd, 15, 10), Red);
+    EXPECT_EQ(Image().pixel(30, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(Image().pixel(30, 21), qRgb(255, 0, 0));
+    EXPECT_EQ(Image().pixel(30, 22), qRgb(255, 255, 255));
+}
+
+} // namespace
