@@ -1,5 +1,6 @@
 // Windows drawn at a device pixel ratio of 2: the process's Qt application
-// is made at that ratio, so this file is an executable of its own. The
+// is made with a screen at that ratio (and one at ratio 1 beside it), so
+// this file is an executable of its own. The
 // drawing calls keep their logical coordinates; text and lines are drawn
 // at full resolution; reading a logical pixel keeps its meaning.
 
@@ -10,17 +11,53 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowDC.h"
 
+#include <utility>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QWidget>
+#include <QWindow>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Before the Qt application is made (at the first test).
-const bool g_ratioSet = qputenv("QT_SCALE_FACTOR", "2");
+// Two offscreen screens side by side, the left one at ratio 2, the right
+// one at ratio 1; set before the Qt application is made (at the first test).
+bool UseTwoScreens()
+{
+    const QString config = QDir::temp().filePath(QStringLiteral("vt_ratio_screens_%1.json").arg(::getpid()));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(R"({"screens": [
+        {"name": "dense", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+        {"name": "plain", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    return qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+}
+const bool g_ratioSet = UseTwoScreens();
 
 constexpr COLORREF Red = RGB(255, 0, 0);
 constexpr COLORREF White = RGB(255, 255, 255);
+
+// A window that paints itself in one colour and counts its paints.
+class PaintedWnd : public CWnd {
+public:
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, colour);
+        ++paints;
+    }
+    COLORREF colour = White;
+    int paints = 0;
+};
 
 class PixelRatioTest : public ::testing::Test {
 protected:
@@ -48,7 +85,7 @@ protected:
                Image().pixel(2 * x + 1, 2 * y + 1) != first;
     }
 
-    CWnd window;
+    PaintedWnd window;
 };
 
 TEST_F(PixelRatioTest, AWindowsImageHoldsFourDevicePixelsForEachLogicalOne)
@@ -112,6 +149,26 @@ TEST_F(PixelRatioTest, ScrollingMovesTheDevicePixels)
     EXPECT_EQ(Image().pixel(30, 20), qRgb(255, 0, 0));
     EXPECT_EQ(Image().pixel(30, 21), qRgb(255, 0, 0));
     EXPECT_EQ(Image().pixel(30, 22), qRgb(255, 255, 255));
+}
+
+TEST_F(PixelRatioTest, AWindowMovedToAScreenWithAnotherRatioIsDrawnAgainAtThatRatio)
+{
+    window.colour = Red;
+    QWindow* native = uitest::HostWidget(window.m_hWnd)->windowHandle();
+    ASSERT_NE(native, nullptr);
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    // To the right-hand screen (ratio 1), and back; the offscreen platform
+    // leaves the screen to us, as a window system reports it.
+    for (const auto& [x, ratio] : {std::pair{900, 1.0}, std::pair{0, 2.0}}) {
+        window.paints = 0;
+        window.SetWindowPos(nullptr, x, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        native->setScreen(QGuiApplication::screens()[x > 0 ? 1 : 0]);
+        uitest::RunFor(500, [&] { return Image().devicePixelRatio() == ratio && window.paints > 0; });
+        EXPECT_EQ(Image().devicePixelRatio(), ratio) << x;
+        EXPECT_EQ(Image().size(), QSize(static_cast<int>(200 * ratio), static_cast<int>(100 * ratio))) << x;
+        EXPECT_GT(window.paints, 0) << "the window drew itself again";
+        EXPECT_EQ(uitest::ClientPixel(window.m_hWnd, 50, 50), Red) << x;
+    }
 }
 
 } // namespace
