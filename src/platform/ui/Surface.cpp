@@ -95,5 +95,14 @@ void CSurface::SetPixel(int x, int y, COLORREF colour)
             m_image->setPixel(dx, dy, ToQRgb(colour));
 }
 
+QImage CSurface::LogicalImage() const
+{
+    if (Ratio() == 1)
+        return *m_image;
+    QImage logical = m_image->scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    logical.setDevicePixelRatio(1);
+    return logical;
+}
+
 QImage& CSurface::Image() { return *m_image; }
 const QImage& CSurface::Image() const { return *m_image; }

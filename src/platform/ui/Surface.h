@@ -36,6 +36,9 @@ public:
     COLORREF GetPixel(int x, int y) const;
     void SetPixel(int x, int y, COLORREF colour);
 
+    // Platform code only: the image at one pixel per logical pixel (for
+    // code that hands the pixels on: clipboard, pattern brushes).
+    QImage LogicalImage() const;
     // Platform code only: the image itself (QImage::Format_RGB32, with the
     // ratio as its device pixel ratio).
     QImage& Image();

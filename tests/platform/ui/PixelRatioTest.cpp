@@ -6,6 +6,8 @@
 
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamQt.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/CWnd.h"
@@ -117,6 +119,33 @@ TEST_F(PixelRatioTest, TextIsDrawnAtFullResolution)
     dc.SelectObject(old);
     // An image drawn at one pixel per logical pixel and enlarged has no
     // detail inside a logical pixel; glyphs drawn at the ratio have it.
+    int detailed = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 120; ++x)
+            detailed += HasDetail(x, y);
+    EXPECT_GT(detailed, 20);
+}
+
+TEST_F(PixelRatioTest, TextDrawnThroughACompatibleBitmapKeepsItsResolution)
+{
+    CClientDC dc(&window);
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(&dc));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 120, 50));
+    BITMAP info{};
+    bitmap.GetBitmap(&info);
+    EXPECT_EQ(info.bmWidth, 120) << "a bitmap's size stays logical";
+    CBitmap* previousBitmap = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(0, 0, 120, 50, White);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(140, "Arial"));
+    CFont* previousFont = memory.SelectObject(&font);
+    memory.SetBkMode(TRANSPARENT);
+    memory.TextOut(5, 5, "Hgw&@");
+    memory.SelectObject(previousFont);
+    dc.BitBlt(0, 0, 120, 50, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(previousBitmap);
     int detailed = 0;
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 120; ++x)
