@@ -31,7 +31,8 @@ CSurface::CSurface(int width, int height, COLORREF fill)
 CSurface::~CSurface() = default;
 
 CSurface::CSurface(const CSurface& other)
-    : m_image(std::make_unique<QImage>(*other.m_image)), m_width(other.m_width), m_height(other.m_height)
+    : m_image(std::make_unique<QImage>(*other.m_image)), m_width(other.m_width), m_height(other.m_height),
+      m_ratio(other.m_ratio)
 {
 }
 
@@ -41,6 +42,7 @@ CSurface& CSurface::operator=(const CSurface& other)
         *m_image = *other.m_image;
         m_width = other.m_width;
         m_height = other.m_height;
+        m_ratio = other.m_ratio;
     }
     return *this;
 }
@@ -48,7 +50,7 @@ CSurface& CSurface::operator=(const CSurface& other)
 int CSurface::Width() const { return m_width; }
 int CSurface::Height() const { return m_height; }
 
-double CSurface::Ratio() const { return m_image->isNull() ? 1.0 : m_image->devicePixelRatio(); }
+double CSurface::Ratio() const { return m_ratio; }
 
 void CSurface::Resize(int width, int height, COLORREF fill)
 {
@@ -69,8 +71,9 @@ void CSurface::Resize(int width, int height, COLORREF fill)
 
 void CSurface::SetRatio(double ratio, COLORREF fill)
 {
-    if (ratio <= 0 || ratio == Ratio())
+    if (ratio <= 0 || ratio == m_ratio)
         return;
+    m_ratio = ratio;
     *m_image = MakeImage(m_width, m_height, fill, ratio);
 }
 

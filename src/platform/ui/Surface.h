@@ -48,4 +48,5 @@ private:
     std::unique_ptr<QImage> m_image;
     int m_width = 0;
     int m_height = 0;
+    double m_ratio = 1; // kept apart, as an empty image has none
 };

@@ -108,6 +108,17 @@ TEST_F(PixelRatioTest, AWindowsImageHoldsFourDevicePixelsForEachLogicalOne)
     EXPECT_EQ(Image().pixel(60, 39), qRgb(255, 255, 255));
 }
 
+TEST_F(PixelRatioTest, AWindowMadeWithoutSizeTakesTheRatioWhenSized)
+{
+    CWnd empty;
+    ASSERT_TRUE(empty.CreateEx(0, nullptr, "empty", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0));
+    empty.SetWindowPos(nullptr, 0, 0, 50, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+    const QImage& image = uitest::WindowImage(empty.m_hWnd);
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(image.size(), QSize(100, 40));
+    empty.DestroyWindow();
+}
+
 TEST_F(PixelRatioTest, TextIsDrawnAtFullResolution)
 {
     CClientDC dc(&window);
