@@ -8,6 +8,8 @@
 
 namespace uitest {
 
+// Both are at the window's device pixel ratio (QImage::devicePixelRatio);
+// WindowPixel and ClientPixel read logical pixels at any ratio.
 const QImage& WindowImage(HWND window);
 QImage ComposedImage(HWND window);
 // The Qt widget that shows the window (null without one).

@@ -1,6 +1,7 @@
 #include "platform/ui/CBitmap.h"
 
 #include "platform/ui/CDC.h"
+#include "platform/ui/DcPainter.h"
 #include "platform/ui/DibImage.h"
 #include "platform/ui/GdiObjectData.h"
 #include "platform/ui/Resources.h"
@@ -34,6 +35,10 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
     if (width == 0 || height == 0)
         width = height = 1;
     bitmap->surface = CSurface(width, height, bitmap->monochrome ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    // A colour bitmap for a window drawn at a ratio above 1 takes that
+    // ratio, so that what is drawn into it and copied back stays sharp.
+    if (DcTarget* target = dc ? DcAccess::Target(*dc) : nullptr; target && target->Image() && !bitmap->monochrome)
+        bitmap->surface.SetRatio(target->Image()->devicePixelRatio());
     return AttachNew(bitmap);
 }
 

@@ -44,7 +44,7 @@ BOOL CBrush::CreatePatternBrush(CBitmap* pattern)
         return FALSE;
     auto* brush = new BrushData;
     brush->log = {BS_PATTERN, 0, 0};
-    brush->pattern = bitmap->surface.Image().copy();
+    brush->pattern = bitmap->surface.LogicalImage().copy();
     brush->monoPattern = bitmap->monochrome;
     return AttachNew(brush);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/ui/DibImage.h"
 #include "platform/ui/IconData.h"
+#include "platform/ui/PixelRatio.h"
 #include "platform/ui/QtColors.h"
 #include "platform/ui/RasterOps.h"
 #include "platform/ui/ShapeDrawing.h"
@@ -28,6 +29,7 @@ bool IsMonochromeTarget(const DcState& state)
 QImage ToMonochrome(const QImage& source, QRgb background)
 {
     QImage mono(source.size(), QImage::Format_RGB32);
+    mono.setDevicePixelRatio(source.devicePixelRatio());
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)
             mono.setPixel(x, y, (source.pixel(x, y) & 0xFFFFFF) == (background & 0xFFFFFF) ? qRgb(255, 255, 255)
@@ -40,17 +42,28 @@ QImage ToMonochrome(const QImage& source, QRgb background)
 QImage FromMonochrome(const QImage& source, QRgb text, QRgb background)
 {
     QImage colour(source.size(), QImage::Format_RGB32);
+    colour.setDevicePixelRatio(source.devicePixelRatio());
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)
             colour.setPixel(x, y, qRed(source.pixel(x, y)) ? background : text);
     return colour;
 }
 
+// The picture at `width` x `height` pixels, ratio 1.
 QImage Stretched(const QImage& image, int width, int height, bool smooth)
 {
-    if (width == image.width() && height == image.height())
+    if (width == image.width() && height == image.height() && image.devicePixelRatio() == 1)
         return image;
-    return image.scaled(width, height, Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    QImage sized = image.scaled(width, height, Qt::IgnoreAspectRatio,
+                                smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    sized.setDevicePixelRatio(1);
+    return sized;
+}
+
+qreal TargetRatio(const CDC& dc)
+{
+    const QImage* image = DcAccess::Target(dc)->Image();
+    return image ? image->devicePixelRatio() : 1;
 }
 
 // Places `picture` (in the destination's orientation) stretched to the
@@ -63,8 +76,11 @@ void Transfer(const CDC& dc, const QRect& dest, const QImage& picture, DWORD rop
     const DcState& state = DcAccess::State(dc);
     const bool smooth = state.stretchMode == HALFTONE;
     if (rop == SRCCOPY || rop == NOTSRCCOPY || !DcAccess::Target(dc)->Image()) {
-        // The painter stretches: a printer gets the picture at its own resolution.
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        // The painter stretches: a printer gets the picture at its own
+        // resolution, a window drawn at another ratio than the picture's
+        // gets it scaled smoothly.
+        const bool otherRatio = DcAccess::Target(dc)->Image() && picture.devicePixelRatio() != TargetRatio(dc);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth || otherRatio);
         if (rop == NOTSRCCOPY) {
             QImage inverted = picture;
             inverted.invertPixels();
@@ -83,19 +99,22 @@ void Transfer(const CDC& dc, const QRect& dest, const QImage& picture, DWORD rop
     ApplyRop3(image, area, &sized, dest.topLeft() + offset, UsesPattern(rop) ? &pattern : nullptr, rop);
 }
 
-// The source pixels of a logical rectangle of a DC (clamped to its image).
+// The source pixels of a logical rectangle of a DC (clamped to its image),
+// at the ratio of the source's image.
 QImage SourcePixels(const CDC& source, const QRect& logical)
 {
     DcTarget* target = DcAccess::Target(source);
     QImage* image = target ? target->Image() : nullptr;
     if (!image)
         return {};
+    const qreal ratio = image->devicePixelRatio();
     const QRect device = logical.translated(DcAccess::DeviceOffset(source));
-    QImage pixels(logical.size(), QImage::Format_RGB32);
+    QImage pixels(DeviceSizeOf(logical.width(), logical.height(), ratio), QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(ratio);
     pixels.fill(qRgb(0, 0, 0));
     QPainter painter(&pixels);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), *image, device);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(logical.size())), *image, QRectF(ToDevicePixels(device, ratio)));
     return pixels;
 }
 
@@ -246,8 +265,10 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon)
     if (!icon || icon->image.isNull())
         return FALSE;
     DcPainter painter(*this);
-    if (painter)
+    if (painter) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, TargetRatio(*this) != 1);
         painter->drawImage(QPoint(x, y), icon->image);
+    }
     return TRUE;
 }
 
@@ -259,6 +280,7 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, H
     DcPainter painter(*cdc);
     if (painter) {
         const QSize size(width > 0 ? width : icon->image.width(), height > 0 ? height : icon->image.height());
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, TargetRatio(*cdc) != 1);
         painter->drawImage(QRect(QPoint(x, y), size), icon->image);
     }
     return TRUE;

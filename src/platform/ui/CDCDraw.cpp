@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDC.h"
 
+#include "platform/ui/PixelRatio.h"
 #include "platform/ui/QtColors.h"
 #include "platform/ui/ShapeDrawing.h"
 
@@ -229,9 +230,13 @@ COLORREF CDC::GetPixel(int x, int y) const
     DcTarget* target = m_target.get();
     QImage* image = target ? target->Image() : nullptr;
     const QPoint device = QPoint(x, y) + DcAccess::DeviceOffset(*this);
-    if (!image || !DcAccess::DeviceClip(*this).contains(device) || !image->rect().contains(device))
+    if (!image || !DcAccess::DeviceClip(*this).contains(device))
         return 0xFFFFFFFFu;
-    return FromQRgb(image->pixel(device));
+    const qreal ratio = image->devicePixelRatio();
+    const QPoint pixel(ToDevicePixels(device.x(), ratio), ToDevicePixels(device.y(), ratio));
+    if (!image->rect().contains(pixel))
+        return 0xFFFFFFFFu;
+    return FromQRgb(image->pixel(pixel));
 }
 
 void CDC::FillRect(LPCRECT rect, CBrush* brush)

@@ -364,6 +364,13 @@ BOOL CDialog::PreTranslateMessage(MSG* msg)
 
 BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    // A modal dialog destroyed from outside (its owner went) ends its loop.
+    if (message == WM_NCDESTROY && m_runningModal && m_continueModal) {
+        m_continueModal = false;
+        m_nModalResult = -1;
+        if (m_loop)
+            MessagePump::Instance().EndModal(m_loop->loop, -1);
+    }
     if (message == WM_INITDIALOG && !DispatchTableMessage(CMessageMap::Kind::Message, message, wParam, lParam, result)) {
         *result = OnInitDialog();
         return TRUE;

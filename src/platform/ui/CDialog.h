@@ -41,7 +41,8 @@ public:
     ~CDialog() override;
 
     // Modal: the result given to EndDialog, or -1 when the dialog could not
-    // be made (or WM_QUIT ended the loop).
+    // be made, its window was destroyed (with its owner) or WM_QUIT ended
+    // the loop.
     virtual INT_PTR DoModal();
     void EndDialog(int result);
     // Modeless.

@@ -7,6 +7,7 @@
 #include "platform/ui/MenuData.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageDispatch.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/Timers.h"
@@ -116,6 +117,7 @@ void WindowFactory::MakeHost(WindowState& s)
     }
     host->hide();
     s.host = host;
+    s.surface.SetRatio(host->devicePixelRatioF(), s.backdrop);
     host->SyncGeometry();
 }
 
@@ -293,6 +295,8 @@ void WindowFactory::Destroy(HWND handle)
     for (HWND top : tops)
         if (WindowState* t = StateOf(top); t && t->owner == handle)
             Destroy(top);
+    // So do the desktop dialogs and menus it owns, whose loops end with it.
+    MessagePump::Instance().CloseModalsOwnedBy(handle);
     if (WindowManager::active == handle) {
         WindowManager::active = nullptr;
         if (WindowState* owner = StateOf(s->owner); owner && owner->IsVisible())

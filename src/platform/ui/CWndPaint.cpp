@@ -4,6 +4,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PixelRatio.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/WindowGeometry.h"
 #include "platform/ui/WindowManager.h"
@@ -56,7 +57,7 @@ void CopyToRgn(CRgn* target, const QRegion& region)
     target->CombineRgn(&copy, nullptr, RGN_COPY);
 }
 
-// Moves the pixels of `area` (window coordinates) by dx, dy, writing only
+// Moves the pixels of the image by dx, dy (device pixels), writing only
 // inside `valid`.
 void MovePixels(QImage& image, const QRegion& valid, int dx, int dy)
 {
@@ -251,12 +252,17 @@ int CWnd::ScrollWindowEx(int dx, int dy, LPCRECT rect, LPCRECT clip, CRgn* updat
     const QRegion client = WholeClient(*s);
     const QRegion area = rect ? RegionOf(rect) & client : client;
     const QRegion effective = clip ? area & RegionOf(clip) : area;
-    // Destination pixels whose source lies in the scrolled area.
-    const QRegion valid = effective & area.translated(dx, dy);
+    // Destination pixels whose source lies in the scrolled area. An image
+    // at a ratio that makes the distance a fraction of a device pixel is
+    // drawn again instead, so that no row lands half a pixel off.
+    const qreal ratio = s->surface.Ratio();
+    const bool wholePixels = dx * ratio == ToDevicePixels(dx, ratio) && dy * ratio == ToDevicePixels(dy, ratio);
+    const QRegion valid = wholePixels ? effective & area.translated(dx, dy) : QRegion();
     const QRegion uncovered = effective - valid;
 
     if (!WindowManager::IsLocked(m_hWnd))
-        MovePixels(s->surface.Image(), valid.translated(s->ClientOrigin()), dx, dy);
+        MovePixels(s->surface.Image(), ToDevicePixels(valid.translated(s->ClientOrigin()), ratio),
+                   ToDevicePixels(dx, ratio), ToDevicePixels(dy, ratio));
 
     // The part of the update region that was scrolled moves with the pixels.
     const QRegion movedUpdate = (s->update & area).translated(dx, dy) & effective;

@@ -140,7 +140,7 @@ HANDLE SetClipboardData(UINT format, HGDIOBJ object)
         const BitmapData* bitmap = gdi::As<BitmapData>(object);
         if (!bitmap)
             return nullptr;
-        session.image = bitmap->surface.Image().convertToFormat(QImage::Format_RGB32);
+        session.image = bitmap->surface.LogicalImage().convertToFormat(QImage::Format_RGB32);
         Publish(session);
     } else if (format != CF_PALETTE || !gdi::As<PaletteData>(object)) {
         return nullptr;

@@ -203,7 +203,8 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
         SendMessage(ownerHandle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_hMenu), 0);
         QMenu menu;
         Fill(&menu, m_hMenu, ownerHandle, false);
-        MessagePump::Instance().EnterForeignModal();
+        // The menu closes when its window goes or the program ends.
+        MessagePump::Instance().EnterForeignModal(owner->GetTopLevelParent()->m_hWnd, [&menu] { menu.close(); });
         QAction* action = menu.exec(QPoint(x, y));
         MessagePump::Instance().LeaveForeignModal();
         chosen = action ? action->property(CommandProperty).toUInt() : 0;

@@ -4,7 +4,7 @@
 #include "platform/core/QtText.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
-#include "platform/ui/MessagePump.h"
+#include "platform/ui/ForeignDialog.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScriptHooks.h"
 #include "platform/ui/WindowState.h"
@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cstdio>
@@ -65,26 +66,31 @@ int ShowQtMessageBox(const MessageBoxRequest& request)
         std::fprintf(stderr, "%s: %s\n", request.caption.GetString(), request.text.GetString());
         return buttons.front().answer;
     }
-    QMessageBox box(IconOf(request.type), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
-                    HostWidgetOf(DialogOwnerWindow(request.owner)));
-    box.setTextFormat(Qt::PlainText);
+    CWnd* owner = DialogOwnerWindow(request.owner);
+    const QPointer<QMessageBox> box = new QMessageBox(IconOf(request.type), ToQString(request.caption),
+                                                      ToQString(request.text), QMessageBox::NoButton,
+                                                      HostWidgetOf(owner));
+    box->setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (const ButtonChoice& b : buttons)
-        made.emplace_back(box.addButton(b.button), b.answer);
+        made.emplace_back(box->addButton(b.button), b.answer);
     const size_t defaultIndex = std::min<size_t>((request.type & MB_DEFMASK) >> 8, made.size() - 1);
-    box.setDefaultButton(static_cast<QPushButton*>(made[defaultIndex].first));
+    box->setDefaultButton(static_cast<QPushButton*>(made[defaultIndex].first));
     if (request.type & (MB_SYSTEMMODAL | MB_TOPMOST))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setWindowModality(Qt::ApplicationModal);
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->setWindowModality(Qt::ApplicationModal);
 
-    MessagePump& pump = MessagePump::Instance();
-    pump.EnterForeignModal();
-    box.exec();
-    pump.LeaveForeignModal();
-    for (const auto& [button, answer] : made)
-        if (box.clickedButton() == button)
-            return answer;
-    return EscapeAnswer(buttons);
+    RunForeignDialog(box.data(), owner ? owner->m_hWnd : nullptr);
+    // A box closed from outside (its owner went, the program ends) has no
+    // button clicked.
+    int answer = EscapeAnswer(buttons);
+    if (box) {
+        for (const auto& [button, choice] : made)
+            if (box->clickedButton() == button)
+                answer = choice;
+        delete box.data();
+    }
+    return answer;
 }
 
 } // namespace

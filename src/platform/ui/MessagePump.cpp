@@ -202,10 +202,29 @@ bool MessagePump::TimerOne()
     return false;
 }
 
+bool MessagePump::QuitEndsInnermost() const
+{
+    // WM_QUIT waits for a loop of ours; a box shown when none runs (before
+    // the main loop, or after it) is the user's to answer.
+    const bool oursRunning = std::any_of(m_frames.begin(), m_frames.end(),
+                                         [](const ModalFrame& f) { return f.loop != nullptr; });
+    return m_quitPending && oursRunning && !m_frames.back().closing;
+}
+
 bool MessagePump::HasWork() const
 {
-    return !m_posted.empty() || (m_quitPending && !m_loops.empty() && m_foreignModalDepth == 0) ||
-           NextWindowToPaint() || !m_timers.empty();
+    return !m_posted.empty() || QuitEndsInnermost() || NextWindowToPaint() || !m_timers.empty();
+}
+
+void MessagePump::CloseFrame(size_t index)
+{
+    ModalFrame& frame = m_frames[index];
+    frame.closing = true;
+    frame.owner = nullptr;
+    // The frame may move while the dialog closes.
+    const std::function<void()> close = frame.close;
+    if (close)
+        close();
 }
 
 bool MessagePump::ServiceOne()
@@ -217,9 +236,14 @@ bool MessagePump::ServiceOne()
         Dispatch(posted.msg);
         return true;
     }
-    if (m_quitPending && !m_loops.empty() && m_foreignModalDepth == 0) {
-        m_quitLoop = m_loops.back();
-        m_quitLoop->exit(QuitExit);
+    if (QuitEndsInnermost()) {
+        ModalFrame& innermost = m_frames.back();
+        if (innermost.loop) {
+            m_quitLoop = innermost.loop;
+            m_quitLoop->exit(QuitExit);
+        } else {
+            CloseFrame(m_frames.size() - 1);
+        }
         return false;
     }
     return PaintOne() || TimerOne();
@@ -272,12 +296,12 @@ int MessagePump::RunMainLoop()
     m_mainRunning = true;
     m_idleWanted = true;
     m_idleCount = 0;
-    m_loops.push_back(&loop);
+    m_frames.push_back(ModalFrame{&loop, nullptr, {}, false});
     if (HasWork())
         Schedule();
     if (!m_quitPending)
         loop.exec();
-    m_loops.pop_back();
+    m_frames.pop_back();
     m_mainRunning = wasMainRunning;
     const int code = m_quitCode;
     m_quitPending = false;
@@ -288,11 +312,11 @@ int MessagePump::RunMainLoop()
 int MessagePump::RunModalLoop(QEventLoop& loop)
 {
     ++m_modalDepth;
-    m_loops.push_back(&loop);
+    m_frames.push_back(ModalFrame{&loop, nullptr, {}, false});
     if (HasWork())
         Schedule();
     const int code = loop.exec();
-    m_loops.pop_back();
+    m_frames.pop_back();
     --m_modalDepth;
     // A loop left for WM_QUIT says so even when something ended it again
     // before it returned.
@@ -309,18 +333,36 @@ void MessagePump::EndModal(QEventLoop& loop, int code)
     loop.exit(code);
 }
 
-void MessagePump::EnterForeignModal()
+void MessagePump::EnterForeignModal(HWND owner, std::function<void()> close)
 {
     ++m_modalDepth;
-    ++m_foreignModalDepth;
+    m_frames.push_back(ModalFrame{nullptr, owner, std::move(close), false});
+    if (HasWork())
+        Schedule();
 }
 
 void MessagePump::LeaveForeignModal()
 {
     --m_modalDepth;
-    --m_foreignModalDepth;
+    m_frames.pop_back();
     if (HasWork())
         Schedule();
+}
+
+void MessagePump::CloseModalsOwnedBy(HWND window)
+{
+    if (!window)
+        return;
+    for (size_t i = m_frames.size(); i-- > 0;)
+        if (i < m_frames.size() && !m_frames[i].loop && !m_frames[i].closing && m_frames[i].owner == window)
+            CloseFrame(i);
+}
+
+void MessagePump::CloseForeignModals()
+{
+    for (size_t i = m_frames.size(); i-- > 0;)
+        if (i < m_frames.size() && !m_frames[i].loop && !m_frames[i].closing)
+            CloseFrame(i);
 }
 
 void MessagePump::ProcessPending()

@@ -11,6 +11,12 @@
 // when Qt is about to wait for events and nothing of ours is pending; a
 // dispatched message other than WM_PAINT or a mouse move that did not move
 // starts a new idle sequence at count 0. Modal loops never call it.
+//
+// WM_QUIT ends the loops from the innermost out: our own modal loops, and
+// the loops of Qt's dialogs and menus (foreign modal loops) that run inside
+// one of ours, so that a request to end the program is never held by an
+// open box. A foreign modal loop also ends when the window that owns it is
+// destroyed.
 
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinTypes.h"
@@ -18,6 +24,7 @@
 #include <QObject>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,9 +65,17 @@ public:
     void EndModal(QEventLoop& loop, int code);
     // Whether the loop is on its way out because of WM_QUIT.
     bool IsLeavingForQuit(const QEventLoop& loop) const { return m_quitLoop == &loop; }
-    // A modal loop that is not ours (a message box): no idle inside it.
-    void EnterForeignModal();
+    // A modal loop that is not ours (a message box, a Qt dialog or menu),
+    // owned by a top-level window (or none): no idle inside it. `close`
+    // ends it; the pump calls it once, when its owner is destroyed or when
+    // WM_QUIT is pending and it is the innermost loop.
+    void EnterForeignModal(HWND owner, std::function<void()> close);
     void LeaveForeignModal();
+    // The window is being destroyed: the foreign modal loops it owns end.
+    void CloseModalsOwnedBy(HWND window);
+    // Ends every foreign modal loop now (an end requested again while no
+    // loop of ours runs, as when the program is on its way out).
+    void CloseForeignModals();
     bool InModalLoop() const { return m_modalDepth > 0; }
 
     // Tests: dispatches everything pending (posted messages, paints,
@@ -95,16 +110,25 @@ private:
         MessagePayload payload;
     };
 
+    // A running loop: ours (`loop`) or a foreign one (`close`).
+    struct ModalFrame {
+        QEventLoop* loop = nullptr;
+        HWND owner = nullptr;
+        std::function<void()> close;
+        bool closing = false;
+    };
+    bool QuitEndsInnermost() const;
+    void CloseFrame(size_t index);
+
     std::deque<PostedMessage> m_posted;
     std::vector<HWND> m_paint;
     std::deque<FiredTimer> m_timers;
     bool m_scheduled = false;
     bool m_quitPending = false;
     int m_quitCode = 0;
-    std::vector<QEventLoop*> m_loops; // our loops, innermost last
+    std::vector<ModalFrame> m_frames;  // the running loops, innermost last
     QEventLoop* m_quitLoop = nullptr;  // the loop left last for WM_QUIT
     int m_modalDepth = 0;
-    int m_foreignModalDepth = 0;
     bool m_mainRunning = false;
     bool m_idleWanted = false;
     bool m_idlePosted = false;

@@ -1,7 +1,7 @@
 #include "platform/ui/PrintDialogWindow.h"
 
 #include "platform/ui/CWnd.h"
-#include "platform/ui/MessagePump.h"
+#include "platform/ui/ForeignDialog.h"
 #include "platform/ui/PrinterChoice.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WndHost.h"
@@ -63,19 +63,17 @@ PrintDialogAnswer RunPrintDialogWindow(const PrintDialogRequest& request, const 
     QPrinter printer(QPrinter::HighResolution);
     choice.ApplyTo(printer);
     CWnd* owner = DialogOwnerWindow(request.owner);
-    QPrintDialog dialog(&printer, HostWidgetOf(owner));
-    SetUp(dialog, printer, request, pd);
-    dialog.setWindowModality(Qt::ApplicationModal);
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, HostWidgetOf(owner));
+    SetUp(*dialog, printer, request, pd);
+    dialog->setWindowModality(Qt::ApplicationModal);
 
     // The owner takes no input while the dialog is up; idle processing stops.
     const bool disableOwner = owner && owner->IsWindowEnabled();
     const HWND ownerHandle = owner ? owner->m_hWnd : nullptr;
     if (disableOwner)
         owner->EnableWindow(FALSE);
-    MessagePump& pump = MessagePump::Instance();
-    pump.EnterForeignModal();
-    const int code = dialog.exec();
-    pump.LeaveForeignModal();
+    const int code = RunForeignDialog(dialog.data(), ownerHandle);
+    delete dialog.data();
     if (disableOwner && IsWindow(ownerHandle))
         CWnd::FromHandle(ownerHandle)->EnableWindow(TRUE);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/RasterOps.h"
 
+#include "platform/ui/PixelRatio.h"
 #include "platform/ui/QtColors.h"
 
 #include <QPainter>
@@ -114,20 +115,26 @@ bool UsesPattern(DWORD rop)
 void ApplyRop3(QImage& target, const QRegion& area, const QImage* source, QPoint sourceOrigin,
                const BrushTile* pattern, DWORD rop)
 {
+    // `area`, the source and the pattern count logical pixels; an image at a
+    // ratio above 1 has each device pixel take the source and pattern pixel
+    // of the logical pixel it belongs to.
+    const qreal ratio = target.devicePixelRatio();
     const BYTE table = static_cast<BYTE>(rop >> 16);
-    const QRegion inside = area.intersected(target.rect());
+    const QRegion inside = ToDevicePixels(area, ratio).intersected(target.rect());
     for (const QRect& rect : inside) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+            const int ly = ToLogicalPixel(y, ratio);
             for (int x = rect.left(); x <= rect.right(); ++x) {
+                const int lx = ToLogicalPixel(x, ratio);
                 quint32 s = 0;
                 if (source) {
-                    const int sx = x - sourceOrigin.x(), sy = y - sourceOrigin.y();
+                    const int sx = lx - sourceOrigin.x(), sy = ly - sourceOrigin.y();
                     if (sx < 0 || sy < 0 || sx >= source->width() || sy >= source->height())
                         continue;
                     s = source->pixel(sx, sy);
                 }
-                const quint32 p = pattern ? pattern->PixelAt(x, y) : 0;
+                const quint32 p = pattern ? pattern->PixelAt(lx, ly) : 0;
                 line[x] = 0xFF000000u | EvalRop3(table, p, s, line[x]);
             }
         }
@@ -138,7 +145,7 @@ void ApplyRop2(QImage& target, const QRegion& area, QRgb colour, int rop2)
 {
     // R2 codes less one are the truth table over (pen, destination).
     const int table = rop2 - 1;
-    const QRegion inside = area.intersected(target.rect());
+    const QRegion inside = ToDevicePixels(area, target.devicePixelRatio()).intersected(target.rect());
     for (const QRect& rect : inside) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));

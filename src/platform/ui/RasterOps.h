@@ -28,7 +28,9 @@ QBrush MakeQBrush(const BrushTile& tile, QPoint offset);
 
 // Applies a ternary raster operation (the high word's low byte of a ROP
 // code) to the pixels of `area`. `source`, when given, holds the source
-// pixels with its (0, 0) at device pixel `sourceOrigin`.
+// pixels with its (0, 0) at device pixel `sourceOrigin`. Device pixels here
+// are the target's logical pixels (PixelRatio.h): the target may be drawn
+// at a ratio above 1; the source is at ratio 1.
 void ApplyRop3(QImage& target, const QRegion& area, const QImage* source, QPoint sourceOrigin,
                const BrushTile* pattern, DWORD rop);
 // Applies a binary raster operation (R2_*) with `colour` to the pixels of

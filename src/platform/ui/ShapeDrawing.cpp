@@ -74,6 +74,30 @@ void PaintPass(const CDC& dc, DcPainter& painter, const DcState& state, const Sh
     ApplyRop2(target, covered, outline ? penColour : tile.colour, rop2);
 }
 
+// Fills the pixels of a one-pixel pen, joined into runs. Filled rectangles
+// cover whole logical pixels at any device pixel ratio, where points would
+// be centred on the pixels' corners.
+void FillPixels(QPainter& painter, const QPolygon& pixels, const QColor& colour)
+{
+    QRect run;
+    for (const QPoint& p : pixels) {
+        if (!run.isNull()) {
+            const bool extendsRow = run.height() == 1 && p.y() == run.top() &&
+                                    (p.x() == run.right() + 1 || p.x() == run.left() - 1);
+            const bool extendsColumn = run.width() == 1 && p.x() == run.left() &&
+                                       (p.y() == run.bottom() + 1 || p.y() == run.top() - 1);
+            if (extendsRow || extendsColumn) {
+                run |= QRect(p, QSize(1, 1));
+                continue;
+            }
+            painter.fillRect(run, colour);
+        }
+        run = QRect(p, QSize(1, 1));
+    }
+    if (!run.isNull())
+        painter.fillRect(run, colour);
+}
+
 } // namespace
 
 void DrawShape(const CDC& dc, const ShapePass& pass)
@@ -120,8 +144,7 @@ void PaintPenLine(QPainter& painter, const PenData& pen, const ShapeInk& ink, QP
     const QPolygon pixels = LinePixels(from, to);
     const std::vector<int> pattern = StylePattern(pen.log.lopnStyle);
     if (pattern.empty()) {
-        painter.setPen(QPen(ink.pen, 1));
-        painter.drawPoints(pixels);
+        FillPixels(painter, pixels, ink.pen);
         return;
     }
     QPolygon on, off;
@@ -134,10 +157,8 @@ void PaintPenLine(QPainter& painter, const PenData& pen, const ShapeInk& ink, QP
             left = pattern[run];
         }
     }
-    painter.setPen(QPen(ink.pen, 1));
-    painter.drawPoints(on);
+    FillPixels(painter, on, ink.pen);
     if (ink.gap.isValid()) {
-        painter.setPen(QPen(ink.gap, 1));
-        painter.drawPoints(off);
+        FillPixels(painter, off, ink.gap);
     }
 }

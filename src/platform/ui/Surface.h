@@ -1,6 +1,8 @@
 #pragma once
 // CSurface: a 32-bit image that a window (or a bitmap) draws into. Device
-// contexts draw on it; the window's host widget only shows it.
+// contexts draw on it; the window's host widget only shows it. Its size is
+// in logical pixels; a window's image is drawn at its screen's device pixel
+// ratio (bitmaps at 1), so that it holds ratio x ratio pixels for each.
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
@@ -24,15 +26,27 @@ public:
 
     // New size; the old content stays at the top left, new area gets `fill`.
     void Resize(int width, int height, COLORREF fill = RGB(255, 255, 255));
+    // The device pixel ratio the image is drawn at; a new ratio leaves an
+    // image of `fill` to be drawn again.
+    double Ratio() const;
+    void SetRatio(double ratio, COLORREF fill = RGB(255, 255, 255));
     void Fill(COLORREF colour);
-    // Plain RGB of one pixel (0 outside the image).
+    // Plain RGB of one logical pixel (0 outside the image); at a ratio above
+    // 1 it reads the pixel's top left device pixel, and sets all of them.
     COLORREF GetPixel(int x, int y) const;
     void SetPixel(int x, int y, COLORREF colour);
 
-    // Platform code only: the image itself (QImage::Format_RGB32).
+    // Platform code only: the image at one pixel per logical pixel (for
+    // code that hands the pixels on: clipboard, pattern brushes).
+    QImage LogicalImage() const;
+    // Platform code only: the image itself (QImage::Format_RGB32, with the
+    // ratio as its device pixel ratio).
     QImage& Image();
     const QImage& Image() const;
 
 private:
     std::unique_ptr<QImage> m_image;
+    int m_width = 0;
+    int m_height = 0;
+    double m_ratio = 1; // kept apart, as an empty image has none
 };

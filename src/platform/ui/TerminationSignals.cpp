@@ -2,6 +2,7 @@
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/Messages.h"
 
 #include <QSocketNotifier>
@@ -58,9 +59,17 @@ void TerminationSignals::OnRequest()
     }
     CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->GetMainWnd() : nullptr;
-    if (!m_requested && main && main->GetSafeHwnd() && main->IsWindowEnabled())
+    MessagePump& pump = MessagePump::Instance();
+    if (!m_requested && main && main->GetSafeHwnd() && main->IsWindowEnabled() && !pump.InModalLoop()) {
         main->PostMessage(WM_CLOSE, 0, 0);
-    else
+    } else {
+        // WM_QUIT ends the open boxes and modal loops from the innermost
+        // out; the program then ends as at a normal exit. A request made
+        // again while no loop of ours runs (the program is on its way out)
+        // closes what boxes are open at once.
         PostQuitMessage(0);
+        if (m_requested)
+            pump.CloseForeignModals();
+    }
     m_requested = true;
 }

@@ -3,8 +3,9 @@
 // at log-out or shut-down, SIGHUP when the terminal goes, SIGINT from
 // Ctrl+C) ends it the way closing the main window does, so that what the
 // user made (notes, marks, settings) is written as at a normal exit. The
-// first request closes the main window, or ends the message loops when a
-// modal dialog holds it; a second request ends the loops at once.
+// first request closes the main window, or, while a message box or modal
+// dialog is open, ends the open boxes and loops (WM_QUIT); a second request
+// ends the loops and closes every box at once.
 
 #include <QObject>
 

@@ -4,6 +4,7 @@
 #include "platform/ui/InputRouting.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PixelRatio.h"
 #include "platform/ui/QtColors.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/WindowState.h"
@@ -99,14 +100,32 @@ void WndHost::paintEvent(QPaintEvent* event)
         return;
     m_shown = true;
     QPainter painter(this);
+    if (FollowScreenRatio(*s)) {
+        // Drawn again at the new ratio soon; the backdrop until then.
+        painter.fillRect(event->rect(), ToQColor(s->backdrop));
+        return;
+    }
     const QImage& image = s->surface.Image();
-    for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), image, r);
+    const qreal ratio = s->surface.Ratio();
+    const QRect logical(0, 0, s->surface.Width(), s->surface.Height());
+    for (const QRect& r : event->region() & logical)
+        painter.drawImage(QRectF(r), image, QRectF(ToDevicePixels(r, ratio)));
     // Where the window system made the widget larger than the image (before
     // the window hears of its new size) the background shows, never garbage.
-    const QRegion beyond = event->region() - QRegion(image.rect());
+    const QRegion beyond = event->region() - QRegion(logical);
     for (const QRect& r : beyond)
         painter.fillRect(r, ToQColor(s->backdrop));
+}
+
+bool WndHost::FollowScreenRatio(WindowState& s)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == s.surface.Ratio())
+        return false;
+    s.surface.SetRatio(ratio, s.backdrop);
+    s.frameDirty = true;
+    s.wnd->InvalidateRect(nullptr, TRUE);
+    return true;
 }
 
 void WndHost::OnSystemGeometryChange()
@@ -233,6 +252,10 @@ bool WndHost::event(QEvent* event)
         QWidget::event(event);
         OnSystemStateChange();
         return true;
+    case QEvent::ScreenChangeInternal:
+        // Another screen may have another ratio: the paint finds out.
+        update();
+        return QWidget::event(event);
     default:
         return QWidget::event(event);
     }

@@ -4,7 +4,9 @@
 // area widget inside it, at the client rectangle, holds the child windows'
 // hosts, so that children are clipped to the client area as on Windows.
 // Input and window-system events become window messages (InputRouting.h);
-// once the window is gone the host drops whatever still arrives.
+// once the window is gone the host drops whatever still arrives. The image
+// is drawn at the screen's device pixel ratio; on a screen with another
+// ratio it is made again at that ratio and the window draws itself anew.
 
 #include "platform/ui/WinTypes.h"
 
@@ -12,6 +14,8 @@
 #include <QWidget>
 
 #include <deque>
+
+struct WindowState;
 
 class WndHost : public QWidget {
 public:
@@ -37,6 +41,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Answers true when the screen's ratio changed and the window must be
+    // drawn again.
+    bool FollowScreenRatio(WindowState& s);
     void OnSystemGeometryChange();
     void OnSystemStateChange();
     void OnSystemActivation();

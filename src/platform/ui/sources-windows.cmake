@@ -21,6 +21,7 @@ list(APPEND VT_UI_SOURCES
   DefWindowProc.cpp
   DialogOwner.cpp
   DialogTemplate.cpp
+  ForeignDialog.cpp
   InputRouting.cpp
   KeyMapping.cpp
   KeyState.cpp

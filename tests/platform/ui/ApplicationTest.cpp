@@ -3,7 +3,13 @@
 #include "WindowTestSupport.h"
 
 #include "platform/ui/CCommandLineInfo.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <csignal>
 
@@ -105,6 +111,79 @@ TEST_F(ApplicationTest, ATerminationRequestEndsTheProgramAsClosingItsWindowDoes)
     struct sigaction current {};
     sigaction(SIGTERM, nullptr, &current);
     EXPECT_EQ(current.sa_handler, SIG_DFL);
+}
+
+// Raises SIGTERM while a message box is open over the main window, on its
+// own or inside a modal dialog; a box still up after two seconds is
+// answered OK (the fault: the box held the request).
+class SignalledUnderBoxApp : public CWinApp {
+public:
+    BOOL InitInstance() override
+    {
+        auto* main = new MainWnd;
+        main->CreateTop(CRect(0, 0, 200, 200));
+        main->onMessage = [this, main](UINT message, WPARAM, LPARAM, LRESULT&) {
+            if (message == WM_APP)
+                OpenBoxes(*main);
+            if (message == WM_DESTROY)
+                steps.push_back("destroy");
+            return false;
+        };
+        m_pMainWnd = main;
+        main->PostMessage(WM_APP);
+        return TRUE;
+    }
+    int ExitInstance() override
+    {
+        steps.push_back("exit");
+        return 3;
+    }
+    void OpenBoxes(CWnd& main)
+    {
+        QTimer::singleShot(2000, &m_context, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                steps.push_back("held");
+                box->done(QDialog::Accepted);
+            }
+        });
+        QTimer::singleShot(100, &m_context, [] { std::raise(SIGTERM); });
+        if (!insideDialog) {
+            steps.push_back(main.MessageBox("Server error", "Updates", MB_OKCANCEL) == IDCANCEL ? "box" : "answered");
+            return;
+        }
+        DialogTemplate t;
+        t.style = WS_POPUP | WS_BORDER | DS_SETFONT;
+        t.cx = 100;
+        t.cy = 50;
+        CDialog dialog;
+        dialog.InitModalIndirect(t, &main);
+        QTimer::singleShot(0, &m_context, [this, &dialog] {
+            steps.push_back(dialog.MessageBox("Server error", "Updates", MB_OKCANCEL) == IDCANCEL ? "box" : "answered");
+        });
+        steps.push_back(dialog.DoModal() == -1 ? "dialog" : "dialog answered");
+    }
+    bool insideDialog = false;
+    std::vector<std::string> steps;
+
+private:
+    QObject m_context;
+};
+
+TEST_F(ApplicationTest, ATerminationRequestEndsTheOpenBoxesAndThenTheProgramAsANormalExit)
+{
+    char name[] = "vtreader";
+    char* argv[] = {name, nullptr};
+    for (const bool insideDialog : {false, true}) {
+        // The end of the last run's main window left its WM_QUIT.
+        uitest::DiscardPendingMessages();
+        SignalledUnderBoxApp app;
+        app.insideDialog = insideDialog;
+        EXPECT_EQ(AfxWinMain(1, argv), 3);
+        // The box ends as closed without a button, the dialog as not run to
+        // its end; then the main window goes and the application ends.
+        EXPECT_EQ(app.steps, insideDialog ? (std::vector<std::string>{"box", "dialog", "destroy", "exit"})
+                                          : (std::vector<std::string>{"box", "destroy", "exit"}));
+    }
 }
 
 TEST_F(ApplicationTest, CommandLineFlagsAndFileNames)

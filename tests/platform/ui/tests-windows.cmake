@@ -12,5 +12,6 @@ list(APPEND VT_UI_TEST_SOURCES
   InputTest.cpp
   KeyboardHookTest.cpp
   DialogTest.cpp
+  ModalOwnerTest.cpp
   MenuTest.cpp
 )
