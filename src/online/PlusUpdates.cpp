@@ -106,20 +106,20 @@ void CVTPlusMainWin::ShowUpdatePrompt(const std::vector<CString>& lines)
         return;
     }
     m_updatesState = kPromptShown;
-    CVTPlusEditStream text;
-    text.Begin();
-    for (const CString& line : lines)
-        text.AddLine(line.GetString());
-    text.End();
-    text.StreamInto(m_updatesText);
+    ShowUpdatesLines(lines);
     m_monthList.ShowWindow(SW_HIDE);
     m_downloadAllButton.ShowWindow(SW_HIDE);
-    m_updatesText.ShowWindow(SW_SHOW);
     m_updateButton.ShowWindow(SW_SHOW);
     InvalidateAround(m_updatesText);
 }
 
 void CVTPlusMainWin::ShowDownloadSummary(const std::vector<CString>& lines)
+{
+    ShowUpdatesLines(lines);
+    InvalidateAround(m_updatesText);
+}
+
+void CVTPlusMainWin::ShowUpdatesLines(const std::vector<CString>& lines)
 {
     CVTPlusEditStream text;
     text.Begin();
@@ -128,7 +128,6 @@ void CVTPlusMainWin::ShowDownloadSummary(const std::vector<CString>& lines)
     text.End();
     text.StreamInto(m_updatesText);
     m_updatesText.ShowWindow(SW_SHOW);
-    InvalidateAround(m_updatesText);
 }
 
 void CVTPlusMainWin::OnUpdate()

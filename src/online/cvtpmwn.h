@@ -182,6 +182,8 @@ private:
     void ShowUpdatePrompt(const std::vector<CString>& lines);
     // After the months' downloads: what arrived, in the updates text.
     void ShowDownloadSummary(const std::vector<CString>& lines);
+    // Streams the lines into the updates pane and shows it.
+    void ShowUpdatesLines(const std::vector<CString>& lines);
     void DownloadMonths(const std::vector<int>& items, UINT buttonToHide);
     void ClearUpdatesText();
 
