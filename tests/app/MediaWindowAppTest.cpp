@@ -26,6 +26,7 @@
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
@@ -517,3 +518,38 @@ TEST_F(MediaWindowAppTest, ADamagedContainerLeavesTheWindowEmptyButCurrent)
 }
 
 } // namespace
+
+// The turning Earth of the sample has one link hot spot, (6, 6) to (46, 36)
+// of its picture, to the tour article.
+TEST_F(MediaWindowAppTest, AMoviesLinkHotSpotShowsItsCursorAndOpensWhatItLinksTo)
+{
+    if (!HasDiscTwoMedia())
+        GTEST_SKIP() << "the sample was built without ffmpeg";
+    RequestMedia(kAnimation);
+    ASSERT_NE(Window(), nullptr);
+    CGrfQTWin* movie = Window()->GetMovieWindow();
+    ASSERT_NE(movie, nullptr);
+    const HWND handle = movie->GetSafeHwnd();
+    const CRect spot(6, 6, 46, 36);
+    // The pointer over the spot takes the hot-spot cursor and the mouse;
+    // away from it, the mouse is let go.
+    uitest::MouseMove(uitest::ToScreen(handle, CPoint(60, 50)));
+    EXPECT_NE(CWnd::GetCapture(), movie);
+    uitest::MouseMove(uitest::ToScreen(handle, spot.CenterPoint()));
+    EXPECT_EQ(CWnd::GetCapture(), movie);
+    const HCURSOR hotSpotCursor = LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(106));
+    ASSERT_NE(hotSpotCursor, nullptr);
+    EXPECT_EQ(GetCursor(), hotSpotCursor);
+    uitest::MouseMove(uitest::ToScreen(handle, CPoint(spot.right + 10, spot.bottom + 10)));
+    EXPECT_NE(CWnd::GetCapture(), movie);
+
+    // A click beside the spot leaves the movie on show; one on it opens the tour.
+    uitest::Click(uitest::ToScreen(handle, CPoint(spot.right + 10, spot.bottom + 10)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame->GetCurrentMainWindow(), Window());
+    uitest::MouseMove(uitest::ToScreen(handle, spot.CenterPoint()));
+    uitest::Click(uitest::ToScreen(handle, spot.CenterPoint()));
+    uitest::ProcessMessages();
+    ASSERT_NE(frame->GetMainWindow(IDW_ARTICLE), nullptr);
+    EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetMainWindow(IDW_ARTICLE));
+}

@@ -331,6 +331,10 @@ void WriteMediaItems(const SampleIndex& index, SampleSink& sink)
         item.folder = media.folder;
         item.container = PosterContainer(media.number, media.kind, media.title,
                                          std::string(media.title) + ", from the second disc.");
+        // The turning Earth links from its globe's upper left to the tour
+        // (inside the smallest edition's 80 x 60 pictures).
+        if (media.number == rin::kAnimation)
+            item.container.hotSpots = {{6, 6, 36, 46, rin::kTour, HotSpotKind::Link}};
         sink.AddContainer(item);
     }
 }
