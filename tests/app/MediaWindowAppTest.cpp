@@ -39,6 +39,7 @@
 
 #include "../shell/ShellTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -552,4 +553,31 @@ TEST_F(MediaWindowAppTest, AMoviesLinkHotSpotShowsItsCursorAndOpensWhatItLinksTo
     uitest::ProcessMessages();
     ASSERT_NE(frame->GetMainWindow(IDW_ARTICLE), nullptr);
     EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetMainWindow(IDW_ARTICLE));
+}
+
+// A button with nothing behind it is disabled and drawn grey on the plum
+// column, unlike the plum buttons that work.
+TEST_F(MediaWindowAppTest, TheOverlaysButtonOfAPictureWithoutOverlaysIsGreyAndDisabled)
+{
+    RequestMedia(kTourPicture);
+    CMediaResourceMainWin* window = Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetDocument()->GetOverlayReferences(), nullptr);
+    CRollButton* overlays = window->GetButton(CMediaResourceMainWin::kOverlaysButton);
+    CRollButton* mediaList = window->GetButton(CMediaResourceMainWin::kMediaListButton);
+    EXPECT_FALSE(overlays->IsWindowEnabled());
+    EXPECT_TRUE(mediaList->IsWindowEnabled());
+    window->UpdateWindow();
+    overlays->UpdateWindow();
+    mediaList->UpdateWindow();
+    uitest::ProcessMessages();
+    // A point of the face between the rim and the label.
+    const COLORREF grey = uitest::ClientPixel(overlays->GetSafeHwnd(), 6, 20);
+    const COLORREF plum = uitest::ClientPixel(mediaList->GetSafeHwnd(), 6, 20);
+    const auto spread = [](COLORREF c) {
+        const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+        return std::max({r, g, b}) - std::min({r, g, b});
+    };
+    EXPECT_LT(spread(grey), 16) << std::hex << grey;
+    EXPECT_GT(spread(plum), 24) << std::hex << plum;
 }
