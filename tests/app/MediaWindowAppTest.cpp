@@ -581,3 +581,51 @@ TEST_F(MediaWindowAppTest, TheOverlaysButtonOfAPictureWithoutOverlaysIsGreyAndDi
     EXPECT_LT(spread(grey), 16) << std::hex << grey;
     EXPECT_GT(spread(plum), 24) << std::hex << plum;
 }
+
+// Every label of every picture and map, clicked in its middle in the media
+// window, shows its caption inside the picture.
+TEST_F(MediaWindowAppTest, EveryLabelShowsItsCaptionInThePicture)
+{
+    const LinkRecordTable* table = app->GetLinkManager()->GetTableHandle();
+    ASSERT_NE(table, nullptr);
+    int labels = 0;
+    for (std::size_t r = 0; r < table->size(); ++r) {
+        const LinkRecord& record = (*table)[r];
+        const int type = record.GetMediaType();
+        if (type != MEDIA_PICTURE && type != MEDIA_MAP && type != MEDIA_PICTUREANDSOUND)
+            continue;
+        RequestMedia(record.rin);
+        CGrfPictureWin* picture = Window() ? Window()->GetPictureWindow() : nullptr;
+        if (!picture)
+            continue;
+        const CGrfDocument* document = Window()->GetDocument();
+        CRect client;
+        picture->GetClientRect(&client);
+        for (int i = 0; i < document->GetHotSpotCount(); ++i) {
+            const GrfHotSpot* spot = document->GetHotSpot(i);
+            if (spot->kind != GrfHotSpot::kindLabel)
+                continue;
+            ++labels;
+            // Where a user clicks: the middle of the label.
+            const CPoint point((spot->left + spot->right) / 2, (spot->top + spot->bottom) / 2);
+            ASSERT_TRUE(client.PtInRect(point)) << record.rin << " label " << i << " lies outside the picture";
+            ASSERT_EQ(document->HitTest(point.x, point.y), i + 1)
+                << record.rin << " label " << i << " is covered by another hot spot";
+            uitest::MouseMove(uitest::ToScreen(picture->GetSafeHwnd(), point));
+            uitest::Click(uitest::ToScreen(picture->GetSafeHwnd(), point));
+            uitest::ProcessMessages();
+            const CHotSpotCaption* caption = picture->GetCaptionWindow();
+            ASSERT_NE(caption, nullptr) << record.rin << " label " << i;
+            EXPECT_FALSE(caption->BuildCaptionMarkup(document->GetHotSpotStringId(i + 1)).IsEmpty())
+                << record.rin << " label " << i;
+            EXPECT_TRUE(caption->IsWindowVisible()) << record.rin << " label " << i;
+            CRect shown;
+            caption->GetWindowRect(&shown);
+            picture->ScreenToClient(&shown);
+            CRect inside;
+            EXPECT_TRUE(inside.IntersectRect(&shown, &client) && inside.Width() > 50 && inside.Height() > 10)
+                << record.rin << " label " << i << " caption at " << shown.left << "," << shown.top;
+        }
+    }
+    EXPECT_GT(labels, 0);
+}
