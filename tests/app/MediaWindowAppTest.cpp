@@ -520,8 +520,8 @@ TEST_F(MediaWindowAppTest, ADamagedContainerLeavesTheWindowEmptyButCurrent)
 
 } // namespace
 
-// The turning Earth of the sample has one link hot spot, (6, 6) to (46, 36)
-// of its picture, to the tour article.
+// The sample's movies link to the tour from (10, 10) to (110, 60) of their
+// picture; the smallest edition's pictures are 80 by 60.
 TEST_F(MediaWindowAppTest, AMoviesLinkHotSpotShowsItsCursorAndOpensWhatItLinksTo)
 {
     if (!HasDiscTwoMedia())
@@ -531,21 +531,23 @@ TEST_F(MediaWindowAppTest, AMoviesLinkHotSpotShowsItsCursorAndOpensWhatItLinksTo
     CGrfQTWin* movie = Window()->GetMovieWindow();
     ASSERT_NE(movie, nullptr);
     const HWND handle = movie->GetSafeHwnd();
-    const CRect spot(6, 6, 46, 36);
+    // The part of the spot inside the picture.
+    const CRect spot(10, 10, 80, 60);
     // The pointer over the spot takes the hot-spot cursor and the mouse;
     // away from it, the mouse is let go.
-    uitest::MouseMove(uitest::ToScreen(handle, CPoint(60, 50)));
+    const CPoint beside(5, 30);
+    uitest::MouseMove(uitest::ToScreen(handle, beside));
     EXPECT_NE(CWnd::GetCapture(), movie);
     uitest::MouseMove(uitest::ToScreen(handle, spot.CenterPoint()));
     EXPECT_EQ(CWnd::GetCapture(), movie);
     const HCURSOR hotSpotCursor = LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(106));
     ASSERT_NE(hotSpotCursor, nullptr);
     EXPECT_EQ(GetCursor(), hotSpotCursor);
-    uitest::MouseMove(uitest::ToScreen(handle, CPoint(spot.right + 10, spot.bottom + 10)));
+    uitest::MouseMove(uitest::ToScreen(handle, beside));
     EXPECT_NE(CWnd::GetCapture(), movie);
 
     // A click beside the spot leaves the movie on show; one on it opens the tour.
-    uitest::Click(uitest::ToScreen(handle, CPoint(spot.right + 10, spot.bottom + 10)));
+    uitest::Click(uitest::ToScreen(handle, beside));
     uitest::ProcessMessages();
     EXPECT_EQ(frame->GetCurrentMainWindow(), Window());
     uitest::MouseMove(uitest::ToScreen(handle, spot.CenterPoint()));
