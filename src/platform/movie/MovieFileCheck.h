@@ -24,9 +24,13 @@
 //    each way, a sound track's a rate of 1 to 384,000 a second and 1 to 8
 //    channels; at least one track is a picture or sound track.
 //
-// Anything else (another container, a compressed movie header, data in
-// other files, a cut or damaged file) is refused, and the movie service
-// reports it as a movie it cannot decode. Reading costs the atom headers
+// FFmpeg reads the atoms it knows wherever they stand (a time header
+// inside user data counts), so every atom must be one the check knows in
+// the place it stands: the QuickTime structure atoms, padding, and the
+// player's user data (names, window places, loop settings). Anything else
+// (another container, an unknown atom, fragments, a compressed movie
+// header, data in other files, a cut or damaged file) is refused, and the
+// movie service reports it as a movie it cannot decode. Reading costs the atom headers
 // of the file and its movie atom (a few KB for the sample's files),
 // nothing of the picture and sound data. A child process that opens the
 // file first would catch faults this check does not foresee too, but it
