@@ -1,11 +1,12 @@
 // How long the movie windows take to open a movie of a built sample (the
-// decoder's load and first frame included) and how fast simulation files
-// are read. The discs come from VT_BENCH_SAMPLE (a folder holding VTDS400/
+// decoder's load and first frame included), what the movie file check
+// costs of that, and how fast simulation files are read. The discs come from VT_BENCH_SAMPLE (a folder holding VTDS400/
 // and VTD2400/), else from the run command's build/discs.
 
 #include "BenchDiscs.h"
 
 #include "media/cqtwin.h"
+#include "platform/movie/MovieFileCheck.h"
 #include "platform/sim/SimulationFile.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/CWnd.h"
@@ -41,6 +42,19 @@ void OpenMovie(benchmark::State& state, const char* name)
 void BM_OpenAnimation(benchmark::State& state) { OpenMovie(state, "Movies/AM000010.mov"); }
 void BM_OpenPanorama(benchmark::State& state) { OpenMovie(state, "Qtvrs/QR000006.mov"); }
 
+// The structure and timing check every file passes before the decoder (a
+// part of each open above).
+void BM_CheckMovieFile(benchmark::State& state)
+{
+    const std::string path = DiscTwo() + "Movies/AM000010.mov";
+    for (auto _ : state) {
+        if (!movie_check::IsSafeToDecode(path)) {
+            state.SkipWithError(("refused " + path).c_str());
+            break;
+        }
+    }
+}
+
 void BM_ReadSimulationFile(benchmark::State& state)
 {
     std::ifstream in(DiscTwo() + "Sims/si000004.dll", std::ios::binary);
@@ -55,4 +69,5 @@ void BM_ReadSimulationFile(benchmark::State& state)
 
 BENCHMARK(BM_OpenAnimation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPanorama)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckMovieFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSimulationFile);

@@ -89,4 +89,7 @@ head -c 4000 "$disc1/DICTDEFS.ROM" | seed dictionary_definitions head
 { head -c 600 "$disc1/DICMSTR.NDX"; printf '#@@#cherries'; } | seed dictionary_master head
 # The atlas's place file with its index.
 { cat "$disc1/map_loc.dat"; printf %s "$sep"; cat "$disc1/map_loc.ndx"; } | seed place_file small
+# Movie files: the sample's panorama (its movies and sounds are larger than
+# a fuzz input; the small movie and sound seeds are made by hand).
+cat "$(ls "$disc2"/Qtvrs/QR*.mov | head -n 1)" | seed movie_file panorama
 echo "fuzz-seeds: seeds written to $corpus"

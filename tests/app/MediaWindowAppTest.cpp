@@ -26,6 +26,7 @@
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
@@ -39,6 +40,7 @@
 
 #include "../shell/ShellTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -513,3 +515,115 @@ TEST_F(MediaWindowAppTest, ADamagedContainerLeavesTheWindowEmptyButCurrent)
 }
 
 } // namespace
+
+// The sample's movies link to the tour from (10, 10) to (110, 60) of their
+// picture; the smallest edition's pictures are 80 by 60.
+TEST_F(MediaWindowAppTest, AMoviesLinkHotSpotShowsItsCursorAndOpensWhatItLinksTo)
+{
+    if (!HasDiscTwoMedia())
+        GTEST_SKIP() << "the sample was built without ffmpeg";
+    RequestMedia(kAnimation);
+    ASSERT_NE(Window(), nullptr);
+    CGrfQTWin* movie = Window()->GetMovieWindow();
+    ASSERT_NE(movie, nullptr);
+    const HWND handle = movie->GetSafeHwnd();
+    // The part of the spot inside the picture.
+    const CRect spot(10, 10, 80, 60);
+    // The pointer over the spot takes the hot-spot cursor and the mouse;
+    // away from it, the mouse is let go.
+    const CPoint beside(5, 30);
+    uitest::MouseMove(uitest::ToScreen(handle, beside));
+    EXPECT_NE(CWnd::GetCapture(), movie);
+    uitest::MouseMove(uitest::ToScreen(handle, spot.CenterPoint()));
+    EXPECT_EQ(CWnd::GetCapture(), movie);
+    const HCURSOR hotSpotCursor = LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(106));
+    ASSERT_NE(hotSpotCursor, nullptr);
+    EXPECT_EQ(GetCursor(), hotSpotCursor);
+    uitest::MouseMove(uitest::ToScreen(handle, beside));
+    EXPECT_NE(CWnd::GetCapture(), movie);
+
+    // A click beside the spot leaves the movie on show; one on it opens the tour.
+    uitest::Click(uitest::ToScreen(handle, beside));
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame->GetCurrentMainWindow(), Window());
+    uitest::MouseMove(uitest::ToScreen(handle, spot.CenterPoint()));
+    uitest::Click(uitest::ToScreen(handle, spot.CenterPoint()));
+    uitest::ProcessMessages();
+    ASSERT_NE(frame->GetMainWindow(IDW_ARTICLE), nullptr);
+    EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetMainWindow(IDW_ARTICLE));
+}
+
+// A button with nothing behind it is disabled and drawn grey on the plum
+// column, unlike the plum buttons that work.
+TEST_F(MediaWindowAppTest, TheOverlaysButtonOfAPictureWithoutOverlaysIsGreyAndDisabled)
+{
+    RequestMedia(kTourPicture);
+    CMediaResourceMainWin* window = Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetDocument()->GetOverlayReferences(), nullptr);
+    CRollButton* overlays = window->GetButton(CMediaResourceMainWin::kOverlaysButton);
+    CRollButton* mediaList = window->GetButton(CMediaResourceMainWin::kMediaListButton);
+    EXPECT_FALSE(overlays->IsWindowEnabled());
+    EXPECT_TRUE(mediaList->IsWindowEnabled());
+    window->UpdateWindow();
+    overlays->UpdateWindow();
+    mediaList->UpdateWindow();
+    uitest::ProcessMessages();
+    // A point of the face between the rim and the label.
+    const COLORREF grey = uitest::ClientPixel(overlays->GetSafeHwnd(), 6, 20);
+    const COLORREF plum = uitest::ClientPixel(mediaList->GetSafeHwnd(), 6, 20);
+    const auto spread = [](COLORREF c) {
+        const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+        return std::max({r, g, b}) - std::min({r, g, b});
+    };
+    EXPECT_LT(spread(grey), 16) << std::hex << grey;
+    EXPECT_GT(spread(plum), 24) << std::hex << plum;
+}
+
+// Every label of every picture and map, clicked in its middle in the media
+// window, shows its caption inside the picture.
+TEST_F(MediaWindowAppTest, EveryLabelShowsItsCaptionInThePicture)
+{
+    const LinkRecordTable* table = app->GetLinkManager()->GetTableHandle();
+    ASSERT_NE(table, nullptr);
+    int labels = 0;
+    for (std::size_t r = 0; r < table->size(); ++r) {
+        const LinkRecord& record = (*table)[r];
+        const int type = record.GetMediaType();
+        if (type != MEDIA_PICTURE && type != MEDIA_MAP && type != MEDIA_PICTUREANDSOUND)
+            continue;
+        RequestMedia(record.rin);
+        CGrfPictureWin* picture = Window() ? Window()->GetPictureWindow() : nullptr;
+        if (!picture)
+            continue;
+        const CGrfDocument* document = Window()->GetDocument();
+        CRect client;
+        picture->GetClientRect(&client);
+        for (int i = 0; i < document->GetHotSpotCount(); ++i) {
+            const GrfHotSpot* spot = document->GetHotSpot(i);
+            if (spot->kind != GrfHotSpot::kindLabel)
+                continue;
+            ++labels;
+            // Where a user clicks: the middle of the label.
+            const CPoint point((spot->left + spot->right) / 2, (spot->top + spot->bottom) / 2);
+            ASSERT_TRUE(client.PtInRect(point)) << record.rin << " label " << i << " lies outside the picture";
+            ASSERT_EQ(document->HitTest(point.x, point.y), i + 1)
+                << record.rin << " label " << i << " is covered by another hot spot";
+            uitest::MouseMove(uitest::ToScreen(picture->GetSafeHwnd(), point));
+            uitest::Click(uitest::ToScreen(picture->GetSafeHwnd(), point));
+            uitest::ProcessMessages();
+            const CHotSpotCaption* caption = picture->GetCaptionWindow();
+            ASSERT_NE(caption, nullptr) << record.rin << " label " << i;
+            EXPECT_FALSE(caption->BuildCaptionMarkup(document->GetHotSpotStringId(i + 1)).IsEmpty())
+                << record.rin << " label " << i;
+            EXPECT_TRUE(caption->IsWindowVisible()) << record.rin << " label " << i;
+            CRect shown;
+            caption->GetWindowRect(&shown);
+            picture->ScreenToClient(&shown);
+            CRect inside;
+            EXPECT_TRUE(inside.IntersectRect(&shown, &client) && inside.Width() > 50 && inside.Height() > 10)
+                << record.rin << " label " << i << " caption at " << shown.left << "," << shown.top;
+        }
+    }
+    EXPECT_GT(labels, 0);
+}

@@ -14,10 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -134,6 +138,62 @@ TEST_F(ThumbnailFactoryTest, MakesTheWindowThatSuitsEachKindOfItem)
     unknown.SetLocation(1, 0, 1);
     unknown.SetType(0);
     EXPECT_EQ(Make(factory, unknown), nullptr);
+}
+
+// The mean colour of a grid of points of a window's client area, from
+// (left, top), `width` by `height`.
+std::array<double, 3> MeanColour(HWND window, int left, int top, int width, int height)
+{
+    std::array<double, 3> sum{};
+    int points = 0;
+    for (int y = top + height / 10; y < top + height; y += height / 5) {
+        for (int x = left + width / 10; x < left + width; x += width / 5) {
+            const COLORREF pixel = uitest::ClientPixel(window, x, y);
+            sum[0] += GetRValue(pixel);
+            sum[1] += GetGValue(pixel);
+            sum[2] += GetBValue(pixel);
+            ++points;
+        }
+    }
+    for (double& channel : sum)
+        channel /= points;
+    return sum;
+}
+
+// A movie's thumbnail shows a frame of its movie, so movies of different
+// scenes (a globe, planets, the periodic table, a pendulum, waves) have
+// thumbnails that look different, not one picture shared by every movie.
+TEST_F(ThumbnailFactoryTest, MoviesOfDifferentScenesHaveDifferentThumbnails)
+{
+    CThumbnailFactory factory(sample.Files());
+    ThumbnailHost host;
+    const LinkRecordTable* table = sample.links.GetTableHandle();
+    ASSERT_NE(table, nullptr);
+    std::vector<std::array<double, 3>> looks;
+    int movies = 0;
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const LinkRecord& record = (*table)[i];
+        if (record.GetMediaType() != MEDIA_ANIMATION && record.GetMediaType() != MEDIA_VIDEO)
+            continue;
+        const std::unique_ptr<CReference> reference = sample.references.CreateReference(record.rin);
+        const std::unique_ptr<CThumbnail> thumbnail = Make(factory, *reference);
+        ASSERT_NE(thumbnail, nullptr) << record.rin;
+        ASSERT_TRUE(thumbnail->Create(&host, 0, 0));
+        thumbnail->ShowWindow(SW_SHOW);
+        thumbnail->UpdateWindow();
+        ++movies;
+        // The picture inside the thumbnail's two-pixel frame.
+        const std::array<double, 3> look =
+            MeanColour(thumbnail->GetSafeHwnd(), 2, 2, thumbnail->GetWidth() - 4, thumbnail->GetHeight() - 4);
+        const bool seen = std::any_of(looks.begin(), looks.end(), [&](const std::array<double, 3>& other) {
+            return std::abs(other[0] - look[0]) < 12 && std::abs(other[1] - look[1]) < 12
+                && std::abs(other[2] - look[2]) < 12;
+        });
+        if (!seen)
+            looks.push_back(look);
+    }
+    EXPECT_GE(movies, 10);
+    EXPECT_GE(looks.size(), 4u) << "of " << movies << " movie thumbnails";
 }
 
 TEST_F(ThumbnailFactoryTest, ArticlesTakeTheirFirstLineFromTheDataBase)

@@ -331,6 +331,9 @@ void WriteMediaItems(const SampleIndex& index, SampleSink& sink)
         item.folder = media.folder;
         item.container = PosterContainer(media.number, media.kind, media.title,
                                          std::string(media.title) + ", from the second disc.");
+        // A movie's picture, and so its thumbnail, is a frame of the movie.
+        if (media.type == ItemType::Animation || media.type == ItemType::Video)
+            ShowMovieFrame(item.container, media.number, index);
         sink.AddContainer(item);
     }
 }
@@ -344,7 +347,7 @@ void WriteGuides(const SampleIndex& index, SampleSink& sink)
     WriteSourcesArticle(sink);
     WriteFallback(sink);
     WriteMediaItems(index, sink);
-    WriteMovieThumbnailItems(sink);
+    WriteMovieThumbnailItems(index, sink);
 }
 
 }  // namespace mkdisc

@@ -1,6 +1,7 @@
 #include "mkdisc/MediaFrames.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <numbers>
 
@@ -213,6 +214,29 @@ RgbPicture DrawPanorama(const std::vector<IndexedImage>& pictures, int height)
         x += widths[i];
     }
     return panorama;
+}
+
+MovieScene SceneOfMovie(std::uint32_t number)
+{
+    // The sample's own movies have scenes of their titles; others take the
+    // scenes in turn.
+    static const MovieScene scenes[] = {MovieScene::Globe, MovieScene::Orbits, MovieScene::PeriodicTable,
+                                        MovieScene::Pendulum, MovieScene::Waves};
+    switch (number % 10000) {
+    case 14: return MovieScene::Globe;
+    case 19: case 20: return MovieScene::Waves;
+    case 21: return MovieScene::Orbits;
+    case 22: return MovieScene::PeriodicTable;
+    case 23: return MovieScene::Pendulum;
+    default: return scenes[(number % 10000) % std::size(scenes)];
+    }
+}
+
+IndexedImage MoviePosterFrame(std::uint32_t number, int width, int height, const std::vector<Country>& countries,
+                              const std::vector<ChemicalElement>& elements)
+{
+    constexpr int kFrames = 30;
+    return DrawMovieFrame(SceneOfMovie(number), kFrames / 2, kFrames, width, height, countries, elements);
 }
 
 }  // namespace mkdisc

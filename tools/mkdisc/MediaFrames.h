@@ -7,6 +7,7 @@
 #include "mkdisc/IndexedImage.h"
 #include "mkdisc/OpenData.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace mkdisc {
@@ -16,6 +17,16 @@ enum class MovieScene { Globe, Orbits, PeriodicTable, Waves, Pendulum };
 // Frame `frame` of `frames` (0-based) of the scene.
 IndexedImage DrawMovieFrame(MovieScene scene, int frame, int frames, int width, int height,
                             const std::vector<Country>& countries, const std::vector<ChemicalElement>& elements);
+
+// The scene of a movie of the sample, by its file number (the content
+// number modulo 10000).
+MovieScene SceneOfMovie(std::uint32_t number);
+
+// The picture that stands for a movie in its container (and so in its
+// thumbnail): the frame halfway through its scene, where the globe has
+// turned, the planets have moved and the table is half full.
+IndexedImage MoviePosterFrame(std::uint32_t number, int width, int height, const std::vector<Country>& countries,
+                              const std::vector<ChemicalElement>& elements);
 
 // Pixels in true colour, rows top to bottom.
 struct RgbPicture {

@@ -39,22 +39,6 @@ std::string FileNumber(std::uint32_t number)
     return text;
 }
 
-// The scene of each of the sample's movies (by file number); others take
-// the scenes in turn.
-MovieScene SceneFor(std::uint32_t number)
-{
-    static const MovieScene scenes[] = {MovieScene::Globe, MovieScene::Orbits, MovieScene::PeriodicTable,
-                                        MovieScene::Pendulum, MovieScene::Waves};
-    switch (number % 10000) {
-    case 14: return MovieScene::Globe;
-    case 19: case 20: return MovieScene::Waves;
-    case 21: return MovieScene::Orbits;
-    case 22: return MovieScene::PeriodicTable;
-    case 23: return MovieScene::Pendulum;
-    default: return scenes[(number % 10000) % std::size(scenes)];
-    }
-}
-
 // Windows-1252 to UTF-8 for the speech program (the titles are Latin-1 text).
 std::string ToUtf8(const std::string& cp1252)
 {
@@ -162,7 +146,7 @@ void WriteMovie(const Encoder& encoder, const ScratchFolder& scratch, const Medi
     {
         std::ofstream out(raw, std::ios::binary | std::ios::trunc);
         for (int frame = 0; frame < size.frames; ++frame)
-            AppendFrame(out, ToRgb(DrawMovieFrame(SceneFor(item.number), frame, size.frames, size.width, size.height,
+            AppendFrame(out, ToRgb(DrawMovieFrame(SceneOfMovie(item.number), frame, size.frames, size.width, size.height,
                                                   countries, elements)));
         if (!out)
             throw std::runtime_error("cannot write " + raw.string());

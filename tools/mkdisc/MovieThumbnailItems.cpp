@@ -2,11 +2,19 @@
 
 #include "mkdisc/CodePage.h"
 #include "mkdisc/GifEncoder.h"
+#include "mkdisc/MediaFrames.h"
 #include "mkdisc/SamplePictures.h"
 
 namespace mkdisc {
 
-void WriteMovieThumbnailItems(SampleSink& sink)
+void ShowMovieFrame(PictureContainer& container, std::uint32_t movieNumber, const SampleIndex& index)
+{
+    const IndexedImage frame = MoviePosterFrame(movieNumber, 320, 240, index.AllCountries(), index.Elements());
+    container.preview = EncodeGif(Shrink(frame, 80, 60));
+    container.picture = EncodeGif(frame);
+}
+
+void WriteMovieThumbnailItems(const SampleIndex& index, SampleSink& sink)
 {
     ContainerItem item;
     item.record.rin = kLinkedMoviePicture;
@@ -16,15 +24,13 @@ void WriteMovieThumbnailItems(SampleSink& sink)
     item.folder = ""; // a picture's container lies at the top of the second disc
     PictureContainer& c = item.container;
     const std::string title = "The sound of the waves";
-    const IndexedImage poster = Poster(PosterKind::Video, title, 320, 240);
     c.mediaNumber = kLinkedMoviePicture;
     c.linkedArticle = rin::kTour;
     c.linkedItem = rin::kVideo;
     c.title = ToCp1252(title);
     c.caption = ToCp1252("A picture with a movie of its own: its thumbnail plays the movie's sound.");
     c.firstPrintText = "Drawn for the Veltrane sample edition";
-    c.preview = EncodeGif(Shrink(poster, 80, 60));
-    c.picture = EncodeGif(poster);
+    ShowMovieFrame(c, kLinkedMoviePicture, index);
     sink.AddContainer(item);
 }
 

@@ -1,9 +1,12 @@
 #include "platform/movie/MoviePlayback.h"
 
+#include "platform/movie/MovieFileCheck.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -76,6 +79,10 @@ bool MoviePlayback::Open(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
+        return false;
+    // The decoder is given only files whose structure and timing a reader
+    // of our own has found sound: a damaged one can end the process.
+    if (!movie_check::IsSafeToDecode(QFile::encodeName(file.absoluteFilePath()).toStdString()))
         return false;
     m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     if (!WaitForLoad())

@@ -28,7 +28,8 @@ public:
     MoviePlayback(const MoviePlayback&) = delete;
     MoviePlayback& operator=(const MoviePlayback&) = delete;
 
-    // False when the file cannot be decoded (or loading takes too long).
+    // False when the file cannot be decoded, is refused by the movie file
+    // check (MovieFileCheck.h) or takes too long to load.
     bool Open(const QString& path);
 
     bool HasPicture() const { return !m_naturalSize.isEmpty(); }
