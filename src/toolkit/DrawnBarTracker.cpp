@@ -1,7 +1,14 @@
 #include "toolkit/DrawnBarTracker.h"
 
-
 #include <cstdlib>
+
+// Each bar's parts follow its back arrow in the order of their scroll codes.
+static_assert(kDownArrow - kUpArrow == static_cast<int>(SB_LINEDOWN) &&
+              kTrackAbove - kUpArrow == static_cast<int>(SB_PAGEUP) &&
+              kTrackBelow - kUpArrow == static_cast<int>(SB_PAGEDOWN) && kVerticalThumb - kUpArrow == 4);
+static_assert(kRightArrow - kLeftArrow == static_cast<int>(SB_LINERIGHT) &&
+              kTrackLeft - kLeftArrow == static_cast<int>(SB_PAGELEFT) &&
+              kTrackRight - kLeftArrow == static_cast<int>(SB_PAGERIGHT) && kHorizontalThumb - kLeftArrow == 4);
 
 std::optional<LRESULT> DrawnBarTracker::HitTest(CPoint screen)
 {
@@ -77,69 +84,39 @@ void DrawnBarTracker::Press(UINT hitCode, CPoint screen)
     const CPoint inArea = ToBarArea(screen);
     const bool wasPressed = IsPressed();
     StartRepeat();
+    const int corner = BarCorner(frame);
     if (hitCode == HTVSCROLL)
-        PressVertical(inArea, sizes, area, BarCorner(frame));
+        PressAlong(SB_VERT, inArea.y, BarLine{area.Height() - corner, sizes.up.cy, sizes.down.cy, sizes.thumb.cy});
     else
-        PressHorizontal(inArea, sizes, area, BarCorner(frame));
+        PressAlong(SB_HORZ, inArea.x, BarLine{area.Width() - corner, sizes.left.cx, sizes.right.cx, sizes.thumb.cx});
     // A press that took no part (a thumb that cannot move) leaves nothing held.
     if (!wasPressed && !IsPressed())
         StopTracking();
 }
 
-void DrawnBarTracker::PressVertical(CPoint p, const BarSizes& sizes, const CRect& area, int corner)
+void DrawnBarTracker::PressAlong(int bar, int along, const BarLine& line)
 {
-    const int h = area.Height() - corner;
-    const int thumb = m_verticalOffset;
-    UINT code;
-    int part;
-    if (MayPress(kUpArrow) && p.y < sizes.up.cy) {
-        code = SB_LINEUP;
-        part = kUpArrow;
-    } else if (MayPress(kDownArrow) && p.y > h - sizes.down.cy) {
-        code = SB_LINEDOWN;
-        part = kDownArrow;
-    } else if (MayPress(kTrackAbove) && p.y < thumb + sizes.up.cy) {
-        code = SB_PAGEUP;
-        part = kTrackAbove;
-    } else if (MayPress(kTrackBelow) && p.y >= sizes.up.cy + sizes.thumb.cy + thumb) {
-        code = SB_PAGEDOWN;
-        part = kTrackBelow;
-    } else {
-        if (MayPress(kVerticalThumb))
-            StartDrag(kVerticalThumb, SB_VERT, p.y);
+    // The parts run from the back arrow to the thumb, the press's scroll
+    // code being a part's distance from the back arrow.
+    const int first = bar == SB_VERT ? kUpArrow : kLeftArrow;
+    const int thumb = GetThumbOffset(bar);
+    int part = kNoPart;
+    if (MayPress(first) && along < line.backArrow)
+        part = first;
+    else if (MayPress(first + 1) && along > line.length - line.forwardArrow)
+        part = first + 1;
+    else if (MayPress(first + 2) && along < thumb + line.backArrow)
+        part = first + 2;
+    else if (MayPress(first + 3) && along >= line.backArrow + line.thumb + thumb)
+        part = first + 3;
+    if (part == kNoPart) {
+        if (MayPress(first + 4))
+            StartDrag(first + 4, bar, along);
         return;
     }
     m_pressedPart = part;
-    m_host.SendScrollCode(SB_VERT, code);
-    m_host.RedrawBar(SB_VERT, -1);
-}
-
-void DrawnBarTracker::PressHorizontal(CPoint p, const BarSizes& sizes, const CRect& area, int corner)
-{
-    const int w = area.Width() - corner;
-    const int thumb = m_horizontalOffset;
-    UINT code;
-    int part;
-    if (MayPress(kLeftArrow) && p.x < sizes.left.cx) {
-        code = SB_LINELEFT;
-        part = kLeftArrow;
-    } else if (MayPress(kRightArrow) && p.x > w - sizes.right.cx) {
-        code = SB_LINERIGHT;
-        part = kRightArrow;
-    } else if (MayPress(kTrackLeft) && p.x < thumb + sizes.left.cx) {
-        code = SB_PAGELEFT;
-        part = kTrackLeft;
-    } else if (MayPress(kTrackRight) && p.x >= sizes.left.cx + sizes.thumb.cx + thumb) {
-        code = SB_PAGERIGHT;
-        part = kTrackRight;
-    } else {
-        if (MayPress(kHorizontalThumb))
-            StartDrag(kHorizontalThumb, SB_HORZ, p.x);
-        return;
-    }
-    m_pressedPart = part;
-    m_host.SendScrollCode(SB_HORZ, code);
-    m_host.RedrawBar(SB_HORZ, -1);
+    m_host.SendScrollCode(bar, static_cast<UINT>(part - first));
+    m_host.RedrawBar(bar, -1);
 }
 
 void DrawnBarTracker::StartDrag(int part, int bar, int along)

@@ -89,8 +89,16 @@ public:
 private:
     void StartRepeat();
     void StopTracking();
-    void PressVertical(CPoint inArea, const BarSizes& sizes, const CRect& area, int corner);
-    void PressHorizontal(CPoint inArea, const BarSizes& sizes, const CRect& area, int corner);
+    // The lengths along one bar: the bar without the corner, its arrows
+    // and its thumb.
+    struct BarLine {
+        int length;
+        int backArrow;
+        int forwardArrow;
+        int thumb;
+    };
+    // A press `along` the bar (SB_VERT or SB_HORZ), in bar-area coordinates.
+    void PressAlong(int bar, int along, const BarLine& line);
     void StartDrag(int part, int bar, int along);
     CPoint ToBarArea(CPoint screen);
     bool MayPress(int part) const { return m_pressedPart == kNoPart || m_pressedPart == part; }

@@ -230,110 +230,128 @@ void CButton::Paint()
 
 LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return TRUE; // the paint covers the whole button
     case WM_GETDLGCODE: return DialogCode();
-    case WM_LBUTTONDBLCLK: {
-        const Kind kind = GetKind();
-        if (kind == Kind::OwnerDraw || kind == Kind::Radio || (GetStyle() & BS_NOTIFY)) {
-            NotifyOwner(*this, BN_DOUBLECLICKED);
-            return 0;
-        }
-        Press(false);
-        return 0;
-    }
+    case WM_LBUTTONDBLCLK: OnDoubleClick(); return 0;
     case WM_LBUTTONDOWN: Press(false); return 0;
-    case WM_MOUSEMOVE:
-        if (m_mouseTracking) {
-            CRect client;
-            GetClientRect(&client);
-            ShowPushed(client.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) != FALSE);
-        }
-        return 0;
-    case WM_LBUTTONUP:
-        if (m_mouseTracking) {
-            CRect client;
-            GetClientRect(&client);
-            Release(client.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) != FALSE);
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (m_mouseTracking && reinterpret_cast<HWND>(lParam) != m_hWnd)
-            Release(false);
-        return 0;
-    case WM_CANCELMODE:
-        Release(false);
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE && !(lParam & KF_REPEAT_BIT) && !m_mouseTracking)
-            Press(true);
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && m_spaceDown)
-            Release(true);
-        return 0;
-    case WM_SETFOCUS:
-        m_focused = true;
-        if (GetKind() == Kind::OwnerDraw) {
-            CClientDC dc(this);
-            RequestDraw(dc, ODA_FOCUS);
-        } else {
-            Invalidate(FALSE);
-        }
-        if (GetStyle() & BS_NOTIFY)
-            NotifyOwner(*this, BN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        m_focused = false;
-        if (m_spaceDown)
-            Release(false);
-        if (!IsWindow(m_hWnd))
-            return 0;
-        if (GetKind() == Kind::OwnerDraw) {
-            CClientDC dc(this);
-            RequestDraw(dc, ODA_FOCUS);
-        } else {
-            Invalidate(FALSE);
-        }
-        if (GetStyle() & BS_NOTIFY)
-            NotifyOwner(*this, BN_KILLFOCUS);
-        return 0;
+    case WM_MOUSEMOVE: TrackPointer(point); return 0;
+    case WM_LBUTTONUP: ReleasePointer(point); return 0;
+    case WM_CAPTURECHANGED: LoseCapture(reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_CANCELMODE: Release(false); return 0;
+    case WM_KEYDOWN: PressSpace(static_cast<UINT>(wParam), lParam); return 0;
+    case WM_KEYUP: ReleaseSpace(static_cast<UINT>(wParam)); return 0;
+    case WM_SETFOCUS: ChangeFocus(true); return 0;
+    case WM_KILLFOCUS: ChangeFocus(false); return 0;
     case WM_ENABLE: Invalidate(FALSE); return 0;
-    case WM_SETTEXT: {
-        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
-        Invalidate(FALSE);
-        return result;
-    }
+    case WM_SETTEXT: return ChangeCaption(wParam, lParam);
     case BM_GETCHECK: return m_check;
-    case BM_SETCHECK: {
-        const Kind kind = GetKind();
-        if (kind != Kind::Check && kind != Kind::Radio)
-            return 0;
-        int check = static_cast<int>(wParam);
-        if (check == BST_INDETERMINATE && (GetStyle() & BS_TYPEMASK) != BS_3STATE &&
-            (GetStyle() & BS_TYPEMASK) != BS_AUTO3STATE)
-            check = BST_CHECKED;
-        if (check < static_cast<int>(BST_UNCHECKED) || check > static_cast<int>(BST_INDETERMINATE))
-            check = BST_CHECKED;
-        if (check != m_check) {
-            m_check = check;
-            Invalidate(FALSE);
-        }
-        return 0;
-    }
-    case BM_GETSTATE:
-        return static_cast<LRESULT>(m_check | (m_pushed ? BST_PUSHED : 0) | (m_focused ? BST_FOCUS : 0));
+    case BM_SETCHECK: ChangeCheck(static_cast<int>(wParam)); return 0;
+    case BM_GETSTATE: return static_cast<LRESULT>(m_check | (m_pushed ? BST_PUSHED : 0) | (m_focused ? BST_FOCUS : 0));
     case BM_SETSTATE: ShowPushed(wParam != 0); return 0;
-    case BM_SETSTYLE:
-        ModifyStyle(0xFFFF, static_cast<DWORD>(wParam) & 0xFFFF);
-        if (lParam)
-            Invalidate(FALSE);
-        return 0;
-    case BM_CLICK:
-        if (IsWindowEnabled())
-            Click();
-        return 0;
+    case BM_SETSTYLE: ChangeStyle(static_cast<DWORD>(wParam), lParam != 0); return 0;
+    case BM_CLICK: ClickIfEnabled(); return 0;
     default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+void CButton::OnDoubleClick()
+{
+    const Kind kind = GetKind();
+    if (kind == Kind::OwnerDraw || kind == Kind::Radio || (GetStyle() & BS_NOTIFY))
+        NotifyOwner(*this, BN_DOUBLECLICKED);
+    else
+        Press(false);
+}
+
+bool CButton::IsOver(CPoint client) const
+{
+    CRect rect;
+    GetClientRect(&rect);
+    return rect.PtInRect(client) != FALSE;
+}
+
+void CButton::TrackPointer(CPoint client)
+{
+    if (m_mouseTracking)
+        ShowPushed(IsOver(client));
+}
+
+void CButton::ReleasePointer(CPoint client)
+{
+    if (m_mouseTracking)
+        Release(IsOver(client));
+}
+
+void CButton::LoseCapture(HWND taker)
+{
+    if (m_mouseTracking && taker != m_hWnd)
+        Release(false);
+}
+
+void CButton::PressSpace(UINT key, LPARAM flags)
+{
+    if (key == VK_SPACE && !(flags & KF_REPEAT_BIT) && !m_mouseTracking)
+        Press(true);
+}
+
+void CButton::ReleaseSpace(UINT key)
+{
+    if (key == VK_SPACE && m_spaceDown)
+        Release(true);
+}
+
+void CButton::ChangeFocus(bool focused)
+{
+    m_focused = focused;
+    if (!focused && m_spaceDown)
+        Release(false);
+    if (!IsWindow(m_hWnd))
+        return;
+    if (GetKind() == Kind::OwnerDraw) {
+        CClientDC dc(this);
+        RequestDraw(dc, ODA_FOCUS);
+    } else {
+        Invalidate(FALSE);
+    }
+    if (GetStyle() & BS_NOTIFY)
+        NotifyOwner(*this, focused ? BN_SETFOCUS : BN_KILLFOCUS);
+}
+
+LRESULT CButton::ChangeCaption(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CWnd::DefWindowProc(WM_SETTEXT, wParam, lParam);
+    Invalidate(FALSE);
+    return result;
+}
+
+void CButton::ChangeCheck(int check)
+{
+    const Kind kind = GetKind();
+    if (kind != Kind::Check && kind != Kind::Radio)
+        return;
+    const DWORD type = GetStyle() & BS_TYPEMASK;
+    if (check == BST_INDETERMINATE && type != BS_3STATE && type != BS_AUTO3STATE)
+        check = BST_CHECKED;
+    if (check < static_cast<int>(BST_UNCHECKED) || check > static_cast<int>(BST_INDETERMINATE))
+        check = BST_CHECKED;
+    if (check != m_check) {
+        m_check = check;
+        Invalidate(FALSE);
+    }
+}
+
+void CButton::ChangeStyle(DWORD style, bool redraw)
+{
+    ModifyStyle(0xFFFF, style & 0xFFFF);
+    if (redraw)
+        Invalidate(FALSE);
+}
+
+void CButton::ClickIfEnabled()
+{
+    if (IsWindowEnabled())
+        Click();
 }

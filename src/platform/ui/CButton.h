@@ -57,6 +57,20 @@ private:
     // Asks the owner to draw now (owner-drawn buttons).
     void RequestDraw(CDC& dc, UINT action);
 
+    // The window messages' handlers.
+    void OnDoubleClick();
+    bool IsOver(CPoint client) const;
+    void TrackPointer(CPoint client);
+    void ReleasePointer(CPoint client);
+    void LoseCapture(HWND taker);
+    void PressSpace(UINT key, LPARAM flags);
+    void ReleaseSpace(UINT key);
+    void ChangeFocus(bool focused);
+    LRESULT ChangeCaption(WPARAM wParam, LPARAM lParam);
+    void ChangeCheck(int check);
+    void ChangeStyle(DWORD style, bool redraw);
+    void ClickIfEnabled();
+
     int m_check = BST_UNCHECKED;
     bool m_pushed = false;
     bool m_focused = false;

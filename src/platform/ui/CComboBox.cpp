@@ -5,11 +5,11 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/TextMessageAnswers.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 
 #include <algorithm>
-#include <cstring>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -268,13 +268,7 @@ LRESULT CComboBox::CopySelectionText(WPARAM size, LPARAM buffer) const
 {
     CString text;
     GetLBText(Selection(), text);
-    auto* out = reinterpret_cast<char*>(buffer);
-    if (!out || size == 0)
-        return 0;
-    const size_t count = std::min<size_t>(static_cast<size_t>(text.GetLength()), size - 1);
-    std::memcpy(out, text.GetString(), count);
-    out[count] = '\0';
-    return static_cast<LRESULT>(count);
+    return CopyTextOut(text, size, buffer);
 }
 
 bool CComboBox::ForwardToList(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

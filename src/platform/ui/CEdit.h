@@ -18,7 +18,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/EditDefs.h"
-#include "platform/ui/StandardBarPress.h"
+#include "platform/ui/EditorMouse.h"
 
 #include <memory>
 
@@ -67,21 +67,48 @@ protected:
 private:
     friend class EditControlImpl;
 
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool IsMultiLine() const { return (GetStyle() & ES_MULTILINE) != 0; }
     LRESULT DialogCode(const MSG* msg) const;
     void OnCharacter(unsigned char ch);
     void OnEditKey(UINT key);
-    LRESULT OnMouse(UINT message, WPARAM flags, LPARAM point);
     void OnFocus(bool focused);
     void OnTextChanged();
     void SetTextByProgram(LPCTSTR text, bool notify);
 
+    // EditMessages.cpp: the window procedure and its handlers.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT CreateEditor(WPARAM wParam, LPARAM lParam);
+    LRESULT ChangeFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnWheel(UINT message, WPARAM wParam, LPARAM lParam);
+    void ScrollByBar(int bar, WPARAM wParam);
+    void CopySelection();
+    void CutSelection();
+    void ClearSelection();
+    void PasteClipboard();
+    BOOL UndoLast();
+    int SelectionStart() const;
+    LRESULT AnswerGetSel(WPARAM startOut, LPARAM endOut) const;
+    // EM_SETSEL: start -1 only drops the selection; an end outside the
+    // text is its end.
+    void SetSelection(int start, int end);
+    // EM_REPLACESEL, cut to the text limit.
+    void ReplaceSelectionBy(LPCTSTR text, bool canUndo);
+    void SetLimit(WPARAM maxChars);
+    void ChangeReadOnly(bool readOnly);
+    // A position, or the selection's start for a negative one.
+    int PositionOrSelection(int position) const;
+    LRESULT LineIndexOf(int line) const;
+    // EM_GETLINE: the buffer's first WORD holds its size.
+    LRESULT CopyLineOut(int line, LPARAM buffer) const;
+    void ScrollLines(int lines, int chars);
+    LRESULT ScrollByCode(UINT code);
+    void CopyClientRect(LPARAM rect) const;
+
     std::unique_ptr<EditControlImpl> m_impl;
-    StandardBarPress m_barPress;
+    EditorMouse m_mouse;
     int m_limit = EditDefaultLimit;
     bool m_modified = false;
     bool m_changingByProgram = false;
     bool m_changePending = false;
-    bool m_selecting = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/StandardBarRouting.h"
 #include "platform/ui/WindowDC.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
@@ -193,88 +194,92 @@ BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
 
 LRESULT CListBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (LRESULT result = 0; HandleListMessage(message, wParam, lParam, result))
+    if (LRESULT result = LB_ERR; HandleListMessage(message, wParam, lParam, result))
         return result;
+    if (IsPointerMessage(message))
+        return OnMouse(message, wParam, lParam);
     switch (message) {
-    case WM_CREATE:
-        MeasureFixedHeight();
-        if (!(GetStyle() & LBS_NOINTEGRALHEIGHT) && !IsVariable()) {
-            CRect window;
-            GetWindowRect(&window);
-            SetWindowPos(nullptr, 0, 0, window.Width(), window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        UpdateScrollState();
-        return 0;
+    case WM_CREATE: FitOnCreate(); return 0;
     case WM_DESTROY: RemoveAll(); return 0;
-    case WM_WINDOWPOSCHANGING:
-        KeepIntegralHeight(reinterpret_cast<WINDOWPOS*>(lParam));
-        return 0;
-    case WM_SIZE:
-        UpdateScrollState();
-        Invalidate();
-        return 0;
-    case WM_SETFONT: {
-        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
-        if (!IsOwnerDrawn())
-            MeasureFixedHeight();
-        UpdateScrollState();
-        Invalidate();
-        return result;
-    }
+    case WM_WINDOWPOSCHANGING: KeepIntegralHeight(reinterpret_cast<WINDOWPOS*>(lParam)); return 0;
+    case WM_SIZE: Relayout(); return 0;
+    case WM_SETFONT: return ChangeFont(wParam, lParam);
     case WM_PAINT: Paint(); return 0;
-    case WM_ERASEBKGND:
-        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
-            CRect client;
-            GetClientRect(&client);
-            if (const HBRUSH brush = QueryControlColors(*this, *dc, WM_CTLCOLORLISTBOX))
-                dc->FillRect(&client, CBrush::FromHandle(brush));
-        }
-        return TRUE;
-    case WM_VSCROLL:
-        OnScroll(LOWORD(static_cast<DWORD>(wParam)), HIWORD(static_cast<DWORD>(wParam)));
-        return 0;
+    case WM_ERASEBKGND: EraseBackground(CDC::FromHandle(reinterpret_cast<HDC>(wParam))); return TRUE;
+    case WM_VSCROLL: OnScroll(LOWORD(static_cast<DWORD>(wParam)), HIWORD(static_cast<DWORD>(wParam))); return 0;
     case WM_MOUSEWHEEL: OnWheel(static_cast<short>(HIWORD(static_cast<DWORD>(wParam)))); return 0;
     case WM_KEYDOWN: OnKey(static_cast<UINT>(wParam)); return 0;
     case WM_CHAR: OnCharacter(static_cast<char>(wParam)); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        OnMousePress(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)), static_cast<UINT>(wParam),
-                     message == WM_LBUTTONDBLCLK);
-        return 0;
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-        if (m_barPress.Press(*this, static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
-            return 0;
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    case WM_MOUSEMOVE:
-        if (m_barPress.Drag(*this, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
-            return 0;
-        if (m_tracking)
-            OnMouseDrag(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
-        return 0;
-    case WM_LBUTTONUP:
-        if (!m_barPress.Release(*this, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))))
-            EndTracking();
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != m_hWnd) {
-            m_tracking = false;
-            m_barPress.Cancel();
-        }
-        return 0;
     case WM_CANCELMODE: EndTracking(); return 0;
-    case WM_SETFOCUS:
-        m_focused = true;
-        InvalidateLine(m_items.caret);
-        NotifyOwner(*this, LBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        m_focused = false;
-        InvalidateLine(m_items.caret);
-        NotifyOwner(*this, LBN_KILLFOCUS);
-        return 0;
+    case WM_SETFOCUS: ShowFocus(true); return 0;
+    case WM_KILLFOCUS: ShowFocus(false); return 0;
     case WM_ENABLE: Invalidate(); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+void CListBox::Relayout()
+{
+    UpdateScrollState();
+    Invalidate();
+}
+
+void CListBox::FitOnCreate()
+{
+    MeasureFixedHeight();
+    if (!(GetStyle() & LBS_NOINTEGRALHEIGHT) && !IsVariable()) {
+        CRect window;
+        GetWindowRect(&window);
+        SetWindowPos(nullptr, 0, 0, window.Width(), window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    UpdateScrollState();
+}
+
+LRESULT CListBox::ChangeFont(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CWnd::DefWindowProc(WM_SETFONT, wParam, lParam);
+    if (!IsOwnerDrawn())
+        MeasureFixedHeight();
+    UpdateScrollState();
+    Invalidate();
+    return result;
+}
+
+void CListBox::EraseBackground(CDC* dc)
+{
+    if (!dc)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    if (const HBRUSH brush = QueryControlColors(*this, *dc, WM_CTLCOLORLISTBOX))
+        dc->FillRect(&client, CBrush::FromHandle(brush));
+}
+
+LRESULT CListBox::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (RouteToStandardBar(m_barPress, *this, message, wParam, lParam))
+        return 0;
+    const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    switch (message) {
+    case WM_LBUTTONDOWN: OnMousePress(point, static_cast<UINT>(wParam), false); return 0;
+    case WM_LBUTTONDBLCLK: OnMousePress(point, static_cast<UINT>(wParam), true); return 0;
+    case WM_LBUTTONUP: EndTracking(); return 0;
+    case WM_MOUSEMOVE:
+        if (m_tracking)
+            OnMouseDrag(point);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != m_hWnd)
+            m_tracking = false;
+        return 0;
+    default: return CWnd::DefWindowProc(message, wParam, lParam); // a press beside the bars
+    }
+}
+
+void CListBox::ShowFocus(bool focused)
+{
+    m_focused = focused;
+    InvalidateLine(m_items.caret);
+    NotifyOwner(*this, focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
 }

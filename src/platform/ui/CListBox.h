@@ -96,6 +96,31 @@ private:
     int MeasureLine(int index);
     int ComparePlaced(int existing, const ListBoxItems::Item& item);
     void SendDeleteItem(int index);
+    // The LB_* requests that take more than one line; LB_ERR when refused.
+    LRESULT OnSetTopIndex(int index);
+    LRESULT OnSetItemData(int index, LPARAM data);
+    LRESULT OnGetText(int index, LPARAM buffer) const;
+    LRESULT OnGetTextLength(int index) const;
+    LRESULT OnGetItemRect(int index, RECT* rect) const;
+    LRESULT OnSetItemHeight(int index, int height);
+    LRESULT OnGetItemHeight(int index) const;
+    LRESULT OnItemFromPoint(CPoint point) const;
+    LRESULT OnSetCurSel(int index);
+    LRESULT OnSetSel(bool select, int line);
+    LRESULT OnSelItemRange(bool select, DWORD range);
+    LRESULT OnGetSelItems(int maxItems, int* items) const;
+    LRESULT OnSetCaretIndex(int index, bool scrollIntoView);
+    LRESULT OnSetAnchorIndex(int index);
+    LRESULT OnFind(UINT message, int startAfter, LPARAM wanted);
+
+    // CListBox.cpp: the window messages' handlers.
+    void FitOnCreate();
+    void Relayout();
+    LRESULT ChangeFont(WPARAM wParam, LPARAM lParam);
+    void EraseBackground(CDC* dc);
+    // The mouse and capture messages, the standard bar's first.
+    LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void ShowFocus(bool focused);
 
     // ListBoxView.cpp: geometry, scrolling and painting.
     CRect LineRect(int index) const;

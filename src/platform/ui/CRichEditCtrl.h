@@ -16,8 +16,8 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/EditorMouse.h"
 #include "platform/ui/RichEditDefs.h"
-#include "platform/ui/StandardBarPress.h"
 
 #include <memory>
 
@@ -58,17 +58,31 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ReadStream(int format, EDITSTREAM* stream);
     void OnContentChanged();
     void OnSelectionChanged();
     void SendResizeRequest();
     void OnCharacter(unsigned char ch);
-    LRESULT OnMouse(UINT message, WPARAM flags, LPARAM point);
+
+    // RichEditMessages.cpp: the window procedure and its handlers.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT CreateView(WPARAM wParam, LPARAM lParam);
+    void SetPlainText(LPCTSTR text);
+    LRESULT ChangeFont(WPARAM wParam, LPARAM lParam);
+    void OnFocus(bool focused);
+    LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    void ScrollByWheel(short delta);
+    void ScrollByBar(int bar, WPARAM wParam);
+    LRESULT SetBackgroundByMessage(bool systemColour, COLORREF colour);
+    LRESULT AnswerGetSel(WPARAM startOut, LPARAM endOut) const;
+    void CopySelectionOut(CHARRANGE* range) const;
+    void SelectRange(const CHARRANGE* range);
+    LRESULT CopyCharFormatOut(CHARFORMAT* format) const;
+    LRESULT CopyParaFormatOut(PARAFORMAT* format) const;
+    void RecordReadOnly(bool readOnly);
 
     std::unique_ptr<RichTextView> m_view;
-    StandardBarPress m_barPress;
+    EditorMouse m_mouse;
     DWORD m_eventMask = 0;
     long m_limit = 32767;
-    bool m_selecting = false;
 };

@@ -126,7 +126,6 @@ bool CListBox::HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
 {
     const int index = IndexOf(wParam);
     const bool valid = m_items.IsValid(index);
-    result = LB_ERR;
     switch (message) {
     case LB_ADDSTRING: result = Add(-1, lParam, (GetStyle() & LBS_SORT) != 0); return true;
     case LB_INSERTSTRING: result = Add(index, lParam, false); return true;
@@ -134,171 +133,198 @@ bool CListBox::HandleListMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
     case LB_RESETCONTENT: RemoveAll(); result = LB_OKAY; return true;
     case LB_GETCOUNT: result = m_items.Count(); return true;
     case LB_GETTOPINDEX: result = m_top; return true;
-    case LB_SETTOPINDEX:
-        if (valid || (index == 0 && m_items.Count() == 0)) {
-            ScrollTo(index);
-            result = LB_OKAY;
-        }
-        return true;
-    case LB_GETITEMDATA:
-        if (valid)
-            result = static_cast<LRESULT>(m_items.At(index).data);
-        return true;
-    case LB_SETITEMDATA:
-        if (valid) {
-            m_items.At(index).data = static_cast<UINT_PTR>(lParam);
-            result = LB_OKAY;
-        }
-        return true;
-    case LB_GETTEXT:
-        if (valid && lParam) {
-            const ListBoxItems::Item& item = m_items.At(index);
-            if (HasStrings()) {
-                std::memcpy(reinterpret_cast<char*>(lParam), item.text.GetString(),
-                            static_cast<size_t>(item.text.GetLength()) + 1);
-                result = item.text.GetLength();
-            } else {
-                // A list without strings hands out the item data.
-                std::memcpy(reinterpret_cast<void*>(lParam), &item.data, sizeof(item.data));
-                result = static_cast<LRESULT>(sizeof(item.data));
-            }
-        }
-        return true;
-    case LB_GETTEXTLEN:
-        if (valid)
-            result = HasStrings() ? m_items.At(index).text.GetLength() : static_cast<LRESULT>(sizeof(UINT_PTR));
-        return true;
-    case LB_GETITEMRECT:
-        if (auto* rect = reinterpret_cast<RECT*>(lParam); rect && (valid || (index == 0 && m_items.Count() == 0))) {
-            *rect = valid ? LineRect(index) : CRect();
-            result = LB_OKAY;
-        }
-        return true;
-    case LB_SETITEMHEIGHT: {
-        const int height = LOWORD(static_cast<DWORD>(lParam));
-        if (height <= 0)
-            return true;
-        if (IsVariable()) {
-            if (!valid)
-                return true;
-            m_items.At(index).height = height;
-        } else {
-            m_itemHeight = height;
-        }
-        UpdateScrollState();
-        Invalidate();
-        result = LB_OKAY;
-        return true;
-    }
-    case LB_GETITEMHEIGHT:
-        if (!IsVariable())
-            result = m_itemHeight;
-        else if (valid)
-            result = m_items.At(index).height;
-        return true;
-    case LB_ITEMFROMPOINT: {
-        const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        CRect client;
-        GetClientRect(&client);
-        int line = client.PtInRect(point) ? LineAt(point.y) : -1;
-        const bool outside = line < 0;
-        if (outside)
-            line = point.y < 0 ? m_top : std::max(0, m_items.Count() - 1);
-        result = static_cast<LRESULT>(MAKELONG(static_cast<WORD>(line), outside ? 1 : 0));
-        return true;
-    }
-    case LB_GETCURSEL:
-        result = IsMultiple() ? m_items.caret : m_items.FirstSelected();
-        return true;
-    case LB_SETCURSEL:
-        if (IsMultiple())
-            return true;
-        InvalidateLines(m_items.SelectedLines());
-        m_items.SelectOnly(valid ? index : -1);
-        if (valid) {
-            InvalidateLine(m_items.caret);
-            m_items.caret = index;
-            m_items.anchor = index;
-            InvalidateLine(index);
-            EnsureVisible(index);
-            result = index;
-        }
-        return true;
-    case LB_GETSEL:
-        if (valid)
-            result = m_items.At(index).selected ? 1 : 0;
-        return true;
-    case LB_SETSEL: {
-        if (!IsMultiple())
-            return true;
-        const int line = static_cast<int>(lParam);
-        if (line == -1) {
-            m_items.SelectAll(wParam != 0);
-            Invalidate();
-        } else if (m_items.IsValid(line)) {
-            m_items.SetSelected(line, wParam != 0);
-            InvalidateLine(line);
-        } else {
-            return true;
-        }
-        result = LB_OKAY;
-        return true;
-    }
-    case LB_SELITEMRANGE:
-        if (IsMultiple()) {
-            m_items.SetRange(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)), wParam != 0);
-            Invalidate();
-            result = LB_OKAY;
-        }
-        return true;
-    case LB_GETSELCOUNT:
-        if (IsMultiple())
-            result = m_items.SelectedCount();
-        return true;
-    case LB_GETSELITEMS:
-        if (IsMultiple() && lParam) {
-            const std::vector<int> lines = m_items.SelectedLines();
-            const int count = std::min(static_cast<int>(lines.size()), std::max(0, index));
-            std::copy_n(lines.begin(), count, reinterpret_cast<int*>(lParam));
-            result = count;
-        }
-        return true;
+    case LB_SETTOPINDEX: result = OnSetTopIndex(index); return true;
+    case LB_GETITEMDATA: result = valid ? static_cast<LRESULT>(m_items.At(index).data) : LB_ERR; return true;
+    case LB_SETITEMDATA: result = OnSetItemData(index, lParam); return true;
+    case LB_GETTEXT: result = OnGetText(index, lParam); return true;
+    case LB_GETTEXTLEN: result = OnGetTextLength(index); return true;
+    case LB_GETITEMRECT: result = OnGetItemRect(index, reinterpret_cast<RECT*>(lParam)); return true;
+    case LB_SETITEMHEIGHT: result = OnSetItemHeight(index, LOWORD(static_cast<DWORD>(lParam))); return true;
+    case LB_GETITEMHEIGHT: result = OnGetItemHeight(index); return true;
+    case LB_ITEMFROMPOINT: result = OnItemFromPoint(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); return true;
+    case LB_GETCURSEL: result = IsMultiple() ? m_items.caret : m_items.FirstSelected(); return true;
+    case LB_SETCURSEL: result = OnSetCurSel(index); return true;
+    case LB_GETSEL: result = valid ? (m_items.At(index).selected ? 1 : 0) : LB_ERR; return true;
+    case LB_SETSEL: result = OnSetSel(wParam != 0, static_cast<int>(lParam)); return true;
+    case LB_SELITEMRANGE: result = OnSelItemRange(wParam != 0, static_cast<DWORD>(lParam)); return true;
+    case LB_GETSELCOUNT: result = IsMultiple() ? m_items.SelectedCount() : LB_ERR; return true;
+    case LB_GETSELITEMS: result = OnGetSelItems(index, reinterpret_cast<int*>(lParam)); return true;
     case LB_GETCARETINDEX: result = m_items.caret; return true;
-    case LB_SETCARETINDEX:
-        if (valid) {
-            InvalidateLine(m_items.caret);
-            m_items.caret = index;
-            InvalidateLine(index);
-            if (LOWORD(static_cast<DWORD>(lParam)))
-                EnsureVisible(index);
-            result = LB_OKAY;
-        }
-        return true;
+    case LB_SETCARETINDEX: result = OnSetCaretIndex(index, LOWORD(static_cast<DWORD>(lParam)) != 0); return true;
     case LB_GETANCHORINDEX: result = m_items.anchor; return true;
-    case LB_SETANCHORINDEX:
-        if (valid) {
-            m_items.anchor = index;
-            result = LB_OKAY;
-        }
-        return true;
+    case LB_SETANCHORINDEX: result = OnSetAnchorIndex(index); return true;
     case LB_FINDSTRING:
     case LB_FINDSTRINGEXACT:
-    case LB_SELECTSTRING: {
-        int found = -1;
-        if (!HasStrings())
-            found = m_items.FindData(index, static_cast<UINT_PTR>(lParam));
-        else if (message == LB_FINDSTRINGEXACT)
-            found = m_items.FindExact(index, TextOf(lParam));
-        else
-            found = m_items.FindPrefix(index, TextOf(lParam));
-        if (found >= 0 && message == LB_SELECTSTRING) {
-            if (IsMultiple())
-                return true;
-            SetCurSel(found);
-        }
-        result = found;
-        return true;
-    }
+    case LB_SELECTSTRING: result = OnFind(message, index, lParam); return true;
     default: return false;
     }
+}
+
+LRESULT CListBox::OnSetTopIndex(int index)
+{
+    if (!m_items.IsValid(index) && !(index == 0 && m_items.Count() == 0))
+        return LB_ERR;
+    ScrollTo(index);
+    return LB_OKAY;
+}
+
+LRESULT CListBox::OnSetItemData(int index, LPARAM data)
+{
+    if (!m_items.IsValid(index))
+        return LB_ERR;
+    m_items.At(index).data = static_cast<UINT_PTR>(data);
+    return LB_OKAY;
+}
+
+LRESULT CListBox::OnGetText(int index, LPARAM buffer) const
+{
+    if (!m_items.IsValid(index) || !buffer)
+        return LB_ERR;
+    const ListBoxItems::Item& item = m_items.At(index);
+    if (!HasStrings()) {
+        // A list without strings hands out the item data.
+        std::memcpy(reinterpret_cast<void*>(buffer), &item.data, sizeof(item.data));
+        return static_cast<LRESULT>(sizeof(item.data));
+    }
+    std::memcpy(reinterpret_cast<char*>(buffer), item.text.GetString(), static_cast<size_t>(item.text.GetLength()) + 1);
+    return item.text.GetLength();
+}
+
+LRESULT CListBox::OnGetTextLength(int index) const
+{
+    if (!m_items.IsValid(index))
+        return LB_ERR;
+    return HasStrings() ? m_items.At(index).text.GetLength() : static_cast<LRESULT>(sizeof(UINT_PTR));
+}
+
+LRESULT CListBox::OnGetItemRect(int index, RECT* rect) const
+{
+    const bool valid = m_items.IsValid(index);
+    if (!rect || !(valid || (index == 0 && m_items.Count() == 0)))
+        return LB_ERR;
+    *rect = valid ? LineRect(index) : CRect();
+    return LB_OKAY;
+}
+
+LRESULT CListBox::OnSetItemHeight(int index, int height)
+{
+    if (height <= 0)
+        return LB_ERR;
+    if (IsVariable()) {
+        if (!m_items.IsValid(index))
+            return LB_ERR;
+        m_items.At(index).height = height;
+    } else {
+        m_itemHeight = height;
+    }
+    UpdateScrollState();
+    Invalidate();
+    return LB_OKAY;
+}
+
+LRESULT CListBox::OnGetItemHeight(int index) const
+{
+    if (!IsVariable())
+        return m_itemHeight;
+    return m_items.IsValid(index) ? m_items.At(index).height : LB_ERR;
+}
+
+LRESULT CListBox::OnItemFromPoint(CPoint point) const
+{
+    CRect client;
+    GetClientRect(&client);
+    int line = client.PtInRect(point) ? LineAt(point.y) : -1;
+    const bool outside = line < 0;
+    if (outside)
+        line = point.y < 0 ? m_top : std::max(0, m_items.Count() - 1);
+    return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(line), outside ? 1 : 0));
+}
+
+LRESULT CListBox::OnSetCurSel(int index)
+{
+    if (IsMultiple())
+        return LB_ERR;
+    const bool valid = m_items.IsValid(index);
+    InvalidateLines(m_items.SelectedLines());
+    m_items.SelectOnly(valid ? index : -1);
+    if (!valid)
+        return LB_ERR;
+    InvalidateLine(m_items.caret);
+    m_items.caret = index;
+    m_items.anchor = index;
+    InvalidateLine(index);
+    EnsureVisible(index);
+    return index;
+}
+
+LRESULT CListBox::OnSetSel(bool select, int line)
+{
+    if (!IsMultiple())
+        return LB_ERR;
+    if (line == -1) {
+        m_items.SelectAll(select);
+        Invalidate();
+    } else if (m_items.IsValid(line)) {
+        m_items.SetSelected(line, select);
+        InvalidateLine(line);
+    } else {
+        return LB_ERR;
+    }
+    return LB_OKAY;
+}
+
+LRESULT CListBox::OnSelItemRange(bool select, DWORD range)
+{
+    if (!IsMultiple())
+        return LB_ERR;
+    m_items.SetRange(LOWORD(range), HIWORD(range), select);
+    Invalidate();
+    return LB_OKAY;
+}
+
+LRESULT CListBox::OnGetSelItems(int maxItems, int* items) const
+{
+    if (!IsMultiple() || !items)
+        return LB_ERR;
+    const std::vector<int> lines = m_items.SelectedLines();
+    const int count = std::min(static_cast<int>(lines.size()), std::max(0, maxItems));
+    std::copy_n(lines.begin(), count, items);
+    return count;
+}
+
+LRESULT CListBox::OnSetCaretIndex(int index, bool scrollIntoView)
+{
+    if (!m_items.IsValid(index))
+        return LB_ERR;
+    InvalidateLine(m_items.caret);
+    m_items.caret = index;
+    InvalidateLine(index);
+    if (scrollIntoView)
+        EnsureVisible(index);
+    return LB_OKAY;
+}
+
+LRESULT CListBox::OnSetAnchorIndex(int index)
+{
+    if (!m_items.IsValid(index))
+        return LB_ERR;
+    m_items.anchor = index;
+    return LB_OKAY;
+}
+
+LRESULT CListBox::OnFind(UINT message, int startAfter, LPARAM wanted)
+{
+    int found = -1;
+    if (!HasStrings())
+        found = m_items.FindData(startAfter, static_cast<UINT_PTR>(wanted));
+    else if (message == LB_FINDSTRINGEXACT)
+        found = m_items.FindExact(startAfter, TextOf(wanted));
+    else
+        found = m_items.FindPrefix(startAfter, TextOf(wanted));
+    if (found >= 0 && message == LB_SELECTSTRING) {
+        if (IsMultiple())
+            return LB_ERR;
+        SetCurSel(found);
+    }
+    return found;
 }

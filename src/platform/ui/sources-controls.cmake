@@ -4,6 +4,8 @@ list(APPEND VT_UI_SOURCES
   ControlSupport.cpp
   ControlClasses.cpp
   StandardBarPress.cpp
+  StandardBarRouting.cpp
+  TextMessageAnswers.cpp
   ButtonLook.cpp
   CButton.cpp
   CStatic.cpp
@@ -18,8 +20,11 @@ list(APPEND VT_UI_SOURCES
   TextEditors.cpp
   EditorBridge.cpp
   EditControl.cpp
+  EditorMouse.cpp
   CEdit.cpp
+  EditMessages.cpp
   RtfReader.cpp
   RichTextView.cpp
   CRichEditCtrl.cpp
+  RichEditMessages.cpp
 )

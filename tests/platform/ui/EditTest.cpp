@@ -1,11 +1,15 @@
 // Edit controls: typing and editing through window messages, the text
 // limit and modify flag, CR LF positions, the scroll state of a
-// multi-line edit, keys reaching a subclass before the editor, and an
-// edit that idles once painted.
+// multi-line edit, keys reaching a subclass before the editor, an edit
+// that idles once painted, and a thumb drag on the edit's and the
+// rich-text display's own bars that ends at the release.
 
 #include "ControlTestSupport.h"
 
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CRichEditCtrl.h"
+#include "platform/ui/NonClient.h"
+#include "platform/ui/StandardBarPress.h"
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WndHost.h"
 
@@ -267,6 +271,49 @@ TEST_F(EditTest, AShownEditPaintsAndThenIdles)
     EXPECT_GE(counter.paints, 1);
     EXPECT_LE(counter.paints, 4);
     editor->removeEventFilter(&counter);
+}
+
+// Drags the thumb of the control's own vertical bar down and lets it go:
+// the drag scrolls, and the release ends it and gives the mouse back.
+void DragOwnThumbAndRelease(CWnd& control)
+{
+    CRect frame;
+    control.GetWindowRect(frame);
+    const int x = frame.Width() - 1 - StandardScrollBarSize / 2;
+    int y = 0;
+    while (y < frame.Height() && StandardBarPartAt(control, SB_VERT, POINT{x, y}) != BarPart::Thumb)
+        ++y;
+    ASSERT_LT(y, frame.Height()) << "the bar shows a thumb";
+    const POINT thumb{frame.left + x, frame.top + y};
+    uitest::MouseDown(thumb);
+    EXPECT_EQ(CWnd::GetCapture(), &control) << "the thumb drag holds the mouse";
+    uitest::MouseMove(POINT{thumb.x, thumb.y + 20}, MK_LBUTTON);
+    const int dragged = control.GetScrollPos(SB_VERT);
+    EXPECT_GT(dragged, 0) << "the drag scrolls";
+    uitest::MouseUp(POINT{thumb.x, thumb.y + 20});
+    EXPECT_NE(CWnd::GetCapture(), &control) << "the release ends the drag";
+    uitest::MouseMove(POINT{thumb.x, thumb.y + 40});
+    EXPECT_EQ(control.GetScrollPos(SB_VERT), dragged) << "a later move no longer drags";
+}
+
+TEST_F(EditTest, AThumbDragOnTheTextControlsEndsAtTheRelease)
+{
+    CString text;
+    for (int i = 0; i < 60; ++i)
+        text += "line of text\r\n";
+    ParentWnd parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE, CRect(10, 10, 200, 110), &parent, 51));
+    edit.SetWindowText(text);
+    uitest::ProcessMessages();
+    DragOwnThumbAndRelease(edit);
+
+    CRichEditCtrl rich;
+    ASSERT_TRUE(
+        rich.Create(WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY, CRect(210, 10, 400, 110), &parent, 52));
+    rich.SetWindowText(text);
+    uitest::ProcessMessages();
+    DragOwnThumbAndRelease(rich);
 }
 
 } // namespace
