@@ -9,7 +9,6 @@
 #include "article/ArticleMarks.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
-#include "shell/Cthmbn.h"
 #include "article/SelectedText.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
+#include "shell/Cthmbn.h"
 #include "shell/ShellIds.h"
 
 #include <algorithm>
@@ -35,10 +35,7 @@ constexpr UINT kPointingHandCursor = 106;
 constexpr UINT kTimeFrameCursor = 176;
 constexpr int kLookUpLength = 40;
 
-bool IsTimeFrameLink(const CString& target)
-{
-    return target.Left(3).CompareNoCase("tf:") == 0;
-}
+bool IsTimeFrameLink(const CString& target) { return target.Left(3).CompareNoCase("tf:") == 0; }
 
 bool StrictlyInside(const CRect& rect, CPoint point)
 {
@@ -88,9 +85,10 @@ SelectionEnd CArticleTextWin::MakeSelectionEnd(int index, int x)
 bool CArticleTextWin::IsPointInSelection(CPoint point)
 {
     const int index = LineAtY(point.y);
-    if (index < 0 || !m_selection.Exists() || m_layout.GetLine(index).IsPicture())
+    const ArticleSelection& selection = m_pointer.Selection();
+    if (index < 0 || !selection.Exists() || m_layout.GetLine(index).IsPicture())
         return false;
-    return m_selection.IsSelected(m_layout.GetLine(index).section, HitTest(index, point.x), 0);
+    return selection.IsSelected(m_layout.GetLine(index).section, HitTest(index, point.x), 0);
 }
 
 bool CArticleTextWin::BeginSelectionAt(CPoint point, ArticleSelection& target, int& lastLine)
@@ -112,9 +110,9 @@ bool CArticleTextWin::BeginSelectionAt(CPoint point, ArticleSelection& target, i
 
 void CArticleTextWin::StartSelection(CPoint point)
 {
-    if (!BeginSelectionAt(point, m_selection, m_lastExtendedLine))
+    if (!BeginSelectionAt(point, m_pointer.Selection(), m_pointer.LastSelectedLine()))
         return;
-    m_selecting = true;
+    m_pointer.SelectionStarted();
     if (ArticleTextOwner* owner = GetOwner())
         owner->SetArticleCopy(1);
     SetCapture();
@@ -123,9 +121,9 @@ void CArticleTextWin::StartSelection(CPoint point)
 
 void CArticleTextWin::StartMarking(CPoint point)
 {
-    if (!BeginSelectionAt(point, m_marking, m_lastMarkedLine))
+    if (!BeginSelectionAt(point, m_pointer.Marking(), m_pointer.LastMarkedLine()))
         return;
-    m_markingDrag = true;
+    m_pointer.MarkingStarted();
     m_hasMarks = true;
     SetCapture();
     Invalidate(FALSE);
@@ -134,25 +132,23 @@ void CArticleTextWin::StartMarking(CPoint point)
 void CArticleTextWin::FinishMarking()
 {
     CArticleDocument* document = GetDocument();
-    if (m_marks && document && document->GetReference() && m_marking.Exists()) {
+    if (m_marks && document && document->GetReference() && m_pointer.Marking().Exists()) {
         m_hasMarks = true;
         const DWORD rin = document->GetReference()->GetRin();
         const auto lengths = [document](int s) {
             const std::unique_ptr<CArticleSection> section = document->GetSection(s);
             return section ? static_cast<DWORD>(section->GetTextLength()) : 0;
         };
-        for (const MarkSpan& mark : MarksFromMarking(m_marking, lengths))
+        for (const MarkSpan& mark : MarksFromMarking(m_pointer.Marking(), lengths))
             m_marks->AddMark(rin, mark.section, mark.start, mark.length);
     }
-    m_marking.Clear();
-    m_markingDrag = false;
-    m_lastMarkedLine = 0;
+    m_pointer.MarkingFinished();
     Invalidate(FALSE);
 }
 
 void CArticleTextWin::ExtendSelection(CPoint point)
 {
-    ExtendSelectionTo(point, m_selection, m_lastExtendedLine);
+    ExtendSelectionTo(point, m_pointer.Selection(), m_pointer.LastSelectedLine());
 }
 
 void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, int& lastLine)
@@ -212,21 +208,20 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
 {
     if (m_busy)
         return;
-    m_dragging = false;
+    m_pointer.Press();
     const int link = m_linkRects.FindLink(point);
     if (link >= 0) {
         FollowLink(link);
         return;
     }
-    if (m_markingMode) {
+    if (m_pointer.IsMarkingMode()) {
         StartMarking(point);
         OpenNoteAt(point);
         SetFocus();
         return;
     }
     StartSelection(point);
-    m_pressInSelection = !m_selecting && IsPointInSelection(point);
-    if (m_pressInSelection)
+    if (m_pointer.PressedInSelection(!m_pointer.IsSelecting() && IsPointInSelection(point)))
         SetCapture(); // the move that starts the drag may land outside the view
     const CArticleDocument* document = GetDocument();
     if (document && m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point)) {
@@ -240,22 +235,17 @@ void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
 {
     if (m_busy)
         return;
-    const bool buttonDown = (flags & MK_LBUTTON) != 0;
-    if (m_markingDrag && buttonDown) {
-        ExtendSelectionTo(point, m_marking, m_lastMarkedLine);
+    switch (m_pointer.MoveWith((flags & MK_LBUTTON) != 0)) {
+    case ArticlePointerState::MoveStep::ExtendMarking:
+        ExtendSelectionTo(point, m_pointer.Marking(), m_pointer.LastMarkedLine());
         return;
-    }
-    if (m_selecting && buttonDown) {
-        ExtendSelection(point);
+    case ArticlePointerState::MoveStep::ExtendSelection: ExtendSelection(point); return;
+    case ArticlePointerState::MoveStep::BeginDrag:
+        SetCapture();
+        SetCursor(LoadCursor(nullptr, IDC_UPARROW));
         return;
-    }
-    if (buttonDown) {
-        if (!m_dragging && m_pressInSelection) {
-            SetCapture();
-            m_dragging = true;
-            SetCursor(LoadCursor(nullptr, IDC_UPARROW));
-        }
-        return;
+    case ArticlePointerState::MoveStep::Hold: return;
+    case ArticlePointerState::MoveStep::Hover: break;
     }
     const int link = m_linkRects.FindLink(point);
     const bool onPicture = m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point);
@@ -288,23 +278,22 @@ void CArticleTextWin::OnLButtonUp(UINT, CPoint point)
             ReleaseCapture();
         return;
     }
-    if (m_markingMode) {
+    switch (m_pointer.Release()) {
+    case ArticlePointerState::ReleaseStep::FinishMarking:
         if (GetCapture() == this)
             ReleaseCapture();
         FinishMarking();
         return;
-    }
-    if (!m_selecting && !m_dragging) {
+    case ArticlePointerState::ReleaseStep::ReselectAtPoint:
         if (IsPointInSelection(point)) {
-            m_selection.Clear();
+            m_pointer.Selection().Clear();
             StartSelection(point);
         }
-    } else if (m_dragging) {
-        m_dragging = false;
-        DropSelection(point);
+        break;
+    case ArticlePointerState::ReleaseStep::DropSelection: DropSelection(point); break;
+    case ArticlePointerState::ReleaseStep::Nothing: break;
     }
-    m_selecting = false;
-    m_pressInSelection = false;
+    m_pointer.EndPress();
     if (GetCapture() == this)
         ReleaseCapture();
 }
@@ -362,7 +351,7 @@ void CArticleTextWin::OnKeyDown(UINT key, UINT, UINT)
 std::unique_ptr<CString> CArticleTextWin::GetSelectedText(int maximum) const
 {
     const CArticleDocument* document = GetDocument();
-    return document ? GetSelectedArticleText(*document, m_selection, maximum) : nullptr;
+    return document ? GetSelectedArticleText(*document, m_pointer.Selection(), maximum) : nullptr;
 }
 
 void CArticleTextWin::NextSearchHit()
@@ -382,7 +371,7 @@ LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
 
 LRESULT CArticleTextWin::ActivateLink(std::unique_ptr<CReference> reference)
 {
-    m_markingMode = FALSE;
+    m_pointer.LeaveMarkingMode();
     CWnd* frame = GetTopLevelParent();
     if (!reference || !frame)
         return 1;

@@ -58,7 +58,7 @@ void CArticleTextWin::OpenNoteAt(CPoint point)
 
 void CArticleTextWin::PlaceStickyNote()
 {
-    m_markingMode = FALSE;
+    m_pointer.LeaveMarkingMode();
     if (!m_notes)
         return;
     const std::vector<ArticleLine>& lines = m_layout.GetLines();
@@ -79,7 +79,7 @@ void CArticleTextWin::PlaceStickyNote()
 
 BOOL CArticleTextWin::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
 {
-    if (m_markingMode && window == this && hitTest == HTCLIENT && message == WM_MOUSEMOVE) {
+    if (m_pointer.IsMarkingMode() && window == this && hitTest == HTCLIENT && message == WM_MOUSEMOVE) {
         SetCursor(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kMarkerCursor)));
         return TRUE;
     }

@@ -14,8 +14,8 @@
 LineColouring CArticleTextWin::GetColouring()
 {
     LineColouring colouring;
-    colouring.marking = &m_marking;
-    colouring.selection = &m_selection;
+    colouring.marking = &m_pointer.Marking();
+    colouring.selection = &m_pointer.Selection();
     colouring.highlights = this;
     const CArticleDocument* document = GetDocument();
     colouring.hits = document ? document->GetHitList() : nullptr;
@@ -53,7 +53,7 @@ void CArticleTextWin::OnPaint()
     request.topLine = m_topLine;
     request.client = client;
     request.colouring = GetColouring();
-    request.selecting = m_selecting;
+    request.selecting = m_pointer.IsSelecting();
     m_openingPicture = pass.Paint(request, m_linkRects, m_clearOnNextDraw);
 }
 

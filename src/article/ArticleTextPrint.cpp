@@ -7,14 +7,14 @@
 
 LRESULT CArticleTextWin::OnPrint(WPARAM, LPARAM lParam)
 {
-    m_markingMode = FALSE;
+    m_pointer.LeaveMarkingMode();
     const CArticleDocument* document = GetDocument();
     if (!document)
         return 0;
     const int lines = m_layout.GetLineCount();
     const int topSection = m_topLine >= 0 && m_topLine < lines ? m_layout.GetLine(m_topLine).section : 0;
     const ArticlePrintRange range =
-        GetArticlePrintRange(static_cast<int>(lParam), topSection, document->GetSectionCount(), m_selection);
+        GetArticlePrintRange(static_cast<int>(lParam), topSection, document->GetSectionCount(), m_pointer.Selection());
     ArticlePrinter printer(*document, *this, *this, m_layout.GetLineHeight());
     printer.Print(this, range);
     return 0;

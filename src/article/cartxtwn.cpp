@@ -119,14 +119,8 @@ void CArticleTextWin::ResetArticle()
     m_openingPicture.SetRectEmpty();
     m_hitScrollPending = true;
     m_clearOnNextDraw = true;
-    m_selection.Clear();
-    m_marking.Clear();
-    m_markingMode = FALSE;
-    m_markingDrag = false;
+    m_pointer.Reset();
     m_hasMarks = FALSE;
-    m_selecting = false;
-    m_pressInSelection = false;
-    m_dragging = false;
     // No press of the old article goes on: a pointer captured over one of
     // its links (or for a selection) is let go, so that the next click
     // reaches the window under it even when this view is hidden meanwhile.

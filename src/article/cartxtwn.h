@@ -15,6 +15,7 @@
 #include "article/ArticleNoteIcons.h"
 #include "article/ArticlePaintPass.h"
 #include "article/ArticlePictures.h"
+#include "article/ArticlePointerState.h"
 #include "article/ArticleScroll.h"
 #include "article/ArticleSelection.h"
 #include "platform/ui/CFont.h"
@@ -72,8 +73,8 @@ public:
 
     // Highlighter marking: while the mode is on, presses and drags mark
     // text instead of selecting it; each release stores the marks.
-    void ToggleMarkingMode() { m_markingMode = !m_markingMode; }
-    BOOL IsMarkingMode() const { return m_markingMode; }
+    void ToggleMarkingMode() { m_pointer.ToggleMarkingMode(); }
+    BOOL IsMarkingMode() const { return m_pointer.IsMarkingMode(); }
     // Removes the marks of the article on show, or of every article.
     void ClearArticleHighlights();
     void ClearAllHighlights();
@@ -86,7 +87,7 @@ public:
 
     // For inspection.
     const CArticleLayout& GetLayout() const { return m_layout; }
-    const ArticleSelection& GetSelection() const { return m_selection; }
+    const ArticleSelection& GetSelection() const { return m_pointer.Selection(); }
     const ArticleLinkRects& GetLinkRects() const { return m_linkRects; }
     const ArticleNoteIcons& GetNoteIcons() const { return m_noteIcons; }
     CStickyNoteManagerWin* GetNoteManager() const { return m_notes.get(); }
@@ -171,8 +172,7 @@ private:
     std::unique_ptr<CHiliteRecordSet> m_marks;
     std::unique_ptr<CStickyNoteManagerWin> m_notes;
     ArticleNoteIcons m_noteIcons;
-    ArticleSelection m_selection;
-    ArticleSelection m_marking;
+    ArticlePointerState m_pointer;
     ArticleLinkRects m_linkRects;
     CRect m_documentRect;
     CRect m_openingPicture;
@@ -182,10 +182,6 @@ private:
     int m_savedSection = 0;
     DWORD m_savedOffset = 0;
     int m_lastResizeWidth = 0;
-    int m_lastExtendedLine = 0;
-    int m_lastMarkedLine = 0;
-    BOOL m_markingMode = FALSE;
-    bool m_markingDrag = false;
     BOOL m_hasMarks = FALSE;
     // Counts the articles shown, so that a link press can tell whether its
     // request led to a new article.
@@ -194,10 +190,5 @@ private:
     bool m_statusSuppressed = false;
     bool m_hitScrollPending = true;
     bool m_clearOnNextDraw = true;
-    bool m_selecting = false;
-    // The press fell inside the selection: a move with the button down
-    // drags the selected words, wherever the move lands.
-    bool m_pressInSelection = false;
-    bool m_dragging = false;
     bool m_inPaint = false;
 };
