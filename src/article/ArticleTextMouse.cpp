@@ -35,13 +35,6 @@ constexpr UINT kPointingHandCursor = 106;
 constexpr UINT kTimeFrameCursor = 176;
 constexpr int kLookUpLength = 40;
 
-bool IsTimeFrameLink(const CString& target) { return target.Left(3).CompareNoCase("tf:") == 0; }
-
-bool StrictlyInside(const CRect& rect, CPoint point)
-{
-    return rect.left < point.x && point.x < rect.right && rect.top < point.y && point.y < rect.bottom;
-}
-
 } // namespace
 
 int CArticleTextWin::LineAtY(int y) const
@@ -182,7 +175,7 @@ void CArticleTextWin::FollowLink(int link)
     const std::optional<CString> target = FindLinkTarget(GetDocument(), link);
     if (!target || !frame)
         return;
-    if (IsTimeFrameLink(*target)) {
+    if (ArticleLinkState::IsTimeFrameLink(*target)) {
         PostOwnedMessage<CString>(frame, VTM_SHOWTIMEFRAME, IDW_TIMEFRAME, std::make_unique<CString>(*target));
         return;
     }
@@ -193,23 +186,21 @@ void CArticleTextWin::FollowLink(int link)
         return;
     // Clicks wait for the new article; this note, handled after the frame
     // has dealt with the request, lets them count again if none came.
-    m_busy = TRUE;
-    PostMessage(RegisterWindowMessage(kLinkRequestDone), m_articleGeneration, 0);
+    PostMessage(RegisterWindowMessage(kLinkRequestDone), m_links.RequestSent(), 0);
 }
 
 LRESULT CArticleTextWin::OnLinkRequestDone(WPARAM generation, LPARAM)
 {
-    if (generation == m_articleGeneration)
-        m_busy = FALSE;
+    m_links.RequestDone(static_cast<unsigned>(generation));
     return 0;
 }
 
 void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
 {
-    if (m_busy)
+    if (m_links.IsBusy())
         return;
     m_pointer.Press();
-    const int link = m_linkRects.FindLink(point);
+    const int link = m_links.LinkAt(point);
     if (link >= 0) {
         FollowLink(link);
         return;
@@ -224,7 +215,7 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
     if (m_pointer.PressedInSelection(!m_pointer.IsSelecting() && IsPointInSelection(point)))
         SetCapture(); // the move that starts the drag may land outside the view
     const CArticleDocument* document = GetDocument();
-    if (document && m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point)) {
+    if (document && m_links.IsOnOpeningPicture(point, m_layout.GetOpeningPictureNumber())) {
         ActivateLink(std::make_unique<CReference>(m_layout.GetOpeningPictureNumber(), CString()));
     }
     OpenNoteAt(point);
@@ -233,7 +224,7 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
 
 void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
 {
-    if (m_busy)
+    if (m_links.IsBusy())
         return;
     switch (m_pointer.MoveWith((flags & MK_LBUTTON) != 0)) {
     case ArticlePointerState::MoveStep::ExtendMarking:
@@ -247,31 +238,28 @@ void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
     case ArticlePointerState::MoveStep::Hold: return;
     case ArticlePointerState::MoveStep::Hover: break;
     }
-    const int link = m_linkRects.FindLink(point);
-    const bool onPicture = m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point);
-    if (link < 0 && !onPicture) {
-        if (GetCapture() == this)
-            ReleaseCapture();
-        return;
-    }
     const CArticleDocument* document = GetDocument();
-    if (link >= 0 && (!document || link >= document->GetLinkCount())) {
+    std::unique_ptr<CStringArray> targets;
+    const auto targetOf = [&](int link) {
+        if (!targets)
+            targets = document->GetLinkTargets();
+        return targets && link < targets->GetSize() ? targets->GetAt(link) : CString();
+    };
+    const ArticleLinkState::Cursor cursor = m_links.CursorAt(point, m_layout.GetOpeningPictureNumber(),
+                                                             document ? document->GetLinkCount() : 0, targetOf);
+    if (cursor == ArticleLinkState::Cursor::None) {
         if (GetCapture() == this)
             ReleaseCapture();
         return;
-    }
-    bool timeFrame = false;
-    if (link >= 0) {
-        const std::unique_ptr<CStringArray> targets = document->GetLinkTargets();
-        timeFrame = targets && link < targets->GetSize() && IsTimeFrameLink(targets->GetAt(link));
     }
     SetCapture();
-    SetCursor(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(timeFrame ? kTimeFrameCursor : kPointingHandCursor)));
+    const UINT shape = cursor == ArticleLinkState::Cursor::TimeFrame ? kTimeFrameCursor : kPointingHandCursor;
+    SetCursor(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(shape)));
 }
 
 void CArticleTextWin::OnLButtonUp(UINT, CPoint point)
 {
-    if (m_busy) {
+    if (m_links.IsBusy()) {
         // The press followed a link: the release ends the capture that the
         // pointer over the link took, whatever the new article does.
         if (GetCapture() == this)
@@ -326,7 +314,7 @@ void CArticleTextWin::DropSelection(CPoint point)
 
 void CArticleTextWin::OnLButtonDblClk(UINT, CPoint)
 {
-    if (m_busy)
+    if (m_links.IsBusy())
         return;
     ArticleTextOwner* owner = GetOwner();
     const std::unique_ptr<CString> text = GetSelectedText(kLookUpLength);

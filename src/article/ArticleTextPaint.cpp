@@ -26,8 +26,7 @@ void CArticleTextWin::OnPaint()
 {
     CPaintDC dc(this);
     CSecondPaletteDC palette(&dc);
-    m_linkRects.Clear();
-    m_openingPicture.SetRectEmpty();
+    m_links.ClearAreas();
     CRect client;
     GetClientRect(&client);
     const CArticleDocument* document = GetDocument();
@@ -54,7 +53,7 @@ void CArticleTextWin::OnPaint()
     request.client = client;
     request.colouring = GetColouring();
     request.selecting = m_pointer.IsSelecting();
-    m_openingPicture = pass.Paint(request, m_linkRects, m_clearOnNextDraw);
+    m_links.SetOpeningPicture(pass.Paint(request, m_links.Rects(), m_clearOnNextDraw));
 }
 
 void CArticleTextWin::DoVScroll(UINT code, UINT position, CScrollBar*)

@@ -116,7 +116,6 @@ void CArticleTextWin::ResetArticle()
     m_statusSuppressed = false;
     DestroyThumbnails();
     m_noteIcons.Clear();
-    m_openingPicture.SetRectEmpty();
     m_hitScrollPending = true;
     m_clearOnNextDraw = true;
     m_pointer.Reset();
@@ -128,7 +127,7 @@ void CArticleTextWin::ResetArticle()
         ReleaseCapture();
     ArticleTextOwner* owner = GetOwner();
     m_layout.SetNarrowExtras(!(owner && owner->IsTallLayout()));
-    ++m_articleGeneration;
+    m_links.ArticleShown();
 }
 
 void CArticleTextWin::DestroyThumbnails()
@@ -192,7 +191,7 @@ void CArticleTextWin::LayoutArticle(BOOL addSections, BOOL restorePosition, int 
         }
         DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * lineHeight), nullptr);
     }
-    m_busy = FALSE;
+    m_links.Ready();
 }
 
 void CArticleTextWin::InitialLayout()

@@ -11,7 +11,7 @@
 #include "article/ArticleLayout.h"
 #include "article/ArticleLayoutHost.h"
 #include "article/ArticleLineWalker.h"
-#include "article/ArticleLinkRects.h"
+#include "article/ArticleLinkState.h"
 #include "article/ArticleNoteIcons.h"
 #include "article/ArticlePaintPass.h"
 #include "article/ArticlePictures.h"
@@ -66,7 +66,7 @@ public:
     DWORD HitTest(int index, int x);
     // The article window refused or could not show the article of a link:
     // mouse input counts again.
-    void ClearBusy() { m_busy = false; }
+    void ClearBusy() { m_links.Ready(); }
 
     void DoVScroll(UINT code, UINT position, CScrollBar* scrollBar) override;
     COLORREF GetBarBackgroundColor() override;
@@ -88,11 +88,11 @@ public:
     // For inspection.
     const CArticleLayout& GetLayout() const { return m_layout; }
     const ArticleSelection& GetSelection() const { return m_pointer.Selection(); }
-    const ArticleLinkRects& GetLinkRects() const { return m_linkRects; }
+    const ArticleLinkRects& GetLinkRects() const { return m_links.Rects(); }
     const ArticleNoteIcons& GetNoteIcons() const { return m_noteIcons; }
     CStickyNoteManagerWin* GetNoteManager() const { return m_notes.get(); }
     int GetTopLine() const { return m_topLine; }
-    BOOL IsBusy() const { return m_busy; }
+    BOOL IsBusy() const { return m_links.IsBusy(); }
 
 protected:
     const CMessageMap* GetMessageMap() const override;
@@ -173,9 +173,8 @@ private:
     std::unique_ptr<CStickyNoteManagerWin> m_notes;
     ArticleNoteIcons m_noteIcons;
     ArticlePointerState m_pointer;
-    ArticleLinkRects m_linkRects;
+    ArticleLinkState m_links;
     CRect m_documentRect;
-    CRect m_openingPicture;
     int m_scrollOffset = 0;
     int m_appliedOffset = 0;
     int m_topLine = 0;
@@ -183,10 +182,6 @@ private:
     DWORD m_savedOffset = 0;
     int m_lastResizeWidth = 0;
     BOOL m_hasMarks = FALSE;
-    // Counts the articles shown, so that a link press can tell whether its
-    // request led to a new article.
-    unsigned m_articleGeneration = 0;
-    BOOL m_busy = TRUE;
     bool m_statusSuppressed = false;
     bool m_hitScrollPending = true;
     bool m_clearOnNextDraw = true;
