@@ -39,30 +39,30 @@ constexpr int kLookUpLength = 40;
 
 int CArticleTextWin::LineAtY(int y) const
 {
-    const int count = m_layout.GetLineCount();
+    const int count = Layout().GetLineCount();
     if (count == 0)
         return -1;
-    const int line = std::max(0, y) / m_layout.GetLineHeight() + m_topLine;
+    const int line = std::max(0, y) / Layout().GetLineHeight() + m_topLine;
     return std::min(line, count - 1);
 }
 
 DWORD CArticleTextWin::HitTest(int index, int x)
 {
     const CArticleDocument* document = GetDocument();
-    if (!document || index < 0 || index >= m_layout.GetLineCount())
+    if (!document || index < 0 || index >= Layout().GetLineCount())
         return 0;
-    const ArticleLine& line = m_layout.GetLine(index);
+    const ArticleLine& line = Layout().GetLine(index);
     const std::unique_ptr<CArticleSection> section = document->GetSection(line.section);
     const std::unique_ptr<ArticleElementCursor> element = section->CreateElementCursor(line.element);
     CClientDC dc(this);
     DcArticleMetrics metrics(dc, m_fonts.data());
-    return HitTestLine(m_layout.GetLines(), index, *section, element && element->IsPreformatted(), x, GetColouring(),
-                       m_layout.GetLineHeight(), metrics);
+    return HitTestLine(Layout().GetLines(), index, *section, element && element->IsPreformatted(), x, GetColouring(),
+                       Layout().GetLineHeight(), metrics);
 }
 
 SelectionEnd CArticleTextWin::MakeSelectionEnd(int index, int x)
 {
-    const ArticleLine& line = m_layout.GetLine(index);
+    const ArticleLine& line = Layout().GetLine(index);
     SelectionEnd end;
     end.section = line.section;
     end.position = HitTest(index, x);
@@ -79,9 +79,9 @@ bool CArticleTextWin::IsPointInSelection(CPoint point)
 {
     const int index = LineAtY(point.y);
     const ArticleSelection& selection = m_pointer.Selection();
-    if (index < 0 || !selection.Exists() || m_layout.GetLine(index).IsPicture())
+    if (index < 0 || !selection.Exists() || Layout().GetLine(index).IsPicture())
         return false;
-    return selection.IsSelected(m_layout.GetLine(index).section, HitTest(index, point.x), 0);
+    return selection.IsSelected(Layout().GetLine(index).section, HitTest(index, point.x), 0);
 }
 
 bool CArticleTextWin::BeginSelectionAt(CPoint point, ArticleSelection& target, int& lastLine)
@@ -89,7 +89,7 @@ bool CArticleTextWin::BeginSelectionAt(CPoint point, ArticleSelection& target, i
     const int index = LineAtY(point.y);
     if (index < 0)
         return false;
-    if (m_layout.GetLine(index).IsPicture()) {
+    if (Layout().GetLine(index).IsPicture()) {
         target.Clear();
         return false;
     }
@@ -150,20 +150,20 @@ void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, 
     int index = LineAtY(point.y);
     if (index < 0)
         return;
-    const ArticleLine& line = m_layout.GetLine(index);
+    const ArticleLine& line = Layout().GetLine(index);
     target.moving.section = line.section;
     if (line.IsPicture())
         return;
     const SelectionEnd end = MakeSelectionEnd(index, point.x);
     target.moving = end;
-    const int lineHeight = m_layout.GetLineHeight();
+    const int lineHeight = Layout().GetLineHeight();
     const int first = std::min(lastLine, index) - m_topLine;
     const int last = std::max(lastLine, index) - m_topLine;
     CRect client;
     GetClientRect(&client);
     const CRect changed(0, first * lineHeight, client.right, (last + 1) * lineHeight);
     InvalidateRect(&changed, FALSE);
-    while (index > 0 && m_layout.GetLine(index).characters == 0)
+    while (index > 0 && Layout().GetLine(index).characters == 0)
         --index;
     lastLine = index;
     UpdateWindow();
@@ -215,8 +215,8 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
     if (m_pointer.PressedInSelection(!m_pointer.IsSelecting() && IsPointInSelection(point)))
         SetCapture(); // the move that starts the drag may land outside the view
     const CArticleDocument* document = GetDocument();
-    if (document && m_links.IsOnOpeningPicture(point, m_layout.GetOpeningPictureNumber())) {
-        ActivateLink(std::make_unique<CReference>(m_layout.GetOpeningPictureNumber(), CString()));
+    if (document && m_links.IsOnOpeningPicture(point, Layout().GetOpeningPictureNumber())) {
+        ActivateLink(std::make_unique<CReference>(Layout().GetOpeningPictureNumber(), CString()));
     }
     OpenNoteAt(point);
     SetFocus();
@@ -245,7 +245,7 @@ void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
             targets = document->GetLinkTargets();
         return targets && link < targets->GetSize() ? targets->GetAt(link) : CString();
     };
-    const ArticleLinkState::Cursor cursor = m_links.CursorAt(point, m_layout.GetOpeningPictureNumber(),
+    const ArticleLinkState::Cursor cursor = m_links.CursorAt(point, Layout().GetOpeningPictureNumber(),
                                                              document ? document->GetLinkCount() : 0, targetOf);
     if (cursor == ArticleLinkState::Cursor::None) {
         if (GetCapture() == this)
@@ -324,7 +324,7 @@ void CArticleTextWin::OnLButtonDblClk(UINT, CPoint)
 
 void CArticleTextWin::OnKeyDown(UINT key, UINT, UINT)
 {
-    const UINT end = static_cast<UINT>(m_layout.GetLineCount() * m_layout.GetLineHeight());
+    const UINT end = static_cast<UINT>(Layout().GetLineCount() * Layout().GetLineHeight());
     switch (key) {
     case VK_PRIOR: DoVScroll(SB_PAGEUP, 0, nullptr); break;
     case VK_NEXT: DoVScroll(SB_PAGEDOWN, 0, nullptr); break;
@@ -347,9 +347,9 @@ void CArticleTextWin::NextSearchHit()
     const CArticleDocument* document = GetDocument();
     if (!document)
         return;
-    const int top = FindNextSearchHitTop(m_layout.GetLines(), document->GetHitList(), m_topLine, GetPageLines());
+    const int top = FindNextSearchHitTop(Layout().GetLines(), document->GetHitList(), m_topLine, GetPageLines());
     if (top >= 0)
-        DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * m_layout.GetLineHeight()), nullptr);
+        DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * Layout().GetLineHeight()), nullptr);
 }
 
 LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
@@ -383,7 +383,7 @@ void CArticleTextWin::ShowMediaOfArticle(std::unique_ptr<CReference> reference)
         return;
     auto media = std::make_unique<CReferenceList>();
     const std::unique_ptr<CStringArray> titles = document->GetMediaTitles();
-    for (int i = 0; i < m_layout.GetMediaCount() && i < kMaxMediaThumbnails; ++i) {
+    for (int i = 0; i < Layout().GetMediaCount() && i < kMaxMediaThumbnails; ++i) {
         const auto& thumbnail = m_media[static_cast<std::size_t>(i)];
         if (!thumbnail)
             continue;

@@ -47,11 +47,11 @@ LRESULT CArticleTextWin::OnNoteGone(WPARAM, LPARAM lParam)
 
 void CArticleTextWin::OpenNoteAt(CPoint point)
 {
-    if (!m_notes || m_layout.GetLineHeight() <= 0)
+    if (!m_notes || Layout().GetLineHeight() <= 0)
         return;
     const CSize icon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
-    const int note = FindPressedNote(m_noteIcons.GetPlaces(), m_layout.GetLines(), m_topLine, GetPageLines(),
-                                     m_layout.GetLineHeight(), icon, point);
+    const int note = FindPressedNote(m_noteIcons.GetPlaces(), Layout().GetLines(), m_topLine, GetPageLines(),
+                                     Layout().GetLineHeight(), icon, point);
     if (note >= 0)
         m_notes->PostMessage(WM_STICKY_SHOW_NOTE, static_cast<WPARAM>(note), 0);
 }
@@ -61,7 +61,7 @@ void CArticleTextWin::PlaceStickyNote()
     m_pointer.LeaveMarkingMode();
     if (!m_notes)
         return;
-    const std::vector<ArticleLine>& lines = m_layout.GetLines();
+    const std::vector<ArticleLine>& lines = Layout().GetLines();
     for (std::size_t i = static_cast<std::size_t>(std::max(m_topLine, 0)); i < lines.size(); ++i) {
         const ArticleLine& line = lines[i];
         if (line.lineInElement != 0)

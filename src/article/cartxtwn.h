@@ -9,6 +9,7 @@
 // window (ArticleTextOwner.h), and never owns the document.
 
 #include "article/ArticleLayout.h"
+#include "article/ArticleLayoutDriver.h"
 #include "article/ArticleLayoutHost.h"
 #include "article/ArticleLineWalker.h"
 #include "article/ArticleLinkState.h"
@@ -86,7 +87,7 @@ public:
     void PlaceStickyNote();
 
     // For inspection.
-    const CArticleLayout& GetLayout() const { return m_layout; }
+    const CArticleLayout& GetLayout() const { return m_driver.Layout(); }
     const ArticleSelection& GetSelection() const { return m_pointer.Selection(); }
     const ArticleLinkRects& GetLinkRects() const { return m_links.Rects(); }
     const ArticleNoteIcons& GetNoteIcons() const { return m_noteIcons; }
@@ -136,6 +137,8 @@ private:
     // ArticleHighlights
     bool FindHighlight(int section, DWORD offset, DWORD count, DWORD& start, DWORD& length) override;
 
+    CArticleLayout& Layout() { return m_driver.Layout(); }
+    const CArticleLayout& Layout() const { return m_driver.Layout(); }
     ArticleTextOwner* GetOwner() const;
     CArticleDocument* GetDocument() const;
     int GetPageLines() const;
@@ -164,7 +167,7 @@ private:
     void ShowMediaOfArticle(std::unique_ptr<CReference> reference);
     SelectionEnd MakeSelectionEnd(int index, int x);
 
-    CArticleLayout m_layout;
+    ArticleLayoutDriver m_driver;
     std::array<CFont, 10> m_fonts;
     CArticlePictures m_pictures;
     std::array<std::unique_ptr<CThumbnail>, kMaxMediaThumbnails> m_media;
@@ -178,12 +181,7 @@ private:
     int m_scrollOffset = 0;
     int m_appliedOffset = 0;
     int m_topLine = 0;
-    int m_savedSection = 0;
-    DWORD m_savedOffset = 0;
-    int m_lastResizeWidth = 0;
     BOOL m_hasMarks = FALSE;
     bool m_statusSuppressed = false;
-    bool m_hitScrollPending = true;
-    bool m_clearOnNextDraw = true;
     bool m_inPaint = false;
 };
