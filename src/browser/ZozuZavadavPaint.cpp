@@ -9,12 +9,10 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
 #include "shell/vtapp.h"
-#include "toolkit/ListItemAppend.h"
 #include "toolkit/palsel.h"
 
 namespace {
@@ -139,28 +137,8 @@ void CZozuZavadavMainWin::CreateChildren()
     }
     m_filter.MatchEverything();
 
-    m_contentList.CVTListWindow::Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
-                                            LBS_NOINTEGRALHEIGHT,
-                                        zozu::AtPanel(origin, 232, 78 - 9 * h, 339, 78), this, kContentListId);
-    m_contentList.SetFontSize(kFontSize);
-    m_contentList.SetBorderWidth(0);
-    // The item data is the choice's place in the table, which a selection
-    // looks up.
-    for (DWORD i = 0; i < std::size(zozu::kContentChoices); ++i)
-        AppendListItem(m_contentList, zozu::kContentChoices[i].caption, i);
-    m_contentCaption.Create(zozu::AtPanel(origin, 232, 61, 322, 78), this, kContentCaptionId);
-    m_contentCaption.SetText("Content");
-    m_contentCaption.SetCaptionFont(&m_font);
-
-    m_categoryList.Create(zozu::AtPanel(origin, 32, 78 - 9 * h, 139, 78), this, kCategoryListId);
-    for (const char* name : zozu::kCategoryNames)
-        m_categoryList.AddString(name);
-    m_categoryList.GetListBox().SetFont(&m_font);
-    m_categoryCaption.Create(zozu::AtPanel(origin, 32, 61, 122, 78), this, kCategoryCaptionId);
-    m_categoryCaption.SetText("Category");
-    m_categoryCaption.SetCaptionFont(&m_font);
-
-    HideLists();
+    m_choices.Create(origin, this, {kContentListId, kContentCaptionId, kCategoryListId, kCategoryCaptionId}, &m_font,
+                     kFontSize, h);
     m_find.Hide();
 }
 
@@ -196,10 +174,7 @@ void CZozuZavadavMainWin::LayoutChildren()
     move(m_categoryButton, 122, 62);
     move(m_contentButton, 322, 62);
     move(m_findButton, 68, 100);
-    move(m_categoryList, 32, 78 - 9 * h);
-    move(m_categoryCaption, 32, 61);
-    move(m_contentList, 232, 78 - 9 * h);
-    move(m_contentCaption, 232, 61);
+    m_choices.Move(origin, h);
     m_find.Move(origin);
 
     const std::vector<CThumbnail*> thumbnails = m_grid.Thumbnails();
@@ -240,8 +215,7 @@ void CZozuZavadavMainWin::OnPaint()
         CAppPaletteDC palette(&dc);
         m_panel->Draw(&dc, m_panelRect.left, m_panelRect.top);
     }
-    m_contentCaption.Invalidate(TRUE);
-    m_categoryCaption.Invalidate(TRUE);
+    m_choices.InvalidateCaptions();
 }
 
 void CZozuZavadavMainWin::DrawBackgroundLines(CDC* dc)

@@ -33,21 +33,6 @@ constexpr const char* kNoRandomListMessage =
     "Unable to create Random List for the selected filter\nPlease Try Another Combination";
 constexpr const char* kNoThumbnailMessage = "Unable to create Thumbnail for the selected item";
 
-// Shows `list` on top when it is hidden and hides it when shown; `other`
-// is hidden either way.
-void ToggleList(CWnd& list, bool& listShown, CWnd& other, bool& otherShown)
-{
-    if (listShown) {
-        list.ShowWindow(SW_HIDE);
-    } else {
-        list.ShowWindow(SW_SHOW);
-        list.BringWindowToTop();
-    }
-    listShown = !listShown;
-    other.ShowWindow(SW_HIDE);
-    otherShown = false;
-}
-
 // A random thumbnail's title: the source's title without its last
 // character when that is a blank or a line end.
 CString WithoutLastBlank(const CString& title)
@@ -210,14 +195,7 @@ void CZozuZavadavMainWin::LoadCurrentFilter()
 
 // --- Choices and the filter ----------------------------------------------------------------
 
-void CZozuZavadavMainWin::HideLists()
-{
-    if (m_contentList.GetSafeHwnd())
-        m_contentList.ShowWindow(SW_HIDE);
-    if (m_categoryList.GetSafeHwnd())
-        m_categoryList.ShowWindow(SW_HIDE);
-    m_contentListShown = m_categoryListShown = false;
-}
+void CZozuZavadavMainWin::HideLists() { m_choices.Close(); }
 
 void CZozuZavadavMainWin::ApplyFilter()
 {
@@ -237,46 +215,30 @@ void CZozuZavadavMainWin::OnContentSelected(NMHDR*, LRESULT* result)
 {
     if (result)
         *result = 0;
-    m_contentList.ShowWindow(SW_HIDE);
-    m_contentListShown = false;
+    m_choices.CloseContent();
     m_find.Hide();
-    const HTREEITEM selected = m_contentList.GetSelection();
-    if (const zozu::ContentChoice* choice = m_filter.ChooseContent(selected ? m_contentList.GetItemData(selected)
-                                                                            : 0)) {
-        m_contentCaption.SetText(choice->caption);
+    const zozu::ContentChoice* changed = m_filter.ChooseContent(m_choices.SelectedContentLine());
+    m_choices.ShowContentChoice(changed, m_filter.ContentLetter());
+    if (changed)
         PushHistoryEntry();
-    }
-    if (m_filter.ContentLetter() == '0')
-        m_contentCaption.SetText("Content");
     ApplyFilter();
 }
 
 LRESULT CZozuZavadavMainWin::OnCategorySelected(WPARAM, LPARAM)
 {
     m_find.Hide();
-    m_categoryList.ShowWindow(SW_HIDE);
-    m_categoryListShown = false;
-    if (m_filter.ChooseCategory(m_categoryList.GetListBox().GetCurSel())) {
-        CString text;
-        m_categoryList.GetListBox().GetText(static_cast<int>(m_filter.CategoryIndex()), text);
-        m_categoryCaption.SetText(text);
+    m_choices.CloseCategory();
+    const bool changed = m_filter.ChooseCategory(m_choices.SelectedCategoryLine());
+    m_choices.ShowCategoryChoice(changed, m_filter.CategoryIndex(), m_filter.CategoryDigit());
+    if (changed)
         PushHistoryEntry();
-    }
-    if (m_filter.CategoryDigit() == '0')
-        m_categoryCaption.SetText("Categories");
     ApplyFilter();
     return 0;
 }
 
-void CZozuZavadavMainWin::OnContentList()
-{
-    ToggleList(m_contentList, m_contentListShown, m_categoryList, m_categoryListShown);
-}
+void CZozuZavadavMainWin::OnContentList() { m_choices.ToggleContent(); }
 
-void CZozuZavadavMainWin::OnCategoryList()
-{
-    ToggleList(m_categoryList, m_categoryListShown, m_contentList, m_contentListShown);
-}
+void CZozuZavadavMainWin::OnCategoryList() { m_choices.ToggleCategory(); }
 
 void CZozuZavadavMainWin::OnLButtonDown(UINT, CPoint) { HideLists(); }
 
@@ -404,15 +366,10 @@ LRESULT CZozuZavadavMainWin::OnRestoreHistory(WPARAM, LPARAM lParam)
     const ZozuZavadavPositionEntry state(*entry);
     PostOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0, std::move(taken));
 
-    if (m_filter.RestoreCategory(state.GetCategoryDigit(), state.GetCategoryIndex())) {
-        CString text;
-        m_categoryList.GetListBox().GetText(static_cast<int>(m_filter.CategoryIndex()), text);
-        m_categoryCaption.SetText(text);
-    }
-    if (m_filter.RestoreContent(state.GetContentLetter())) {
-        const zozu::ContentChoice* choice = m_filter.ContentChoice();
-        m_contentCaption.SetText(choice ? choice->caption : "All content");
-    }
+    if (m_filter.RestoreCategory(state.GetCategoryDigit(), state.GetCategoryIndex()))
+        m_choices.RestoreCategoryCaption(m_filter.CategoryIndex());
+    if (m_filter.RestoreContent(state.GetContentLetter()))
+        m_choices.RestoreContentCaption(m_filter.ContentChoice());
 
     m_grid.Clear();
     CVTApp* app = CVTApp::Get();

@@ -13,12 +13,13 @@
 // choices (ZozuZavadavFilter, whose offsets the find list's item source
 // reads), the thumbnails by place (ZozuZavadavThumbnailGrid), the find list
 // with its search line (ZozuZavadavFindPanel) and the data base
-// (CZozuZavadavDataBase: the item, index and filter files); it keeps the
-// panel's buttons and the two choice lists.
+// (CZozuZavadavDataBase: the item, index and filter files), the two choice
+// lists with their captions (ZozuZavadavChoiceLists); it keeps the panel's
+// buttons.
 // "VTUpdateFlagFile" rebuilds the files; it is refused with the "in use"
 // message while the browser is the current window.
 
-#include "browser/CJLLSTBX.h"
+#include "browser/ZozuZavadavChoiceLists.h"
 #include "browser/ZozuZavadavFilter.h"
 #include "browser/ZozuZavadavFindPanel.h"
 #include "browser/ZozuZavadavThumbnailGrid.h"
@@ -63,10 +64,10 @@ public:
     BOOL IsFindListShown() const { return m_find.IsShown(); }
     CJlVirtualData* GetItemSource() const { return m_find.Source(); }
     const CZozuZavadavDataBase* GetDataBase() const { return m_dataBase.get(); }
-    CZozuZavadavChoiceWnd& GetContentCaption() { return m_contentCaption; }
-    CZozuZavadavChoiceWnd& GetCategoryCaption() { return m_categoryCaption; }
-    ZozuZavadavListContainer& GetCategoryList() { return m_categoryList; }
-    CZozuZavadavListWin& GetContentList() { return m_contentList; }
+    CZozuZavadavChoiceWnd& GetContentCaption() { return m_choices.ContentCaption(); }
+    CZozuZavadavChoiceWnd& GetCategoryCaption() { return m_choices.CategoryCaption(); }
+    ZozuZavadavListContainer& GetCategoryList() { return m_choices.CategoryList(); }
+    CZozuZavadavListWin& GetContentList() { return m_choices.ContentList(); }
     CZozuZavadavEditListSearch& GetEditLine() { return m_find.Edit(); }
     ZozuZavadavVirtualListContainer& GetFindList() { return m_find.List(); }
 
@@ -149,9 +150,8 @@ private:
     std::unique_ptr<CZozuZavadavDataBase> m_dataBase;
     ZozuZavadavThumbnailGrid m_grid;
     ZozuZavadavFindPanel m_find;
+    ZozuZavadavChoiceLists m_choices;
 
-    bool m_contentListShown = false;
-    bool m_categoryListShown = false;
     UINT_PTR m_searchTimer = 0;
     bool m_randomDue = false;
     bool m_activatedOnce = false;
@@ -172,8 +172,4 @@ private:
     CDibButton m_categoryButton;
     CDibButton m_contentButton;
     CDibButton m_findButton;
-    CZozuZavadavListWin m_contentList;
-    CZozuZavadavChoiceWnd m_contentCaption;
-    ZozuZavadavListContainer m_categoryList;
-    CZozuZavadavChoiceWnd m_categoryCaption;
 };
