@@ -7,7 +7,7 @@
 
 void CArticleTextWin::ClearArticleHighlights()
 {
-    m_markingMode = FALSE;
+    m_pointer.LeaveMarkingMode();
     const CArticleDocument* document = GetDocument();
     if (m_marks && document && document->GetReference())
         m_marks->RemoveArticle(document->GetReference()->GetRin());
@@ -17,7 +17,7 @@ void CArticleTextWin::ClearArticleHighlights()
 
 void CArticleTextWin::ClearAllHighlights()
 {
-    m_markingMode = FALSE;
+    m_pointer.LeaveMarkingMode();
     m_hasMarks = FALSE;
     if (m_marks)
         m_marks->RemoveAll();

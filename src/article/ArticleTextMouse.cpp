@@ -9,7 +9,6 @@
 #include "article/ArticleMarks.h"
 #include "article/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
-#include "shell/Cthmbn.h"
 #include "article/SelectedText.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
+#include "shell/Cthmbn.h"
 #include "shell/ShellIds.h"
 
 #include <algorithm>
@@ -35,44 +35,34 @@ constexpr UINT kPointingHandCursor = 106;
 constexpr UINT kTimeFrameCursor = 176;
 constexpr int kLookUpLength = 40;
 
-bool IsTimeFrameLink(const CString& target)
-{
-    return target.Left(3).CompareNoCase("tf:") == 0;
-}
-
-bool StrictlyInside(const CRect& rect, CPoint point)
-{
-    return rect.left < point.x && point.x < rect.right && rect.top < point.y && point.y < rect.bottom;
-}
-
 } // namespace
 
 int CArticleTextWin::LineAtY(int y) const
 {
-    const int count = m_layout.GetLineCount();
+    const int count = Layout().GetLineCount();
     if (count == 0)
         return -1;
-    const int line = std::max(0, y) / m_layout.GetLineHeight() + m_topLine;
+    const int line = std::max(0, y) / Layout().GetLineHeight() + m_topLine;
     return std::min(line, count - 1);
 }
 
 DWORD CArticleTextWin::HitTest(int index, int x)
 {
     const CArticleDocument* document = GetDocument();
-    if (!document || index < 0 || index >= m_layout.GetLineCount())
+    if (!document || index < 0 || index >= Layout().GetLineCount())
         return 0;
-    const ArticleLine& line = m_layout.GetLine(index);
+    const ArticleLine& line = Layout().GetLine(index);
     const std::unique_ptr<CArticleSection> section = document->GetSection(line.section);
     const std::unique_ptr<ArticleElementCursor> element = section->CreateElementCursor(line.element);
     CClientDC dc(this);
     DcArticleMetrics metrics(dc, m_fonts.data());
-    return HitTestLine(m_layout.GetLines(), index, *section, element && element->IsPreformatted(), x, GetColouring(),
-                       m_layout.GetLineHeight(), metrics);
+    return HitTestLine(Layout().GetLines(), index, *section, element && element->IsPreformatted(), x, GetColouring(),
+                       Layout().GetLineHeight(), metrics);
 }
 
 SelectionEnd CArticleTextWin::MakeSelectionEnd(int index, int x)
 {
-    const ArticleLine& line = m_layout.GetLine(index);
+    const ArticleLine& line = Layout().GetLine(index);
     SelectionEnd end;
     end.section = line.section;
     end.position = HitTest(index, x);
@@ -88,9 +78,10 @@ SelectionEnd CArticleTextWin::MakeSelectionEnd(int index, int x)
 bool CArticleTextWin::IsPointInSelection(CPoint point)
 {
     const int index = LineAtY(point.y);
-    if (index < 0 || !m_selection.Exists() || m_layout.GetLine(index).IsPicture())
+    const ArticleSelection& selection = m_pointer.Selection();
+    if (index < 0 || !selection.Exists() || Layout().GetLine(index).IsPicture())
         return false;
-    return m_selection.IsSelected(m_layout.GetLine(index).section, HitTest(index, point.x), 0);
+    return selection.IsSelected(Layout().GetLine(index).section, HitTest(index, point.x), 0);
 }
 
 bool CArticleTextWin::BeginSelectionAt(CPoint point, ArticleSelection& target, int& lastLine)
@@ -98,7 +89,7 @@ bool CArticleTextWin::BeginSelectionAt(CPoint point, ArticleSelection& target, i
     const int index = LineAtY(point.y);
     if (index < 0)
         return false;
-    if (m_layout.GetLine(index).IsPicture()) {
+    if (Layout().GetLine(index).IsPicture()) {
         target.Clear();
         return false;
     }
@@ -112,9 +103,9 @@ bool CArticleTextWin::BeginSelectionAt(CPoint point, ArticleSelection& target, i
 
 void CArticleTextWin::StartSelection(CPoint point)
 {
-    if (!BeginSelectionAt(point, m_selection, m_lastExtendedLine))
+    if (!BeginSelectionAt(point, m_pointer.Selection(), m_pointer.LastSelectedLine()))
         return;
-    m_selecting = true;
+    m_pointer.SelectionStarted();
     if (ArticleTextOwner* owner = GetOwner())
         owner->SetArticleCopy(1);
     SetCapture();
@@ -123,9 +114,9 @@ void CArticleTextWin::StartSelection(CPoint point)
 
 void CArticleTextWin::StartMarking(CPoint point)
 {
-    if (!BeginSelectionAt(point, m_marking, m_lastMarkedLine))
+    if (!BeginSelectionAt(point, m_pointer.Marking(), m_pointer.LastMarkedLine()))
         return;
-    m_markingDrag = true;
+    m_pointer.MarkingStarted();
     m_hasMarks = true;
     SetCapture();
     Invalidate(FALSE);
@@ -134,25 +125,23 @@ void CArticleTextWin::StartMarking(CPoint point)
 void CArticleTextWin::FinishMarking()
 {
     CArticleDocument* document = GetDocument();
-    if (m_marks && document && document->GetReference() && m_marking.Exists()) {
+    if (m_marks && document && document->GetReference() && m_pointer.Marking().Exists()) {
         m_hasMarks = true;
         const DWORD rin = document->GetReference()->GetRin();
         const auto lengths = [document](int s) {
             const std::unique_ptr<CArticleSection> section = document->GetSection(s);
             return section ? static_cast<DWORD>(section->GetTextLength()) : 0;
         };
-        for (const MarkSpan& mark : MarksFromMarking(m_marking, lengths))
+        for (const MarkSpan& mark : MarksFromMarking(m_pointer.Marking(), lengths))
             m_marks->AddMark(rin, mark.section, mark.start, mark.length);
     }
-    m_marking.Clear();
-    m_markingDrag = false;
-    m_lastMarkedLine = 0;
+    m_pointer.MarkingFinished();
     Invalidate(FALSE);
 }
 
 void CArticleTextWin::ExtendSelection(CPoint point)
 {
-    ExtendSelectionTo(point, m_selection, m_lastExtendedLine);
+    ExtendSelectionTo(point, m_pointer.Selection(), m_pointer.LastSelectedLine());
 }
 
 void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, int& lastLine)
@@ -161,20 +150,20 @@ void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, 
     int index = LineAtY(point.y);
     if (index < 0)
         return;
-    const ArticleLine& line = m_layout.GetLine(index);
+    const ArticleLine& line = Layout().GetLine(index);
     target.moving.section = line.section;
     if (line.IsPicture())
         return;
     const SelectionEnd end = MakeSelectionEnd(index, point.x);
     target.moving = end;
-    const int lineHeight = m_layout.GetLineHeight();
+    const int lineHeight = Layout().GetLineHeight();
     const int first = std::min(lastLine, index) - m_topLine;
     const int last = std::max(lastLine, index) - m_topLine;
     CRect client;
     GetClientRect(&client);
     const CRect changed(0, first * lineHeight, client.right, (last + 1) * lineHeight);
     InvalidateRect(&changed, FALSE);
-    while (index > 0 && m_layout.GetLine(index).characters == 0)
+    while (index > 0 && Layout().GetLine(index).characters == 0)
         --index;
     lastLine = index;
     UpdateWindow();
@@ -186,7 +175,7 @@ void CArticleTextWin::FollowLink(int link)
     const std::optional<CString> target = FindLinkTarget(GetDocument(), link);
     if (!target || !frame)
         return;
-    if (IsTimeFrameLink(*target)) {
+    if (ArticleLinkState::IsTimeFrameLink(*target)) {
         PostOwnedMessage<CString>(frame, VTM_SHOWTIMEFRAME, IDW_TIMEFRAME, std::make_unique<CString>(*target));
         return;
     }
@@ -197,40 +186,37 @@ void CArticleTextWin::FollowLink(int link)
         return;
     // Clicks wait for the new article; this note, handled after the frame
     // has dealt with the request, lets them count again if none came.
-    m_busy = TRUE;
-    PostMessage(RegisterWindowMessage(kLinkRequestDone), m_articleGeneration, 0);
+    PostMessage(RegisterWindowMessage(kLinkRequestDone), m_links.RequestSent(), 0);
 }
 
 LRESULT CArticleTextWin::OnLinkRequestDone(WPARAM generation, LPARAM)
 {
-    if (generation == m_articleGeneration)
-        m_busy = FALSE;
+    m_links.RequestDone(static_cast<unsigned>(generation));
     return 0;
 }
 
 void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
 {
-    if (m_busy)
+    if (m_links.IsBusy())
         return;
-    m_dragging = false;
-    const int link = m_linkRects.FindLink(point);
+    m_pointer.Press();
+    const int link = m_links.LinkAt(point);
     if (link >= 0) {
         FollowLink(link);
         return;
     }
-    if (m_markingMode) {
+    if (m_pointer.IsMarkingMode()) {
         StartMarking(point);
         OpenNoteAt(point);
         SetFocus();
         return;
     }
     StartSelection(point);
-    m_pressInSelection = !m_selecting && IsPointInSelection(point);
-    if (m_pressInSelection)
+    if (m_pointer.PressedInSelection(!m_pointer.IsSelecting() && IsPointInSelection(point)))
         SetCapture(); // the move that starts the drag may land outside the view
     const CArticleDocument* document = GetDocument();
-    if (document && m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point)) {
-        ActivateLink(std::make_unique<CReference>(m_layout.GetOpeningPictureNumber(), CString()));
+    if (document && m_links.IsOnOpeningPicture(point, Layout().GetOpeningPictureNumber())) {
+        ActivateLink(std::make_unique<CReference>(Layout().GetOpeningPictureNumber(), CString()));
     }
     OpenNoteAt(point);
     SetFocus();
@@ -238,73 +224,64 @@ void CArticleTextWin::OnLButtonDown(UINT, CPoint point)
 
 void CArticleTextWin::OnMouseMove(UINT flags, CPoint point)
 {
-    if (m_busy)
+    if (m_links.IsBusy())
         return;
-    const bool buttonDown = (flags & MK_LBUTTON) != 0;
-    if (m_markingDrag && buttonDown) {
-        ExtendSelectionTo(point, m_marking, m_lastMarkedLine);
+    switch (m_pointer.MoveWith((flags & MK_LBUTTON) != 0)) {
+    case ArticlePointerState::MoveStep::ExtendMarking:
+        ExtendSelectionTo(point, m_pointer.Marking(), m_pointer.LastMarkedLine());
         return;
-    }
-    if (m_selecting && buttonDown) {
-        ExtendSelection(point);
+    case ArticlePointerState::MoveStep::ExtendSelection: ExtendSelection(point); return;
+    case ArticlePointerState::MoveStep::BeginDrag:
+        SetCapture();
+        SetCursor(LoadCursor(nullptr, IDC_UPARROW));
         return;
-    }
-    if (buttonDown) {
-        if (!m_dragging && m_pressInSelection) {
-            SetCapture();
-            m_dragging = true;
-            SetCursor(LoadCursor(nullptr, IDC_UPARROW));
-        }
-        return;
-    }
-    const int link = m_linkRects.FindLink(point);
-    const bool onPicture = m_layout.GetOpeningPictureNumber() != 0 && StrictlyInside(m_openingPicture, point);
-    if (link < 0 && !onPicture) {
-        if (GetCapture() == this)
-            ReleaseCapture();
-        return;
+    case ArticlePointerState::MoveStep::Hold: return;
+    case ArticlePointerState::MoveStep::Hover: break;
     }
     const CArticleDocument* document = GetDocument();
-    if (link >= 0 && (!document || link >= document->GetLinkCount())) {
+    std::unique_ptr<CStringArray> targets;
+    const auto targetOf = [&](int link) {
+        if (!targets)
+            targets = document->GetLinkTargets();
+        return targets && link < targets->GetSize() ? targets->GetAt(link) : CString();
+    };
+    const ArticleLinkState::Cursor cursor = m_links.CursorAt(point, Layout().GetOpeningPictureNumber(),
+                                                             document ? document->GetLinkCount() : 0, targetOf);
+    if (cursor == ArticleLinkState::Cursor::None) {
         if (GetCapture() == this)
             ReleaseCapture();
         return;
     }
-    bool timeFrame = false;
-    if (link >= 0) {
-        const std::unique_ptr<CStringArray> targets = document->GetLinkTargets();
-        timeFrame = targets && link < targets->GetSize() && IsTimeFrameLink(targets->GetAt(link));
-    }
     SetCapture();
-    SetCursor(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(timeFrame ? kTimeFrameCursor : kPointingHandCursor)));
+    const UINT shape = cursor == ArticleLinkState::Cursor::TimeFrame ? kTimeFrameCursor : kPointingHandCursor;
+    SetCursor(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(shape)));
 }
 
 void CArticleTextWin::OnLButtonUp(UINT, CPoint point)
 {
-    if (m_busy) {
+    if (m_links.IsBusy()) {
         // The press followed a link: the release ends the capture that the
         // pointer over the link took, whatever the new article does.
         if (GetCapture() == this)
             ReleaseCapture();
         return;
     }
-    if (m_markingMode) {
+    switch (m_pointer.Release()) {
+    case ArticlePointerState::ReleaseStep::FinishMarking:
         if (GetCapture() == this)
             ReleaseCapture();
         FinishMarking();
         return;
-    }
-    if (!m_selecting && !m_dragging) {
+    case ArticlePointerState::ReleaseStep::ReselectAtPoint:
         if (IsPointInSelection(point)) {
-            m_selection.Clear();
+            m_pointer.Selection().Clear();
             StartSelection(point);
         }
-    } else if (m_dragging) {
-        m_dragging = false;
-        DropSelection(point);
+        break;
+    case ArticlePointerState::ReleaseStep::DropSelection: DropSelection(point); break;
+    case ArticlePointerState::ReleaseStep::Nothing: break;
     }
-    m_selecting = false;
-    m_pressInSelection = false;
+    m_pointer.EndPress();
     if (GetCapture() == this)
         ReleaseCapture();
 }
@@ -337,7 +314,7 @@ void CArticleTextWin::DropSelection(CPoint point)
 
 void CArticleTextWin::OnLButtonDblClk(UINT, CPoint)
 {
-    if (m_busy)
+    if (m_links.IsBusy())
         return;
     ArticleTextOwner* owner = GetOwner();
     const std::unique_ptr<CString> text = GetSelectedText(kLookUpLength);
@@ -347,7 +324,7 @@ void CArticleTextWin::OnLButtonDblClk(UINT, CPoint)
 
 void CArticleTextWin::OnKeyDown(UINT key, UINT, UINT)
 {
-    const UINT end = static_cast<UINT>(m_layout.GetLineCount() * m_layout.GetLineHeight());
+    const UINT end = static_cast<UINT>(Layout().GetLineCount() * Layout().GetLineHeight());
     switch (key) {
     case VK_PRIOR: DoVScroll(SB_PAGEUP, 0, nullptr); break;
     case VK_NEXT: DoVScroll(SB_PAGEDOWN, 0, nullptr); break;
@@ -362,7 +339,7 @@ void CArticleTextWin::OnKeyDown(UINT key, UINT, UINT)
 std::unique_ptr<CString> CArticleTextWin::GetSelectedText(int maximum) const
 {
     const CArticleDocument* document = GetDocument();
-    return document ? GetSelectedArticleText(*document, m_selection, maximum) : nullptr;
+    return document ? GetSelectedArticleText(*document, m_pointer.Selection(), maximum) : nullptr;
 }
 
 void CArticleTextWin::NextSearchHit()
@@ -370,9 +347,9 @@ void CArticleTextWin::NextSearchHit()
     const CArticleDocument* document = GetDocument();
     if (!document)
         return;
-    const int top = FindNextSearchHitTop(m_layout.GetLines(), document->GetHitList(), m_topLine, GetPageLines());
+    const int top = FindNextSearchHitTop(Layout().GetLines(), document->GetHitList(), m_topLine, GetPageLines());
     if (top >= 0)
-        DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * m_layout.GetLineHeight()), nullptr);
+        DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * Layout().GetLineHeight()), nullptr);
 }
 
 LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
@@ -382,7 +359,7 @@ LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
 
 LRESULT CArticleTextWin::ActivateLink(std::unique_ptr<CReference> reference)
 {
-    m_markingMode = FALSE;
+    m_pointer.LeaveMarkingMode();
     CWnd* frame = GetTopLevelParent();
     if (!reference || !frame)
         return 1;
@@ -406,7 +383,7 @@ void CArticleTextWin::ShowMediaOfArticle(std::unique_ptr<CReference> reference)
         return;
     auto media = std::make_unique<CReferenceList>();
     const std::unique_ptr<CStringArray> titles = document->GetMediaTitles();
-    for (int i = 0; i < m_layout.GetMediaCount() && i < kMaxMediaThumbnails; ++i) {
+    for (int i = 0; i < Layout().GetMediaCount() && i < kMaxMediaThumbnails; ++i) {
         const auto& thumbnail = m_media[static_cast<std::size_t>(i)];
         if (!thumbnail)
             continue;

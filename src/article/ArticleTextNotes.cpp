@@ -47,21 +47,21 @@ LRESULT CArticleTextWin::OnNoteGone(WPARAM, LPARAM lParam)
 
 void CArticleTextWin::OpenNoteAt(CPoint point)
 {
-    if (!m_notes || m_layout.GetLineHeight() <= 0)
+    if (!m_notes || Layout().GetLineHeight() <= 0)
         return;
     const CSize icon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
-    const int note = FindPressedNote(m_noteIcons.GetPlaces(), m_layout.GetLines(), m_topLine, GetPageLines(),
-                                     m_layout.GetLineHeight(), icon, point);
+    const int note = FindPressedNote(m_noteIcons.GetPlaces(), Layout().GetLines(), m_topLine, GetPageLines(),
+                                     Layout().GetLineHeight(), icon, point);
     if (note >= 0)
         m_notes->PostMessage(WM_STICKY_SHOW_NOTE, static_cast<WPARAM>(note), 0);
 }
 
 void CArticleTextWin::PlaceStickyNote()
 {
-    m_markingMode = FALSE;
+    m_pointer.LeaveMarkingMode();
     if (!m_notes)
         return;
-    const std::vector<ArticleLine>& lines = m_layout.GetLines();
+    const std::vector<ArticleLine>& lines = Layout().GetLines();
     for (std::size_t i = static_cast<std::size_t>(std::max(m_topLine, 0)); i < lines.size(); ++i) {
         const ArticleLine& line = lines[i];
         if (line.lineInElement != 0)
@@ -79,7 +79,7 @@ void CArticleTextWin::PlaceStickyNote()
 
 BOOL CArticleTextWin::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
 {
-    if (m_markingMode && window == this && hitTest == HTCLIENT && message == WM_MOUSEMOVE) {
+    if (m_pointer.IsMarkingMode() && window == this && hitTest == HTCLIENT && message == WM_MOUSEMOVE) {
         SetCursor(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kMarkerCursor)));
         return TRUE;
     }

@@ -14,8 +14,8 @@
 LineColouring CArticleTextWin::GetColouring()
 {
     LineColouring colouring;
-    colouring.marking = &m_marking;
-    colouring.selection = &m_selection;
+    colouring.marking = &m_pointer.Marking();
+    colouring.selection = &m_pointer.Selection();
     colouring.highlights = this;
     const CArticleDocument* document = GetDocument();
     colouring.hits = document ? document->GetHitList() : nullptr;
@@ -26,8 +26,7 @@ void CArticleTextWin::OnPaint()
 {
     CPaintDC dc(this);
     CSecondPaletteDC palette(&dc);
-    m_linkRects.Clear();
-    m_openingPicture.SetRectEmpty();
+    m_links.ClearAreas();
     CRect client;
     GetClientRect(&client);
     const CArticleDocument* document = GetDocument();
@@ -36,25 +35,25 @@ void CArticleTextWin::OnPaint()
         return;
     }
     const CHitList* hits = document->GetHitList();
-    m_hitScrollPending = m_hitScrollPending && hits && hits->GetCount() > 0;
+    m_driver.NoteHits(hits && hits->GetCount() > 0);
     m_inPaint = true;
     if (m_documentRect.IsRectEmpty())
         InitialLayout();
     m_inPaint = false;
     PositionThumbnails(0);
-    m_noteIcons.Place(m_layout.GetLines(), m_layout.GetLineHeight(), m_documentRect.top);
+    m_noteIcons.Place(Layout().GetLines(), Layout().GetLineHeight(), m_documentRect.top);
 
     DcArticlePainter painter(dc, m_fonts.data(), m_pictures, document->GetPictureDataBase(),
                              document->GetPictureDataLength());
     CArticlePaintPass pass(painter, painter, this);
     ArticlePaintRequest request;
     request.document = document;
-    request.layout = &m_layout;
+    request.layout = &Layout();
     request.topLine = m_topLine;
     request.client = client;
     request.colouring = GetColouring();
-    request.selecting = m_selecting;
-    m_openingPicture = pass.Paint(request, m_linkRects, m_clearOnNextDraw);
+    request.selecting = m_pointer.IsSelecting();
+    m_links.SetOpeningPicture(pass.Paint(request, m_links.Rects(), m_driver.ClearOnNextDraw()));
 }
 
 void CArticleTextWin::DoVScroll(UINT code, UINT position, CScrollBar*)
@@ -65,8 +64,8 @@ void CArticleTextWin::DoVScroll(UINT code, UINT position, CScrollBar*)
     int maximum = 0;
     GetScrollRange(SB_VERT, &minimum, &maximum);
     ArticleScrollState state;
-    state.lineCount = m_layout.GetLineCount();
-    state.lineHeight = m_layout.GetLineHeight();
+    state.lineCount = Layout().GetLineCount();
+    state.lineHeight = Layout().GetLineHeight();
     state.clientHeight = client.Height();
     state.rangeMax = maximum;
     state.offset = m_scrollOffset;
@@ -88,11 +87,11 @@ void CArticleTextWin::DoVScroll(UINT code, UINT position, CScrollBar*)
             UpdateWindow();
         }
     }
-    m_scrollOffset = m_appliedOffset = m_topLine * m_layout.GetLineHeight();
+    m_scrollOffset = m_appliedOffset = m_topLine * Layout().GetLineHeight();
     SetScrollPos(SB_VERT, m_scrollOffset);
-    if (!m_statusSuppressed && m_layout.GetLineCount() > 0) {
+    if (!m_statusSuppressed && Layout().GetLineCount() > 0) {
         if (CWnd* parent = GetParent())
-            parent->PostMessage(kSectionShown, 0, GetStatusSection(m_layout.GetLines(), m_topLine, GetPageLines()));
+            parent->PostMessage(kSectionShown, 0, GetStatusSection(Layout().GetLines(), m_topLine, GetPageLines()));
     }
     m_statusSuppressed = false;
 }

@@ -7,15 +7,15 @@
 
 LRESULT CArticleTextWin::OnPrint(WPARAM, LPARAM lParam)
 {
-    m_markingMode = FALSE;
+    m_pointer.LeaveMarkingMode();
     const CArticleDocument* document = GetDocument();
     if (!document)
         return 0;
-    const int lines = m_layout.GetLineCount();
-    const int topSection = m_topLine >= 0 && m_topLine < lines ? m_layout.GetLine(m_topLine).section : 0;
+    const int lines = Layout().GetLineCount();
+    const int topSection = m_topLine >= 0 && m_topLine < lines ? Layout().GetLine(m_topLine).section : 0;
     const ArticlePrintRange range =
-        GetArticlePrintRange(static_cast<int>(lParam), topSection, document->GetSectionCount(), m_selection);
-    ArticlePrinter printer(*document, *this, *this, m_layout.GetLineHeight());
+        GetArticlePrintRange(static_cast<int>(lParam), topSection, document->GetSectionCount(), m_pointer.Selection());
+    ArticlePrinter printer(*document, *this, *this, Layout().GetLineHeight());
     printer.Print(this, range);
     return 0;
 }

@@ -33,7 +33,7 @@ constexpr int kNarrowExtraWidth = 161;
 
 } // namespace
 
-CArticleTextWin::CArticleTextWin() : m_layout(GetSystemMetrics(SM_CXICON)) {}
+CArticleTextWin::CArticleTextWin() : m_driver(GetSystemMetrics(SM_CXICON)) {}
 
 CArticleTextWin::~CArticleTextWin()
 {
@@ -104,10 +104,8 @@ BOOL CArticleTextWin::OnEraseBkgnd(CDC*)
 void CArticleTextWin::ResetArticle()
 {
     m_documentRect.SetRectEmpty();
-    m_layout.Reset();
+    m_driver.Reset();
     m_pictures.Clear();
-    m_savedSection = 0;
-    m_savedOffset = 0;
     m_scrollOffset = 0;
     m_appliedOffset = 0;
     m_topLine = 0;
@@ -116,25 +114,16 @@ void CArticleTextWin::ResetArticle()
     m_statusSuppressed = false;
     DestroyThumbnails();
     m_noteIcons.Clear();
-    m_openingPicture.SetRectEmpty();
-    m_hitScrollPending = true;
-    m_clearOnNextDraw = true;
-    m_selection.Clear();
-    m_marking.Clear();
-    m_markingMode = FALSE;
-    m_markingDrag = false;
+    m_pointer.Reset();
     m_hasMarks = FALSE;
-    m_selecting = false;
-    m_pressInSelection = false;
-    m_dragging = false;
     // No press of the old article goes on: a pointer captured over one of
     // its links (or for a selection) is let go, so that the next click
     // reaches the window under it even when this view is hidden meanwhile.
     if (GetSafeHwnd() && GetCapture() == this)
         ReleaseCapture();
     ArticleTextOwner* owner = GetOwner();
-    m_layout.SetNarrowExtras(!(owner && owner->IsTallLayout()));
-    ++m_articleGeneration;
+    Layout().SetNarrowExtras(!(owner && owner->IsTallLayout()));
+    m_links.ArticleShown();
 }
 
 void CArticleTextWin::DestroyThumbnails()
@@ -149,7 +138,7 @@ int CArticleTextWin::GetPageLines() const
 {
     CRect client;
     GetClientRect(&client);
-    return client.Height() / m_layout.GetLineHeight();
+    return client.Height() / Layout().GetLineHeight();
 }
 
 void CArticleTextWin::LayoutArticle(BOOL addSections, BOOL restorePosition, int target)
@@ -164,18 +153,16 @@ void CArticleTextWin::LayoutArticle(BOOL addSections, BOOL restorePosition, int 
         CClientDC dc(this);
         DcArticleMetrics metrics(dc, m_fonts.data());
         if (addSections) {
-            if (m_layout.GetSectionsLaidOut() == 0)
+            if (Layout().GetSectionsLaidOut() == 0)
                 QueryNotes();
-            const int end = m_layout.GetEndSection(target, document->GetSectionCount());
-            if (m_layout.LayoutSections(*document, end, width - client.left, metrics, *this))
-                m_clearOnNextDraw = true;
+            m_driver.AddSections(*document, target, width - client.left, metrics, *this);
         } else {
-            m_layout.UpdateLineHeight(metrics);
+            Layout().UpdateLineHeight(metrics);
         }
     }
 
-    const int lineHeight = m_layout.GetLineHeight();
-    const int lineCount = m_layout.GetLineCount();
+    const int lineHeight = Layout().GetLineHeight();
+    const int lineCount = Layout().GetLineCount();
     m_documentRect = CRect(client.left, 0, width, lineCount * lineHeight);
     const int pageLines = client.Height() / lineHeight;
     const int pageHeight = pageLines * lineHeight;
@@ -187,18 +174,13 @@ void CArticleTextWin::LayoutArticle(BOOL addSections, BOOL restorePosition, int 
         PositionThumbnails(m_topLine);
         m_documentRect.OffsetRect(0, -GetScrollPos(SB_VERT));
     } else if (rangeMax > 0) {
-        int top = 0;
-        if (addSections && m_hitScrollPending) {
-            top = QuarterPageTop(m_layout.GetLines(), m_layout.GetFirstHitLine(), pageLines);
+        // A pass that places the text anew scrolls from a whole line.
+        const std::optional<int> placed = m_driver.PlacedTop(addSections, restorePosition, pageLines);
+        if (placed)
             m_scrollOffset = m_appliedOffset = 0;
-        } else if (restorePosition) {
-            const int line = FindOffsetLine(m_layout.GetLines(), m_savedSection, m_savedOffset);
-            top = line < 0 ? 0 : ClampTopLine(line, lineCount, pageLines);
-            m_scrollOffset = m_appliedOffset = 0;
-        }
-        DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * lineHeight), nullptr);
+        DoVScroll(SB_THUMBTRACK, static_cast<UINT>(placed.value_or(0) * lineHeight), nullptr);
     }
-    m_busy = FALSE;
+    m_links.Ready();
 }
 
 void CArticleTextWin::InitialLayout()
@@ -207,21 +189,17 @@ void CArticleTextWin::InitialLayout()
     if (!document)
         return;
     const CHitList* hits = document->GetHitList();
-    m_hitScrollPending = m_hitScrollPending && hits && hits->GetCount() > 0;
-    if (document->GetSectionCount() < 8 && !m_hitScrollPending && m_savedSection == 0)
-        LayoutArticle(TRUE, FALSE, 10000);
-    else if (!m_hitScrollPending)
-        LayoutArticle(TRUE, TRUE, m_savedSection + CArticleLayout::kInitialSections);
-    else
-        LayoutArticle(TRUE, FALSE, static_cast<int>(document->GetFirstHitPart()) + CArticleLayout::kInitialSections);
+    m_driver.NoteHits(hits && hits->GetCount() > 0);
+    const ArticleLayoutDriver::Pass pass = m_driver.FirstPass(document->GetSectionCount(),
+                                                              static_cast<int>(document->GetFirstHitPart()));
+    LayoutArticle(TRUE, pass.restorePosition, pass.target);
 }
 
 BOOL CArticleTextWin::OnIdle(LONG count)
 {
     const CArticleDocument* document = GetDocument();
     // Nothing grows before the first paint has laid the article out.
-    if (!document || m_documentRect.IsRectEmpty() ||
-        m_layout.GetSectionsLaidOut() >= document->GetSectionCount())
+    if (!document || m_documentRect.IsRectEmpty() || Layout().GetSectionsLaidOut() >= document->GetSectionCount())
         return FALSE;
     if (CArticleLayout::IsIdleLayoutCall(count))
         LayoutArticle(TRUE, FALSE, CArticleLayout::kOneMoreSection);
@@ -231,16 +209,12 @@ BOOL CArticleTextWin::OnIdle(LONG count)
 void CArticleTextWin::OnSize(UINT type, int cx, int cy)
 {
     CVTScrollWnd::OnSize(type, cx, cy);
-    if (m_topLine >= 0 && m_topLine < m_layout.GetLineCount()) {
-        m_savedSection = m_layout.GetLine(m_topLine).section;
-        m_savedOffset = m_layout.GetLine(m_topLine).offset;
-    }
-    if (cx == m_lastResizeWidth) {
+    m_driver.KeepTopLine(m_topLine);
+    if (!m_driver.WidthChanged(cx)) {
         if (!m_documentRect.IsRectEmpty())
-            LayoutArticle(FALSE, TRUE, m_savedSection);
+            LayoutArticle(FALSE, TRUE, m_driver.SavedSection());
         return;
     }
-    m_lastResizeWidth = cx;
     ClearLayoutKeepingPosition();
     Invalidate();
     UpdateWindow();
@@ -249,11 +223,10 @@ void CArticleTextWin::OnSize(UINT type, int cx, int cy)
 void CArticleTextWin::ClearLayoutKeepingPosition()
 {
     m_documentRect.SetRectEmpty();
-    m_layout.ClearLines();
+    m_driver.ClearLinesKeepingPosition();
     m_noteIcons.Clear();
     m_topLine = 0;
     m_statusSuppressed = false;
-    m_hitScrollPending = false;
 }
 
 void CArticleTextWin::ScrollToElement(int kind, int key)
@@ -262,15 +235,15 @@ void CArticleTextWin::ScrollToElement(int kind, int key)
     if (!document)
         return;
     const int pageLines = GetPageLines();
-    int target = FindElementLine(m_layout.GetLines(), kind, key);
-    const int section = target >= 0 ? m_layout.GetLine(target).section : 0;
+    int target = FindElementLine(Layout().GetLines(), kind, key);
+    const int section = target >= 0 ? Layout().GetLine(target).section : 0;
     target = std::max(target, 0);
     const int end = std::min(section + 6, document->GetSectionCount());
-    if (m_layout.GetSectionsLaidOut() < end)
+    if (Layout().GetSectionsLaidOut() < end)
         LayoutArticle(TRUE, FALSE, end);
-    const int top = QuarterPageTop(m_layout.GetLines(), target, pageLines);
+    const int top = QuarterPageTop(Layout().GetLines(), target, pageLines);
     m_statusSuppressed = true;
-    DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * m_layout.GetLineHeight()), nullptr);
+    DoVScroll(SB_THUMBTRACK, static_cast<UINT>(top * Layout().GetLineHeight()), nullptr);
 }
 
 CSize CArticleTextWin::GetPictureSize(const BYTE* data, DWORD length)
@@ -342,9 +315,9 @@ void CArticleTextWin::PositionThumbnails(int top)
 {
     CRect client;
     GetClientRect(&client);
-    const int lineHeight = m_layout.GetLineHeight();
-    for (int i = 0; i < m_layout.GetLineCount(); ++i) {
-        const ArticleLine& line = m_layout.GetLine(i);
+    const int lineHeight = Layout().GetLineHeight();
+    for (int i = 0; i < Layout().GetLineCount(); ++i) {
+        const ArticleLine& line = Layout().GetLine(i);
         if (line.lineInElement != 0 || !(line.IsMediaThumbnail() || line.IsExtraThumbnail()))
             continue;
         const auto& thumbnail = line.IsMediaThumbnail() ? m_media[static_cast<std::size_t>(line.thumbnail)]
@@ -353,7 +326,7 @@ void CArticleTextWin::PositionThumbnails(int top)
             continue;
         const int y = (i - top) * lineHeight + m_documentRect.top;
         const int x = line.IsThumbnailAtRight() ? std::max<int>(client.Width(), 268) - thumbnail->GetWidth() - 7
-                                                : m_layout.GetIconMargin();
+                                                : Layout().GetIconMargin();
         thumbnail->MoveTo(CRect(x, y, x + thumbnail->GetWidth(), y + thumbnail->GetHeight()));
         thumbnail->ShowWindow(y + 200 > 0 && y < client.Height() ? SW_SHOW : SW_HIDE);
     }

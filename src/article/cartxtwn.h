@@ -9,12 +9,14 @@
 // window (ArticleTextOwner.h), and never owns the document.
 
 #include "article/ArticleLayout.h"
+#include "article/ArticleLayoutDriver.h"
 #include "article/ArticleLayoutHost.h"
 #include "article/ArticleLineWalker.h"
-#include "article/ArticleLinkRects.h"
+#include "article/ArticleLinkState.h"
 #include "article/ArticleNoteIcons.h"
 #include "article/ArticlePaintPass.h"
 #include "article/ArticlePictures.h"
+#include "article/ArticlePointerState.h"
 #include "article/ArticleScroll.h"
 #include "article/ArticleSelection.h"
 #include "platform/ui/CFont.h"
@@ -65,15 +67,15 @@ public:
     DWORD HitTest(int index, int x);
     // The article window refused or could not show the article of a link:
     // mouse input counts again.
-    void ClearBusy() { m_busy = false; }
+    void ClearBusy() { m_links.Ready(); }
 
     void DoVScroll(UINT code, UINT position, CScrollBar* scrollBar) override;
     COLORREF GetBarBackgroundColor() override;
 
     // Highlighter marking: while the mode is on, presses and drags mark
     // text instead of selecting it; each release stores the marks.
-    void ToggleMarkingMode() { m_markingMode = !m_markingMode; }
-    BOOL IsMarkingMode() const { return m_markingMode; }
+    void ToggleMarkingMode() { m_pointer.ToggleMarkingMode(); }
+    BOOL IsMarkingMode() const { return m_pointer.IsMarkingMode(); }
     // Removes the marks of the article on show, or of every article.
     void ClearArticleHighlights();
     void ClearAllHighlights();
@@ -85,13 +87,13 @@ public:
     void PlaceStickyNote();
 
     // For inspection.
-    const CArticleLayout& GetLayout() const { return m_layout; }
-    const ArticleSelection& GetSelection() const { return m_selection; }
-    const ArticleLinkRects& GetLinkRects() const { return m_linkRects; }
+    const CArticleLayout& GetLayout() const { return m_driver.Layout(); }
+    const ArticleSelection& GetSelection() const { return m_pointer.Selection(); }
+    const ArticleLinkRects& GetLinkRects() const { return m_links.Rects(); }
     const ArticleNoteIcons& GetNoteIcons() const { return m_noteIcons; }
     CStickyNoteManagerWin* GetNoteManager() const { return m_notes.get(); }
     int GetTopLine() const { return m_topLine; }
-    BOOL IsBusy() const { return m_busy; }
+    BOOL IsBusy() const { return m_links.IsBusy(); }
 
 protected:
     const CMessageMap* GetMessageMap() const override;
@@ -135,6 +137,8 @@ private:
     // ArticleHighlights
     bool FindHighlight(int section, DWORD offset, DWORD count, DWORD& start, DWORD& length) override;
 
+    CArticleLayout& Layout() { return m_driver.Layout(); }
+    const CArticleLayout& Layout() const { return m_driver.Layout(); }
     ArticleTextOwner* GetOwner() const;
     CArticleDocument* GetDocument() const;
     int GetPageLines() const;
@@ -163,7 +167,7 @@ private:
     void ShowMediaOfArticle(std::unique_ptr<CReference> reference);
     SelectionEnd MakeSelectionEnd(int index, int x);
 
-    CArticleLayout m_layout;
+    ArticleLayoutDriver m_driver;
     std::array<CFont, 10> m_fonts;
     CArticlePictures m_pictures;
     std::array<std::unique_ptr<CThumbnail>, kMaxMediaThumbnails> m_media;
@@ -171,33 +175,13 @@ private:
     std::unique_ptr<CHiliteRecordSet> m_marks;
     std::unique_ptr<CStickyNoteManagerWin> m_notes;
     ArticleNoteIcons m_noteIcons;
-    ArticleSelection m_selection;
-    ArticleSelection m_marking;
-    ArticleLinkRects m_linkRects;
+    ArticlePointerState m_pointer;
+    ArticleLinkState m_links;
     CRect m_documentRect;
-    CRect m_openingPicture;
     int m_scrollOffset = 0;
     int m_appliedOffset = 0;
     int m_topLine = 0;
-    int m_savedSection = 0;
-    DWORD m_savedOffset = 0;
-    int m_lastResizeWidth = 0;
-    int m_lastExtendedLine = 0;
-    int m_lastMarkedLine = 0;
-    BOOL m_markingMode = FALSE;
-    bool m_markingDrag = false;
     BOOL m_hasMarks = FALSE;
-    // Counts the articles shown, so that a link press can tell whether its
-    // request led to a new article.
-    unsigned m_articleGeneration = 0;
-    BOOL m_busy = TRUE;
     bool m_statusSuppressed = false;
-    bool m_hitScrollPending = true;
-    bool m_clearOnNextDraw = true;
-    bool m_selecting = false;
-    // The press fell inside the selection: a move with the button down
-    // drags the selected words, wherever the move lands.
-    bool m_pressInSelection = false;
-    bool m_dragging = false;
     bool m_inPaint = false;
 };

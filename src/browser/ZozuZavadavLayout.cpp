@@ -80,6 +80,11 @@ std::vector<CPoint> ThumbnailPlaces(int width, int height)
 
 CPoint PanelOrigin(int width, int height) { return {(width - kPanelWidth) / 2, (height - kPanelHeight) / 2}; }
 
+CRect AtPanel(CPoint origin, int left, int top, int right, int bottom)
+{
+    return {origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
+}
+
 std::vector<BackgroundLine> BackgroundLines(int width, int height)
 {
     std::vector<BackgroundLine> lines;

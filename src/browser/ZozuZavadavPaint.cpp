@@ -9,13 +9,10 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/EditDefs.h"
-#include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
 #include "shell/vtapp.h"
-#include "toolkit/ListItemAppend.h"
 #include "toolkit/palsel.h"
 
 namespace {
@@ -32,14 +29,8 @@ constexpr UINT kRandomBitmaps[] = {7300, 7299};
 constexpr UINT kClearBitmaps[] = {7294, 7293};
 constexpr UINT kChoiceBitmap = 7303;
 constexpr UINT kFindBitmap = 7298;
-constexpr UINT kCloseBitmaps[] = {7296, 7295};
 constexpr int kBackgroundEntry = 45;
 constexpr int kFontSize = 85; // tenths of a point
-
-CRect At(CPoint origin, int left, int top, int right, int bottom)
-{
-    return {origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
-}
 
 } // namespace
 
@@ -128,59 +119,34 @@ void CZozuZavadavMainWin::CreateChildren()
     m_findButton.CreateAt(kFindButtonId, origin + CPoint(68, 100), this, kFindBitmap, kFindBitmap);
 
     const ZozuZavadavFiles& files = m_dataBase->Files();
-    auto source = std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), m_filterOffsets.data(),
-                                                   GetFilterCount());
-    m_findList.Create(At(origin, 67, 120, 299, 220), this, kFindListId, std::move(source));
-    m_findList.ShowWindow(SW_SHOW);
-    if (CJlVirtualData* itemSource = m_findList.GetSource()) {
+    m_find.Create(origin, this, {kFindListId, kEditLineId, kBackdropId, kCloseFindId}, &m_font,
+                  std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), m_filter.Offsets().data(),
+                                                   m_filter.OffsetCount()));
+    if (CJlVirtualData* itemSource = m_find.Source()) {
         if (m_indexRebuildPending) {
             itemSource->RebuildIndex(files.Index());
             itemSource->RefreshTotal();
             m_indexRebuildPending = false;
         }
-        m_total = itemSource->GetTotal();
-        if (CZozuZavadavTreeControl* list = m_findList.GetList()) {
+        const int total = itemSource->GetTotal();
+        m_filter.SetTotal(total);
+        if (CZozuZavadavTreeControl* list = m_find.List().GetList()) {
             list->LayoutItems(0, TRUE);
-            list->SetScrollRange(SB_VERT, 0, m_total > 0 ? m_total - 1 : 0, TRUE);
+            list->SetScrollRange(SB_VERT, 0, total > 0 ? total - 1 : 0, TRUE);
         }
     }
-    m_itemCount = m_total;
+    m_filter.MatchEverything();
 
-    m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_CENTER, At(origin, 67, 100, 299, 120), this, kEditLineId);
-    m_edit.SetFont(&m_font);
-    m_backdrop.Create(At(origin, 67, 219, 299, 245), this, kBackdropId);
-    m_closeButton.CreateAt(kCloseFindId, origin + CPoint(69, 223), this, kCloseBitmaps[0], kCloseBitmaps[1]);
-
-    m_contentList.CVTListWindow::Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
-                                            LBS_NOINTEGRALHEIGHT,
-                                        At(origin, 232, 78 - 9 * h, 339, 78), this, kContentListId);
-    m_contentList.SetFontSize(kFontSize);
-    m_contentList.SetBorderWidth(0);
-    // The item data is the choice's place in the table, which a selection
-    // looks up.
-    for (DWORD i = 0; i < std::size(zozu::kContentChoices); ++i)
-        AppendListItem(m_contentList, zozu::kContentChoices[i].caption, i);
-    m_contentCaption.Create(At(origin, 232, 61, 322, 78), this, kContentCaptionId);
-    m_contentCaption.SetText("Content");
-    m_contentCaption.SetCaptionFont(&m_font);
-
-    m_categoryList.Create(At(origin, 32, 78 - 9 * h, 139, 78), this, kCategoryListId);
-    for (const char* name : zozu::kCategoryNames)
-        m_categoryList.AddString(name);
-    m_categoryList.GetListBox().SetFont(&m_font);
-    m_categoryCaption.Create(At(origin, 32, 61, 122, 78), this, kCategoryCaptionId);
-    m_categoryCaption.SetText("Category");
-    m_categoryCaption.SetCaptionFont(&m_font);
-
-    HideLists();
-    HideFindList();
+    m_choices.Create(origin, this, {kContentListId, kContentCaptionId, kCategoryListId, kCategoryCaptionId}, &m_font,
+                     kFontSize, h);
+    m_find.Hide();
 }
 
 void CZozuZavadavMainWin::OnDestroy()
 {
     if (m_searchTimer != 0)
         KillTimer(m_searchTimer);
-    ClearThumbnails();
+    m_grid.Clear();
     CVTMainWin::OnDestroy();
 }
 
@@ -189,8 +155,7 @@ void CZozuZavadavMainWin::OnSize(UINT type, int cx, int cy)
     CVTMainWin::OnSize(type, cx, cy);
     m_width = cx;
     m_height = cy;
-    m_places = zozu::ThumbnailPlaces(cx, cy);
-    m_nextPlace = 0;
+    m_grid.SetClientSize(cx, cy);
     if (m_created)
         LayoutChildren();
 }
@@ -209,23 +174,17 @@ void CZozuZavadavMainWin::LayoutChildren()
     move(m_categoryButton, 122, 62);
     move(m_contentButton, 322, 62);
     move(m_findButton, 68, 100);
-    move(m_findList, 67, 119);
-    move(m_backdrop, 67, 218);
-    move(m_closeButton, 69, 221);
-    move(m_categoryList, 32, 78 - 9 * h);
-    move(m_categoryCaption, 32, 61);
-    move(m_contentList, 232, 78 - 9 * h);
-    move(m_contentCaption, 232, 61);
-    if (m_edit.GetSafeHwnd())
-        m_edit.SetWindowPos(&CWnd::wndTop, origin.x + 67, origin.y + 100, 0, 0,
-                            SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    m_choices.Move(origin, h);
+    m_find.Move(origin);
 
-    for (std::size_t i = 0; i < m_thumbnails.size(); ++i) {
-        CThumbnail* thumbnail = m_thumbnails[i].get();
+    const std::vector<CThumbnail*> thumbnails = m_grid.Thumbnails();
+    for (std::size_t i = 0; i < thumbnails.size(); ++i) {
+        CThumbnail* thumbnail = thumbnails[i];
         if (!thumbnail || !thumbnail->GetSafeHwnd())
             continue;
-        if (i < m_places.size()) {
-            thumbnail->SetWindowPos(&CWnd::wndTop, m_places[i].x, m_places[i].y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        if (static_cast<int>(i) < m_grid.PlaceCount()) {
+            const CPoint corner = m_grid.Corner(static_cast<int>(i));
+            thumbnail->SetWindowPos(&CWnd::wndTop, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
             thumbnail->ShowWindow(SW_SHOW);
         } else {
             thumbnail->ShowWindow(SW_HIDE);
@@ -256,8 +215,7 @@ void CZozuZavadavMainWin::OnPaint()
         CAppPaletteDC palette(&dc);
         m_panel->Draw(&dc, m_panelRect.left, m_panelRect.top);
     }
-    m_contentCaption.Invalidate(TRUE);
-    m_categoryCaption.Invalidate(TRUE);
+    m_choices.InvalidateCaptions();
 }
 
 void CZozuZavadavMainWin::DrawBackgroundLines(CDC* dc)

@@ -27,50 +27,35 @@ IMPLEMENT_DYNAMIC(CZozuZavadavMainWin, CVTMainWin)
 
 namespace {
 
-using zozu::ContentChoice;
-using zozu::kContentChoices;
-
 constexpr const char* kNoItemsMessage = "There are no items in the current Find list\nPlease revise your search to "
                                         "include some items\nRandom Thumbnails will not be displayed";
 constexpr const char* kNoRandomListMessage =
     "Unable to create Random List for the selected filter\nPlease Try Another Combination";
 constexpr const char* kNoThumbnailMessage = "Unable to create Thumbnail for the selected item";
-constexpr int kMostRandomAttempts = 100;
 
-// Shows `list` on top when it is hidden and hides it when shown; `other`
-// is hidden either way.
-void ToggleList(CWnd& list, bool& listShown, CWnd& other, bool& otherShown)
+// A random thumbnail's title: the source's title without its last
+// character when that is a blank or a line end.
+CString WithoutLastBlank(const CString& title)
 {
-    if (listShown) {
-        list.ShowWindow(SW_HIDE);
-    } else {
-        list.ShowWindow(SW_SHOW);
-        list.BringWindowToTop();
-    }
-    listShown = !listShown;
-    other.ShowWindow(SW_HIDE);
-    otherShown = false;
-}
-
-const ContentChoice* ChoiceOfLetter(char letter)
-{
-    for (const ContentChoice& choice : kContentChoices)
-        if (choice.letter == letter)
-            return &choice;
-    return nullptr;
+    if (title.IsEmpty())
+        return title;
+    const char last = title[title.GetLength() - 1];
+    if (last == '\n' || last == ' ' || last == '\r' || last == '\t')
+        return title.Left(title.GetLength() - 1);
+    return title;
 }
 
 } // namespace
 
 CZozuZavadavMainWin::CZozuZavadavMainWin()
     : m_random(static_cast<std::mt19937::result_type>(std::time(nullptr))), m_randomButton(FALSE), m_clearButton(FALSE),
-      m_categoryButton(FALSE), m_contentButton(FALSE), m_findButton(FALSE), m_closeButton(FALSE)
+      m_categoryButton(FALSE), m_contentButton(FALSE), m_findButton(FALSE)
 {
 }
 
 CZozuZavadavMainWin::~CZozuZavadavMainWin()
 {
-    ClearThumbnails();
+    m_grid.Clear();
     DestroyWindow();
 }
 
@@ -105,20 +90,12 @@ const CMessageMap* CZozuZavadavMainWin::GetMessageMap() const
 
 void CZozuZavadavMainWin::ShowMessage(const CString& text, UINT type) { AfxMessageBox(text, MB_OK | type); }
 
-std::vector<CThumbnail*> CZozuZavadavMainWin::GetThumbnails() const
-{
-    std::vector<CThumbnail*> thumbnails;
-    for (const auto& thumbnail : m_thumbnails)
-        thumbnails.push_back(thumbnail.get());
-    return thumbnails;
-}
-
 // --- Activation ---------------------------------------------------------------------
 
 void CZozuZavadavMainWin::Activate(BOOL becomingCurrent)
 {
     CVTMainWin::Activate(becomingCurrent);
-    CJlVirtualData* source = m_findList.GetSource();
+    CJlVirtualData* source = m_find.Source();
     if (becomingCurrent) {
         if (m_activatedOnce && source && !m_current)
             source->ReopenDataFile();
@@ -136,7 +113,7 @@ void CZozuZavadavMainWin::Activate(BOOL becomingCurrent)
     m_current = false;
     if (CWnd* parent = GetParent())
         parent->PostMessage(VTM_SETCAPTION, 0, 0);
-    HideFindList();
+    m_find.Hide();
     HideLists();
 }
 
@@ -165,7 +142,7 @@ LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
     CWaitCursor wait;
     if (!RebuildFiles())
         return 1;
-    if (m_findList.GetSource())
+    if (m_find.Source())
         ReloadAfterRebuild();
     else
         m_indexRebuildPending = true;
@@ -185,9 +162,9 @@ BOOL CZozuZavadavMainWin::RebuildFiles()
 void CZozuZavadavMainWin::ReadRebuiltFiles()
 {
     m_dataBase->ReadDirectory();
-    if (CJlVirtualData* source = m_findList.GetSource()) {
+    if (CJlVirtualData* source = m_find.Source()) {
         source->ReloadMergedFile(m_dataBase->Files().Index());
-        m_total = source->GetTotal();
+        m_filter.SetTotal(source->GetTotal());
         if (!m_current)
             source->CloseDataFile();
     }
@@ -197,143 +174,79 @@ void CZozuZavadavMainWin::ReloadAfterRebuild()
 {
     m_indexRebuildPending = false;
     ReadRebuiltFiles();
-    m_contentChanged = m_categoryChanged = true;
+    m_filter.MarkChanged();
     ApplyFilter();
-    if (m_contentLetter == '0' && m_categoryDigit == '0')
-        m_itemCount = m_total;
+    if (m_filter.IsEverything())
+        m_filter.MatchEverything();
 }
 
 void CZozuZavadavMainWin::LoadCurrentFilter()
 {
-    const ZozuZavadavFilterList list = m_dataBase->GetList(m_categoryIndex, m_contentSlot);
-    m_itemCount = list.count;
-    if (list.count == 0) {
-        m_filterOffsets.clear();
+    if (m_filter.Load(*m_dataBase))
         return;
-    }
-    const auto ascending = [this] { return std::is_sorted(m_filterOffsets.begin(), m_filterOffsets.end()); };
-    if (m_dataBase->LoadFilterOffsets(list.start, list.count, m_filterOffsets) && ascending()) {
-        m_itemCount = GetFilterCount();
-        return;
-    }
     // A damaged list: the files are built anew once and the list read again.
     ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
     CWaitCursor wait;
     if (RebuildFiles()) {
         ReadRebuiltFiles();
-        const ZozuZavadavFilterList again = m_dataBase->GetList(m_categoryIndex, m_contentSlot);
-        if (again.count > 0 && m_dataBase->LoadFilterOffsets(again.start, again.count, m_filterOffsets) &&
-            ascending()) {
-            m_itemCount = GetFilterCount();
-            return;
-        }
+        m_filter.Load(*m_dataBase);
     }
-    m_filterOffsets.clear();
-    m_itemCount = 0;
 }
 
 // --- Choices and the filter ----------------------------------------------------------------
 
-void CZozuZavadavMainWin::HideLists()
-{
-    if (m_contentList.GetSafeHwnd())
-        m_contentList.ShowWindow(SW_HIDE);
-    if (m_categoryList.GetSafeHwnd())
-        m_categoryList.ShowWindow(SW_HIDE);
-    m_contentListShown = m_categoryListShown = false;
-}
-
-void CZozuZavadavMainWin::HideFindList()
-{
-    for (CWnd* window : {static_cast<CWnd*>(&m_findList), static_cast<CWnd*>(&m_edit), static_cast<CWnd*>(&m_backdrop),
-                         static_cast<CWnd*>(&m_closeButton)})
-        if (window->GetSafeHwnd())
-            window->ShowWindow(SW_HIDE);
-    m_findListShown = false;
-}
+void CZozuZavadavMainWin::HideLists() { m_choices.Close(); }
 
 void CZozuZavadavMainWin::ApplyFilter()
 {
-    HideFindList();
-    if (!m_contentChanged && !m_categoryChanged)
+    m_find.Hide();
+    if (!m_filter.TakeChange())
         return;
-    m_contentChanged = m_categoryChanged = false;
-    if (m_contentLetter == '0' && m_categoryDigit == '0') {
-        m_findList.ClearFilter();
-        m_itemCount = m_total;
+    if (m_filter.IsEverything()) {
+        m_find.List().ClearFilter();
+        m_filter.MatchEverything();
         return;
     }
     LoadCurrentFilter();
-    m_findList.SetFilter(m_filterOffsets.data(), GetFilterCount());
+    m_find.List().SetFilter(m_filter.Offsets().data(), m_filter.OffsetCount());
 }
 
 void CZozuZavadavMainWin::OnContentSelected(NMHDR*, LRESULT* result)
 {
     if (result)
         *result = 0;
-    m_contentList.ShowWindow(SW_HIDE);
-    m_contentListShown = false;
-    HideFindList();
-    const HTREEITEM selected = m_contentList.GetSelection();
-    DWORD position = selected ? m_contentList.GetItemData(selected) : 0;
-    if (position >= std::size(kContentChoices))
-        position = 0;
-    const ContentChoice& choice = kContentChoices[position];
-    m_contentSlot = choice.slot;
-    if (choice.letter == m_contentLetter) {
-        m_contentChanged = false;
-    } else {
-        m_contentChanged = true;
-        m_contentLetter = choice.letter;
-        m_contentCaption.SetText(choice.caption);
+    m_choices.CloseContent();
+    m_find.Hide();
+    const zozu::ContentChoice* changed = m_filter.ChooseContent(m_choices.SelectedContentLine());
+    m_choices.ShowContentChoice(changed, m_filter.ContentLetter());
+    if (changed)
         PushHistoryEntry();
-    }
-    if (m_contentLetter == '0')
-        m_contentCaption.SetText("Content");
     ApplyFilter();
 }
 
 LRESULT CZozuZavadavMainWin::OnCategorySelected(WPARAM, LPARAM)
 {
-    HideFindList();
-    m_categoryList.ShowWindow(SW_HIDE);
-    m_categoryListShown = false;
-    const int index = m_categoryList.GetListBox().GetCurSel();
-    const char digit = index >= 1 && index <= 8 ? static_cast<char>('0' + index) : '0';
-    m_categoryIndex = digit - '0';
-    if (digit == m_categoryDigit) {
-        m_categoryChanged = false;
-    } else {
-        m_categoryChanged = true;
-        m_categoryDigit = digit;
-        CString text;
-        m_categoryList.GetListBox().GetText(static_cast<int>(m_categoryIndex), text);
-        m_categoryCaption.SetText(text);
+    m_find.Hide();
+    m_choices.CloseCategory();
+    const bool changed = m_filter.ChooseCategory(m_choices.SelectedCategoryLine());
+    m_choices.ShowCategoryChoice(changed, m_filter.CategoryIndex(), m_filter.CategoryDigit());
+    if (changed)
         PushHistoryEntry();
-    }
-    if (m_categoryDigit == '0')
-        m_categoryCaption.SetText("Categories");
     ApplyFilter();
     return 0;
 }
 
-void CZozuZavadavMainWin::OnContentList()
-{
-    ToggleList(m_contentList, m_contentListShown, m_categoryList, m_categoryListShown);
-}
+void CZozuZavadavMainWin::OnContentList() { m_choices.ToggleContent(); }
 
-void CZozuZavadavMainWin::OnCategoryList()
-{
-    ToggleList(m_categoryList, m_categoryListShown, m_contentList, m_contentListShown);
-}
+void CZozuZavadavMainWin::OnCategoryList() { m_choices.ToggleCategory(); }
 
 void CZozuZavadavMainWin::OnLButtonDown(UINT, CPoint) { HideLists(); }
 
 void CZozuZavadavMainWin::OnClear()
 {
     HideLists();
-    HideFindList();
-    ClearThumbnails();
+    m_find.Hide();
+    m_grid.Clear();
 }
 
 // --- Thumbnails ----------------------------------------------------------------------
@@ -347,79 +260,54 @@ CThumbnail* CZozuZavadavMainWin::MakeThumbnail(const CReference& reference)
 
 void CZozuZavadavMainWin::PlaceThumbnail(CThumbnail& thumbnail, int place)
 {
-    const CPoint corner = m_places[static_cast<std::size_t>(place)];
+    const CPoint corner = m_grid.Corner(place);
     thumbnail.Create(this, corner.x, corner.y);
-}
-
-void CZozuZavadavMainWin::ClearThumbnails()
-{
-    while (!m_thumbnails.empty())
-        m_thumbnails.pop_back();
-    m_nextPlace = 0;
 }
 
 void CZozuZavadavMainWin::OnNewRandomThumbnails()
 {
     CWaitCursor wait;
     HideLists();
-    if (m_findListShown)
-        HideFindList();
-    ClearThumbnails();
+    if (m_find.IsShown())
+        m_find.Hide();
+    m_grid.Clear();
     ShowRandomThumbnails();
     PushHistoryEntry();
 }
 
 void CZozuZavadavMainWin::ShowRandomThumbnails()
 {
-    if (m_itemCount <= 0) {
+    if (m_filter.ItemCount() <= 0) {
         ShowMessage(kNoItemsMessage, MB_ICONERROR);
         return;
     }
-    CJlVirtualData* source = m_findList.GetSource();
+    CJlVirtualData* source = m_find.Source();
     CVTApp* app = CVTApp::Get();
     CReferenceFactory* references = app ? app->GetReferenceFactory() : nullptr;
-    const int places = static_cast<int>(m_places.size());
-    if (!source || !references || places == 0)
+    if (!source || !references || m_grid.PlaceCount() == 0)
         return;
     // Items are drawn from what the item source lists: the filtered records
     // while a filter is in force.
-    const int count = std::min(m_itemCount, source->GetCount());
-    std::vector<int> chosen;
-    int attempts = 0;
-    for (int place = 0; place < places && place < count;) {
-        if (attempts > kMostRandomAttempts) {
+    ZozuZavadavRandomDraw draw(std::min(m_filter.ItemCount(), source->GetCount()), m_grid.PlaceCount());
+    while (draw.Wanted()) {
+        if (draw.GaveUp()) {
             ShowMessage(kNoRandomListMessage, MB_ICONERROR);
             break;
         }
-        ++attempts;
-        int index = static_cast<int>(chosen.size());
-        if (count > places) {
-            std::uniform_int_distribution<int> pick(0, count - 1);
-            do
-                index = pick(m_random);
-            while (std::find(chosen.begin(), chosen.end(), index) != chosen.end());
-        }
-        TV_ITEM item{};
-        item.hItem = HandleOfKey(index + 1);
-        if (!source->GetItem(&item))
+        const int index = draw.Draw(m_random);
+        const std::optional<ZozuZavadavFindPanel::Item> item = ZozuZavadavFindPanel::ItemOfKey(*source, index + 1);
+        if (!item)
             continue;
-        CString title(item.pszText ? item.pszText : "");
-        if (!title.IsEmpty() && (title[title.GetLength() - 1] == '\n' || title[title.GetLength() - 1] == ' ' ||
-                                 title[title.GetLength() - 1] == '\r' || title[title.GetLength() - 1] == '\t'))
-            title = title.Left(title.GetLength() - 1);
-        const std::unique_ptr<CReference> reference = references->CreateReference(static_cast<DWORD>(item.lParam),
-                                                                                  title);
+        const std::unique_ptr<CReference> reference = references->CreateReference(item->number,
+                                                                                  WithoutLastBlank(item->title));
         std::unique_ptr<CThumbnail> thumbnail(reference ? MakeThumbnail(*reference) : nullptr);
         if (!thumbnail)
             continue;
-        PlaceThumbnail(*thumbnail, place);
-        if (m_thumbnails.size() <= static_cast<std::size_t>(place))
-            m_thumbnails.resize(static_cast<std::size_t>(place) + 1);
-        m_thumbnails[static_cast<std::size_t>(place)] = std::move(thumbnail);
-        chosen.push_back(index);
-        ++place;
+        const int place = draw.Filled();
+        PlaceThumbnail(m_grid.Put(place, std::move(thumbnail)), place);
+        draw.Accept(index);
     }
-    m_nextPlace = 0;
+    m_grid.RestartRound();
 }
 
 void CZozuZavadavMainWin::AddThumbnail(const CReference& reference)
@@ -429,15 +317,9 @@ void CZozuZavadavMainWin::AddThumbnail(const CReference& reference)
         ShowMessage(kNoThumbnailMessage, MB_ICONERROR);
         return;
     }
-    if (m_places.empty())
-        return;
-    const auto place = static_cast<std::size_t>(m_nextPlace);
-    if (m_thumbnails.size() <= place)
-        m_thumbnails.resize(place + 1);
-    m_thumbnails[place].reset();
-    PlaceThumbnail(*thumbnail, m_nextPlace);
-    m_thumbnails[place] = std::move(thumbnail);
-    m_nextPlace = (m_nextPlace + 1) % static_cast<int>(m_places.size());
+    CThumbnail& added = *thumbnail;
+    if (const int place = m_grid.PutNext(std::move(thumbnail)); place >= 0)
+        PlaceThumbnail(added, place);
 }
 
 // --- Opening items and Go Back -------------------------------------------------------------
@@ -453,7 +335,7 @@ LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
         PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         CReferenceList shown;
-        for (const auto& thumbnail : m_thumbnails)
+        for (CThumbnail* thumbnail : m_grid.Thumbnails())
             if (thumbnail)
                 if (std::unique_ptr<CReference> copy = thumbnail->CloneReference())
                     shown.AddReference(std::move(copy));
@@ -468,7 +350,8 @@ LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
 void CZozuZavadavMainWin::PushHistoryEntry()
 {
     std::unique_ptr<CHistoryItem> entry = std::make_unique<ZozuZavadavPositionEntry>(
-        GetThumbnails(), m_contentLetter, m_categoryDigit, m_contentSlot, m_categoryIndex);
+        GetThumbnails(), m_filter.ContentLetter(), m_filter.CategoryDigit(), m_filter.ContentSlot(),
+        m_filter.CategoryIndex());
     PostOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0, std::move(entry));
 }
 
@@ -483,33 +366,22 @@ LRESULT CZozuZavadavMainWin::OnRestoreHistory(WPARAM, LPARAM lParam)
     const ZozuZavadavPositionEntry state(*entry);
     PostOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0, std::move(taken));
 
-    m_categoryChanged = state.GetCategoryDigit() != m_categoryDigit;
-    if (m_categoryChanged) {
-        m_categoryDigit = state.GetCategoryDigit();
-        m_categoryIndex = std::clamp<long>(state.GetCategoryIndex(), 0, 8);
-        CString text;
-        m_categoryList.GetListBox().GetText(static_cast<int>(m_categoryIndex), text);
-        m_categoryCaption.SetText(text);
-    }
-    m_contentChanged = state.GetContentLetter() != m_contentLetter;
-    if (m_contentChanged) {
-        const ContentChoice* choice = ChoiceOfLetter(state.GetContentLetter());
-        m_contentLetter = choice ? choice->letter : '0';
-        m_contentSlot = choice ? choice->slot : 0;
-        m_contentCaption.SetText(choice ? choice->caption : "All content");
-    }
+    if (m_filter.RestoreCategory(state.GetCategoryDigit(), state.GetCategoryIndex()))
+        m_choices.RestoreCategoryCaption(m_filter.CategoryIndex());
+    if (m_filter.RestoreContent(state.GetContentLetter()))
+        m_choices.RestoreContentCaption(m_filter.ContentChoice());
 
-    ClearThumbnails();
+    m_grid.Clear();
     CVTApp* app = CVTApp::Get();
     if (CReferenceFactory* references = app ? app->GetReferenceFactory() : nullptr) {
-        const int shown = std::min(state.GetItemCount(), static_cast<int>(m_places.size()));
+        const int shown = std::min(state.GetItemCount(), m_grid.PlaceCount());
         for (int i = 0; i < shown; ++i)
             if (const std::unique_ptr<CReference> reference = references->CreateReference(
                     static_cast<DWORD>(state.GetItemNumber(i)), state.GetItemTitle(i)))
                 AddThumbnail(*reference);
     }
     ApplyFilter();
-    HideFindList();
+    m_find.Hide();
     HideLists();
     if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
         frame->ActivateMainWindow(GetDlgCtrlID(), FALSE);

@@ -9,16 +9,22 @@
 // Go Back entry); every new choice, random set, pick and showing pushes a
 // ZozuZavadavPositionEntry (0x40B), and 0x407 restores one.
 //
-// The window owns its child windows, its thumbnails, its data base
-// (CZozuZavadavDataBase: the item, index and filter files) and the buffer
-// of the current filter's offsets, which the find list's item source reads.
+// The window routes messages to the parts it owns: the filter of the two
+// choices (ZozuZavadavFilter, whose offsets the find list's item source
+// reads), the thumbnails by place (ZozuZavadavThumbnailGrid), the find list
+// with its search line (ZozuZavadavFindPanel) and the data base
+// (CZozuZavadavDataBase: the item, index and filter files), the two choice
+// lists with their captions (ZozuZavadavChoiceLists); it keeps the panel's
+// buttons.
 // "VTUpdateFlagFile" rebuilds the files; it is refused with the "in use"
 // message while the browser is the current window.
 
-#include "browser/CJLLSTBX.h"
+#include "browser/ZozuZavadavChoiceLists.h"
+#include "browser/ZozuZavadavFilter.h"
+#include "browser/ZozuZavadavFindPanel.h"
+#include "browser/ZozuZavadavThumbnailGrid.h"
 #include "browser/cjldbase.h"
 #include "browser/cjlpanel.h"
-#include "browser/cjlvlist.h"
 #include "platform/ui/CFont.h"
 #include "shell/CPalMnWn.h"
 #include "toolkit/cdib.h"
@@ -46,24 +52,24 @@ public:
     LRESULT RebuildDataBase(WPARAM wParam, LPARAM lParam);
 
     // What the tests look at.
-    char GetContentLetter() const { return m_contentLetter; }
-    char GetCategoryDigit() const { return m_categoryDigit; }
-    int GetItemCount() const { return m_itemCount; }
-    int GetTotal() const { return m_total; }
-    LONG GetFilterCount() const { return static_cast<LONG>(m_filterOffsets.size()); }
-    int GetPlaceCount() const { return static_cast<int>(m_places.size()); }
-    const std::vector<CPoint>& GetPlaces() const { return m_places; }
+    char GetContentLetter() const { return m_filter.ContentLetter(); }
+    char GetCategoryDigit() const { return m_filter.CategoryDigit(); }
+    int GetItemCount() const { return m_filter.ItemCount(); }
+    int GetTotal() const { return m_filter.Total(); }
+    LONG GetFilterCount() const { return m_filter.OffsetCount(); }
+    int GetPlaceCount() const { return m_grid.PlaceCount(); }
+    const std::vector<CPoint>& GetPlaces() const { return m_grid.Places(); }
     // The thumbnails on show, by place (null where none is).
-    std::vector<CThumbnail*> GetThumbnails() const;
-    BOOL IsFindListShown() const { return m_findListShown; }
-    CJlVirtualData* GetItemSource() const { return m_findList.GetSource(); }
+    std::vector<CThumbnail*> GetThumbnails() const { return m_grid.Thumbnails(); }
+    BOOL IsFindListShown() const { return m_find.IsShown(); }
+    CJlVirtualData* GetItemSource() const { return m_find.Source(); }
     const CZozuZavadavDataBase* GetDataBase() const { return m_dataBase.get(); }
-    CZozuZavadavChoiceWnd& GetContentCaption() { return m_contentCaption; }
-    CZozuZavadavChoiceWnd& GetCategoryCaption() { return m_categoryCaption; }
-    ZozuZavadavListContainer& GetCategoryList() { return m_categoryList; }
-    CZozuZavadavListWin& GetContentList() { return m_contentList; }
-    CZozuZavadavEditListSearch& GetEditLine() { return m_edit; }
-    ZozuZavadavVirtualListContainer& GetFindList() { return m_findList; }
+    CZozuZavadavChoiceWnd& GetContentCaption() { return m_choices.ContentCaption(); }
+    CZozuZavadavChoiceWnd& GetCategoryCaption() { return m_choices.CategoryCaption(); }
+    ZozuZavadavListContainer& GetCategoryList() { return m_choices.CategoryList(); }
+    CZozuZavadavListWin& GetContentList() { return m_choices.ContentList(); }
+    CZozuZavadavEditListSearch& GetEditLine() { return m_find.Edit(); }
+    ZozuZavadavVirtualListContainer& GetFindList() { return m_find.List(); }
 
     // Control ids.
     static constexpr UINT kRandomId = 14000;
@@ -107,15 +113,13 @@ private:
     LRESULT OnOpenThumbnail(WPARAM wParam, LPARAM lParam);
     LRESULT OnRestoreHistory(WPARAM wParam, LPARAM lParam);
     void ApplyFilter();
-    // Loads the current choice's list into the offset buffer; a list that
-    // cannot be read rebuilds the files once.
+    // Loads the current choice's list into the filter; a list that cannot
+    // be read rebuilds the files once.
     void LoadCurrentFilter();
     void ShowRandomThumbnails();
     void AddThumbnail(const CReference& reference);
-    void ClearThumbnails();
     void PushHistoryEntry();
     void HideLists();
-    void HideFindList();
     // A message box with OK and the icon of `type`; the data base reports
     // through it too.
     void ShowMessage(const CString& text, UINT type);
@@ -135,7 +139,6 @@ private:
     void OnFindList();
     void OnHideFindList();
     LRESULT OnOpenFindItem(WPARAM wParam, LPARAM lParam);
-    void PrefixSearch();
 
     // Creation, layout and painting (ZozuZavadavPaint.cpp).
     void CheckDataBase();
@@ -143,26 +146,12 @@ private:
     void LayoutChildren();
     void DrawBackgroundLines(CDC* dc);
 
-    // The Content choice: letter and slot; the Category choice: digit and index.
-    char m_contentLetter = '0';
-    long m_contentSlot = 0;
-    char m_categoryDigit = '0';
-    long m_categoryIndex = 0;
-    bool m_contentChanged = false;
-    bool m_categoryChanged = false;
-
+    ZozuZavadavFilter m_filter;
     std::unique_ptr<CZozuZavadavDataBase> m_dataBase;
-    std::vector<LONG> m_filterOffsets;
-    int m_total = 0;
-    int m_itemCount = 0;
+    ZozuZavadavThumbnailGrid m_grid;
+    ZozuZavadavFindPanel m_find;
+    ZozuZavadavChoiceLists m_choices;
 
-    std::vector<std::unique_ptr<CThumbnail>> m_thumbnails; // by place
-    std::vector<CPoint> m_places;
-    int m_nextPlace = 0;
-
-    bool m_contentListShown = false;
-    bool m_categoryListShown = false;
-    bool m_findListShown = false;
     UINT_PTR m_searchTimer = 0;
     bool m_randomDue = false;
     bool m_activatedOnce = false;
@@ -183,12 +172,4 @@ private:
     CDibButton m_categoryButton;
     CDibButton m_contentButton;
     CDibButton m_findButton;
-    CDibButton m_closeButton;
-    ZozuZavadavVirtualListContainer m_findList;
-    CZozuZavadavEditListSearch m_edit;
-    CZozuZavadavBackdropWnd m_backdrop;
-    CZozuZavadavListWin m_contentList;
-    CZozuZavadavChoiceWnd m_contentCaption;
-    ZozuZavadavListContainer m_categoryList;
-    CZozuZavadavChoiceWnd m_categoryCaption;
 };

@@ -1,11 +1,15 @@
 #pragma once
 // Small fixtures of the browser's input files: lines of the disc's category
-// list and an online extras index with chosen records, and a data base over
-// a test folder whose messages are recorded.
+// list and an online extras index with chosen records, a data base over a
+// test folder whose messages are recorded, and the find list's item source
+// over ten built items.
 
 #include "browser/cjldbase.h"
+#include "browser/cjlvdata.h"
 
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -61,6 +65,44 @@ struct DataBaseFixture {
     ZozuZavadavFiles files;
     std::vector<std::string> messages;
     std::unique_ptr<CZozuZavadavDataBase> base;
+};
+
+// Ten items "Item 00" .. "Item 09" (odd ones pictures of History, even ones
+// articles of Geography) and a long-titled online one.
+struct SourceFixture : DataBaseFixture {
+    SourceFixture() : DataBaseFixture(Lines(), FlagFile(OnlineRecord("123456", "OC", std::string(120, 'L'))))
+    {
+        EXPECT_TRUE(base->Rebuild());
+        EXPECT_TRUE(base->ReadDirectory());
+        source = std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), nullptr, -1);
+    }
+    static std::string Lines()
+    {
+        std::string lines;
+        for (int i = 0; i < 10; ++i)
+            lines += DiscLine(i % 2 ? "HIS" : "GEO", 100 + i, i % 2 ? 'P' : 'N', "Item 0" + std::to_string(i));
+        return lines;
+    }
+    std::string TitleOf(int key)
+    {
+        TV_ITEM item{};
+        item.hItem = HandleOfKey(key);
+        if (!source->GetItem(&item))
+            return "<none>";
+        CString title(item.pszText);
+        title.TrimRight();
+        return title.GetString();
+    }
+    LONG NumberOf(int key) { return source->GetItemValue(key); }
+    void Filter(int category, int slot)
+    {
+        const ZozuZavadavFilterList list = base->GetList(category, slot);
+        ASSERT_TRUE(base->LoadFilterOffsets(list.start, list.count, offsets));
+        source->SetFilter(offsets.data(), static_cast<LONG>(offsets.size()));
+    }
+
+    std::vector<LONG> offsets;
+    std::unique_ptr<CJlVirtualData> source;
 };
 
 } // namespace browsertest

@@ -1,0 +1,74 @@
+#pragma once
+// ZozuZavadavThumbnailGrid: the browser's thumbnails by place. The places
+// follow the client size (6, 12 or 20 corners); a thumbnail is put at a
+// place of its own (a random set fills them in order) or at the next place
+// round (a single pick from the find list or a Go Back entry), replacing
+// the one there. The grid owns the thumbnails; the window creates each one
+// at its place's corner.
+//
+// ZozuZavadavRandomDraw: the item indexes of one random set: when there are
+// more items than places, distinct indexes drawn at random, otherwise the
+// items in order; the draw gives up after 100 tries.
+
+#include "platform/core/Geometry.h"
+
+#include <memory>
+#include <random>
+#include <vector>
+
+class CThumbnail;
+
+class ZozuZavadavThumbnailGrid {
+public:
+    ZozuZavadavThumbnailGrid();
+    ~ZozuZavadavThumbnailGrid();
+
+    // The places of a client size; the next pick goes to the first.
+    void SetClientSize(int width, int height);
+    int PlaceCount() const { return static_cast<int>(m_places.size()); }
+    const std::vector<CPoint>& Places() const { return m_places; }
+    CPoint Corner(int place) const { return m_places[static_cast<std::size_t>(place)]; }
+
+    // Puts `thumbnail` at `place` (0 .. PlaceCount() - 1), replacing the
+    // one there; returns it.
+    CThumbnail& Put(int place, std::unique_ptr<CThumbnail> thumbnail);
+    // Puts `thumbnail` at the next place round and returns that place; -1
+    // (the thumbnail dropped) while there are no places.
+    int PutNext(std::unique_ptr<CThumbnail> thumbnail);
+    // The next pick goes to the first place again.
+    void RestartRound() { m_nextPlace = 0; }
+    // Deletes every thumbnail, the last place's first.
+    void Clear();
+
+    // The thumbnails by place, null where none is.
+    std::vector<CThumbnail*> Thumbnails() const;
+
+private:
+    std::vector<std::unique_ptr<CThumbnail>> m_thumbnails;
+    std::vector<CPoint> m_places;
+    int m_nextPlace = 0;
+};
+
+class ZozuZavadavRandomDraw {
+public:
+    static constexpr int kMostAttempts = 100;
+
+    // Draws up to `places` of `count` items.
+    ZozuZavadavRandomDraw(int count, int places);
+    // True while places are left to fill.
+    bool Wanted() const;
+    // True once more than kMostAttempts draws were made.
+    bool GaveUp() const { return m_attempts > kMostAttempts; }
+    // The next item index to try: one not accepted yet.
+    int Draw(std::mt19937& random);
+    // The item at `index` filled the next place.
+    void Accept(int index) { m_chosen.push_back(index); }
+    // The number of places filled, which is the next place to fill.
+    int Filled() const { return static_cast<int>(m_chosen.size()); }
+
+private:
+    int m_count;
+    int m_places;
+    int m_attempts = 0;
+    std::vector<int> m_chosen;
+};
