@@ -152,9 +152,8 @@ WindowFactory::Result WindowFactory::Create(CWnd& wnd, CREATESTRUCT& cs)
     }
     s.normalRect = s.rect;
     s.client = CRect(0, 0, s.rect.Width(), s.rect.Height());
-    // The window's image is made when something first draws on it (most
-    // windows of the program are made hidden and many never show).
     s.backdrop = BackdropOf(windowClass);
+    s.surface.Resize(s.rect.Width(), s.rect.Height(), s.backdrop);
     for (SCROLLINFO& bar : s.bars)
         bar = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
 

@@ -188,7 +188,7 @@ BOOL PositionWindow(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
         client.bottom = std::max(client.top, client.bottom);
         s->client = client;
     }
-    if (sized && !s->surface.IsEmpty())
+    if (sized)
         s->surface.Resize(newRect.Width(), newRect.Height(), s->backdrop);
     const bool clientSized = !(s->client.Size() == oldClient.Size());
     const bool clientMoved = moved || !(s->client.TopLeft() == oldClient.TopLeft());

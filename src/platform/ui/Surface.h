@@ -1,6 +1,9 @@
 #pragma once
 // CSurface: a 32-bit image that a window (or a bitmap) draws into. Device
-// contexts draw on it; the window's host widget only shows it.
+// contexts draw on it; the window's host widget only shows it. The image is
+// made when it is first drawn on, shown or read: until then the surface is
+// its size and the colour it would be filled with, so that the many windows
+// that are made hidden, sized and never shown take no memory.
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
@@ -34,5 +37,13 @@ public:
     const QImage& Image() const;
 
 private:
-    std::unique_ptr<QImage> m_image;
+    // Makes the image when it has not been made yet.
+    void Realize() const;
+
+    mutable std::unique_ptr<QImage> m_image;
+    // While the image is not made: its size and colour.
+    mutable bool m_pending = false;
+    int m_width = 0;
+    int m_height = 0;
+    COLORREF m_fill = RGB(255, 255, 255);
 };

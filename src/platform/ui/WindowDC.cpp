@@ -29,7 +29,7 @@ WindowState* TargetOf(CWnd* wnd)
         wnd = CWnd::GetDesktopWindow();
     WindowState* s = StateOf(wnd);
     if (s && s->surface.IsEmpty() && !s->rect.IsRectEmpty())
-        s->surface.Resize(s->rect.Width(), s->rect.Height(), s->backdrop);
+        s->surface.Resize(s->rect.Width(), s->rect.Height());
     return s;
 }
 

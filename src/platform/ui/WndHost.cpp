@@ -95,15 +95,10 @@ void WndHost::paintEvent(QPaintEvent* event)
         return;
     }
     WindowState* s = StateOf(m_window);
-    if (!s)
+    if (!s || s->surface.IsEmpty())
         return;
     m_shown = true;
     QPainter painter(this);
-    if (s->surface.IsEmpty()) {
-        // Nothing has drawn on the window yet.
-        painter.fillRect(event->rect(), ToQColor(s->backdrop));
-        return;
-    }
     const QImage& image = s->surface.Image();
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), image, r);
