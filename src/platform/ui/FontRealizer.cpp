@@ -6,8 +6,12 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -118,19 +122,46 @@ QRawFont MakeRawFont(const QString& family, int pixelSize, int weight, bool ital
     return raw;
 }
 
-quint32 GlyphOf(const QRawFont& font, char32_t code)
+// A face's units are the same at every size: read once for the run from a
+// large probe of the face.
+const FaceUnits& FaceUnitsOf(const FaceChoice& face, bool antialiased)
 {
-    if (!font.isValid() || code == 0 || !font.supportsCharacter(static_cast<uint>(code)))
-        return 0;
-    const char32_t text[1] = {code};
-    const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(text, 1));
-    return glyphs.isEmpty() ? 0 : glyphs.first();
+    static std::map<std::tuple<QString, int, bool, bool>, FaceUnits> known;
+    const auto key = std::make_tuple(face.family, face.weight, face.italic, antialiased);
+    auto found = known.find(key);
+    if (found == known.end())
+        found = known.emplace(key, ReadFaceUnits(MakeRawFont(face.family, 256, face.weight, face.italic, antialiased)))
+                    .first;
+    return found->second;
 }
 
-int AdvanceOf(const QRawFont& font, quint32 glyph)
+// The glyph of each code point (0 where the font has none), looked up at once.
+QList<quint32> GlyphsOf(const QRawFont& font, const std::array<char32_t, 256>& codes)
 {
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(QList<quint32>{glyph});
-    return advances.isEmpty() ? 0 : static_cast<int>(std::lround(advances.first().x()));
+    QList<quint32> glyphs(static_cast<qsizetype>(codes.size()), 0);
+    if (!font.isValid())
+        return glyphs;
+    QString text;
+    std::vector<std::size_t> asked;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] != 0 && font.supportsCharacter(static_cast<uint>(codes[i]))) {
+            text += QString::fromUcs4(&codes[i], 1);
+            asked.push_back(i);
+        }
+    const QList<quint32> found = font.glyphIndexesForString(text);
+    for (std::size_t n = 0; n < asked.size() && n < static_cast<std::size_t>(found.size()); ++n)
+        glyphs[static_cast<qsizetype>(asked[n])] = found[static_cast<qsizetype>(n)];
+    return glyphs;
+}
+
+// The advances of glyphs, in whole pixels, asked for at once.
+std::vector<int> AdvancesOf(const QRawFont& font, const QList<quint32>& glyphs)
+{
+    std::vector<int> widths(static_cast<std::size_t>(glyphs.size()), 0);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    for (qsizetype i = 0; i < advances.size() && i < glyphs.size(); ++i)
+        widths[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(advances[i].x()));
+    return widths;
 }
 
 } // namespace
@@ -146,8 +177,7 @@ RealizedFont RealizeFont(const LOGFONT& log)
 
     // The pixel size: the em of the matching original size for a bitmap
     // face, else from the LOGFONT height and the face's own proportions.
-    QRawFont probe = MakeRawFont(face.family, 256, face.weight, face.italic, result.antialiased);
-    const FaceUnits units = ReadFaceUnits(probe);
+    const FaceUnits units = FaceUnitsOf(face, result.antialiased);
     const int cellUnits = units.winAscent + units.winDescent;
     TEXTMETRIC& tm = result.metrics;
     int pixelSize;
@@ -195,20 +225,36 @@ RealizedFont RealizeFont(const LOGFONT& log)
 
     result.primary = MakeRawFont(face.family, pixelSize, face.weight, face.italic, result.antialiased);
     result.fallback = MakeRawFont(face.fallbackFamily, pixelSize, face.weight, face.italic, result.antialiased);
-    const int notdefWidth = std::max(1, AdvanceOf(result.primary, 0));
+    std::array<char32_t, 256> codes{};
+    for (int code = 0; code < 256; ++code)
+        codes[static_cast<std::size_t>(code)] = FaceCodeToUnicode(face.encoding, static_cast<unsigned char>(code));
+    const QList<quint32> primaryGlyphs = GlyphsOf(result.primary, codes);
+    const QList<quint32> fallbackGlyphs = GlyphsOf(result.fallback, codes);
+    // Glyph 0 first: its advance is the width of codes without a glyph.
+    QList<quint32> fromPrimary{0}, fromFallback;
     for (int code = 0; code < 256; ++code) {
-        const char32_t unicode = FaceCodeToUnicode(face.encoding, static_cast<unsigned char>(code));
-        quint32 glyph = GlyphOf(result.primary, unicode);
+        quint32 glyph = primaryGlyphs[code];
         BYTE from = 0;
-        if (glyph == 0 && unicode != 0) {
-            if (quint32 other = GlyphOf(result.fallback, unicode)) {
-                glyph = other;
-                from = 1;
-            }
+        if (glyph == 0 && codes[static_cast<std::size_t>(code)] != 0 && fallbackGlyphs[code] != 0) {
+            glyph = fallbackGlyphs[code];
+            from = 1;
         }
         result.glyphs[code] = glyph;
         result.glyphFace[code] = from;
-        result.widths[code] = glyph ? AdvanceOf(from ? result.fallback : result.primary, glyph) : notdefWidth;
+        if (glyph)
+            (from ? fromFallback : fromPrimary).append(glyph);
+    }
+    const std::vector<int> primaryWidths = AdvancesOf(result.primary, fromPrimary);
+    const std::vector<int> fallbackWidths = AdvancesOf(result.fallback, fromFallback);
+    const int notdefWidth = std::max(1, primaryWidths.empty() ? 0 : primaryWidths.front());
+    std::size_t nextPrimary = 1, nextFallback = 0;
+    for (int code = 0; code < 256; ++code) {
+        if (!result.glyphs[code])
+            result.widths[code] = notdefWidth;
+        else if (result.glyphFace[code])
+            result.widths[code] = nextFallback < fallbackWidths.size() ? fallbackWidths[nextFallback++] : 0;
+        else
+            result.widths[code] = nextPrimary < primaryWidths.size() ? primaryWidths[nextPrimary++] : 0;
     }
     if (face.fixedPitch) {
         // One advance for every code, as a fixed-pitch face has.
