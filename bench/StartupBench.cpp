@@ -1,18 +1,19 @@
 // The program's start-up: from the start of the process to the first
-// painted frame of the article window, on the offscreen platform, as the
-// program is assembled (this benchmark links what vt97 links and starts the
-// same application object with "/nologo"), on a screen of 1280 x 1024
-// pixels. Each run is a new process; the
-// figure is taken when the message loop first goes idle with the frame and
-// the article window shown and no visible window left to paint. Also: the
-// time to main (loading the shared libraries), and the resident memory at
-// that frame and after one second of idling. Over each sample folder named
-// (one that holds discs/ and program/, as mkdisc --out DIR/discs
-// --program-dir DIR/program makes), by default the run command's default
-// edition (build/discs and build/release/bin) and the large edition
-// (build/release/sample-large). A first run of each edition, which builds
-// the program's own index files and fills the file cache, is not counted.
-// A plain program: the figures are per start, not a loop's average.
+// painted frame of the article window, on the offscreen platform with a
+// screen of 1280 x 1024 pixels, as the program is assembled (this benchmark
+// links what vt97 links and starts the same application object with
+// "/nologo"). Each run is a new process; the figure is taken when the
+// message loop first goes idle with the frame and the article window shown
+// and no visible window left to paint. Also: the time to main (loading the
+// shared libraries), and the resident memory at that frame and after one
+// second of idling. Over each sample folder named (one that holds discs/
+// and program/, as mkdisc --out DIR/discs --program-dir DIR/program makes),
+// by default the run command's default edition (build/discs and
+// build/release/bin) and the large edition (build/release/sample-large). A
+// first run of each edition, which builds the program's own index files and
+// fills the file cache, is not counted. VT_BENCH_PLATFORM names another
+// platform to start on (xcb, say, under a display). A plain program: the
+// figures are per start, not a loop's average.
 // Usage: build/release/bin/vt_startup_bench [runs] [sample-folder ...]
 
 #include "app/Registrations.h"
@@ -177,7 +178,9 @@ std::optional<Start> StartOnce(const fs::path& self, const fs::path& program, co
             v.rfind(kChildVariable, 0) != 0)
             variables.push_back(v);
     }
-    variables.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + (runtime.parent_path() / "screen.json").string());
+    const char* platform = std::getenv("VT_BENCH_PLATFORM");
+    variables.push_back(std::string("QT_QPA_PLATFORM=") +
+                        (platform ? platform : "offscreen:configfile=" + (runtime.parent_path() / "screen.json").string()));
     variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
     variables.push_back(std::string(kChildVariable) + "=" + program.string());
     std::vector<char*> envp;
