@@ -154,17 +154,45 @@ QList<quint32> GlyphsOf(const QRawFont& font, const std::array<char32_t, 256>& c
     return glyphs;
 }
 
-// The advances of glyphs, in whole pixels, asked for at once.
-std::vector<int> AdvancesOf(const QRawFont& font, const QList<quint32>& glyphs)
+int AdvanceOf(const QRawFont& font, quint32 glyph)
 {
-    std::vector<int> widths(static_cast<std::size_t>(glyphs.size()), 0);
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
-    for (qsizetype i = 0; i < advances.size() && i < glyphs.size(); ++i)
-        widths[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(advances[i].x()));
-    return widths;
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(QList<quint32>{glyph});
+    return advances.isEmpty() ? 0 : static_cast<int>(std::lround(advances.first().x()));
 }
 
 } // namespace
+
+CodeWidths::CodeWidths(const QRawFont& primary, const QRawFont& fallback, const std::array<quint32, 256>& glyphs,
+                       const std::array<BYTE, 256>& faces)
+    : m_primary(primary), m_fallback(fallback), m_glyphs(glyphs), m_faces(faces)
+{
+}
+
+int CodeWidths::operator[](std::size_t code) const
+{
+    if (code >= m_widths.size())
+        return 0;
+    if (!m_known[code]) {
+        m_widths[code] = Measure(code);
+        m_known[code] = true;
+    }
+    return m_widths[code];
+}
+
+int CodeWidths::Measure(std::size_t code) const
+{
+    if (m_glyphs[code] != 0)
+        return AdvanceOf(m_faces[code] ? m_fallback : m_primary, m_glyphs[code]);
+    if (m_missingWidth == 0)
+        m_missingWidth = std::max(1, AdvanceOf(m_primary, 0));
+    return m_missingWidth;
+}
+
+void CodeWidths::SetAll(int width)
+{
+    m_widths.fill(width);
+    m_known.set();
+}
 
 RealizedFont RealizeFont(const LOGFONT& log)
 {
@@ -224,14 +252,17 @@ RealizedFont RealizeFont(const LOGFONT& log)
                                             (face.rasterSizes ? 0 : TMPF_TRUETYPE | TMPF_VECTOR));
 
     result.primary = MakeRawFont(face.family, pixelSize, face.weight, face.italic, result.antialiased);
-    result.fallback = MakeRawFont(face.fallbackFamily, pixelSize, face.weight, face.italic, result.antialiased);
     std::array<char32_t, 256> codes{};
     for (int code = 0; code < 256; ++code)
         codes[static_cast<std::size_t>(code)] = FaceCodeToUnicode(face.encoding, static_cast<unsigned char>(code));
     const QList<quint32> primaryGlyphs = GlyphsOf(result.primary, codes);
-    const QList<quint32> fallbackGlyphs = GlyphsOf(result.fallback, codes);
-    // Glyph 0 first: its advance is the width of codes without a glyph.
-    QList<quint32> fromPrimary{0}, fromFallback;
+    // The fallback face only when the primary lacks a character.
+    bool fallbackWanted = false;
+    for (int code = 0; code < 256; ++code)
+        fallbackWanted = fallbackWanted || (primaryGlyphs[code] == 0 && codes[static_cast<std::size_t>(code)] != 0);
+    if (fallbackWanted)
+        result.fallback = MakeRawFont(face.fallbackFamily, pixelSize, face.weight, face.italic, result.antialiased);
+    const QList<quint32> fallbackGlyphs = fallbackWanted ? GlyphsOf(result.fallback, codes) : QList<quint32>(256, 0);
     for (int code = 0; code < 256; ++code) {
         quint32 glyph = primaryGlyphs[code];
         BYTE from = 0;
@@ -241,25 +272,12 @@ RealizedFont RealizeFont(const LOGFONT& log)
         }
         result.glyphs[code] = glyph;
         result.glyphFace[code] = from;
-        if (glyph)
-            (from ? fromFallback : fromPrimary).append(glyph);
     }
-    const std::vector<int> primaryWidths = AdvancesOf(result.primary, fromPrimary);
-    const std::vector<int> fallbackWidths = AdvancesOf(result.fallback, fromFallback);
-    const int notdefWidth = std::max(1, primaryWidths.empty() ? 0 : primaryWidths.front());
-    std::size_t nextPrimary = 1, nextFallback = 0;
-    for (int code = 0; code < 256; ++code) {
-        if (!result.glyphs[code])
-            result.widths[code] = notdefWidth;
-        else if (result.glyphFace[code])
-            result.widths[code] = nextFallback < fallbackWidths.size() ? fallbackWidths[nextFallback++] : 0;
-        else
-            result.widths[code] = nextPrimary < primaryWidths.size() ? primaryWidths[nextPrimary++] : 0;
-    }
+    result.widths = CodeWidths(result.primary, result.fallback, result.glyphs, result.glyphFace);
     if (face.fixedPitch) {
         // One advance for every code, as a fixed-pitch face has.
         const int cell = result.widths['M'];
-        result.widths.fill(cell);
+        result.widths.SetAll(cell);
         tm.tmAveCharWidth = tm.tmMaxCharWidth = cell;
     }
     result.lineThickness = std::max(1, static_cast<int>(std::lround(result.primary.lineThickness())));
