@@ -84,7 +84,7 @@ int CDictionaryTabWin::OnCreate(LPCREATESTRUCT cs)
     m_goButton.CreateAt(kGoId, CPoint(99, 75), this, kGoArt.normal, kGoArt.pressed);
     m_closeButton.CreateAt(kCloseId, CPoint(11, 79), this, kCloseArt.normal, kCloseArt.pressed);
     m_wordListButton.CreateAt(kToggleId, CPoint(104, 50), this, kWordListArt.normal, kWordListArt.pressed);
-    OnLookUp();
+    m_creationLookUpPending = true;
     LayoutControls();
     m_entryLine.SetFocusToEdit();
     return 0;
@@ -142,8 +142,21 @@ void CDictionaryTabWin::LookUpFromView(const CString& word)
     OnLookUp();
 }
 
+void CDictionaryTabWin::RunCreationLookUp()
+{
+    if (!m_creationLookUpPending)
+        return;
+    m_creationLookUpPending = false;
+    // With nothing typed: "a", whatever word waits for the look-up after it.
+    const CString waiting = m_pendingWord;
+    m_pendingWord.Empty();
+    OnLookUp();
+    m_pendingWord = waiting;
+}
+
 void CDictionaryTabWin::OnLookUp()
 {
+    RunCreationLookUp();
     if (!m_pendingWord.IsEmpty()) {
         m_currentWord = m_pendingWord;
         m_pendingWord.Empty();
@@ -257,6 +270,7 @@ void CDictionaryTabWin::OnCloseTab()
 
 void CDictionaryTabWin::Print()
 {
+    RunCreationLookUp();
     if (m_viewMode == DefinitionsShown) {
         if (m_definitionView)
             m_definitionView->Print();
@@ -359,6 +373,8 @@ void CDictionaryTabWin::OnPaint()
 void CDictionaryTabWin::OnShowWindow(BOOL show, UINT status)
 {
     CDictionaryTabWinBase::OnShowWindow(show, status);
+    if (show)
+        RunCreationLookUp();
     CDictionarySearchEngine* engine = Engine();
     if (show) {
         if (m_document && !m_document->IsFileOpen())

@@ -72,6 +72,9 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The look-up of "a" that creation asks for, run when the tab is first
+    // shown or asked for a word, so that start-up reads no dictionary file.
+    void RunCreationLookUp();
     void LocateWord();
     void LayoutControls();
     void SendScroll(UINT code);
@@ -86,6 +89,7 @@ private:
     CFont m_labelFont;
     CFont m_entryFont;
     bool m_skipOnce = false;
+    bool m_creationLookUpPending = false;
     int m_margin = 4;
     int m_viewMode = WordListShown;
     CString m_pendingWord;

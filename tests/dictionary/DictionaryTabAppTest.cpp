@@ -1,7 +1,9 @@
 // The dictionary tab in the program's frame over the small sample's
 // WordNet dictionary: a word handed in as the article view and the tables
 // hand it shows its definition; the toggle shows the word list from there;
-// the keys scroll the view on show; hiding closes the files.
+// the keys scroll the view on show; hiding closes the files; start-up reads
+// no dictionary file, and the tab's first showing looks up "a" and reports
+// what is missing then.
 
 #include "dictionary/DictionaryRegistration.h"
 #include "dictionary/cdcdefn.h"
@@ -21,6 +23,7 @@
 #include "support/ProgramStart.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -104,6 +107,63 @@ TEST_F(DictionaryTabAppTest, AWordHandedInShowsItsDefinitionAndTheWordListFollow
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 
     EXPECT_EQ(EndProgram(app, frame), 0);
+}
+
+TEST_F(DictionaryTabAppTest, StartUpReadsNoDictionaryFileAndTheFirstShowingLooksUpA)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    ASSERT_NE(frame, nullptr);
+    auto* tab = dynamic_cast<CDictionaryTabWin*>(frame->GetDictionaryTab());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(app.GetDictionaryEngine()->IsIndexOpen());
+    EXPECT_EQ(tab->GetCurrentWord(), "");
+
+    frame->SendMessage(WM_COMMAND, ID_TB_DICTIONARY, 0);
+    uitest::ProcessMessages();
+    EXPECT_TRUE(tab->IsWindowVisible());
+    EXPECT_TRUE(app.GetDictionaryEngine()->IsIndexOpen());
+    EXPECT_TRUE(tab->GetDocument()->IsFileOpen());
+    EXPECT_EQ(tab->GetCurrentWord(), "a");
+    EXPECT_EQ(tab->GetEntryText(), "a");
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+// Over a data folder without the master index: nothing is said at start-up;
+// the tab's first showing says what the look-up of "a" at start said before.
+TEST_F(DictionaryTabAppTest, AMissingIndexIsReportedWhenTheTabFirstShows)
+{
+    const std::filesystem::path data = SampleDir() + "/discs/VTDS400/info_dat/";
+    const std::filesystem::path copy = folder.File("info_dat");
+    std::filesystem::create_directories(copy);
+    for (const auto& file : std::filesystem::directory_iterator(data))
+        if (file.path().filename() != "DICMSTR.NDX")
+            std::filesystem::create_symlink(file.path(), copy / file.path().filename());
+    const std::string program = ProgramNameOfThisProcess("vt97dictionary");
+    folder.Write(program + ".ini", "[Files]\nDataDir=" + copy.string() + "/\nCD2=" + SampleDir() +
+                                       "/discs/VTD2400/info_dat\n[Screen]\nmax=0\n");
+
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    app.OnIdle(0);
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+
+    frame->SendMessage(WM_COMMAND, ID_TB_DICTIONARY, 0);
+    uitest::ProcessMessages();
+    ASSERT_FALSE(messages.texts.empty());
+    EXPECT_EQ(messages.texts.front(), ">>> Error:ENOENT, opening master dictionary index file");
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -223,19 +226,30 @@ int FittingLabelSize(const ButtonArtRow& row, const LabelPlaces& places)
 
 void ShareLabelSizes(std::vector<ButtonArtRow>& rows)
 {
-    const auto sameLook = [](const ButtonArtRow& a, const ButtonArtRow& b) {
-        return a.width == b.width && a.height == b.height && a.shape == b.shape && (a.glyph == "none") == (b.glyph == "none");
-    };
-    for (ButtonArtRow& row : rows) {
-        int size = 0;
-        for (const ButtonArtRow& other : rows) {
-            if (!sameLook(row, other) || other.label.isEmpty())
-                continue;
-            const int fits = FittingLabelSize(other, PlacesOf(other, BodyBox(other), QPointF()));
-            size = size == 0 ? fits : std::min(size, fits);
+    // Each label of a look is measured once (its states share it); a look's
+    // size is the least of its labels'.
+    struct Look {
+        int width, height;
+        ButtonShape shape;
+        bool hasGlyph;
+        bool operator<(const Look& o) const
+        {
+            return std::tie(width, height, shape, hasGlyph) < std::tie(o.width, o.height, o.shape, o.hasGlyph);
         }
-        row.labelSize = size;
+    };
+    const auto lookOf = [](const ButtonArtRow& row) { return Look{row.width, row.height, row.shape, row.glyph != "none"}; };
+    std::map<Look, int> sizes;
+    std::set<std::pair<Look, QString>> measured;
+    for (const ButtonArtRow& row : rows) {
+        const Look look = lookOf(row);
+        int& size = sizes[look];
+        if (row.label.isEmpty() || !measured.emplace(look, row.label).second)
+            continue;
+        const int fits = FittingLabelSize(row, PlacesOf(row, BodyBox(row), QPointF()));
+        size = size == 0 ? fits : std::min(size, fits);
     }
+    for (ButtonArtRow& row : rows)
+        row.labelSize = sizes[lookOf(row)];
 }
 
 QImage RenderButtonArt(const ButtonArtRow& row, const std::vector<QRgb>& palette)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 QImage DibToImage(const BITMAPINFO* info, const void* bits, const PaletteData* palette, UINT usage)
@@ -90,22 +91,30 @@ std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& co
         q[2] = static_cast<BYTE>(qRed(colourTable[i]));
     }
     BYTE* bits = p + 40 + 4 * colours;
+    const std::size_t entries = std::min(colours, colourTable.size());
+    // Drawn pictures repeat few colours: each is matched once.
+    std::unordered_map<QRgb, BYTE> nearest;
+    const auto nearestEntry = [&](QRgb pixel) {
+        const auto [known, added] = nearest.emplace(pixel, 0);
+        if (!added)
+            return known->second;
+        int best = 0, bestDistance = 1 << 30;
+        for (std::size_t i = 0; i < entries; ++i) {
+            const int dr = qRed(pixel) - qRed(colourTable[i]), dg = qGreen(pixel) - qGreen(colourTable[i]),
+                      db = qBlue(pixel) - qBlue(colourTable[i]);
+            const int distance = dr * dr + dg * dg + db * db;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = static_cast<int>(i);
+            }
+        }
+        known->second = static_cast<BYTE>(best);
+        return known->second;
+    };
     for (int y = 0; y < height; ++y) {
         BYTE* row = bits + rowBytes * static_cast<std::size_t>(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            int best = 0, bestDistance = 1 << 30;
-            for (std::size_t i = 0; i < colours && i < colourTable.size(); ++i) {
-                const int dr = qRed(pixel) - qRed(colourTable[i]), dg = qGreen(pixel) - qGreen(colourTable[i]),
-                          db = qBlue(pixel) - qBlue(colourTable[i]);
-                const int distance = dr * dr + dg * dg + db * db;
-                if (distance < bestDistance) {
-                    bestDistance = distance;
-                    best = static_cast<int>(i);
-                }
-            }
-            row[x] = static_cast<BYTE>(best);
-        }
+        for (int x = 0; x < width; ++x)
+            row[x] = nearestEntry(image.pixel(x, y) | 0xFF000000u);
     }
     return block;
 }

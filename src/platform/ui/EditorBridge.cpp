@@ -6,6 +6,7 @@
 #include "platform/ui/ControlSupport.h"
 #include "platform/ui/FaceMapping.h"
 #include "platform/ui/FontRealizer.h"
+#include "platform/ui/GdiObjectData.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputRouting.h"
 #include "platform/ui/QtColors.h"
@@ -81,9 +82,9 @@ QFont QtFontOf(HFONT font)
     if (CFont* object = CFont::FromHandle(font))
         object->GetLogFont(&log);
     const FaceChoice face = MapFace(log);
-    const RealizedFont realized = RealizeFont(log);
+    const std::shared_ptr<const RealizedFont> realized = SharedRealization(log);
     QFont result(face.family);
-    result.setPixelSize(std::max(1, realized.pixelSize));
+    result.setPixelSize(std::max(1, realized->pixelSize));
     result.setWeight(static_cast<QFont::Weight>(std::clamp(face.weight, 1, 1000)));
     result.setItalic(face.italic);
     result.setUnderline(log.lfUnderline != 0);

@@ -6,8 +6,12 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -118,13 +122,36 @@ QRawFont MakeRawFont(const QString& family, int pixelSize, int weight, bool ital
     return raw;
 }
 
-quint32 GlyphOf(const QRawFont& font, char32_t code)
+// A face's units are the same at every size: read once for the run from a
+// large probe of the face.
+const FaceUnits& FaceUnitsOf(const FaceChoice& face, bool antialiased)
 {
-    if (!font.isValid() || code == 0 || !font.supportsCharacter(static_cast<uint>(code)))
-        return 0;
-    const char32_t text[1] = {code};
-    const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(text, 1));
-    return glyphs.isEmpty() ? 0 : glyphs.first();
+    static std::map<std::tuple<QString, int, bool, bool>, FaceUnits> known;
+    const auto key = std::make_tuple(face.family, face.weight, face.italic, antialiased);
+    auto found = known.find(key);
+    if (found == known.end())
+        found = known.emplace(key, ReadFaceUnits(MakeRawFont(face.family, 256, face.weight, face.italic, antialiased)))
+                    .first;
+    return found->second;
+}
+
+// The glyph of each code point (0 where the font has none), looked up at once.
+QList<quint32> GlyphsOf(const QRawFont& font, const std::array<char32_t, 256>& codes)
+{
+    QList<quint32> glyphs(static_cast<qsizetype>(codes.size()), 0);
+    if (!font.isValid())
+        return glyphs;
+    QString text;
+    std::vector<std::size_t> asked;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] != 0 && font.supportsCharacter(static_cast<uint>(codes[i]))) {
+            text += QString::fromUcs4(&codes[i], 1);
+            asked.push_back(i);
+        }
+    const QList<quint32> found = font.glyphIndexesForString(text);
+    for (std::size_t n = 0; n < asked.size() && n < static_cast<std::size_t>(found.size()); ++n)
+        glyphs[static_cast<qsizetype>(asked[n])] = found[static_cast<qsizetype>(n)];
+    return glyphs;
 }
 
 int AdvanceOf(const QRawFont& font, quint32 glyph)
@@ -134,6 +161,38 @@ int AdvanceOf(const QRawFont& font, quint32 glyph)
 }
 
 } // namespace
+
+CodeWidths::CodeWidths(const QRawFont& primary, const QRawFont& fallback, const std::array<quint32, 256>& glyphs,
+                       const std::array<BYTE, 256>& faces)
+    : m_primary(primary), m_fallback(fallback), m_glyphs(glyphs), m_faces(faces)
+{
+}
+
+int CodeWidths::operator[](std::size_t code) const
+{
+    if (code >= m_widths.size())
+        return 0;
+    if (!m_known[code]) {
+        m_widths[code] = Measure(code);
+        m_known[code] = true;
+    }
+    return m_widths[code];
+}
+
+int CodeWidths::Measure(std::size_t code) const
+{
+    if (m_glyphs[code] != 0)
+        return AdvanceOf(m_faces[code] ? m_fallback : m_primary, m_glyphs[code]);
+    if (m_missingWidth == 0)
+        m_missingWidth = std::max(1, AdvanceOf(m_primary, 0));
+    return m_missingWidth;
+}
+
+void CodeWidths::SetAll(int width)
+{
+    m_widths.fill(width);
+    m_known.set();
+}
 
 RealizedFont RealizeFont(const LOGFONT& log)
 {
@@ -146,8 +205,7 @@ RealizedFont RealizeFont(const LOGFONT& log)
 
     // The pixel size: the em of the matching original size for a bitmap
     // face, else from the LOGFONT height and the face's own proportions.
-    QRawFont probe = MakeRawFont(face.family, 256, face.weight, face.italic, result.antialiased);
-    const FaceUnits units = ReadFaceUnits(probe);
+    const FaceUnits units = FaceUnitsOf(face, result.antialiased);
     const int cellUnits = units.winAscent + units.winDescent;
     TEXTMETRIC& tm = result.metrics;
     int pixelSize;
@@ -194,26 +252,32 @@ RealizedFont RealizeFont(const LOGFONT& log)
                                             (face.rasterSizes ? 0 : TMPF_TRUETYPE | TMPF_VECTOR));
 
     result.primary = MakeRawFont(face.family, pixelSize, face.weight, face.italic, result.antialiased);
-    result.fallback = MakeRawFont(face.fallbackFamily, pixelSize, face.weight, face.italic, result.antialiased);
-    const int notdefWidth = std::max(1, AdvanceOf(result.primary, 0));
+    std::array<char32_t, 256> codes{};
+    for (int code = 0; code < 256; ++code)
+        codes[static_cast<std::size_t>(code)] = FaceCodeToUnicode(face.encoding, static_cast<unsigned char>(code));
+    const QList<quint32> primaryGlyphs = GlyphsOf(result.primary, codes);
+    // The fallback face only when the primary lacks a character.
+    bool fallbackWanted = false;
+    for (int code = 0; code < 256; ++code)
+        fallbackWanted = fallbackWanted || (primaryGlyphs[code] == 0 && codes[static_cast<std::size_t>(code)] != 0);
+    if (fallbackWanted)
+        result.fallback = MakeRawFont(face.fallbackFamily, pixelSize, face.weight, face.italic, result.antialiased);
+    const QList<quint32> fallbackGlyphs = fallbackWanted ? GlyphsOf(result.fallback, codes) : QList<quint32>(256, 0);
     for (int code = 0; code < 256; ++code) {
-        const char32_t unicode = FaceCodeToUnicode(face.encoding, static_cast<unsigned char>(code));
-        quint32 glyph = GlyphOf(result.primary, unicode);
+        quint32 glyph = primaryGlyphs[code];
         BYTE from = 0;
-        if (glyph == 0 && unicode != 0) {
-            if (quint32 other = GlyphOf(result.fallback, unicode)) {
-                glyph = other;
-                from = 1;
-            }
+        if (glyph == 0 && codes[static_cast<std::size_t>(code)] != 0 && fallbackGlyphs[code] != 0) {
+            glyph = fallbackGlyphs[code];
+            from = 1;
         }
         result.glyphs[code] = glyph;
         result.glyphFace[code] = from;
-        result.widths[code] = glyph ? AdvanceOf(from ? result.fallback : result.primary, glyph) : notdefWidth;
     }
+    result.widths = CodeWidths(result.primary, result.fallback, result.glyphs, result.glyphFace);
     if (face.fixedPitch) {
         // One advance for every code, as a fixed-pitch face has.
         const int cell = result.widths['M'];
-        result.widths.fill(cell);
+        result.widths.SetAll(cell);
         tm.tmAveCharWidth = tm.tmMaxCharWidth = cell;
     }
     result.lineThickness = std::max(1, static_cast<int>(std::lround(result.primary.lineThickness())));

@@ -111,24 +111,26 @@ HGDIOBJ__::~HGDIOBJ__()
 FontData::FontData() = default;
 FontData::~FontData() = default;
 
-const RealizedFont& FontData::Realized() const
+std::shared_ptr<const RealizedFont> SharedRealization(const LOGFONT& log)
 {
-    if (m_realized)
-        return *m_realized;
     // Fonts made again with the same record (captions fitted size by size,
-    // print runs) share one realization.
+    // print runs, the edit controls' fonts) share one realization.
     static auto* cache = new std::map<std::string, std::shared_ptr<const RealizedFont>>;
     std::string key(reinterpret_cast<const char*>(&log), offsetof(LOGFONT, lfFaceName));
     key.append(log.lfFaceName, strnlen(log.lfFaceName, LF_FACESIZE));
-    auto& slot = (*cache)[key];
-    if (!slot) {
-        if (cache->size() > 256) {
-            cache->clear();
-            return Realized();
-        }
-        slot = std::make_shared<const RealizedFont>(RealizeFont(log));
-    }
-    m_realized = slot;
+    if (auto known = cache->find(key); known != cache->end())
+        return known->second;
+    if (cache->size() > 256)
+        cache->clear();
+    auto realized = std::make_shared<const RealizedFont>(RealizeFont(log));
+    cache->emplace(std::move(key), realized);
+    return realized;
+}
+
+const RealizedFont& FontData::Realized() const
+{
+    if (!m_realized)
+        m_realized = SharedRealization(log);
     return *m_realized;
 }
 

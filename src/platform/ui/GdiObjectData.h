@@ -36,6 +36,10 @@ struct BrushData final : HBRUSH__, GdiCommon {
     int sysColorIndex = -1;   // brushes of GetSysColorBrush
 };
 
+// The realization of a font record, shared by every font made with the
+// same record for as long as any of them lives.
+std::shared_ptr<const RealizedFont> SharedRealization(const LOGFONT& log);
+
 struct FontData final : HFONT__, GdiCommon {
     FontData();
     ~FontData() override;

@@ -207,14 +207,34 @@ private:
         return colours;
     }
 
+    // A drawn-bitmap table, parsed and its label sizes shared once for all
+    // its bitmaps; null (with the error) when it cannot be read.
+    const std::vector<ButtonArtRow>* ArtTable(const QString& name, const QByteArray& file, QString& error)
+    {
+        auto known = m_artTables.find(name);
+        if (known == m_artTables.end()) {
+            ArtTableEntry parsed;
+            if (!ParseButtonArt(file, parsed.rows, parsed.error))
+                parsed.rows.clear();
+            else
+                ShareLabelSizes(parsed.rows);
+            known = m_artTables.emplace(name, std::move(parsed)).first;
+        }
+        if (!known->second.error.isEmpty()) {
+            error = known->second.error;
+            return nullptr;
+        }
+        return &known->second.rows;
+    }
+
     std::vector<BYTE> LoadBitmap(const ResourceIndexEntry& entry, const QByteArray& file, QString& error)
     {
         std::vector<BYTE> dib;
         if (entry.file.endsWith(".art")) {
-            std::vector<ButtonArtRow> rows;
-            if (!ParseButtonArt(file, rows, error))
+            const std::vector<ButtonArtRow>* table = ArtTable(entry.file, file, error);
+            if (!table)
                 return {};
-            ShareLabelSizes(rows);
+            const std::vector<ButtonArtRow>& rows = *table;
             const auto row = std::find_if(rows.begin(), rows.end(), [&](const ButtonArtRow& r) { return r.id == entry.id; });
             const std::vector<QRgb> colours = ApplicationColours();
             if (row == rows.end() || colours.empty()) {
@@ -250,7 +270,13 @@ private:
         return dib;
     }
 
+    struct ArtTableEntry {
+        std::vector<ButtonArtRow> rows;
+        QString error;
+    };
+
     std::vector<ResourceIndexEntry> m_index;
+    std::map<QString, ArtTableEntry> m_artTables;
     std::map<std::pair<int, UINT>, Stored> m_blocks;
     std::map<UINT, std::unique_ptr<HICON__>> m_icons;
     std::map<UINT, std::unique_ptr<HICON__>> m_cursors;

@@ -2,7 +2,10 @@
 // CSurface: a 32-bit image that a window (or a bitmap) draws into. Device
 // contexts draw on it; the window's host widget only shows it. Its size is
 // in logical pixels; a window's image is drawn at its screen's device pixel
-// ratio (bitmaps at 1), so that it holds ratio x ratio pixels for each.
+// ratio (bitmaps at 1), so that it holds ratio x ratio pixels for each. The
+// image is made when it is first drawn on, shown or read: until then the
+// surface is its size and the colour it would be filled with, so that the
+// many windows that are made hidden, sized and never shown take no memory.
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
@@ -45,8 +48,14 @@ public:
     const QImage& Image() const;
 
 private:
-    std::unique_ptr<QImage> m_image;
+    // Makes the image when it has not been made yet.
+    void Realize() const;
+
+    mutable std::unique_ptr<QImage> m_image;
+    // While the image is not made: its size, ratio and colour.
+    mutable bool m_pending = false;
     int m_width = 0;
     int m_height = 0;
     double m_ratio = 1; // kept apart, as an empty image has none
+    COLORREF m_fill = RGB(255, 255, 255);
 };

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 using drawing_test::EnsureApplication;
 using drawing_test::PrinterLikeDC;
@@ -245,6 +247,38 @@ TEST_F(FontMetricsTest, TextFaceReportsTheRequestedName)
     EXPECT_EQ(dc.GetTextFace(sizeof small, small), 5);
     EXPECT_STREQ(small, "Times");
     dc.SelectStockObject(SYSTEM_FONT);
+}
+
+// A code's width is measured when it is first asked for: it must be the
+// advance of the code's glyph in the face it comes from, a code without a
+// glyph the width of the missing glyph, and a fixed-pitch face one width.
+TEST_F(FontMetricsTest, EachCodeIsAsWideAsItsGlyphAndAFixedFaceHasOneWidth)
+{
+    const auto realize = [](const char* face, LONG height) {
+        LOGFONT log{};
+        log.lfHeight = height;
+        std::strcpy(log.lfFaceName, face);
+        return RealizeFont(log);
+    };
+    const auto advance = [](const QRawFont& font, quint32 glyph) {
+        const QList<QPointF> advances = font.advancesForGlyphIndexes(QList<quint32>{glyph});
+        return advances.isEmpty() ? 0 : static_cast<int>(std::lround(advances.first().x()));
+    };
+    for (const auto& [face, height] : {std::pair{"Arial", -12L}, {"Times New Roman", -33L}, {"Symbol", -16L}}) {
+        const RealizedFont realized = realize(face, height);
+        const RealizedFont copy = realized; // a copy measures for itself
+        for (int code = 0; code < 256; ++code) {
+            const quint32 glyph = realized.glyphs[code];
+            const int expected = glyph ? advance(realized.glyphFace[code] ? realized.fallback : realized.primary, glyph)
+                                       : std::max(1, advance(realized.primary, 0));
+            EXPECT_EQ(realized.widths[code], expected) << face << " code " << code;
+            EXPECT_EQ(copy.widths[code], expected) << face << " code " << code;
+        }
+        EXPECT_EQ(realized.widths[256], 0) << "past the code page";
+    }
+    const RealizedFont courier = realize("Courier New", -13);
+    for (int code = 0; code < 256; ++code)
+        EXPECT_EQ(courier.widths[code], courier.widths['M']) << code;
 }
 
 } // namespace

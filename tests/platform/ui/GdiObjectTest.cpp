@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using drawing_test::EnsureApplication;
 using drawing_test::SurfaceDC;
@@ -210,6 +213,37 @@ TEST_F(GdiObjectTest, SurfaceResizeKeepsItsContent)
     EXPECT_EQ(s.GetPixel(5, 4), RGB(7, 7, 7));
     EXPECT_EQ(s.GetPixel(0, 0), RGB(1, 2, 3));
     EXPECT_EQ(s.GetPixel(9, 9), 0u);
+}
+
+// A surface not drawn on yet holds no image; what it reads and shows must be
+// what the drawn surface would, through every change of size and colour.
+TEST_F(GdiObjectTest, ASurfaceNotDrawnOnReadsAsIfItWere)
+{
+    const COLORREF a = RGB(1, 2, 3), b = RGB(7, 8, 9);
+    struct Case {
+        const char* what;
+        std::function<void(CSurface&)> change;
+        CSize size;
+        std::vector<std::pair<CPoint, COLORREF>> pixels;
+    };
+    const std::vector<Case> cases = {
+        {"grown in its own colour", [&](CSurface& s) { s.Resize(6, 5, a); }, {6, 5}, {{{0, 0}, a}, {{5, 4}, a}}},
+        {"grown in another colour", [&](CSurface& s) { s.Resize(6, 5, b); }, {6, 5}, {{{3, 3}, a}, {{5, 4}, b}, {{3, 4}, b}}},
+        {"shrunk in another colour", [&](CSurface& s) { s.Resize(2, 2, b); }, {2, 2}, {{{1, 1}, a}, {{2, 2}, 0}}},
+        {"filled, then grown in the fill's colour",
+         [&](CSurface& s) { s.Fill(b); s.Resize(6, 5, b); }, {6, 5}, {{{0, 0}, b}, {{5, 4}, b}}},
+        {"emptied, then grown in another colour",
+         [&](CSurface& s) { s.Resize(0, 0, a); s.Resize(3, 3, b); }, {3, 3}, {{{0, 0}, b}, {{2, 2}, b}}},
+        {"copied", [&](CSurface& s) { s = CSurface(CSurface(3, 2, b)); }, {3, 2}, {{{2, 1}, b}}},
+    };
+    for (const Case& c : cases) {
+        CSurface s(4, 4, a);
+        c.change(s);
+        EXPECT_EQ(s.GetSize(), c.size) << c.what;
+        EXPECT_EQ(s.Image().size(), QSize(c.size.cx, c.size.cy)) << c.what;
+        for (const auto& [at, colour] : c.pixels)
+            EXPECT_EQ(s.GetPixel(at.x, at.y), colour) << c.what << " at " << at.x << "," << at.y;
+    }
 }
 
 } // namespace
