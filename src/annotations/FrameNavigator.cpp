@@ -2,24 +2,21 @@
 // the window side of opening a note's topic, kept apart so that the routes
 // and the note rules link without the window layer.
 
-#include "annotations/StickyMessages.h"
 #include "annotations/StickyTopicRoute.h"
 #include "content/cref.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
+#include "toolkit/OwnedMessages.h"
 
 void CFrameNavigator::Post(int window, std::unique_ptr<CReference> reference)
 {
-    PostOwnedMessage<CReference>(AfxGetMainWnd(), WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window),
-                                 std::move(reference));
+    PostOwnedMessage<VTM_SHOWITEM>(AfxGetMainWnd(), static_cast<WPARAM>(window), std::move(reference));
 }
 
 void CFrameNavigator::Send(int window, std::unique_ptr<CReference> reference)
 {
-    SendOwnedMessage<CReference>(AfxGetMainWnd(), WM_STICKY_SHOW_REFERENCE, static_cast<WPARAM>(window),
-                                 std::move(reference));
+    SendOwnedMessage<VTM_SHOWITEM>(AfxGetMainWnd(), static_cast<WPARAM>(window), std::move(reference));
 }
 
 void CFrameNavigator::ReportBadType(const CString& message)

@@ -1,14 +1,12 @@
 #include "annotations/StickyTopicRoute.h"
 
 #include "annotations/csnote.h"
+#include "content/WindowProtocol.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
 
 namespace {
 
-constexpr int kArticleWindow = 8001;
-constexpr int kAtlasWindow = 8003;
-constexpr int kMediaWindow = 8005;
 constexpr int kSendTypes = MEDIA_ANIMATION | MEDIA_VIDEO | MEDIA_PICTURE | MEDIA_PICTUREANDSOUND | MEDIA_SIMULATION |
                            MEDIA_QTVR | MEDIA_SOUND;
 
@@ -19,12 +17,12 @@ CStickyNavigator::~CStickyNavigator() = default;
 StickyTopicRoute RouteForTopicType(int type)
 {
     if (type == MEDIA_ARTICLE || type == MEDIA_TABLE)
-        return {StickyRouteKind::post, kArticleWindow, true};
+        return {StickyRouteKind::post, IDW_ARTICLE, true};
     if (type == MEDIA_MAP)
-        return {StickyRouteKind::post, kAtlasWindow, false};
+        return {StickyRouteKind::post, IDW_ATLAS, false};
     // One kind flag exactly: a value mixing kinds is no type the table knows.
     if (type != 0 && (type & kSendTypes) == type && (type & (type - 1)) == 0)
-        return {StickyRouteKind::send, kMediaWindow, false};
+        return {StickyRouteKind::send, IDW_MEDIA, false};
     return {};
 }
 

@@ -4,17 +4,13 @@
 
 #include "article/ArticlePrintLayout.h"
 #include "article/cprtsel.h"
+#include "content/WindowProtocol.h"
 #include "platform/ui/PrintCommand.h"
 #include "shell/CBaseWindow.h"
 #include "shell/TabWindowBases.h"
 #include "shell/CPalMnWn.h"
 
 namespace {
-
-constexpr int kSearchTabId = 8007;
-constexpr int kDictionaryTabId = 8008;
-constexpr UINT kHasSearchResults = 0x41C;
-constexpr UINT kPrintSearchResults = 0x418;
 
 // The tab of `id` when it is a visible child of the frame's current window.
 CWnd* VisibleTab(CBaseWindow* frame, int id)
@@ -46,9 +42,9 @@ void CArticleMainWin::Print()
         disableUnless(GetTabButton(OnlineExtrasTab).IsWindowEnabled(), kSelectOnlineExtras);
         const std::unique_ptr<CString> selected = m_textView.GetSelectedText(10);
         disableUnless(selected && !selected->IsEmpty(), kSelectSelectedText);
-        CWnd* search = VisibleTab(frame, kSearchTabId);
-        disableUnless(search && search->SendMessage(kHasSearchResults, 0, 0) != 0, kSelectSearchResults);
-        disableUnless(VisibleTab(frame, kDictionaryTabId) != nullptr, kSelectDictionary);
+        CWnd* search = VisibleTab(frame, IDW_SEARCHTAB);
+        disableUnless(search && search->SendMessage(VTM_HASSEARCHRESULTS, 0, 0) != 0, kSelectSearchResults);
+        disableUnless(VisibleTab(frame, IDW_DICTIONARYTAB) != nullptr, kSelectDictionary);
         const INT_PTR result = dialog.DoModal();
         mask = result > 0 ? static_cast<UINT>(result) : 0;
     }
@@ -81,7 +77,7 @@ void CArticleMainWin::Print()
             break;
         case kSelectSearchResults:
             if (frame && frame->GetSearchTab())
-                frame->GetSearchTab()->SendMessage(kPrintSearchResults, 0, 0);
+                frame->GetSearchTab()->SendMessage(VTM_PRINTSEARCHRESULTS, 0, 0);
             break;
         case kSelectDictionary:
             if (frame && frame->GetDictionaryTab())

@@ -8,10 +8,10 @@
 #include "content/creflst.h"
 #include "platform/core/CStringArray.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/TabWindowBases.h"
+#include "toolkit/OwnedMessages.h"
 
 namespace {
 
@@ -58,25 +58,25 @@ const CMessageMap* CArticleMainWin::GetMessageMap() const
 
 LRESULT CArticleMainWin::OnShowArticle(WPARAM, LPARAM lParam)
 {
-    ShowArticle(TakeMessagePayload<CReference>(lParam), ShowKind::Link);
+    ShowArticle(TakeMessagePayload<VTM_SHOWITEM>(lParam), ShowKind::Link);
     return 0;
 }
 
 LRESULT CArticleMainWin::OnShowSearchHit(WPARAM, LPARAM lParam)
 {
-    ShowArticle(TakeMessagePayload<CReference>(lParam), ShowKind::SearchHit);
+    ShowArticle(TakeMessagePayload<VTM_SHOWSEARCHHIT>(lParam), ShowKind::SearchHit);
     return 0;
 }
 
 LRESULT CArticleMainWin::OnGoToHistoryEntry(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<CHistoryItem>(lParam);
+    std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<VTM_SHOWHISTORY>(lParam);
     const auto* article = dynamic_cast<const CArticlePositionEntry*>(entry.get());
     if (!article || !article->GetReference())
         return 0;
     std::unique_ptr<CReference> copy = article->GetReference()->Clone();
     // The entry goes back onto the Go Back list.
-    PostOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0, std::move(entry));
+    PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(entry));
     ShowArticle(std::move(copy), ShowKind::History);
     return 0;
 }

@@ -8,8 +8,8 @@
 #include "content/creflst.h"
 #include "content/mediakind.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ void CArticleOutlineWin::OpenMediaItem(int item, const CString& title)
     const int type = reference ? reference->GetType() : 0;
     if (type == MEDIA_ARTICLE || type == MEDIA_TABLE || type == MEDIA_MAP) {
         const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         auto media = std::make_unique<CReferenceList>();
         const std::unique_ptr<CStringArray> titles = document->GetMediaTitles();

@@ -20,12 +20,12 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <algorithm>
 
@@ -176,13 +176,13 @@ void CArticleTextWin::FollowLink(int link)
     if (!target || !frame)
         return;
     if (ArticleLinkState::IsTimeFrameLink(*target)) {
-        PostOwnedMessage<CString>(frame, VTM_SHOWTIMEFRAME, IDW_TIMEFRAME, std::make_unique<CString>(*target));
+        PostOwnedMessage<VTM_SHOWTIMEFRAME>(frame, IDW_TIMEFRAME, std::make_unique<CString>(*target));
         return;
     }
     std::unique_ptr<CReference> reference = CreateLinkReference(*target);
     if (!reference)
         return;
-    if (!PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference)))
+    if (!PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference)))
         return;
     // Clicks wait for the new article; this note, handled after the frame
     // has dealt with the request, lets them count again if none came.
@@ -354,7 +354,7 @@ void CArticleTextWin::NextSearchHit()
 
 LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
 {
-    return ActivateLink(TakeMessagePayload<CReference>(lParam));
+    return ActivateLink(TakeMessagePayload<VTM_THUMBCLICK>(lParam));
 }
 
 LRESULT CArticleTextWin::ActivateLink(std::unique_ptr<CReference> reference)
@@ -366,7 +366,7 @@ LRESULT CArticleTextWin::ActivateLink(std::unique_ptr<CReference> reference)
     const int type = reference->GetType();
     if (type == MEDIA_ARTICLE || type == MEDIA_TABLE || type == MEDIA_MAP) {
         const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         ShowMediaOfArticle(std::move(reference));
     } else {

@@ -5,8 +5,8 @@
 #include "article/RelatedArticleItems.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 int CRelatedArticlesWin::FillList(CArticleDocument& document)
 {
@@ -40,5 +40,5 @@ void CRelatedArticlesWin::OnListDblClk(HTREEITEM item, DWORD data)
     if (!reference)
         return;
     reference->SetTitle(GetList().GetItemText(item));
-    SendOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
+    SendOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
 }

@@ -8,10 +8,10 @@
 #include "article/ArticleLinks.h"
 #include "content/cref.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "shell/TabWindowBases.h"
+#include "toolkit/OwnedMessages.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void CTableTextWin::FollowLink(const TableLinkArea& area)
     const std::optional<CString> target = FindLinkTarget(m_document, area.link);
     std::unique_ptr<CReference> reference = target && frame ? CreateLinkReference(*target) : nullptr;
     if (reference)
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
 }
 
 void CTableTextWin::BeginSelection(CPoint point)

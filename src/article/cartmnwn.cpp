@@ -14,7 +14,6 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
@@ -25,6 +24,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
 #include "shell/vtapp.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
@@ -396,13 +396,13 @@ void CArticleMainWin::PostCategoryCaption()
     case 128: caption = "SOCIAL SCIENCE"; break;
     default: break;
     }
-    PostOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>(caption));
+    PostOwnedMessage<VTM_SETCAPTION>(frame, 0, std::make_unique<CString>(caption));
 }
 
 void CArticleMainWin::PushGoBackEntry(std::unique_ptr<CReference> reference)
 {
     std::unique_ptr<CHistoryItem> entry = std::make_unique<CArticlePositionEntry>(std::move(reference));
-    SendOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0, std::move(entry));
+    SendOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(entry));
 }
 
 std::unique_ptr<CThumbnail> CArticleMainWin::CreateThumbnail(const CReference& reference)
@@ -468,5 +468,5 @@ void CArticleMainWin::ShowMedia(std::unique_ptr<CReference> reference, std::uniq
     if (!frame || !reference || !media)
         return;
     if (std::unique_ptr<CHistoryItem> entry = MakeMediaEntry(*reference, media.get(), index))
-        PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
+        PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA, std::move(entry));
 }

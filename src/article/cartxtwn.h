@@ -19,6 +19,7 @@
 #include "article/ArticlePointerState.h"
 #include "article/ArticleScroll.h"
 #include "article/ArticleSelection.h"
+#include "content/WindowProtocol.h"
 #include "platform/ui/CFont.h"
 #include "toolkit/Cscrlwn.h"
 
@@ -40,9 +41,9 @@ class CArticleTextWin : public CVTScrollWnd,
     DECLARE_DYNAMIC(CArticleTextWin)
 public:
     // Private messages of the view and its parent.
-    static constexpr UINT kScrollToElement = 20010; // (kind, key) to the article window
-    static constexpr UINT kSectionShown = 20011;    // (0, section) to the parent after a scroll
-    static constexpr UINT kPrintText = 0x413;       // (0, ArticlePrintMode) from the article window
+    static constexpr UINT kScrollToElement = VTM_SCROLLTOELEMENT; // (kind, key) to the article window
+    static constexpr UINT kSectionShown = 20011;                  // (0, section) to the parent after a scroll
+    static constexpr UINT kPrintText = VTM_PRINTTEXT;             // (0, ArticlePrintMode) from the article window
 
     CArticleTextWin();
     ~CArticleTextWin() override;

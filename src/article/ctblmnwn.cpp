@@ -10,10 +10,10 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ void CTableMainWin::Activate(BOOL becomingCurrent)
 {
     CVTMainWin::Activate(becomingCurrent);
     if (becomingCurrent)
-        PostOwnedMessage<CString>(GetParent(), VTM_SETCAPTION, 0, std::make_unique<CString>("QUICK FACTS"));
+        PostOwnedMessage<VTM_SETCAPTION>(GetParent(), 0, std::make_unique<CString>("QUICK FACTS"));
 }
 
 bool CTableMainWin::HasFootnotes() const
@@ -246,7 +246,7 @@ void CTableMainWin::OnBackToArticle()
     const CHit* first = hits ? hits->GetAt(0) : nullptr;
     if (first && first->GetPart() >= kFirstTablePart)
         copy->SetHitList(nullptr);
-    PostOwnedMessage<CReference>(GetParent(), VTM_SHOWITEM, IDW_ARTICLE, std::move(copy));
+    PostOwnedMessage<VTM_SHOWITEM>(GetParent(), IDW_ARTICLE, std::move(copy));
 }
 
 void CTableMainWin::ShowFootnotes(bool show)

@@ -15,10 +15,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CCmdUI.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/StaticDefs.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CAtlasMainWin, CPaletteMainWin)
 
@@ -179,7 +179,7 @@ void CAtlasMainWin::PostCaption(const char* caption)
     CWnd* frame = GetTopLevelParent();
     if (!frame || frame == this)
         return;
-    PostOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, caption ? std::make_unique<CString>(caption) : nullptr);
+    PostOwnedMessage<VTM_SETCAPTION>(frame, 0, caption ? std::make_unique<CString>(caption) : nullptr);
 }
 
 void CAtlasMainWin::Activate(BOOL becomingCurrent)
@@ -211,8 +211,7 @@ void CAtlasMainWin::Activate(BOOL becomingCurrent)
 void CAtlasMainWin::PushGoBackEntry()
 {
     if (CWnd* parent = GetParent())
-        PostOwnedMessage<CHistoryItem>(parent, VTM_PUSHHISTORY, 0,
-                                       std::make_unique<CAtlasPositionEntry>(m_mapNumber, m_mapTitle));
+        PostOwnedMessage<VTM_PUSHHISTORY>(parent, 0, std::make_unique<CAtlasPositionEntry>(m_mapNumber, m_mapTitle));
 }
 
 void CAtlasMainWin::BecomeCurrent()
@@ -231,7 +230,7 @@ LRESULT CAtlasMainWin::ShowMainWindow(WPARAM, LPARAM)
 
 LRESULT CAtlasMainWin::OnOpenReference(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CReference> reference = TakeMessagePayload<CReference>(lParam);
+    std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_SHOWITEM>(lParam);
     if (!reference)
         return 0;
     ShowMap(std::move(reference));
@@ -242,14 +241,14 @@ LRESULT CAtlasMainWin::OnOpenReference(WPARAM, LPARAM lParam)
 
 LRESULT CAtlasMainWin::OnGoBack(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<CHistoryItem>(lParam);
+    std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<VTM_SHOWHISTORY>(lParam);
     const auto* atlas = dynamic_cast<const CAtlasPositionEntry*>(entry.get());
     if (!atlas)
         return 1;
     // A map reached by going back marks no place.
     ShowMap(std::make_unique<CReference>(static_cast<DWORD>(atlas->GetMapNumber()), CString()));
     if (CWnd* parent = GetParent())
-        PostOwnedMessage<CHistoryItem>(parent, VTM_PUSHHISTORY, 0, std::move(entry));
+        PostOwnedMessage<VTM_PUSHHISTORY>(parent, 0, std::move(entry));
     BecomeCurrent();
     return 1;
 }
@@ -292,7 +291,7 @@ void CAtlasMainWin::OnMapArticle()
     std::unique_ptr<CReference> article = m_document->CreateLinkedReference();
     CWnd* frame = GetTopLevelParent();
     if (article && frame && frame != this)
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(article));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(article));
 }
 
 void CAtlasMainWin::OnZoomOut()

@@ -9,12 +9,12 @@
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/ListBoxDefs.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/DiscLocator.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 
 namespace {
@@ -217,7 +217,7 @@ void CAtlasMapSearch::GoToSelectedPlace()
         CHit(static_cast<UINT>(values[1]), static_cast<UINT>(values[2]), static_cast<UINT>(values[3])));
     CWnd* frame = GetTopLevelParent();
     if (frame && frame != this)
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, std::move(reference));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ATLAS, std::move(reference));
 }
 
 BOOL CAtlasMapSearch::OnCommand(WPARAM wParam, LPARAM lParam)

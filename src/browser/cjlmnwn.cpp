@@ -12,13 +12,13 @@
 #include "media/cthbfact.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
 #include "shell/ServiceBases.h"
 #include "shell/ShellIds.h"
 #include "shell/ShowItemWindow.h"
 #include "shell/vtapp.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <algorithm>
 #include <ctime>
@@ -101,7 +101,7 @@ void CZozuZavadavMainWin::Activate(BOOL becomingCurrent)
             source->ReopenDataFile();
         m_activatedOnce = true;
         m_current = true;
-        PostOwnedMessage<CString>(GetParent(), VTM_SETCAPTION, 0, std::make_unique<CString>("ZOZU ZAVADAV"));
+        PostOwnedMessage<VTM_SETCAPTION>(GetParent(), 0, std::make_unique<CString>("ZOZU ZAVADAV"));
         // A text that the window before left on the status line ("Link to
         // map" of a picture's hot spot) says nothing of the browser.
         if (CWnd* parent = GetParent())
@@ -326,13 +326,13 @@ void CZozuZavadavMainWin::AddThumbnail(const CReference& reference)
 
 LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CReference> reference = TakeMessagePayload<CReference>(lParam);
+    std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_THUMBCLICK>(lParam);
     if (!reference)
         return 1;
     CWnd* frame = GetTopLevelParent();
     const int type = reference->GetType();
     if (const int window = ShowItemWindowOf(type)) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         CReferenceList shown;
         for (CThumbnail* thumbnail : m_grid.Thumbnails())
@@ -340,7 +340,7 @@ LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
                 if (std::unique_ptr<CReference> copy = thumbnail->CloneReference())
                     shown.AddReference(std::move(copy));
         std::unique_ptr<CHistoryItem> entry = std::make_unique<MediaPositionEntry>(reference.get(), &shown, 0);
-        PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
+        PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA, std::move(entry));
     } else {
         ShowMessage("Bad Media Type in Topic " + reference->GetUrl(), MB_ICONERROR);
     }
@@ -352,19 +352,19 @@ void CZozuZavadavMainWin::PushHistoryEntry()
     std::unique_ptr<CHistoryItem> entry = std::make_unique<ZozuZavadavPositionEntry>(
         GetThumbnails(), m_filter.ContentLetter(), m_filter.CategoryDigit(), m_filter.ContentSlot(),
         m_filter.CategoryIndex());
-    PostOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0, std::move(entry));
+    PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(entry));
 }
 
 LRESULT CZozuZavadavMainWin::OnRestoreHistory(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CHistoryItem> taken = TakeMessagePayload<CHistoryItem>(lParam);
+    std::unique_ptr<CHistoryItem> taken = TakeMessagePayload<VTM_SHOWHISTORY>(lParam);
     const auto* entry = dynamic_cast<const ZozuZavadavPositionEntry*>(taken.get());
     if (!entry)
         return 1;
     // Copies of what the entry holds: the entry goes back onto the Go Back
     // list at once.
     const ZozuZavadavPositionEntry state(*entry);
-    PostOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0, std::move(taken));
+    PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(taken));
 
     if (m_filter.RestoreCategory(state.GetCategoryDigit(), state.GetCategoryIndex()))
         m_choices.RestoreCategoryCaption(m_filter.CategoryIndex());

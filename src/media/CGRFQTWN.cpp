@@ -4,10 +4,10 @@
 #include "content/mediakind.h"
 #include "media/ItemWindow.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
 #include "shell/ShellIds.h"
 #include "shell/vtapp.h"
+#include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CGrfQTWin, CQTWin)
 
@@ -64,5 +64,5 @@ void CGrfQTWin::FollowLink(std::unique_ptr<CReference> reference)
     if (window == 0)
         return;
     if (CWnd* frame = GetTopLevelParent())
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, static_cast<WPARAM>(window), std::move(reference));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, static_cast<WPARAM>(window), std::move(reference));
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/WinStyles.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
 
 IMPLEMENT_DYNAMIC(CMediaResourceMainWin, CPaletteMainWin)
@@ -202,7 +203,7 @@ void CMediaResourceMainWin::OpenLinkedArticle()
         return;
     std::unique_ptr<CReference> article = m_document->CreateLinkedReference();
     if (article && article->GetRin() != 0)
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(article));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(article));
 }
 
 void CMediaResourceMainWin::Print()
@@ -276,7 +277,7 @@ void CMediaResourceMainWin::PostTitle()
     default: break;
     }
     if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
-        PostOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>(caption));
+        PostOwnedMessage<VTM_SETCAPTION>(frame, 0, std::make_unique<CString>(caption));
 }
 
 void CMediaResourceMainWin::ActivateSelf()
@@ -358,7 +359,7 @@ LRESULT CMediaResourceMainWin::OnDiscChanged(WPARAM, LPARAM lParam)
 
 LRESULT CMediaResourceMainWin::OnShowItemMessage(WPARAM, LPARAM lParam)
 {
-    return ShowReference(TakeMessagePayload<CReference>(lParam));
+    return ShowReference(TakeMessagePayload<VTM_SHOWITEM>(lParam));
 }
 
 namespace {

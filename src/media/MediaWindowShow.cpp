@@ -20,10 +20,10 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ LRESULT CMediaResourceMainWin::ShowMediaEntry(WPARAM wParam, std::unique_ptr<Med
         if (!ShowOverlay(entry->GetReference()->Clone()))
             return 0;
         entry->SetTitle(m_document->GetTitle());
-        PostOwnedMessage<CHistoryItem>(frame, VTM_PUSHHISTORY, 0, std::move(entry));
+        PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::move(entry));
         return 1;
     }
     if (IsRefusedTimeMedia(entry->GetReference()->GetType()))
@@ -217,8 +217,8 @@ LRESULT CMediaResourceMainWin::ShowMediaEntry(WPARAM wParam, std::unique_ptr<Med
     LRESULT shown = 0;
     {
         CWaitCursor wait;
-        shown = SendOwnedMessage<CReference>(frame, VTM_SHOWITEM, static_cast<WPARAM>(GetDlgCtrlID()),
-                                             entry->GetReference()->Clone());
+        shown = SendOwnedMessage<VTM_SHOWITEM>(frame, static_cast<WPARAM>(GetDlgCtrlID()),
+                                               entry->GetReference()->Clone());
     }
     if (!shown || !m_document)
         return 0;
@@ -234,7 +234,7 @@ LRESULT CMediaResourceMainWin::ShowMediaEntry(WPARAM wParam, std::unique_ptr<Med
     if (entry->GetSelected() == 0 && m_mediaListTab)
         m_mediaListTab->SetMediaReferences(entry->GetMediaList());
     entry->SetSelected(0);
-    PostOwnedMessage<CHistoryItem>(frame, VTM_PUSHHISTORY, 0, std::move(entry));
+    PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::move(entry));
     return 1;
 }
 

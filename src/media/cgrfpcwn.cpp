@@ -16,13 +16,13 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -308,7 +308,7 @@ void CGrfPictureWin::PostStatusText(const char* text)
     if (!frame || frame == this)
         return;
     if (text)
-        PostOwnedMessage<CString>(frame, VTM_STATUSTEXT, 0, std::make_unique<CString>(text));
+        PostOwnedMessage<VTM_STATUSTEXT>(frame, 0, std::make_unique<CString>(text));
     else
         frame->PostMessage(VTM_STATUSTEXT, 0, 0);
 }
@@ -404,7 +404,7 @@ int CGrfPictureWin::FollowHotSpotLink(std::unique_ptr<CReference> reference)
     CWnd* frame = GetTopLevelParent();
     if (!frame || frame == this)
         return 0;
-    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, static_cast<WPARAM>(window), std::move(reference));
+    PostOwnedMessage<VTM_SHOWITEM>(frame, static_cast<WPARAM>(window), std::move(reference));
     return 1;
 }
 

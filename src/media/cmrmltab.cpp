@@ -6,11 +6,11 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/ShellIds.h"
 #include "shell/ShowItemWindow.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -114,10 +114,10 @@ void CReferenceListTabWin::OnItemDoubleClicked(const CReference& reference)
         return;
     const int type = reference.GetType();
     if (const int window = ShowItemWindowOf(type))
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, static_cast<WPARAM>(window), reference.Clone());
+        PostOwnedMessage<VTM_SHOWITEM>(frame, static_cast<WPARAM>(window), reference.Clone());
     else if (type != 0 && (type & ~MEDIA_ALL_MEDIA) == 0)
-        PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA,
-                                       std::make_unique<MediaPositionEntry>(&reference, m_references.get(), 1));
+        PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA,
+                                        std::make_unique<MediaPositionEntry>(&reference, m_references.get(), 1));
 }
 
 void CReferenceListTabWin::OnSize(UINT type, int cx, int cy)
@@ -192,6 +192,6 @@ void CMediaOverlaysTab::OnItemSelected(const CReference& reference)
     if (type != MEDIA_PICTURE && type != MEDIA_PICTUREANDSOUND)
         return;
     if (CWnd* parent = GetParent())
-        PostOwnedMessage<CHistoryItem>(parent, VTM_SHOWMEDIA, static_cast<WPARAM>(-1),
-                                       std::make_unique<MediaPositionEntry>(&reference, GetReferences(), 1));
+        PostOwnedMessage<VTM_SHOWMEDIA>(parent, static_cast<WPARAM>(-1),
+                                        std::make_unique<MediaPositionEntry>(&reference, GetReferences(), 1));
 }

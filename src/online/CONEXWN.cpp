@@ -17,7 +17,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
-#include "platform/ui/MessagePayload.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/TreeViewDefs.h"
 
 #include <array>
@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr UINT kShowItem = 0x401;
-constexpr WPARAM kArticleWindow = 8001;
-constexpr UINT kScrollToElement = 20010;
 constexpr WPARAM kMiniArticleElement = 2;
 
 struct Group {
@@ -234,7 +231,7 @@ void COnlineExtrasWin::OpenItem(HTREEITEM item)
     const ListedItem& listed = m_items[data - 1];
     if (listed.updatedArticle) {
         if (CWnd* articleWindow = GetParent())
-            articleWindow->PostMessage(kScrollToElement, kMiniArticleElement, static_cast<LPARAM>(listed.position));
+            articleWindow->PostMessage(VTM_SCROLLTOELEMENT, kMiniArticleElement, static_cast<LPARAM>(listed.position));
         return;
     }
     try {
@@ -266,7 +263,7 @@ void COnlineExtrasWin::OpenRecord(const CPipeRecord& record)
     CWnd* frame = AfxGetMainWnd();
     if (!frame)
         frame = GetTopLevelParent();
-    PostOwnedMessage<CReference>(frame, kShowItem, kArticleWindow, std::move(reference));
+    PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
 }
 
 void COnlineExtrasWin::Print(const CArticleDocument& document)

@@ -20,13 +20,13 @@
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/TreeViewDefs.h"
 #include "toolkit/palsel.h"
 
@@ -244,7 +244,7 @@ void CVTPlusMainWin::Activate(BOOL becomingCurrent)
         return;
     SetFocus();
     if (CWnd* frame = GetParent())
-        PostOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>("VELTRANE PLUS"));
+        PostOwnedMessage<VTM_SETCAPTION>(frame, 0, std::make_unique<CString>("VELTRANE PLUS"));
     if (CCloud* cloud = CCloud::Instance(); cloud && cloud->IsActive())
         PostMessage(PlusPromptForUpdateMessage());
     if (m_firstActivation) {
@@ -257,7 +257,7 @@ void CVTPlusMainWin::Activate(BOOL becomingCurrent)
 void CVTPlusMainWin::PushGoBackEntry(std::unique_ptr<CHistoryItem> entry)
 {
     if (CWnd* frame = GetParent())
-        PostOwnedMessage<CHistoryItem>(frame, VTM_PUSHHISTORY, 0, std::move(entry));
+        PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::move(entry));
     if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
         frame->ActivateMainWindow(IDW_PLUS, FALSE);
 }
@@ -270,7 +270,7 @@ LRESULT CVTPlusMainWin::ShowMainWindow(WPARAM, LPARAM)
 
 LRESULT CVTPlusMainWin::OnShowHistory(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<CHistoryItem>(lParam);
+    std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<VTM_SHOWHISTORY>(lParam);
     if (!entry)
         entry = std::make_unique<CPlusPositionEntry>();
     PushGoBackEntry(std::move(entry));
@@ -410,7 +410,7 @@ void CVTPlusMainWin::OpenRecord(const CPipeRecord& record)
 {
     std::unique_ptr<CReference> reference = ReferenceOfExtraRecord(record);
     if (CWnd* frame = GetParent(); frame && reference)
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
 }
 
 BOOL CVTPlusMainWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -432,7 +432,7 @@ void CVTPlusMainWin::OpenUpdatedArticle()
         auto reference = std::make_unique<CReference>(m_updatedArticles.GetItemData(item), CString());
         reference->SetType(MEDIA_ARTICLE);
         if (CWnd* frame = GetParent())
-            PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
+            PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
     } catch (const std::bad_alloc&) {
         AfxMessageBox("Insufficient memory to complete operation.");
     } catch (CException* e) {

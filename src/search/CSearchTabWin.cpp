@@ -5,7 +5,6 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
@@ -23,6 +22,7 @@
 #include "shell/vtapp.h"
 #include "toolkit/ArialFont.h"
 #include "toolkit/DropControlParts.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -296,7 +296,7 @@ void CSearchTabWin::OpenFirstArticle()
     if (!first)
         return;
     if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
-        SendOwnedMessage<CReference>(frame, VTM_SHOWSEARCHHIT, IDW_ARTICLE, first->Clone());
+        SendOwnedMessage<VTM_SHOWSEARCHHIT>(frame, IDW_ARTICLE, first->Clone());
 }
 
 void CSearchTabWin::OnOpenItem(const CReference* reference)
@@ -308,13 +308,13 @@ void CSearchTabWin::OnOpenItem(const CReference* reference)
         return;
     std::unique_ptr<CReference> clone = reference->Clone();
     if (clone->GetType() == kMapType) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ATLAS, std::move(clone));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ATLAS, std::move(clone));
     } else if (clone->GetType() == kArticleType) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWSEARCHHIT, IDW_ARTICLE, std::move(clone));
+        PostOwnedMessage<VTM_SHOWSEARCHHIT>(frame, IDW_ARTICLE, std::move(clone));
     } else {
         if (std::unique_ptr<CHistoryItem> entry =
                 MakeMediaEntry(*clone, &m_results[static_cast<std::size_t>(m_nSearchMode)], 0))
-            PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
+            PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA, std::move(entry));
     }
 }
 

@@ -34,8 +34,8 @@
 
 class CMediaFilterWnd;
 
-inline constexpr UINT kSearchPrintResultsMessage = 0x418;
-inline constexpr UINT kSearchHasResultsMessage = 0x41C;
+inline constexpr UINT kSearchPrintResultsMessage = VTM_PRINTSEARCHRESULTS;
+inline constexpr UINT kSearchHasResultsMessage = VTM_HASSEARCHRESULTS;
 
 class CSearchTabWin : public CSearchTabWinBase {
 public:

@@ -27,6 +27,7 @@
 #include "shell/TabWindowBases.h"
 #include "shell/csplash.h"
 #include "shell/vtapp.h"
+#include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CBaseWindow, CFrameWnd)
 
@@ -536,42 +537,43 @@ LRESULT CBaseWindow::OnShowReference(WPARAM wParam, LPARAM lParam)
     const int id = static_cast<int>(wParam);
     if (id == IDW_TABLE)
         return m_router.ShowTable(id, reinterpret_cast<CArticleDocument*>(lParam));
-    return m_router.ShowReference(VTM_SHOWITEM, id, TakeMessagePayload<CReference>(lParam));
+    return m_router.ShowReference(VTM_SHOWITEM, id, TakeMessagePayload<VTM_SHOWITEM>(lParam));
 }
 
 LRESULT CBaseWindow::OnShowSearchHit(WPARAM wParam, LPARAM lParam)
 {
-    return m_router.ShowReference(VTM_SHOWSEARCHHIT, static_cast<int>(wParam), TakeMessagePayload<CReference>(lParam));
+    return m_router.ShowReference(VTM_SHOWSEARCHHIT, static_cast<int>(wParam),
+                                  TakeMessagePayload<VTM_SHOWSEARCHHIT>(lParam));
 }
 
 LRESULT CBaseWindow::OnShowMediaEntry(WPARAM wParam, LPARAM lParam)
 {
-    return m_router.ShowMediaEntry(static_cast<int>(wParam), TakeMessagePayload<CHistoryItem>(lParam));
+    return m_router.ShowMediaEntry(static_cast<int>(wParam), TakeMessagePayload<VTM_SHOWMEDIA>(lParam));
 }
 
 LRESULT CBaseWindow::OnShowTimeFrame(WPARAM wParam, LPARAM lParam)
 {
-    return m_router.ShowTimeFrame(static_cast<int>(wParam), TakeMessagePayload<CString>(lParam));
+    return m_router.ShowTimeFrame(static_cast<int>(wParam), TakeMessagePayload<VTM_SHOWTIMEFRAME>(lParam));
 }
 
 LRESULT CBaseWindow::OnGoToHistoryItem(WPARAM wParam, LPARAM lParam)
 {
-    return m_router.GoToHistoryItem(static_cast<int>(wParam), TakeMessagePayload<CHistoryItem>(lParam));
+    return m_router.GoToHistoryItem(static_cast<int>(wParam), TakeMessagePayload<VTM_GOTOHISTORY>(lParam));
 }
 
 LRESULT CBaseWindow::OnPushHistory(WPARAM, LPARAM lParam)
 {
-    return m_router.PushHistory(TakeMessagePayload<CHistoryItem>(lParam));
+    return m_router.PushHistory(TakeMessagePayload<VTM_PUSHHISTORY>(lParam));
 }
 
 LRESULT CBaseWindow::OnStatusText(WPARAM wParam, LPARAM lParam)
 {
-    return SendOwnedMessage<CString>(&m_status, VTM_STATUSTEXT, wParam, TakeMessagePayload<CString>(lParam));
+    return SendOwnedMessage<VTM_STATUSTEXT>(&m_status, wParam, TakeMessagePayload<VTM_STATUSTEXT>(lParam));
 }
 
 LRESULT CBaseWindow::OnToolbarCaption(WPARAM wParam, LPARAM lParam)
 {
-    PostOwnedMessage<CString>(&m_toolbar, VTM_SETCAPTION, wParam, TakeMessagePayload<CString>(lParam));
+    PostOwnedMessage<VTM_SETCAPTION>(&m_toolbar, wParam, TakeMessagePayload<VTM_SETCAPTION>(lParam));
     return 0;
 }
 

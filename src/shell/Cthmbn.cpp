@@ -3,10 +3,10 @@
 #include "content/cref.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowClass.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CThumbnail, CVTScrollWnd)
 
@@ -45,7 +45,7 @@ void CThumbnail::SetReference(const CReference& reference) { m_reference = refer
 void CThumbnail::PostClick()
 {
     if (m_reference)
-        PostOwnedMessage<CReference>(GetParent(), VTM_THUMBCLICK, 0, m_reference->Clone());
+        PostOwnedMessage<VTM_THUMBCLICK>(GetParent(), 0, m_reference->Clone());
 }
 
 void CThumbnail::ClearStatus()
@@ -84,7 +84,7 @@ void CThumbnail::OnMouseMove(UINT, CPoint point)
     const bool hover = WindowFromPoint(screen) == this;
     if (hover && !m_statusPosted) {
         if (CWnd* main = AfxGetMainWnd())
-            PostOwnedMessage<CString>(main, VTM_STATUSTEXT, 0, std::make_unique<CString>(m_statusText));
+            PostOwnedMessage<VTM_STATUSTEXT>(main, 0, std::make_unique<CString>(m_statusText));
         SetCapture();
         m_statusPosted = true;
     } else if (!hover && m_statusPosted) {

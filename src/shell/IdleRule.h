@@ -5,6 +5,7 @@
 // application's own idle counter, which grows by one on every such call and
 // is never reset; the answers are ORed (non-zero: more idle time wanted).
 
+#include "content/WindowProtocol.h"
 #include "platform/core/Types.h"
 
 #include <array>
@@ -25,7 +26,8 @@ public:
 class CIdleRule {
 public:
     // The main windows in the order they get idle time.
-    static constexpr std::array<int, 7> kWindowOrder{8001, 8004, 8005, 8002, 8003, 8006, 8009};
+    static constexpr std::array<int, 7> kWindowOrder{IDW_ARTICLE, IDW_TABLE,     IDW_MEDIA, IDW_ZOZUZAVADAV,
+                                                     IDW_ATLAS,   IDW_TIMEFRAME, IDW_PLUS};
 
     BOOL OnIdle(LONG frameworkCount, CIdleWork& work);
     DWORD GetCounter() const { return m_counter; }

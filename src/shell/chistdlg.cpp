@@ -3,11 +3,11 @@
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
 #include "shell/ShellIds.h"
 #include "shell/cwayback.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/ToolkitServices.h"
 #include "toolkit/cdibbtn.h"
 
@@ -202,7 +202,7 @@ void CHistoryDlg::OnOK()
     if (entry && frame && frame->m_hWnd && !m_reopened) {
         std::unique_ptr<CHistoryItem> copy = entry->Clone();
         const WPARAM window = static_cast<WPARAM>(copy->GetWindowId());
-        PostOwnedMessage<CHistoryItem>(frame, VTM_GOTOHISTORY, window, std::move(copy));
+        PostOwnedMessage<VTM_GOTOHISTORY>(frame, window, std::move(copy));
         m_reopened = true;
     }
     EndDialog(IDOK);

@@ -3,11 +3,11 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CStatusWin, CWnd)
 
@@ -45,7 +45,7 @@ const CMessageMap* CStatusWin::GetMessageMap() const
 
 LRESULT CStatusWin::OnSetText(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CString> text = TakeMessagePayload<CString>(lParam);
+    std::unique_ptr<CString> text = TakeMessagePayload<VTM_STATUSTEXT>(lParam);
     m_text = text ? std::move(text) : std::make_unique<CString>();
     Invalidate(TRUE);
     return 0;

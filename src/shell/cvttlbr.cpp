@@ -4,7 +4,6 @@
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/GdiConstants.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CaptionFont.h"
@@ -12,6 +11,7 @@
 #include "shell/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "toolkit/DibResource.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
@@ -280,7 +280,7 @@ void CVTToolbar::ChooseCaptionFont()
 
 LRESULT CVTToolbar::OnSetCaption(WPARAM, LPARAM lParam)
 {
-    m_caption = TakeMessagePayload<CString>(lParam);
+    m_caption = TakeMessagePayload<VTM_SETCAPTION>(lParam);
     if (m_caption)
         ChooseCaptionFont();
     CRect area(0, 0, m_captionWidth, kHeight);

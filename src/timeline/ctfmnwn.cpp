@@ -2,13 +2,13 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellIds.h"
 #include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/ctfthumb.h"
 #include "timeline/ctftmach.h"
+#include "toolkit/OwnedMessages.h"
 
 namespace {
 
@@ -128,8 +128,8 @@ void CTimeTravelMainWin::ActivateSelf()
 LRESULT CTimeTravelMainWin::ShowMainWindow(WPARAM, LPARAM)
 {
     if (m_panel)
-        PostOwnedMessage<CHistoryItem>(GetParent(), VTM_PUSHHISTORY, 0,
-                                       std::make_unique<CTimeFramePositionEntry>(m_panel->GetState()));
+        PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0,
+                                          std::make_unique<CTimeFramePositionEntry>(m_panel->GetState()));
     ActivateSelf();
     return 1;
 }
@@ -145,7 +145,7 @@ LRESULT CTimeTravelMainWin::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT CTimeTravelMainWin::OnGoToTimeFrame(LPARAM lParam)
 {
-    const std::unique_ptr<CString> link = TakeMessagePayload<CString>(lParam);
+    const std::unique_ptr<CString> link = TakeMessagePayload<VTM_SHOWTIMEFRAME>(lParam);
     if (!link || link->GetLength() <= kLinkPrefixLength || !m_panel)
         return 0;
     m_panel->ApplyTimeFrameCode(link->Mid(kLinkPrefixLength));
@@ -155,7 +155,7 @@ LRESULT CTimeTravelMainWin::OnGoToTimeFrame(LPARAM lParam)
 
 LRESULT CTimeTravelMainWin::OnGoBack(LPARAM lParam)
 {
-    const std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<CHistoryItem>(lParam);
+    const std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<VTM_SHOWHISTORY>(lParam);
     const auto* frame = dynamic_cast<const CTimeFramePositionEntry*>(entry.get());
     if (!frame || !m_panel)
         return 1;

@@ -8,13 +8,13 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
 #include "shell/ServiceBases.h"
 #include "shell/ShellIds.h"
 #include "shell/ShowItemWindow.h"
 #include "shell/vtapp.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
@@ -237,7 +237,7 @@ void CTimeFrameThumbnailView::OnLButtonDown(UINT, CPoint)
 LRESULT CTimeFrameThumbnailView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == VTM_THUMBCLICK) {
-        if (std::unique_ptr<CReference> reference = TakeMessagePayload<CReference>(lParam))
+        if (std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_THUMBCLICK>(lParam))
             OpenReference(std::move(reference));
         return 1;
     }
@@ -253,7 +253,7 @@ void CTimeFrameThumbnailView::OpenReference(std::unique_ptr<CReference> referenc
         return;
     const int type = reference->GetType();
     if (const int window = ShowItemWindowOf(type)) {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, window, std::move(reference));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, window, std::move(reference));
     } else if (IsMediaWindowKind(type)) {
         OpenMedia(std::move(reference));
     } else {
@@ -273,5 +273,5 @@ void CTimeFrameThumbnailView::OpenMedia(std::unique_ptr<CReference> reference)
         shown.Add(std::move(copy));
     }
     auto entry = std::make_unique<MediaPositionEntry>(reference.get(), &shown, 0);
-    PostOwnedMessage<CHistoryItem>(GetTopLevelParent(), VTM_SHOWMEDIA, IDW_MEDIA, std::move(entry));
+    PostOwnedMessage<VTM_SHOWMEDIA>(GetTopLevelParent(), IDW_MEDIA, std::move(entry));
 }

@@ -8,13 +8,13 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/ListBoxDefs.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/ShellIds.h"
 #include "shell/vtapp.h"
 #include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/TimeFrameResults.h"
 #include "toolkit/ListItemAppend.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
@@ -472,13 +472,13 @@ void CTimeMachineWin::RecordPosition()
 {
     CWnd* frame = GetTopLevelParent();
     if (frame && frame != this)
-        PostOwnedMessage<CHistoryItem>(frame, VTM_PUSHHISTORY, 0, std::make_unique<CTimeFramePositionEntry>(m_state));
+        PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::make_unique<CTimeFramePositionEntry>(m_state));
 }
 
 void CTimeMachineWin::PostCaption() const
 {
     if (CWnd* main = AfxGetMainWnd())
-        PostOwnedMessage<CString>(main, VTM_SETCAPTION, 0, std::make_unique<CString>(m_displayTitle));
+        PostOwnedMessage<VTM_SETCAPTION>(main, 0, std::make_unique<CString>(m_displayTitle));
 }
 
 void CTimeMachineWin::OnFind()

@@ -7,6 +7,7 @@
 // window that the tab buttons are up (kTabClosedMessage, 0, 3) and posts
 // WM_CLOSE to the panel.
 
+#include "content/WindowProtocol.h"
 #include "platform/ui/CWnd.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class CDC;
 
 // To the main window when a panel's close box is pressed: wParam 0, lParam
 // which tab buttons to show released (1 search, 2 dictionary, 3 both).
-inline constexpr UINT kTabClosedMessage = 0x411;
+inline constexpr UINT kTabClosedMessage = VTM_TABCLOSED;
 
 class CGenericTabWin : public CWnd {
     DECLARE_DYNAMIC(CGenericTabWin)

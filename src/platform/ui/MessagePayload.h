@@ -5,7 +5,7 @@
 // message carries the object's address as its lParam; the receiver takes
 // it back as a std::unique_ptr of the same type (TakeMessagePayload<T>).
 // Messages that carry objects this way say so where their numbers are
-// defined (ShellIds.h, StickyMessages.h). Until a receiver
+// defined (content/WindowProtocol.h, StickyMessages.h). Until a receiver
 // takes it the object stays the platform's, which frees it when the post
 // fails, when the target window is gone by the time the message is
 // dispatched, when the queue is discarded, and when the receiver leaves it
