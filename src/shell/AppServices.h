@@ -5,11 +5,13 @@
 // ShutDown deletes them in the order the program ends them: the online
 // system first; the thumbnail factory, link manager and reference factory;
 // the dictionary engine after closing its word index; the sticky notes last
-// (their store saves "sticky.nte" as it goes).
+// (their store saves "sticky.nte" as it goes). The sticky-note store is
+// held as the object it is, since its class lies in a library beside this
+// one: the application makes it and reads it back as its own class.
 
-#include "annotations/csnrcst.h"
 #include "content/clinkmgr.h"
 #include "content/creffact.h"
+#include "platform/core/CObject.h"
 #include "shell/CloudBase.h"
 #include "shell/ServiceBases.h"
 
@@ -21,7 +23,7 @@ struct CAppServices {
     std::unique_ptr<CLinkManager> linkManager;
     std::unique_ptr<CReferenceFactory> referenceFactory;
     std::unique_ptr<CDictionarySearchEngineBase> dictionaryEngine;
-    std::unique_ptr<CStickyRecordSet> stickyNotes;
+    std::unique_ptr<CObject> stickyNotes; // a CStickyRecordSet
 
     CAppServices() = default;
     ~CAppServices() { ShutDown(); }

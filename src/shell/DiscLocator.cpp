@@ -1,8 +1,8 @@
 #include "shell/DiscLocator.h"
 
+#include "platform/core/DialogAnswers.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Profile.h"
-#include "platform/ui/WinStyles.h"
 #include "shell/ProfileKeys.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/DiscSwapper.h"
 
-#include "platform/ui/WinStyles.h"
+#include "platform/core/DialogAnswers.h"
 #include "shell/ShellIds.h"
 
 CDiscSwapHost::~CDiscSwapHost() = default;

@@ -52,7 +52,7 @@ public:
             }
     }
 
-    // The owner of the deepest folder that holds the file.
+    // The owner of the longest folder that is a prefix of the file's path.
     Owner OwnerOf(const std::string& file) const
     {
         Owner best;

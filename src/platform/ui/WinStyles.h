@@ -2,6 +2,7 @@
 // Window and class styles, show commands, positioning flags, hit-test
 // codes, scroll-bar codes and the other small constants of the window layer.
 
+#include "platform/core/DialogAnswers.h"
 #include "platform/core/Types.h"
 
 // Window styles.
@@ -266,13 +267,3 @@ inline constexpr UINT MB_TYPEMASK = 0x0000000F;
 inline constexpr UINT MB_ICONMASK = 0x000000F0;
 inline constexpr UINT MB_DEFMASK = 0x00000F00;
 inline constexpr UINT MB_MODEMASK = 0x00003000;
-
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDABORT = 3;
-inline constexpr int IDRETRY = 4;
-inline constexpr int IDIGNORE = 5;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
-inline constexpr int IDCLOSE = 8;
-inline constexpr int IDHELP = 9;
