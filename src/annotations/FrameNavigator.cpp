@@ -2,8 +2,8 @@
 // the window side of opening a note's topic, kept apart so that the routes
 // and the note rules link without the window layer.
 
-#include "annotations/StickyMessages.h"
-#include "annotations/StickyTopicRoute.h"
+#include "annotations/rules/StickyMessages.h"
+#include "annotations/rules/StickyTopicRoute.h"
 #include "content/cref.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"

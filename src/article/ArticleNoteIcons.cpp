@@ -1,6 +1,6 @@
 #include "article/ArticleNoteIcons.h"
 
-#include "annotations/csnpos.h"
+#include "annotations/rules/csnpos.h"
 #include "article/ArticleColours.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"

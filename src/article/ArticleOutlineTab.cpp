@@ -9,7 +9,7 @@
 #include "content/mediakind.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePayload.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 namespace {
 

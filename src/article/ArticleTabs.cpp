@@ -3,7 +3,7 @@
 #include "article/ArticleColours.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(CArticleTabPanel, CGenericTabWin)
 

@@ -3,7 +3,7 @@
 
 #include "article/cartxtwn.h"
 
-#include "annotations/chltrcst.h"
+#include "annotations/rules/chltrcst.h"
 #include "article/ArticleDcDrawing.h"
 #include "article/ArticleLinks.h"
 #include "article/ArticleMarks.h"
@@ -25,7 +25,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "article/CArticlePositionEntry.h"
 
 #include "content/cref.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(CArticlePositionEntry, CHistoryItem)
 

@@ -3,7 +3,7 @@
 // copy of the reference of the article (or table) shown. The media window's
 // entries are made through the shell's registry (MakeMediaEntry).
 
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "content/cartdoc.h"
 #include "content/cref.h"
 #include "platform/ui/MessagePayload.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 int CRelatedArticlesWin::FillList(CArticleDocument& document)
 {

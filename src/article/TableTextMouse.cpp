@@ -10,7 +10,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/TabWindowBases.h"
 
 namespace {

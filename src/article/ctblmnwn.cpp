@@ -1,6 +1,6 @@
 #include "article/ctblmnwn.h"
 
-#include "annotations/StickyMessages.h"
+#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
 #include "article/cartmnwn.h"
 #include "content/cartdoc.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <algorithm>
 

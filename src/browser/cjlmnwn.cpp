@@ -15,8 +15,8 @@
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
-#include "shell/ServiceBases.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ServiceBases.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShowItemWindow.h"
 #include "shell/vtapp.h"
 

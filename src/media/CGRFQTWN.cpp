@@ -6,7 +6,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 
 IMPLEMENT_DYNAMIC(CGrfQTWin, CQTWin)

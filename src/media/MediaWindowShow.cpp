@@ -23,7 +23,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShowItemWindow.h"
 #include "toolkit/palsel.h"
 

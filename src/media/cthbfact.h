@@ -23,7 +23,7 @@
 #include "media/FlagLineIndex.h"
 #include "media/ThumbnailChoice.h"
 #include "platform/core/CObject.h"
-#include "shell/ServiceBases.h"
+#include "shell/rules/ServiceBases.h"
 
 class CReference;
 

@@ -6,7 +6,7 @@
 #include "online/cvtpbtn.h"
 #include "online/cvtpmwn.h"
 #include "online/rules/CFlagFile.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 
 void RegisterOnlineServices(ShellRegistry& registry)

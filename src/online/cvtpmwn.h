@@ -27,7 +27,7 @@
 #include "online/rules/ChronologyFile.h"
 #include "platform/core/CTime.h"
 #include "shell/CPalMnWn.h"
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 #include "toolkit/CListWin.h"
 #include "toolkit/cdibbtn.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowClass.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(CThumbnail, CVTScrollWnd)
 

@@ -6,8 +6,8 @@
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
-#include "shell/ShellIds.h"
-#include "shell/cwayback.h"
+#include "shell/rules/ShellIds.h"
+#include "shell/rules/cwayback.h"
 #include "toolkit/ToolkitServices.h"
 #include "toolkit/cdibbtn.h"
 

@@ -7,13 +7,13 @@
 // and writes its shut-down mark. Every part finds the shared services and
 // paths through it.
 
-#include "annotations/csnrcst.h"
+#include "annotations/rules/csnrcst.h"
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CWinApp.h"
 #include "shell/AppServiceAdapters.h"
-#include "shell/AppServices.h"
-#include "shell/DiscLocator.h"
-#include "shell/IdleRule.h"
+#include "shell/rules/AppServices.h"
+#include "shell/rules/DiscLocator.h"
+#include "shell/rules/IdleRule.h"
 #include "shell/StartupSequence.h"
 
 #include <memory>

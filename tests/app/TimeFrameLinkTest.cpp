@@ -12,7 +12,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "search/SearchRegistration.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"

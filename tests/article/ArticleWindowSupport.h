@@ -11,9 +11,9 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeam.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 
 #include <map>
 #include <memory>

@@ -15,7 +15,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/testseam/TestSeam.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <gtest/gtest.h>
 

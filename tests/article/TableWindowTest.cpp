@@ -15,7 +15,7 @@
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/VirtualKeys.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "MarkupLayoutCheck.h"
 
 #include "media/MiniArticleMarkup.h"
-#include "shell/CreditsPages.h"
+#include "shell/rules/CreditsPages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

@@ -1,5 +1,5 @@
 #include "platform/core/Exceptions.h"
-#include "shell/IdleRule.h"
+#include "shell/rules/IdleRule.h"
 #include "shell/StartupSequence.h"
 
 #include <gtest/gtest.h>
