@@ -2,7 +2,7 @@
 
 #include "content/crin.h"
 #include "media/IndexFileBytes.h"
-#include "online/rules/CFlagFile.h"
+#include "onlinerules/CFlagFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/RemoveFileQuietly.h"
 

@@ -5,7 +5,7 @@
 #include "online/ccloud.h"
 #include "online/cvtpbtn.h"
 #include "online/cvtpmwn.h"
-#include "online/rules/CFlagFile.h"
+#include "onlinerules/CFlagFile.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 

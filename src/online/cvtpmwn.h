@@ -24,7 +24,7 @@
 #include "online/cvtplist.h"
 #include "online/cvtppwn.h"
 #include "media/cmartthb.h"
-#include "online/rules/ChronologyFile.h"
+#include "onlinerules/ChronologyFile.h"
 #include "platform/core/CTime.h"
 #include "shell/CPalMnWn.h"
 #include "shell/rules/cwayback.h"

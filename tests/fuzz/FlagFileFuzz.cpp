@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "media/FlagLineIndex.h"
-#include "online/rules/CFlagFile.h"
+#include "onlinerules/CFlagFile.h"
 
 #include <cstdlib>
 #include <vector>

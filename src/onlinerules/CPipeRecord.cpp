@@ -1,4 +1,4 @@
-#include "online/rules/CPipeRecord.h"
+#include "onlinerules/CPipeRecord.h"
 
 IMPLEMENT_DYNAMIC(CPipeRecord, CObject)
 

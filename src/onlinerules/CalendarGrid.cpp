@@ -1,4 +1,4 @@
-#include "online/rules/CalendarGrid.h"
+#include "onlinerules/CalendarGrid.h"
 
 bool IsLeapYear(int year)
 {

@@ -1,4 +1,4 @@
-#include "online/rules/MonthNames.h"
+#include "onlinerules/MonthNames.h"
 
 #include <array>
 

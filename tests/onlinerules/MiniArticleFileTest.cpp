@@ -1,4 +1,4 @@
-#include "online/rules/MiniArticleFile.h"
+#include "onlinerules/MiniArticleFile.h"
 
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "online/rules/PlusArticleList.h"
+#include "onlinerules/PlusArticleList.h"
 
 #include "content/clinerd.h"
 #include "content/crin.h"

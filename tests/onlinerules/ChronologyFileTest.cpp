@@ -1,4 +1,4 @@
-#include "online/rules/ChronologyFile.h"
+#include "onlinerules/ChronologyFile.h"
 
 #include "content/clinerd.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "online/rules/CFlagFile.h"
+#include "onlinerules/CFlagFile.h"
 
 #include "content/crin.h"
 #include "platform/core/CFile.h"

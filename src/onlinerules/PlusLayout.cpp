@@ -1,4 +1,4 @@
-#include "online/rules/PlusLayout.h"
+#include "onlinerules/PlusLayout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "online/rules/CFlagFile.h"
+#include "onlinerules/CFlagFile.h"
 
 #include "support/TempFolder.h"
 

@@ -2,11 +2,11 @@
 // download, the update stamp and its age, the updated-article list of a
 // mini-article file, the calendar grid and the layout.
 
-#include "online/rules/CalendarGrid.h"
-#include "online/rules/PlusArticleList.h"
-#include "online/rules/PlusLayout.h"
-#include "online/rules/PlusMonths.h"
-#include "online/rules/UpdateStamp.h"
+#include "onlinerules/CalendarGrid.h"
+#include "onlinerules/PlusArticleList.h"
+#include "onlinerules/PlusLayout.h"
+#include "onlinerules/PlusMonths.h"
+#include "onlinerules/UpdateStamp.h"
 
 #include "support/TempFolder.h"
 

@@ -1,9 +1,9 @@
-#include "online/rules/MiniArticleFile.h"
+#include "onlinerules/MiniArticleFile.h"
 
 #include "content/CachePath.h"
 #include "content/clinerd.h"
 #include "content/crin.h"
-#include "online/rules/CFlagFile.h"
+#include "onlinerules/CFlagFile.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CFileFind.h"
 

@@ -8,7 +8,7 @@
 // every header read. Malformed structure raises CFlagFileException.
 
 #include "content/clinerd.h"
-#include "online/rules/CPipeRecord.h"
+#include "onlinerules/CPipeRecord.h"
 #include "platform/core/CStringArray.h"
 #include "platform/core/Exceptions.h"
 

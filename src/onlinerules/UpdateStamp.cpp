@@ -1,4 +1,4 @@
-#include "online/rules/UpdateStamp.h"
+#include "onlinerules/UpdateStamp.h"
 
 #include <cctype>
 #include <cstdio>

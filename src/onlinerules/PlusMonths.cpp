@@ -1,7 +1,7 @@
-#include "online/rules/PlusMonths.h"
+#include "onlinerules/PlusMonths.h"
 
 #include "content/CachePath.h"
-#include "online/rules/MonthNames.h"
+#include "onlinerules/MonthNames.h"
 
 #include <algorithm>
 #include <cctype>

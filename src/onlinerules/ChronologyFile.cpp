@@ -1,8 +1,8 @@
-#include "online/rules/ChronologyFile.h"
+#include "onlinerules/ChronologyFile.h"
 
 #include "content/CachePath.h"
 #include "content/clinerd.h"
-#include "online/rules/MonthNames.h"
+#include "onlinerules/MonthNames.h"
 
 #include <cctype>
 
