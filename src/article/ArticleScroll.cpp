@@ -1,6 +1,6 @@
 #include "article/ArticleScroll.h"
 
-#include "platform/ui/WinStyles.h"
+#include "platform/core/ScrollCodes.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The whole-line scroll codes of the article text view.
 
 #include "article/ArticleScroll.h"
-#include "platform/ui/WinStyles.h"
+#include "platform/core/ScrollCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // codes, scroll-bar codes and the other small constants of the window layer.
 
 #include "platform/core/DialogAnswers.h"
+#include "platform/core/ScrollCodes.h"
 #include "platform/core/Types.h"
 
 // Window styles.
@@ -130,27 +131,12 @@ inline constexpr int HTBORDER = 18;
 inline constexpr int HTCLOSE = 20;
 inline constexpr int HTHELP = 21;
 
-// Scroll bars: which bar, the actions of WM_HSCROLL and WM_VSCROLL, and
-// the SCROLLINFO mask.
+// Scroll bars: which bar and the SCROLLINFO mask (the actions of
+// WM_HSCROLL and WM_VSCROLL are in ScrollCodes.h).
 inline constexpr int SB_HORZ = 0;
 inline constexpr int SB_VERT = 1;
 inline constexpr int SB_CTL = 2;
 inline constexpr int SB_BOTH = 3;
-inline constexpr UINT SB_LINEUP = 0;
-inline constexpr UINT SB_LINELEFT = 0;
-inline constexpr UINT SB_LINEDOWN = 1;
-inline constexpr UINT SB_LINERIGHT = 1;
-inline constexpr UINT SB_PAGEUP = 2;
-inline constexpr UINT SB_PAGELEFT = 2;
-inline constexpr UINT SB_PAGEDOWN = 3;
-inline constexpr UINT SB_PAGERIGHT = 3;
-inline constexpr UINT SB_THUMBPOSITION = 4;
-inline constexpr UINT SB_THUMBTRACK = 5;
-inline constexpr UINT SB_TOP = 6;
-inline constexpr UINT SB_LEFT = 6;
-inline constexpr UINT SB_BOTTOM = 7;
-inline constexpr UINT SB_RIGHT = 7;
-inline constexpr UINT SB_ENDSCROLL = 8;
 inline constexpr UINT SIF_RANGE = 0x0001;
 inline constexpr UINT SIF_PAGE = 0x0002;
 inline constexpr UINT SIF_POS = 0x0004;
