@@ -2,7 +2,7 @@
 
 #include "article/cartmnwn.h"
 
-#include "article/CArticlePositionEntry.h"
+#include "article/rules/CArticlePositionEntry.h"
 #include "content/CHITLST.h"
 #include "content/cartdoc.h"
 #include "content/creflst.h"

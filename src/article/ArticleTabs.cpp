@@ -1,6 +1,6 @@
 #include "article/ArticleTabs.h"
 
-#include "article/ArticleColours.h"
+#include "article/rules/ArticleColours.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/rules/ShellIds.h"

@@ -1,8 +1,8 @@
 #include "article/RelatedArticlesTab.h"
 
-#include "article/ArticleLinks.h"
+#include "article/rules/ArticleLinks.h"
 #include "article/ArticleTextOwner.h"
-#include "article/RelatedArticleItems.h"
+#include "article/rules/RelatedArticleItems.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
 #include "platform/ui/MessagePayload.h"

@@ -5,7 +5,7 @@
 
 #include "article/ctbltext.h"
 
-#include "article/ArticleLinks.h"
+#include "article/rules/ArticleLinks.h"
 #include "content/cref.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessagePayload.h"

@@ -3,10 +3,10 @@
 
 #include "article/cartmnwn.h"
 
-#include "article/ArticleColours.h"
+#include "article/rules/ArticleColours.h"
 #include "article/ArticleTitleFit.h"
-#include "article/CArticlePositionEntry.h"
-#include "article/StartArticle.h"
+#include "article/rules/CArticlePositionEntry.h"
+#include "article/rules/StartArticle.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/creflst.h"

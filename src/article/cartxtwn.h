@@ -8,15 +8,15 @@
 // tabs. It reaches the document and the frame through its owner, the parent
 // window (ArticleTextOwner.h), and never owns the document.
 
-#include "article/ArticleLayout.h"
-#include "article/ArticleLayoutHost.h"
-#include "article/ArticleLineWalker.h"
-#include "article/ArticleLinkRects.h"
+#include "article/rules/ArticleLayout.h"
+#include "article/rules/ArticleLayoutHost.h"
+#include "article/rules/ArticleLineWalker.h"
+#include "article/rules/ArticleLinkRects.h"
 #include "article/ArticleNoteIcons.h"
-#include "article/ArticlePaintPass.h"
+#include "article/rules/ArticlePaintPass.h"
 #include "article/ArticlePictures.h"
-#include "article/ArticleScroll.h"
-#include "article/ArticleSelection.h"
+#include "article/rules/ArticleScroll.h"
+#include "article/rules/ArticleSelection.h"
 #include "platform/ui/CFont.h"
 #include "toolkit/Cscrlwn.h"
 

@@ -11,7 +11,7 @@
 #include "media/CGrfSim.h"
 #include "media/CMEDCAP.h"
 #include "media/CMedRef.h"
-#include "media/CaptionMarkup.h"
+#include "media/rules/CaptionMarkup.h"
 #include "media/MediaPreferences.h"
 #include "media/cgrfpcwn.h"
 #include "media/cmrmltab.h"

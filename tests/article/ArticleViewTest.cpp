@@ -2,7 +2,7 @@
 // hosted by a fake article window: laying out at the first paint, word
 // selection and copying, links, keys and the look-ups.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 #include "ArticleViewSupport.h"
 
 #include "annotations/rules/AnnotationServices.h"
@@ -11,7 +11,7 @@
 #include "annotations/rules/csnote.h"
 #include "annotations/rules/csnrcst.h"
 #include "annotations/rules/StickyMessages.h"
-#include "article/ArticleNavigation.h"
+#include "article/rules/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
 #include "shell/Cthmbn.h"
 #include "article/cartxtwn.h"

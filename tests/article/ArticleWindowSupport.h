@@ -4,7 +4,7 @@
 // records what is posted to it, and the window's opening and closing.
 
 #include "TempAnnotations.h"
-#include "article/ArticleLoader.h"
+#include "article/rules/ArticleLoader.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
 #include "content/creflst.h"

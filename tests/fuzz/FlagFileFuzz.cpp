@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "media/FlagLineIndex.h"
+#include "media/rules/FlagLineIndex.h"
 #include "onlinerules/CFlagFile.h"
 
 #include <cstdlib>
