@@ -25,7 +25,7 @@ struct Layer {
 };
 
 // Reads the layers file; throws std::runtime_error on a line that names a
-// library not listed before it.
+// library not listed before it, or a library without a folder of its own.
 std::vector<Layer> ReadLayers(std::istream& in);
 
 struct IncludeViolation {

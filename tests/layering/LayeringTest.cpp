@@ -88,4 +88,13 @@ TEST(LayeringTest, ALibraryMayOnlyUseLibrariesListedBeforeIt)
     EXPECT_THROW(ReadLayers(text), std::runtime_error);
 }
 
+TEST(LayeringTest, EveryLibraryHasAFolderOfItsOwn)
+{
+    for (const char* line : {"low - plat\n", "low\n", "low src/low,- plat\n"}) {
+        SCOPED_TRACE(line);
+        std::istringstream text(std::string("plat src/plat Qt\n") + line);
+        EXPECT_THROW(ReadLayers(text), std::runtime_error);
+    }
+}
+
 } // namespace
