@@ -9,9 +9,9 @@
 
 #include "BenchDiscs.h"
 
-#include "article/ArticleLayout.h"
-#include "article/ArticleLayoutHost.h"
-#include "article/ArticleTextMetrics.h"
+#include "article/rules/ArticleLayout.h"
+#include "article/rules/ArticleLayoutHost.h"
+#include "article/rules/ArticleTextMetrics.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/clinkmgr.h"

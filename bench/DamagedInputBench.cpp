@@ -5,7 +5,7 @@
 // stay flat, as for a reader that reads its input once.
 
 #include "platform/core/Profile.h"
-#include "media/MiniArticleMarkup.h"
+#include "media/rules/MiniArticleMarkup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // benchmark quadruples its input; the time per byte must stay flat, as for
 // a reader that reads its input once.
 
-#include "media/MiniArticleMarkup.h"
+#include "media/rules/MiniArticleMarkup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -20,7 +20,7 @@
 #include "platform/ui/CWinApp.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 
 #include <fcntl.h>

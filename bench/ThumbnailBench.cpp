@@ -5,7 +5,7 @@
 // its text out to size the window.
 
 #include "content/cref.h"
-#include "media/FirstLineIndex.h"
+#include "media/rules/FirstLineIndex.h"
 #include "media/ctxtthmb.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/CWnd.h"

@@ -2,7 +2,7 @@
 // the window side of opening a note's topic, kept apart so that the routes
 // and the note rules link without the window layer.
 
-#include "annotations/StickyTopicRoute.h"
+#include "annotations/rules/StickyTopicRoute.h"
 #include "content/cref.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"

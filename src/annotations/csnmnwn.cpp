@@ -1,7 +1,7 @@
 #include "annotations/csnmnwn.h"
 
-#include "annotations/AnnotationServices.h"
-#include "annotations/StickyNoteDialogModel.h"
+#include "annotations/rules/AnnotationServices.h"
+#include "annotations/rules/StickyNoteDialogModel.h"
 #include "annotations/csnotdlg.h"
 #include "content/cref.h"
 #include "platform/ui/MessageMap.h"

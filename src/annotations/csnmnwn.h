@@ -10,10 +10,10 @@
 // The position array of a 0x985 reply is new BYTE[count * 8] that the host
 // frees (delete[]) after copying; the raw position of 0x982 stays the sender's.
 
-#include "annotations/StickyMessages.h"
-#include "annotations/StickyNoteManager.h"
-#include "annotations/StickyTopicRoute.h"
-#include "annotations/csnpos.h"
+#include "annotations/rules/StickyMessages.h"
+#include "annotations/rules/StickyNoteManager.h"
+#include "annotations/rules/StickyTopicRoute.h"
+#include "annotations/rules/csnpos.h"
 #include "platform/ui/CWnd.h"
 
 #include <memory>

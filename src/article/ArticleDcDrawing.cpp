@@ -1,6 +1,6 @@
 #include "article/ArticleDcDrawing.h"
 
-#include "article/ArticleFonts.h"
+#include "article/rules/ArticleFonts.h"
 #include "article/ArticlePictures.h"
 #include "platform/ui/CDC.h"
 #include "toolkit/cdib.h"

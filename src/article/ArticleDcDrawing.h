@@ -4,8 +4,8 @@
 // at the end), colours and an opaque background for each text segment,
 // pictures from the view's picture cache.
 
-#include "article/ArticlePainter.h"
-#include "article/ArticleTextMetrics.h"
+#include "article/rules/ArticlePainter.h"
+#include "article/rules/ArticleTextMetrics.h"
 
 class CArticlePictures;
 class CDC;

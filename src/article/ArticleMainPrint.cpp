@@ -2,7 +2,7 @@
 // can be printed now, and each chosen part prints itself as its own job.
 #include "article/cartmnwn.h"
 
-#include "article/ArticlePrintLayout.h"
+#include "article/rules/ArticlePrintLayout.h"
 #include "article/cprtsel.h"
 #include "content/WindowProtocol.h"
 #include "platform/ui/PrintCommand.h"

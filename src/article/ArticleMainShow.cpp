@@ -2,14 +2,14 @@
 
 #include "article/cartmnwn.h"
 
-#include "article/CArticlePositionEntry.h"
+#include "article/rules/CArticlePositionEntry.h"
 #include "content/CHITLST.h"
 #include "content/cartdoc.h"
 #include "content/creflst.h"
 #include "platform/core/CStringArray.h"
 #include "platform/ui/Cursors.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/TabWindowBases.h"
 #include "toolkit/OwnedMessages.h"
 

@@ -1,7 +1,7 @@
 #include "article/ArticleNoteIcons.h"
 
-#include "annotations/csnpos.h"
-#include "article/ArticleColours.h"
+#include "annotations/rules/csnpos.h"
+#include "article/rules/ArticleColours.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/SystemMetrics.h"

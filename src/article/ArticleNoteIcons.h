@@ -3,7 +3,7 @@
 // per note of the article the note manager named, moved beside its line
 // (ArticleMarks.h says where) whenever the view paints.
 
-#include "article/ArticleMarks.h"
+#include "article/rules/ArticleMarks.h"
 #include "platform/ui/CBrush.h"
 
 #include <memory>

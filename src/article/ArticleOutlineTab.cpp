@@ -8,7 +8,7 @@
 #include "content/creflst.h"
 #include "content/mediakind.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
 namespace {

@@ -10,7 +10,7 @@
 // button is control 12.
 
 #include "article/ArticleListTab.h"
-#include "article/OutlineEntries.h"
+#include "article/rules/OutlineEntries.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "article/ArticlePictures.h"
 
-#include "article/ArticleColours.h"
+#include "article/rules/ArticleColours.h"
 #include "platform/core/Exceptions.h"
 #include "toolkit/cdib.h"
 

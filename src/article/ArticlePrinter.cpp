@@ -1,9 +1,9 @@
 #include "article/ArticlePrinter.h"
 
-#include "article/ArticleFonts.h"
-#include "article/ArticleLineWalker.h"
+#include "article/rules/ArticleFonts.h"
+#include "article/rules/ArticleLineWalker.h"
 #include "article/ArticlePictures.h"
-#include "article/ArticleTextMetrics.h"
+#include "article/rules/ArticleTextMetrics.h"
 #include "article/PrintPageScheme.h"
 #include "content/cartdoc.h"
 #include "content/cartsect.h"

@@ -5,7 +5,7 @@
 // Stored highlighter marks print underlined; search hits, links, the
 // selection and thumbnails do not show.
 
-#include "article/ArticlePrintLayout.h"
+#include "article/rules/ArticlePrintLayout.h"
 
 class ArticleHighlights;
 class ArticleLayoutHost;

@@ -2,7 +2,7 @@
 
 #include "article/cartmnwn.h"
 #include "article/ctblmnwn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 
 void RegisterArticleViewer(ShellRegistry& registry)

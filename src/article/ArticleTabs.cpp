@@ -1,9 +1,9 @@
 #include "article/ArticleTabs.h"
 
-#include "article/ArticleColours.h"
+#include "article/rules/ArticleColours.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(CArticleTabPanel, CGenericTabWin)
 

@@ -1,7 +1,7 @@
 // The article text view's clearing of highlighter marks.
 #include "article/cartxtwn.h"
 
-#include "annotations/chltrcst.h"
+#include "annotations/rules/chltrcst.h"
 #include "content/cartdoc.h"
 #include "content/creffact.h"
 

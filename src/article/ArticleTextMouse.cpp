@@ -3,13 +3,13 @@
 
 #include "article/cartxtwn.h"
 
-#include "annotations/chltrcst.h"
+#include "annotations/rules/chltrcst.h"
 #include "article/ArticleDcDrawing.h"
-#include "article/ArticleLinks.h"
-#include "article/ArticleMarks.h"
-#include "article/ArticleNavigation.h"
+#include "article/rules/ArticleLinks.h"
+#include "article/rules/ArticleMarks.h"
+#include "article/rules/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
-#include "article/SelectedText.h"
+#include "article/rules/SelectedText.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
@@ -24,7 +24,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "article/cartxtwn.h"
 
 #include "annotations/csnmnwn.h"
-#include "article/ArticleColours.h"
+#include "article/rules/ArticleColours.h"
 #include "content/cartdoc.h"
 #include "content/creffact.h"
 #include "platform/ui/CDC.h"

@@ -2,9 +2,9 @@
 
 #include "article/cartxtwn.h"
 
-#include "article/ArticleColours.h"
+#include "article/rules/ArticleColours.h"
 #include "article/ArticleDcDrawing.h"
-#include "article/ArticleNavigation.h"
+#include "article/rules/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
 #include "content/CHITLST.h"
 #include "content/cartdoc.h"

@@ -2,7 +2,7 @@
 // it names, with the message for a link that cannot be followed (kept
 // apart from the reading half, which links without the window layer).
 
-#include "article/ArticleLinks.h"
+#include "article/rules/ArticleLinks.h"
 
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"

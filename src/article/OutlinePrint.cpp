@@ -1,7 +1,7 @@
 // The Article Outline tab's printout.
 #include "article/ArticleOutlineTab.h"
 
-#include "article/OutlineEntries.h"
+#include "article/rules/OutlineEntries.h"
 #include "article/PrintedList.h"
 
 void CArticleOutlineWin::PrintOutline(CArticleDocument& document)

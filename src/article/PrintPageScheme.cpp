@@ -3,7 +3,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/GdiTypes.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/ProfileKeys.h"
+#include "shell/rules/ProfileKeys.h"
 
 namespace {
 

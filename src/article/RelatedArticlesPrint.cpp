@@ -2,7 +2,7 @@
 #include "article/RelatedArticlesTab.h"
 
 #include "article/PrintedList.h"
-#include "article/RelatedArticleItems.h"
+#include "article/rules/RelatedArticleItems.h"
 #include "content/cartdoc.h"
 #include "platform/core/CStringArray.h"
 

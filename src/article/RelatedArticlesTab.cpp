@@ -1,11 +1,11 @@
 #include "article/RelatedArticlesTab.h"
 
-#include "article/ArticleLinks.h"
+#include "article/rules/ArticleLinks.h"
 #include "article/ArticleTextOwner.h"
-#include "article/RelatedArticleItems.h"
+#include "article/rules/RelatedArticleItems.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
 int CRelatedArticlesWin::FillList(CArticleDocument& document)

@@ -5,11 +5,11 @@
 
 #include "article/ctbltext.h"
 
-#include "article/ArticleLinks.h"
+#include "article/rules/ArticleLinks.h"
 #include "content/cref.h"
 #include "platform/ui/Cursors.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/TabWindowBases.h"
 #include "toolkit/OwnedMessages.h"
 

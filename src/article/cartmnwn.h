@@ -11,7 +11,7 @@
 // The window holds its document in shared ownership: the table window is
 // handed the same document and keeps it alive for as long as it shows it.
 
-#include "article/ArticleLoader.h"
+#include "article/rules/ArticleLoader.h"
 #include "article/ArticleOutlineTab.h"
 #include "article/OnlineExtrasTab.h"
 #include "article/ArticleTabs.h"

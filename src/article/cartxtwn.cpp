@@ -3,13 +3,13 @@
 
 #include "article/cartxtwn.h"
 
-#include "annotations/chilst.h"
-#include "annotations/chltrcst.h"
+#include "annotations/rules/chilst.h"
+#include "annotations/rules/chltrcst.h"
 #include "annotations/csnmnwn.h"
-#include "article/ArticleColours.h"
+#include "article/rules/ArticleColours.h"
 #include "article/ArticleDcDrawing.h"
-#include "article/ArticleFonts.h"
-#include "article/ArticleNavigation.h"
+#include "article/rules/ArticleFonts.h"
+#include "article/rules/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
 #include "shell/Cthmbn.h"
 #include "content/CHITLST.h"
@@ -19,7 +19,7 @@
 #include "content/creflst.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <algorithm>
 

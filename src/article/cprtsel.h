@@ -5,7 +5,7 @@
 // painted caption bar whose white square prints too. DoModal answers the
 // chosen items as a mask of PrintSelectionBit (0: nothing to print).
 
-#include "article/PrintSelection.h"
+#include "article/rules/PrintSelection.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "toolkit/cdibbtn.h"

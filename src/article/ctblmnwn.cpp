@@ -1,6 +1,6 @@
 #include "article/ctblmnwn.h"
 
-#include "annotations/StickyMessages.h"
+#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
 #include "article/cartmnwn.h"
 #include "content/cartdoc.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 // with footnote markers put into the drawn copy, search hits in red and
 // the selection in blue on lilac (the selection wins over a hit).
 
-#include "article/TablePageLayout.h"
-#include "article/TableSelection.h"
+#include "article/rules/TablePageLayout.h"
+#include "article/rules/TableSelection.h"
 #include "toolkit/Cscrlwn.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "article/ctbltext.h"
 
-#include "article/ArticleColours.h"
+#include "article/rules/ArticleColours.h"
 #include "content/carttbl.h"
 #include "platform/ui/WindowDC.h"
 

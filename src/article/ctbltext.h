@@ -6,7 +6,7 @@
 // in the dictionary tab and a press on one of the table's links opens its
 // target.
 
-#include "article/TableLinkAreas.h"
+#include "article/rules/TableLinkAreas.h"
 #include "article/ctblpane.h"
 
 #include <algorithm>

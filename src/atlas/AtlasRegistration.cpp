@@ -1,7 +1,7 @@
 #include "atlas/AtlasRegistration.h"
 
 #include "atlas/catmnwn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 
 void RegisterAtlas(ShellRegistry& registry)

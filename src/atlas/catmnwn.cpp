@@ -1,6 +1,6 @@
 #include "atlas/catmnwn.h"
 
-#include "annotations/StickyMessages.h"
+#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/StaticDefs.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CAtlasMainWin, CPaletteMainWin)

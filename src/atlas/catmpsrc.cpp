@@ -12,8 +12,8 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/DiscLocator.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/DiscLocator.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 

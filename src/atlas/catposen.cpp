@@ -1,6 +1,6 @@
 #include "atlas/catposen.h"
 
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(CAtlasPositionEntry, CHistoryItem)
 

@@ -3,7 +3,7 @@
 // content number, titled with the map's name. Going back to it shows the
 // map again without any place marked.
 
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 
 class CAtlasPositionEntry : public CHistoryItem {
     DECLARE_DYNAMIC(CAtlasPositionEntry)

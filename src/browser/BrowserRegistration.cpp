@@ -1,7 +1,7 @@
 #include "browser/BrowserRegistration.h"
 
 #include "browser/cjlmnwn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 
 void RegisterBrowser(ShellRegistry& registry)

@@ -2,8 +2,8 @@
 
 #include "browser/CTitleOffsetList.h"
 #include "content/crin.h"
-#include "online/rules/CFlagFile.h"
-#include "online/rules/CPipeRecord.h"
+#include "onlinerules/CFlagFile.h"
+#include "onlinerules/CPipeRecord.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Environment.h"

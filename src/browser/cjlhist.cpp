@@ -4,7 +4,7 @@
 
 #include "content/cref.h"
 #include "shell/Cthmbn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <iterator>
 

@@ -8,7 +8,7 @@
 // window can be told apart.
 
 #include "platform/core/CString.h"
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 
 #include <vector>
 

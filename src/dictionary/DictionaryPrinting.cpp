@@ -2,7 +2,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/CWinApp.h"
-#include "shell/ProfileKeys.h"
+#include "shell/rules/ProfileKeys.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "dictionary/cdcsreng.h"
 
 #include "platform/core/Exceptions.h"
-#include "shell/DiscLocator.h"
+#include "shell/rules/DiscLocator.h"
 #include "shell/vtapp.h"
 
 #include <cerrno>

@@ -12,7 +12,7 @@
 #include "content/CRomFile.h"
 #include "dictionary/DictionaryIndex.h"
 #include "platform/core/CString.h"
-#include "shell/ServiceBases.h"
+#include "shell/rules/ServiceBases.h"
 
 #include <functional>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"

@@ -5,7 +5,7 @@
 #include "media/ItemWindow.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "toolkit/OwnedMessages.h"
 

@@ -1,7 +1,7 @@
 #include "media/CMEDCAP.h"
 
 #include "content/cgrfdoc.h"
-#include "media/CaptionMarkup.h"
+#include "media/rules/CaptionMarkup.h"
 #include "platform/ui/RichEditDefs.h"
 
 IMPLEMENT_DYNAMIC(CMediaCaption, CMiniArticleThumbnail)

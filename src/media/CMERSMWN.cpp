@@ -1,6 +1,6 @@
 #include "media/CMERSMWN.h"
 
-#include "annotations/StickyMessages.h"
+#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
 #include "content/cgrfdoc.h"
 #include "content/cref.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WinStyles.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
 

@@ -4,7 +4,7 @@
 #include "content/cref.h"
 #include "content/creflst.h"
 #include "content/mediakind.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(MediaPositionEntry, CHistoryItem)
 

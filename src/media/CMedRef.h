@@ -11,7 +11,7 @@
 // The entry owns its reference and its list; copies and clones own copies
 // of both.
 
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "media/ItemWindow.h"
 
 #include "content/mediakind.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShowItemWindow.h"
 
 int WindowShowingKind(int type)

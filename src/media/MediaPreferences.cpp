@@ -1,7 +1,7 @@
 #include "media/MediaPreferences.h"
 
 #include "platform/ui/CWinApp.h"
-#include "shell/ProfileKeys.h"
+#include "shell/rules/ProfileKeys.h"
 
 bool IsPreferenceSet(PreferenceSwitch which)
 {

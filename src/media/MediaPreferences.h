@@ -5,6 +5,6 @@
 // simulations and panoramas: kNoVideo) or the printing of pictures
 // (kNoGraphicsPrinting) off. Without an application nothing is switched off.
 
-#include "shell/PreferenceSettings.h"
+#include "shell/rules/PreferenceSettings.h"
 
 bool IsPreferenceSet(PreferenceSwitch which);

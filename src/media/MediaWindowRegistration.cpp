@@ -5,7 +5,7 @@
 #include "media/CMERSMWN.h"
 #include "media/CMedRef.h"
 #include "media/cqtwin.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 
 void RegisterMediaWindow(ShellRegistry& registry)

@@ -11,7 +11,7 @@
 #include "media/CGrfSim.h"
 #include "media/CMEDCAP.h"
 #include "media/CMedRef.h"
-#include "media/CaptionMarkup.h"
+#include "media/rules/CaptionMarkup.h"
 #include "media/MediaPreferences.h"
 #include "media/cgrfpcwn.h"
 #include "media/cmrmltab.h"
@@ -22,7 +22,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/VirtualKeys.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"

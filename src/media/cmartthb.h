@@ -22,7 +22,7 @@
 // press, move, release and double click select, drag and look up, and
 // WM_SETCURSOR shows the arrow.
 
-#include "media/MiniArticleMarkup.h"
+#include "media/rules/MiniArticleMarkup.h"
 #include "media/ctxtthmb.h"
 
 #include <vector>

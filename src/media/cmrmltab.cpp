@@ -8,7 +8,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShowItemWindow.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"

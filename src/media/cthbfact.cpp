@@ -3,7 +3,7 @@
 #include "content/cgrfdoc.h"
 #include "content/cref.h"
 #include "media/Cbmpthmb.h"
-#include "media/ThumbnailChoice.h"
+#include "media/rules/ThumbnailChoice.h"
 #include "media/cmartthb.h"
 #include "media/ctxtthmb.h"
 #include "media/cvidthmb.h"

@@ -19,11 +19,11 @@
 // The look-ups hand out the factory's own text, valid until the next
 // look-up; the thumbnails copy it.
 
-#include "media/FirstLineIndex.h"
-#include "media/FlagLineIndex.h"
-#include "media/ThumbnailChoice.h"
+#include "media/rules/FirstLineIndex.h"
+#include "media/rules/FlagLineIndex.h"
+#include "media/rules/ThumbnailChoice.h"
 #include "platform/core/CObject.h"
-#include "shell/ServiceBases.h"
+#include "shell/rules/ServiceBases.h"
 
 class CReference;
 

@@ -1,8 +1,8 @@
 #include "media/ctxtthmb.h"
 
 #include "content/cref.h"
-#include "media/TextHyphenation.h"
-#include "media/TextTokens.h"
+#include "media/rules/TextHyphenation.h"
+#include "media/rules/TextTokens.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"

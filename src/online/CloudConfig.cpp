@@ -8,7 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/PathResolver.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/DiscLocator.h"
+#include "shell/rules/DiscLocator.h"
 
 #include <filesystem>
 #include <new>

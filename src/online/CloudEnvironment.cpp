@@ -1,7 +1,7 @@
 #include "online/CloudEnvironment.h"
 
 #include "shell/CBaseWindow.h"
-#include "shell/DiscLocator.h"
+#include "shell/rules/DiscLocator.h"
 #include "shell/cstatwin.h"
 #include "shell/vtapp.h"
 

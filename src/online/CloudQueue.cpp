@@ -14,7 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Timers.h"
-#include "shell/DiscLocator.h"
+#include "shell/rules/DiscLocator.h"
 
 #include <algorithm>
 #include <new>

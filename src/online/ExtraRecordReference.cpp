@@ -4,8 +4,8 @@
 #include "content/crin.h"
 #include "content/mediakind.h"
 #include "online/ccloud.h"
-#include "online/rules/CFlagFile.h"
-#include "online/rules/CPipeRecord.h"
+#include "onlinerules/CFlagFile.h"
+#include "onlinerules/CPipeRecord.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/MessageBox.h"
 

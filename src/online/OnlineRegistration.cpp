@@ -5,8 +5,8 @@
 #include "online/ccloud.h"
 #include "online/cvtpbtn.h"
 #include "online/cvtpmwn.h"
-#include "online/rules/CFlagFile.h"
-#include "shell/ShellIds.h"
+#include "onlinerules/CFlagFile.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 
 void RegisterOnlineServices(ShellRegistry& registry)

@@ -3,8 +3,8 @@
 #include "online/cvtpmwn.h"
 
 #include "online/cptnlib.h"
-#include "online/rules/MonthNames.h"
-#include "online/rules/PlusLayout.h"
+#include "onlinerules/MonthNames.h"
+#include "onlinerules/PlusLayout.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"

@@ -1,7 +1,7 @@
 #include "online/ccalwin.h"
 
 #include "online/PlusMessages.h"
-#include "online/rules/CalendarGrid.h"
+#include "onlinerules/CalendarGrid.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"

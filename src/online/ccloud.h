@@ -18,7 +18,7 @@
 
 #include "online/CloudEnvironment.h"
 #include "online/CloudRequest.h"
-#include "shell/CloudBase.h"
+#include "shell/rules/CloudBase.h"
 
 #include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"

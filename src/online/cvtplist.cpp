@@ -1,7 +1,7 @@
 #include "online/cvtplist.h"
 
 #include "online/PlusMessages.h"
-#include "online/rules/CPipeRecord.h"
+#include "onlinerules/CPipeRecord.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/GdiConstants.h"
 #include "platform/ui/WinStyles.h"

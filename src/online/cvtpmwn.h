@@ -24,10 +24,10 @@
 #include "online/cvtplist.h"
 #include "online/cvtppwn.h"
 #include "media/cmartthb.h"
-#include "online/rules/ChronologyFile.h"
+#include "onlinerules/ChronologyFile.h"
 #include "platform/core/CTime.h"
 #include "shell/CPalMnWn.h"
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 #include "toolkit/CListWin.h"
 #include "toolkit/cdibbtn.h"
 

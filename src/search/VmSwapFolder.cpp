@@ -4,8 +4,8 @@
 
 #include "platform/core/Environment.h"
 #include "platform/core/Profile.h"
-#include "shell/ProfileKeys.h"
-#include "shell/SwapFiles.h"
+#include "shell/rules/ProfileKeys.h"
+#include "shell/rules/SwapFiles.h"
 
 CString ChooseSwapFolder()
 {

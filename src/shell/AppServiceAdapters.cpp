@@ -4,7 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
-#include "shell/CloudBase.h"
+#include "shell/rules/CloudBase.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "toolkit/cdib.h"

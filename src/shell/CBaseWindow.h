@@ -9,12 +9,12 @@
 
 #include "platform/ui/CFrameWnd.h"
 #include "platform/system/TextEditorLauncher.h"
-#include "shell/DiscSwapper.h"
-#include "shell/MenuRules.h"
-#include "shell/NavigationRouter.h"
+#include "shell/rules/DiscSwapper.h"
+#include "shell/rules/MenuRules.h"
+#include "shell/rules/NavigationRouter.h"
 #include "shell/cstatwin.h"
 #include "shell/cvttlbr.h"
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 
 #include <map>
 #include <memory>

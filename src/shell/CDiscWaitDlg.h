@@ -6,7 +6,7 @@
 // unreadable too long, and with IDCANCEL when the user cancels.
 
 #include "platform/ui/CDialog.h"
-#include "shell/DiscVolumes.h"
+#include "shell/rules/DiscVolumes.h"
 #include "toolkit/cdibbtn.h"
 
 #include <optional>

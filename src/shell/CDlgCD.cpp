@@ -4,7 +4,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 

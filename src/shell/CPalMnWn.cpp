@@ -5,9 +5,9 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 #include "toolkit/JoinedPalette.h"
 #include "toolkit/ToolkitServices.h"
 

@@ -2,7 +2,7 @@
 // The toolbar caption's font: Times New Roman at a character height, and
 // the fitting of a caption text with the font's real metrics.
 
-#include "shell/CaptionFit.h"
+#include "shell/rules/CaptionFit.h"
 
 class CDC;
 class CFont;

@@ -5,7 +5,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowClass.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CThumbnail, CVTScrollWnd)

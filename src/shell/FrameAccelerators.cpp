@@ -6,7 +6,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/VirtualKeys.h"
-#include "shell/MenuRules.h"
+#include "shell/rules/MenuRules.h"
 
 #include <iterator>
 

@@ -1,13 +1,13 @@
 #include "shell/ShellRegistry.h"
 
-#include "shell/CloudBase.h"
+#include "shell/rules/CloudBase.h"
 #include "shell/MiniArticleView.h"
 #include "shell/OnlineStatusButton.h"
-#include "shell/ServiceBases.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ServiceBases.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/StandInWindows.h"
 #include "shell/TabWindowBases.h"
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 
 namespace {
 

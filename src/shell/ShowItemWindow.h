@@ -6,7 +6,7 @@
 // type is the caller's to report.
 
 #include "content/mediakind.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 inline constexpr int ShowItemWindowOf(int type)
 {

@@ -2,8 +2,8 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
-#include "shell/cwayback.h"
+#include "shell/rules/ShellIds.h"
+#include "shell/rules/cwayback.h"
 #include "toolkit/palsel.h"
 
 namespace {

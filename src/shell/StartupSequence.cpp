@@ -3,7 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <exception>
 #include <new>

@@ -2,7 +2,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/palsel.h"
 
 IMPLEMENT_DYNAMIC(CTabPanelWnd, CGenericTabWin)

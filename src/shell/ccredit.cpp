@@ -8,7 +8,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CreditsPages.h"
+#include "shell/rules/CreditsPages.h"
 #include "shell/MiniArticleView.h"
 #include "shell/ShellRegistry.h"
 #include "toolkit/ToolkitServices.h"

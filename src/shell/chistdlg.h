@@ -6,7 +6,7 @@
 // while the dialog is up can leave a line pointing at a deleted entry.
 // The Sticky Notes list derives from the dialog and its list window.
 
-#include "shell/HistoryLines.h"
+#include "shell/rules/HistoryLines.h"
 #include "toolkit/CGENDLG.h"
 #include "toolkit/CListWin.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CStatusWin, CWnd)

@@ -1,8 +1,8 @@
 #include "shell/cstklist.h"
 
-#include "annotations/AnnotationServices.h"
-#include "annotations/StickyListLines.h"
-#include "annotations/csnrcst.h"
+#include "annotations/rules/AnnotationServices.h"
+#include "annotations/rules/StickyListLines.h"
+#include "annotations/rules/csnrcst.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 // list is up is simply not opened. The dialog changes neither the set nor
 // any note.
 
-#include "annotations/StickyTopicRoute.h"
+#include "annotations/rules/StickyTopicRoute.h"
 #include "shell/chistdlg.h"
 
 class CStickyListWnd : public CHistoryListWnd {

@@ -7,7 +7,7 @@
 // change mask and tells the frame with 0x41F; Cancel writes nothing.
 // A press in the caption's close area counts as OK.
 
-#include "shell/PreferenceSettings.h"
+#include "shell/rules/PreferenceSettings.h"
 #include "toolkit/CGENDLG.h"
 
 #include <memory>

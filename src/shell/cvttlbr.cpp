@@ -8,7 +8,7 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/CaptionFont.h"
 #include "shell/OnlineStatusButton.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "toolkit/DibResource.h"
 #include "toolkit/OwnedMessages.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CWnd.h"
-#include "shell/ToolbarLayout.h"
+#include "shell/rules/ToolbarLayout.h"
 #include "toolkit/cdibbtn.h"
 #include "toolkit/crollbtn.h"
 

@@ -10,12 +10,12 @@
 #include "shell/CBaseWindow.h"
 #include "shell/CDlgCD.h"
 #include "shell/CPalMnWn.h"
-#include "shell/ProfileKeys.h"
-#include "shell/ProfileLocation.h"
+#include "shell/rules/ProfileKeys.h"
+#include "shell/rules/ProfileLocation.h"
 #include "shell/ShellRegistry.h"
-#include "shell/SwapFiles.h"
+#include "shell/rules/SwapFiles.h"
 #include "shell/cvtprefw.h"
-#include "shell/TextFormat.h"
+#include "shell/rules/TextFormat.h"
 #include "shell/csplash.h"
 
 

@@ -7,12 +7,13 @@
 // and writes its shut-down mark. Every part finds the shared services and
 // paths through it.
 
+#include "annotations/rules/csnrcst.h"
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CWinApp.h"
 #include "shell/AppServiceAdapters.h"
-#include "shell/AppServices.h"
-#include "shell/DiscLocator.h"
-#include "shell/IdleRule.h"
+#include "shell/rules/AppServices.h"
+#include "shell/rules/DiscLocator.h"
+#include "shell/rules/IdleRule.h"
 #include "shell/StartupSequence.h"
 
 #include <memory>
@@ -39,7 +40,11 @@ public:
     CReferenceFactory* GetReferenceFactory() const { return m_services.referenceFactory.get(); }
     CThumbnailFactoryBase* GetThumbnailFactory() const { return m_services.thumbnailFactory.get(); }
     CDictionarySearchEngineBase* GetDictionaryEngine() const { return m_services.dictionaryEngine.get(); }
-    CStickyRecordSet* GetStickyRecordSet() const { return m_services.stickyNotes.get(); }
+    // The sticky-note store, made by CreateStickyNotes as a CStickyRecordSet.
+    CStickyRecordSet* GetStickyRecordSet() const
+    {
+        return static_cast<CStickyRecordSet*>(m_services.stickyNotes.get());
+    }
     CCloudBase* GetCloud() const { return m_services.cloud.get(); }
     CPalette* GetAppPalette() { return &m_appPalette; }
     CPalette* GetSecondPalette() { return &m_secondPalette; }

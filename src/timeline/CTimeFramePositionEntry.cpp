@@ -1,6 +1,6 @@
 #include "timeline/CTimeFramePositionEntry.h"
 
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(CTimeFramePositionEntry, CHistoryItem)
 

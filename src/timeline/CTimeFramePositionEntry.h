@@ -5,7 +5,7 @@
 // shown from the toolbar, at every Find and before it opens an item, and
 // shows the frame again when the entry comes back.
 
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 #include "timeline/TimeFrameState.h"
 
 class CTimeFramePositionEntry : public CHistoryItem {

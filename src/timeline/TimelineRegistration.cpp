@@ -1,6 +1,6 @@
 #include "timeline/TimelineRegistration.h"
 
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "timeline/ctfmnwn.h"
 

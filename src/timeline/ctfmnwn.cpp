@@ -4,7 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/ctfthumb.h"
 #include "timeline/ctftmach.h"

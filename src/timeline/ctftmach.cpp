@@ -9,7 +9,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/TimeFrameResults.h"

@@ -1,7 +1,7 @@
-#include "AnnotationFixture.h"
+#include "rules/AnnotationFixture.h"
 
 #include "annotations/csnmnwn.h"
-#include "annotations/csnrcst.h"
+#include "annotations/rules/csnrcst.h"
 #include "content/cref.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CBitmap.h"

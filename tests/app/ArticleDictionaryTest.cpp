@@ -19,7 +19,7 @@
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"

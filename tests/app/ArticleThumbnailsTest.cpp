@@ -12,7 +12,7 @@
 #include "media/cvidthmb.h"
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
 

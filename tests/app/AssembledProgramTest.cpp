@@ -37,7 +37,7 @@
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
 #include "shell/MiniArticleView.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"

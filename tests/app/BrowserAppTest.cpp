@@ -20,7 +20,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"

@@ -6,7 +6,7 @@
 // that opens its item here, and a container that cannot be read.
 
 #include "article/ArticleRegistration.h"
-#include "annotations/StickyMessages.h"
+#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
 #include "content/cgrfdoc.h"
 #include "content/clinkmgr.h"
@@ -30,7 +30,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cvttlbr.h"
 #include "shell/vtapp.h"

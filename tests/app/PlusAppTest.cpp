@@ -9,7 +9,7 @@
 #include "online/cvtpmwn.h"
 #include "platform/testseam/TestSeam.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"

@@ -5,7 +5,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/ProfileKeys.h"
+#include "shell/rules/ProfileKeys.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
 #include "support/SampleDiscs.h"

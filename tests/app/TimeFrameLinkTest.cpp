@@ -2,7 +2,7 @@
 // sample: a press on a time-frame link of an article opens the time line at
 // the link's frame, and Go Back returns to the article.
 
-#include "article/ArticleLinkRects.h"
+#include "article/rules/ArticleLinkRects.h"
 #include "article/ArticleRegistration.h"
 #include "article/cartmnwn.h"
 #include "content/cartdoc.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "search/SearchRegistration.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"

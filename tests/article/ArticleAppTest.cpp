@@ -15,7 +15,7 @@
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
 #include "shell/vtapp.h"

@@ -3,10 +3,10 @@
 // each request, the page limits of the preferences, a section longer than
 // many pages, and the whole paragraphs of a selection.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 #include "ArticleViewSupport.h"
 
-#include "article/ArticlePrintLayout.h"
+#include "article/rules/ArticlePrintLayout.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"

@@ -4,11 +4,11 @@
 // their own URL, quick facts, the close buttons and the outline printout
 // with its marks.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 #include "ArticleWindowSupport.h"
 
-#include "article/CArticlePositionEntry.h"
-#include "article/StartArticle.h"
+#include "article/rules/CArticlePositionEntry.h"
+#include "article/rules/StartArticle.h"
 #include "article/cartmnwn.h"
 #include "article/cprtsel.h"
 #include "content/creflst.h"

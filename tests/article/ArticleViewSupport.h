@@ -10,7 +10,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/Messages.h"
 #include "shell/Cthmbn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <functional>
 #include <memory>

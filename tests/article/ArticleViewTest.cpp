@@ -2,16 +2,16 @@
 // hosted by a fake article window: laying out at the first paint, word
 // selection and copying, links, keys and the look-ups.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 #include "ArticleViewSupport.h"
 
-#include "annotations/AnnotationServices.h"
-#include "annotations/chilst.h"
-#include "annotations/chltrcst.h"
-#include "annotations/csnote.h"
-#include "annotations/csnrcst.h"
-#include "annotations/StickyMessages.h"
-#include "article/ArticleNavigation.h"
+#include "annotations/rules/AnnotationServices.h"
+#include "annotations/rules/chilst.h"
+#include "annotations/rules/chltrcst.h"
+#include "annotations/rules/csnote.h"
+#include "annotations/rules/csnrcst.h"
+#include "annotations/rules/StickyMessages.h"
+#include "article/rules/ArticleNavigation.h"
 #include "article/ArticleTextOwner.h"
 #include "shell/Cthmbn.h"
 #include "article/cartxtwn.h"
@@ -23,7 +23,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <gtest/gtest.h>
 

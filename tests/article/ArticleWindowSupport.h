@@ -4,16 +4,16 @@
 // records what is posted to it, and the window's opening and closing.
 
 #include "TempAnnotations.h"
-#include "article/ArticleLoader.h"
+#include "article/rules/ArticleLoader.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
 #include "content/creflst.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeam.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
-#include "shell/cwayback.h"
+#include "shell/rules/cwayback.h"
 
 #include <map>
 #include <memory>

@@ -3,19 +3,19 @@
 // opens, tables handed to the table window, Go Back entries, the title
 // fitting and the layout switch at 420 pixels.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 #include "ArticleWindowSupport.h"
 
 #include "article/ArticleTitleFit.h"
-#include "article/CArticlePositionEntry.h"
-#include "article/StartArticle.h"
+#include "article/rules/CArticlePositionEntry.h"
+#include "article/rules/StartArticle.h"
 #include "article/cartmnwn.h"
 #include "article/cprtsel.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/testseam/TestSeam.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // and captions of each request, the lines laid out for the printer and
 // how they are cut into pages.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 
-#include "article/ArticlePrintLayout.h"
-#include "article/ArticleSelection.h"
+#include "article/rules/ArticlePrintLayout.h"
+#include "article/rules/ArticleSelection.h"
 #include "article/PrintPageScheme.h"
 #include "article/PrintedList.h"
 

@@ -1,9 +1,9 @@
 // The print selection: the mask its checks give, the one-range rule, the
 // printing order, and the dialog driven inside its modal loop.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 
-#include "article/PrintSelection.h"
+#include "article/rules/PrintSelection.h"
 #include "article/cprtsel.h"
 #include "platform/ui/Messages.h"
 #include "platform/testseam/TestSeam.h"

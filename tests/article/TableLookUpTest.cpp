@@ -3,7 +3,7 @@
 // comma around it, to the frame's dictionary tab; a double click that
 // selects nothing hands over nothing.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 
 #include "article/ctblmnwn.h"
 #include "content/cgrfdoc.h"

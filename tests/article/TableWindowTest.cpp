@@ -5,9 +5,9 @@
 // lines and below the pane, the links), its scrolling by columns and the
 // ranges of both panes after a resize.
 
-#include "ArticleTestSupport.h"
+#include "rules/ArticleTestSupport.h"
 
-#include "article/TableLinkAreas.h"
+#include "article/rules/TableLinkAreas.h"
 #include "article/ctblmnwn.h"
 #include "content/CHITLST.h"
 #include "platform/ui/CWinApp.h"
@@ -15,7 +15,7 @@
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/VirtualKeys.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <gtest/gtest.h>
 

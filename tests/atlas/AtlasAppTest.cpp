@@ -9,7 +9,7 @@
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"

@@ -5,9 +5,9 @@
 // that cannot be read, printing, a note that outlives the note set, and the
 // window's picture on the offscreen platform.
 
-#include "annotations/AnnotationServices.h"
-#include "annotations/StickyMessages.h"
-#include "annotations/csnrcst.h"
+#include "annotations/rules/AnnotationServices.h"
+#include "annotations/rules/StickyMessages.h"
+#include "annotations/rules/csnrcst.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
 #include "atlas/catmnwn.h"

@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "content/clinerd.h"
-#include "online/rules/ChronologyFile.h"
+#include "onlinerules/ChronologyFile.h"
 #include "platform/core/Exceptions.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "media/FirstLineIndex.h"
+#include "media/rules/FirstLineIndex.h"
 
 #include <cstdlib>
 

@@ -6,8 +6,8 @@
 
 #include "FuzzSupport.h"
 
-#include "media/FlagLineIndex.h"
-#include "online/rules/CFlagFile.h"
+#include "media/rules/FlagLineIndex.h"
+#include "onlinerules/CFlagFile.h"
 
 #include <cstdlib>
 #include <vector>

@@ -6,8 +6,8 @@
 #include "FuzzSupport.h"
 #include "MarkupLayoutCheck.h"
 
-#include "media/MiniArticleMarkup.h"
-#include "shell/CreditsPages.h"
+#include "media/rules/MiniArticleMarkup.h"
+#include "shell/rules/CreditsPages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

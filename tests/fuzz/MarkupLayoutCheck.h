@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "media/MiniArticleMarkup.h"
+#include "media/rules/MiniArticleMarkup.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "online/rules/MiniArticleFile.h"
+#include "onlinerules/MiniArticleFile.h"
 
 #include <cstdlib>
 

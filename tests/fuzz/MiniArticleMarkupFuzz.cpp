@@ -7,8 +7,8 @@
 #include "FuzzSupport.h"
 #include "MarkupLayoutCheck.h"
 
-#include "media/MiniArticleMarkup.h"
-#include "media/TextTokens.h"
+#include "media/rules/MiniArticleMarkup.h"
+#include "media/rules/TextTokens.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "online/cupdfile.h"
-#include "online/rules/PlusMonths.h"
+#include "onlinerules/PlusMonths.h"
 #include "platform/core/Exceptions.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "online/rules/PlusArticleList.h"
+#include "onlinerules/PlusArticleList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

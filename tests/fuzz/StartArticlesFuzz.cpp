@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "article/StartArticle.h"
+#include "article/rules/StartArticle.h"
 
 #include <cstdlib>
 

@@ -4,8 +4,8 @@
 
 #include "AnnotationFuzzSupport.h"
 
-#include "annotations/csnote.h"
-#include "annotations/csnrcst.h"
+#include "annotations/rules/csnote.h"
+#include "annotations/rules/csnrcst.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

@@ -2,8 +2,8 @@
 
 #include "FuzzSupport.h"
 
-#include "article/TablePageLayout.h"
-#include "article/TableSelection.h"
+#include "article/rules/TablePageLayout.h"
+#include "article/rules/TableSelection.h"
 
 #include <algorithm>
 

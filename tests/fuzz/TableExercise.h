@@ -4,7 +4,7 @@
 // markers, every line laid out at two scroll positions, and word selection
 // between points over the lines. A drawn character must lie in the text.
 
-#include "article/TableRows.h"
+#include "article/rules/TableRows.h"
 
 namespace fuzz {
 

@@ -1,5 +1,6 @@
 #include "IncludeRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -52,7 +53,7 @@ public:
             }
     }
 
-    // The owner of the deepest folder that holds the file.
+    // The owner of the longest folder that is a prefix of the file's path.
     Owner OwnerOf(const std::string& file) const
     {
         Owner best;
@@ -128,10 +129,13 @@ std::vector<Layer> ReadLayers(std::istream& in)
         words >> layer.library >> folders;
         for (size_t start = 0; start <= folders.size();) {
             const size_t comma = std::min(folders.find(',', start), folders.size());
-            if (comma > start && folders.substr(start, comma - start) != "-")
+            if (comma > start)
                 layer.folders.push_back(folders.substr(start, comma - start));
             start = comma + 1;
         }
+        if (layer.folders.empty() || std::count(layer.folders.begin(), layer.folders.end(), "-"))
+            throw std::runtime_error("line " + std::to_string(number) + ": " + layer.library +
+                                     " has no folder of its own, so no file could be checked as its");
         for (std::string word; words >> word;) {
             if (word == "Qt")
                 layer.qt = true;

@@ -2,9 +2,11 @@
 // The layering rules of the source tree, read from cmake/layers.txt (the
 // libraries in their order, each with the libraries it may use and whether
 // it may use Qt), and the check of every #include against them. A file
-// belongs to the library whose folder holds it; a test file to the
-// library whose tests its folder holds (tests/ followed by the library's
-// folder without "src/" or "tools/"), and such a file may also use the
+// belongs to the library whose folder is the longest prefix of its path (a
+// library's folder may lie inside another's: src/shell/rules inside
+// src/shell); a test file to the library whose tests its folder holds
+// (tests/ followed by the library's folder without "src/" or "tools/"),
+// and such a file may also use the
 // test-only libraries (the test seam and the test support). Qt headers (<Q...>) are for libraries
 // marked Qt alone.
 
@@ -23,7 +25,7 @@ struct Layer {
 };
 
 // Reads the layers file; throws std::runtime_error on a line that names a
-// library not listed before it.
+// library not listed before it, or a library without a folder of its own.
 std::vector<Layer> ReadLayers(std::istream& in);
 
 struct IncludeViolation {

@@ -37,7 +37,8 @@ TEST(LayeringTest, TheCheckerFindsEachKindOfWrongInclude)
                             "plat  src/plat       Qt\n"
                             "seam  src/seam       test-only Qt plat\n"
                             "low   src/low        plat\n"
-                            "high  src/high,src/main.cpp  plat low\n");
+                            "rules src/high/rules plat\n"
+                            "high  src/high,src/main.cpp  plat low rules\n");
     const std::vector<Layer> layers = ReadLayers(text);
     struct Case {
         const char* file;
@@ -60,11 +61,18 @@ TEST(LayeringTest, TheCheckerFindsEachKindOfWrongInclude)
         {"src/low/x.cpp", "#include \"../../tests/low/helper.h\"", false},
         {"tests/low/y.cpp", "#include <QApplication>", false},
         {"src/other/z.cpp", "", false},
+        // A library's folder inside another's: the longest folder holding a file decides its library.
+        {"src/high/rules/d.cpp", "#include \"high/b.h\"", false},
+        {"src/high/rules/e.cpp", "#include \"low/a.h\"", false},
+        {"src/high/f.cpp", "#include \"high/rules/r.h\"", true},
+        {"src/low/g.cpp", "#include \"high/rules/r.h\"", false},
+        {"tests/high/rules/h.cpp", "#include \"high/b.h\"", false},
+        {"tests/high/rules/i.cpp", "#include \"high/rules/r.h\"", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.include);
         TempFolder tree;
-        for (const char* header : {"src/low/a.h", "src/high/b.h", "src/seam/s.h", "tests/low/helper.h"})
+        for (const char* header : {"src/low/a.h", "src/high/b.h", "src/high/rules/r.h", "src/seam/s.h", "tests/low/helper.h"})
             tree.Write(header, "#pragma once\n");
         tree.Write(c.file, std::string("// a file\n") + c.include + "\n");
         const std::vector<IncludeViolation> violations = CheckIncludes(tree.Path(), layers);
@@ -78,6 +86,15 @@ TEST(LayeringTest, ALibraryMayOnlyUseLibrariesListedBeforeIt)
 {
     std::istringstream text("low src/low high\nhigh src/high low\n");
     EXPECT_THROW(ReadLayers(text), std::runtime_error);
+}
+
+TEST(LayeringTest, EveryLibraryHasAFolderOfItsOwn)
+{
+    for (const char* line : {"low - plat\n", "low\n", "low src/low,- plat\n"}) {
+        SCOPED_TRACE(line);
+        std::istringstream text(std::string("plat src/plat Qt\n") + line);
+        EXPECT_THROW(ReadLayers(text), std::runtime_error);
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "content/CHITLST.h"
 #include "media/CMEDCAP.h"
-#include "media/CaptionMarkup.h"
+#include "media/rules/CaptionMarkup.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/RichEditDefs.h"
 #include "platform/ui/WinStyles.h"

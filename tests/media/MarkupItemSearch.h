@@ -2,7 +2,7 @@
 // For the tests of the views that lay out mini-article markup (mini-articles,
 // captions): a word found among the items a view laid out.
 
-#include "media/MiniArticleMarkup.h"
+#include "media/rules/MiniArticleMarkup.h"
 
 #include <gtest/gtest.h>
 

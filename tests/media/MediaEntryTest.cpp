@@ -6,7 +6,7 @@
 
 #include "content/cgrfdoc.h"
 #include "content/creflst.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include "../content/DiscFixture.h"
 #include "../content/GrfWriter.h"

@@ -8,8 +8,8 @@
 #include "content/cref.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessagePayload.h"
-#include "shell/ShellIds.h"
-#include "shell/cwayback.h"
+#include "shell/rules/ShellIds.h"
+#include "shell/rules/cwayback.h"
 
 #include <memory>
 #include <string>

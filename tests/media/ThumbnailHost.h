@@ -10,7 +10,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <optional>
 #include <string>

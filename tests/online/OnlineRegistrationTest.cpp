@@ -6,7 +6,7 @@
 #include "content/conlinrf.h"
 #include "content/creffact.h"
 #include "content/crin.h"
-#include "online/rules/CFlagFile.h"
+#include "onlinerules/CFlagFile.h"
 #include "shell/AppServiceAdapters.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"

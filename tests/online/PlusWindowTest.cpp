@@ -13,7 +13,7 @@
 #include "online/PlusMessages.h"
 #include "online/cptnlib.h"
 #include "online/cvtpmwn.h"
-#include "online/rules/UpdateStamp.h"
+#include "onlinerules/UpdateStamp.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"

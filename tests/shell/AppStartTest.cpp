@@ -2,8 +2,8 @@
 #include "platform/testseam/TestSeam.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
-#include "shell/ProfileKeys.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ProfileKeys.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/csplash.h"
 #include "shell/vtapp.h"
 

@@ -11,7 +11,7 @@
 #include "shell/ArticleWindowQueries.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
 #include "toolkit/ToolkitServices.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/VirtualKeys.h"
-#include "shell/ProfileKeys.h"
+#include "shell/rules/ProfileKeys.h"
 #include "shell/cvtprefw.h"
 
 #include "FrameTestSupport.h"

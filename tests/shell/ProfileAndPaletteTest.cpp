@@ -1,6 +1,6 @@
 #include "platform/ui/CPalette.h"
 #include "shell/AppPalettes.h"
-#include "shell/ProfileLocation.h"
+#include "shell/rules/ProfileLocation.h"
 
 #include "ShellTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/SystemMetrics.h"
 #include "shell/MiniArticleView.h"
-#include "shell/ProfileKeys.h"
+#include "shell/rules/ProfileKeys.h"
 #include "shell/ccredit.h"
 #include "shell/chistdlg.h"
 #include "shell/cvtprefw.h"

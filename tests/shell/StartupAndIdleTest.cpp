@@ -1,6 +1,5 @@
 #include "platform/core/Exceptions.h"
-#include "shell/AppServices.h"
-#include "shell/IdleRule.h"
+#include "shell/rules/IdleRule.h"
 #include "shell/StartupSequence.h"
 
 #include <gtest/gtest.h>
@@ -105,48 +104,6 @@ TEST(StartupTest, ExceptionsEndStartupWithTheirMessages)
         const std::vector<std::string> expected =
             *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
         EXPECT_EQ(steps.messages, expected);
-    }
-}
-
-namespace {
-
-std::vector<std::string> g_ends;
-
-class FakeCloud : public CCloudBase {
-public:
-    ~FakeCloud() override { g_ends.push_back("cloud"); }
-};
-class FakeThumbnails : public CThumbnailFactoryBase {
-public:
-    ~FakeThumbnails() override { g_ends.push_back("thumbnails"); }
-};
-class FakeDictionary : public CDictionarySearchEngineBase {
-public:
-    explicit FakeDictionary(bool open) : m_open(open) {}
-    ~FakeDictionary() override { g_ends.push_back("dictionary"); }
-    BOOL IsIndexOpen() const override { return m_open; }
-    void CloseIndex() override { g_ends.push_back("close index"); }
-
-private:
-    bool m_open;
-};
-
-} // namespace
-
-TEST(ShutdownTest, ServicesEndInOrderAndTheIndexClosesOnlyWhenOpen)
-{
-    for (const bool open : {true, false}) {
-        g_ends.clear();
-        CAppServices services;
-        services.dictionaryEngine = std::make_unique<FakeDictionary>(open);
-        services.thumbnailFactory = std::make_unique<FakeThumbnails>();
-        services.cloud = std::make_unique<FakeCloud>();
-        services.ShutDown();
-        const std::vector<std::string> expected =
-            open ? std::vector<std::string>{"cloud", "thumbnails", "close index", "dictionary"}
-                 : std::vector<std::string>{"cloud", "thumbnails", "dictionary"};
-        EXPECT_EQ(g_ends, expected);
-        EXPECT_FALSE(services.cloud || services.dictionaryEngine || services.thumbnailFactory);
     }
 }
 

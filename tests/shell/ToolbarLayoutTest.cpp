@@ -1,7 +1,7 @@
 #include "platform/ui/WindowDC.h"
-#include "shell/CaptionFit.h"
+#include "shell/rules/CaptionFit.h"
 #include "shell/CaptionFont.h"
-#include "shell/ToolbarLayout.h"
+#include "shell/rules/ToolbarLayout.h"
 #include "shell/cvttlbr.h"
 
 #include <gtest/gtest.h>

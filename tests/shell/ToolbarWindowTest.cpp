@@ -4,7 +4,7 @@
 
 #include "shell/OnlineStatusButton.h"
 #include "platform/ui/MessagePayload.h"
-#include "shell/ToolbarLayout.h"
+#include "shell/rules/ToolbarLayout.h"
 #include "shell/cstatwin.h"
 #include "shell/cvttlbr.h"
 

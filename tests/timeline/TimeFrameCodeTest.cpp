@@ -4,7 +4,7 @@
 #include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/TimeFrameState.h"
 
-#include "shell/ShellIds.h"
+#include "shell/rules/ShellIds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // Window and class styles, show commands, positioning flags, hit-test
 // codes, scroll-bar codes and the other small constants of the window layer.
 
+#include "platform/core/DialogAnswers.h"
+#include "platform/core/ScrollCodes.h"
 #include "platform/core/Types.h"
 
 // Window styles.
@@ -129,27 +131,12 @@ inline constexpr int HTBORDER = 18;
 inline constexpr int HTCLOSE = 20;
 inline constexpr int HTHELP = 21;
 
-// Scroll bars: which bar, the actions of WM_HSCROLL and WM_VSCROLL, and
-// the SCROLLINFO mask.
+// Scroll bars: which bar and the SCROLLINFO mask (the actions of
+// WM_HSCROLL and WM_VSCROLL are in ScrollCodes.h).
 inline constexpr int SB_HORZ = 0;
 inline constexpr int SB_VERT = 1;
 inline constexpr int SB_CTL = 2;
 inline constexpr int SB_BOTH = 3;
-inline constexpr UINT SB_LINEUP = 0;
-inline constexpr UINT SB_LINELEFT = 0;
-inline constexpr UINT SB_LINEDOWN = 1;
-inline constexpr UINT SB_LINERIGHT = 1;
-inline constexpr UINT SB_PAGEUP = 2;
-inline constexpr UINT SB_PAGELEFT = 2;
-inline constexpr UINT SB_PAGEDOWN = 3;
-inline constexpr UINT SB_PAGERIGHT = 3;
-inline constexpr UINT SB_THUMBPOSITION = 4;
-inline constexpr UINT SB_THUMBTRACK = 5;
-inline constexpr UINT SB_TOP = 6;
-inline constexpr UINT SB_LEFT = 6;
-inline constexpr UINT SB_BOTTOM = 7;
-inline constexpr UINT SB_RIGHT = 7;
-inline constexpr UINT SB_ENDSCROLL = 8;
 inline constexpr UINT SIF_RANGE = 0x0001;
 inline constexpr UINT SIF_PAGE = 0x0002;
 inline constexpr UINT SIF_POS = 0x0004;
@@ -266,13 +253,3 @@ inline constexpr UINT MB_TYPEMASK = 0x0000000F;
 inline constexpr UINT MB_ICONMASK = 0x000000F0;
 inline constexpr UINT MB_DEFMASK = 0x00000F00;
 inline constexpr UINT MB_MODEMASK = 0x00003000;
-
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDABORT = 3;
-inline constexpr int IDRETRY = 4;
-inline constexpr int IDIGNORE = 5;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
-inline constexpr int IDCLOSE = 8;
-inline constexpr int IDHELP = 9;

@@ -1,0 +1,38 @@
+#include "annotations/rules/StickyListLines.h"
+
+#include "annotations/rules/StickyTopicRoute.h"
+#include "annotations/rules/csnote.h"
+#include "annotations/rules/csnrcst.h"
+
+namespace {
+
+constexpr int kMaxLineText = 255;
+
+} // namespace
+
+std::vector<StickyListLine> MakeStickyListLines(const CStickyRecordSet& set)
+{
+    std::vector<StickyListLine> lines;
+    for (int i = 0; i < set.GetSize(); ++i) {
+        const CStickyNote* note = set.GetNote(i);
+        if (!note)
+            continue;
+        CString title = note->GetTitle();
+        if (title.IsEmpty())
+            title = "No Title!";
+        lines.push_back({title.Left(kMaxLineText), note->GetId()});
+    }
+    return lines;
+}
+
+bool OpenStickyListNote(const CStickyRecordSet& set, DWORD noteId, CStickyNavigator& navigator)
+{
+    for (int i = 0; noteId != 0 && i < set.GetSize(); ++i) {
+        const CStickyNote* note = set.GetNote(i);
+        if (note && note->GetId() == noteId) {
+            OpenNoteTopic(*note, navigator);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,199 @@
+// The folder rules and the file handling the two stores share.
+
+#include "AnnotationFixture.h"
+
+#include "annotations/rules/chltrcst.h"
+#include "annotations/rules/chltrec.h"
+#include "annotations/rules/csnote.h"
+#include "annotations/rules/csnrcst.h"
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kStickyExample = Bytes({0x01, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x0B, 0x00}) + "CStickyNote" +
+                                   Bytes({0x02, 'A', 'b', 0x01, 'c', 0x00, 0xD2, 0x04, 0x00, 0x00, 0x03, 0x00,
+                                          0x00, 0x00, 0x01, 0x00, 0x78, 0x00});
+const std::string kHiliteExample = Bytes({0x01, 0x00, 0xFF, 0xFF, 0x01, 0x00, 0x0D, 0x00}) + "CHiliteRecord" +
+                                   Bytes({0xD2, 0x04, 0x00, 0x00, 0x01, 0x00, 0x03, 0x00, 0x00, 0x00, 0x0A, 0x00,
+                                          0x00, 0x00, 0x05, 0x00, 0x00, 0x00});
+
+class AnnotationFileTest : public AnnotationFixture {};
+
+struct FolderCase {
+    const char* value;  // "SNL", with $ for the test folder; null: no key
+    const char* sticky; // expected paths, with $ for the test folder
+    const char* hilite;
+};
+
+std::string Expand(const char* pattern, const std::string& root)
+{
+    std::string text = pattern;
+    if (const size_t at = text.find('$'); at != std::string::npos)
+        text.replace(at, 1, root);
+    return text;
+}
+
+TEST_F(AnnotationFileTest, FilesLieInTheNoteFolderOrTheProgramFolder)
+{
+    const FolderCase cases[] = {
+        {nullptr, "$/sticky.nte", "$/hilite.dat"},
+        {"", "$/sticky.nte", "$/hilite.dat"},
+        {"$/notes", "$/notes\\sticky.nte", "$/notes\\hilite.dat"},
+        {"$/notes\\", "$/notes\\sticky.nte", "$/notes\\hilite.dat"},
+        {"$/notes/", "$/notes/sticky.nte", "$/notes/hilite.dat"},
+    };
+    fs::create_directory(Path("notes"));
+    for (const FolderCase& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(no key)");
+        if (c.value)
+            SetNoteFolder(Expand(c.value, root));
+        {
+            CStickyRecordSet notes;
+            CHiliteRecordSet marks;
+            EXPECT_EQ(notes.GetPath().str(), Expand(c.sticky, root));
+            EXPECT_EQ(marks.GetPath().str(), Expand(c.hilite, root));
+        }
+        EXPECT_TRUE(TakeMessages().empty());
+    }
+    EXPECT_EQ(Read("notes/sticky.nte"), Bytes({0, 0}));
+    EXPECT_EQ(Read("notes/hilite.dat"), Bytes({0, 0}));
+}
+
+TEST_F(AnnotationFileTest, ADriveLetterFolderGivesItsPathAndABadPathError)
+{
+    SetNoteFolder("D:\\notes");
+    {
+        CStickyRecordSet notes;
+        EXPECT_EQ(notes.GetPath(), "D:\\notes\\sticky.nte");
+        CHiliteRecordSet marks;
+        EXPECT_EQ(marks.GetPath(), "D:\\notes\\hilite.dat");
+        EXPECT_EQ(TakeMessages(), (std::vector<std::string>{kStickyOpenFailure + "3", kHiliteOpenFailure + "3"}));
+    }
+    EXPECT_EQ(TakeMessages(), (std::vector<std::string>{kHiliteOpenFailure + "3", kStickyOpenFailure + "3"}));
+}
+
+TEST_F(AnnotationFileTest, MarksAtTheEarlierJoinedPathAreReadOnceAndLeftAlone)
+{
+    fs::create_directory(Path("marks"));
+    SetNoteFolder(Path("marks"));
+    Write("markshilite.dat", kHiliteExample);
+    {
+        CHiliteRecordSet marks;
+        ASSERT_EQ(marks.GetSize(), 1);
+        EXPECT_EQ(marks.FindRecord(1234)->GetMarks().GetCount(), 1);
+        EXPECT_FALSE(Exists("marks/hilite.dat")) << "the new file is written by the first save";
+    }
+    EXPECT_EQ(Read("marks/hilite.dat"), kHiliteExample);
+    EXPECT_EQ(Read("markshilite.dat"), kHiliteExample);
+
+    Write("markshilite.dat", "not read again");
+    CHiliteRecordSet marks;
+    EXPECT_EQ(marks.GetSize(), 1);
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(AnnotationFileTest, AFileThatCannotBeOpenedIsReportedAndNeverReplaced)
+{
+    fs::create_directory(Path("sticky.nte"));
+    {
+        CStickyRecordSet notes;
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text, kStickyOpenFailure + "5");
+        EXPECT_EQ(services.messages[0].icon, AnnotationIcon::stop);
+        TakeMessages();
+        auto note = std::make_unique<CStickyNote>();
+        note->SetStored(TRUE);
+        notes.GetNoteArray().Add(note.release());
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
+    EXPECT_TRUE(fs::is_directory(Path("sticky.nte")));
+    EXPECT_FALSE(Exists("sticky.nte.tmp"));
+}
+
+TEST_F(AnnotationFileTest, AMissingFolderIsReportedAtLoadAndAtSave)
+{
+    SetNoteFolder(Path("gone"));
+    { CStickyRecordSet notes; }
+    EXPECT_EQ(TakeMessages(), (std::vector<std::string>{kStickyOpenFailure + "3", kStickyOpenFailure + "3"}));
+}
+
+TEST_F(AnnotationFileTest, AReadOnlyFileIsReadButNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write any file";
+    Write("sticky.nte", kStickyExample);
+    fs::permissions(Path("sticky.nte"), fs::perms::owner_read);
+    {
+        CStickyRecordSet notes;
+        EXPECT_EQ(notes.GetSize(), 1);
+        notes.GetNote(0)->SetTitle("changed");
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
+    EXPECT_EQ(Read("sticky.nte"), kStickyExample);
+}
+
+TEST_F(AnnotationFileTest, ASaveThatFailsLeavesTheOldFileWhole)
+{
+    Write("sticky.nte", kStickyExample);
+    fs::create_directory(Path("sticky.nte.tmp")); // the temporary file cannot be made
+    {
+        CStickyRecordSet notes;
+        notes.GetNote(0)->SetTitle("changed");
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
+    EXPECT_EQ(Read("sticky.nte"), kStickyExample);
+}
+
+TEST_F(AnnotationFileTest, ATemporaryFileLeftByACrashIsIgnoredAndReplaced)
+{
+    Write("sticky.nte", kStickyExample);
+    Write("sticky.nte.tmp", kStickyExample.substr(0, 20));
+    {
+        CStickyRecordSet notes;
+        EXPECT_EQ(notes.GetSize(), 1);
+    }
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(Read("sticky.nte"), kStickyExample);
+    EXPECT_FALSE(Exists("sticky.nte.tmp"));
+}
+
+TEST_F(AnnotationFileTest, ADamagedFileIsSetAsideUnderAFreeName)
+{
+    const std::string damaged = kStickyExample.substr(0, 30);
+    Write("sticky.nte", damaged);
+    Write("sticky.nte.bad", "earlier damage");
+    { CStickyRecordSet notes; }
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyDamaged});
+    EXPECT_EQ(Read("sticky.nte.bad"), "earlier damage");
+    EXPECT_EQ(Read("sticky.nte.bad2"), damaged);
+    EXPECT_EQ(Read("sticky.nte"), Bytes({0, 0}));
+
+    { CStickyRecordSet notes; }
+    EXPECT_FALSE(Exists("sticky.nte.bad3")) << "a whole file is not set aside";
+}
+
+TEST_F(AnnotationFileTest, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs)
+{
+    const std::string damaged = kStickyExample.substr(0, 30);
+    Write("sticky.nte", damaged);
+    Write("sticky.nte.bad", "");
+    for (int n = 2; n <= 99; ++n)
+        Write("sticky.nte.bad" + std::to_string(n), "");
+    { CStickyRecordSet notes; }
+    EXPECT_EQ(TakeMessages(), (std::vector<std::string>{kStickyDamaged, kStickyOpenFailure + "5"}));
+    EXPECT_EQ(Read("sticky.nte"), damaged);
+}
+
+TEST_F(AnnotationFileTest, DamageIsShownWithTheExclamationIcon)
+{
+    Write("hilite.dat", kHiliteExample.substr(0, 30));
+    CHiliteRecordSet marks;
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, kHiliteDamaged);
+    EXPECT_EQ(services.messages[0].icon, AnnotationIcon::exclamation);
+}
+
+} // namespace
