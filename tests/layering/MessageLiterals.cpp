@@ -32,9 +32,9 @@ const AllowedLiteral kAllowed[] = {
     {"src/search/CSearchResultList.cpp", {"0x400"}},
     {"src/search/MediaFilterState.h", {"0x400"}},
     // The value of the first-line index that says the look-up failed.
-    {"src/media/FirstLineIndex.h", {"0x400"}},
+    {"src/media/rules/FirstLineIndex.h", {"0x400"}},
     // A code of the mini-article markup (the end of bold).
-    {"src/media/MiniArticleMarkup.h", {"0x400"}},
+    {"src/media/rules/MiniArticleMarkup.h", {"0x400"}},
 };
 
 bool IsAllowed(const std::string& file, const std::string& literal)
