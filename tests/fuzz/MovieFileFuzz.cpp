@@ -7,23 +7,18 @@
 // the decoder cannot survive stops the target as a crash does.
 
 #include "FuzzSupport.h"
+#include "HeadlessApplication.h"
 
 #include "platform/movie/MovieApi.h"
 #include "platform/movie/MovieFileCheck.h"
-#include "platform/testseam/TestSeam.h"
 
-#include <cstdlib>
 
 namespace {
 
 void PrepareMovies()
 {
-    static bool ready = false;
-    if (ready)
+    if (!fuzz::EnsureHeadlessApplication())
         return;
-    ready = true;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    uitest::EnsureApplication("vt_fuzz");
     VT_QTInitialize(0);
     VT_EnterMovies();
 }

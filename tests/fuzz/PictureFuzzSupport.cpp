@@ -1,6 +1,7 @@
 #include "PictureFuzzSupport.h"
 
 #include "FuzzSupport.h"
+#include "HeadlessApplication.h"
 #include "ToolkitFuzzSupport.h"
 
 #include "platform/ui/CBitmap.h"
@@ -9,19 +10,13 @@
 #include "platform/ui/WinStyles.h"
 #include "toolkit/cdib.h"
 
-#include <cstdlib>
 
 namespace fuzz {
 
 void PreparePictures()
 {
-    static bool ready = false;
-    if (ready)
+    if (!EnsureHeadlessApplication())
         return;
-    ready = true;
-    // Headless unless a platform is named.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    uitest::EnsureApplication("vt_fuzz");
     uitest::SetMessageBoxResponder([](const uitest::MessageBoxCall&) { return IDOK; });
     UseQuietToolkitServices();
 }
