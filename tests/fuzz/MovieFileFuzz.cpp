@@ -12,7 +12,6 @@
 #include "platform/movie/MovieApi.h"
 #include "platform/movie/MovieFileCheck.h"
 
-
 namespace {
 
 void PrepareMovies()
