@@ -56,6 +56,17 @@ TEST_F(SampleMediaTest, MoviesAndAnimationsOpenAndPlay)
     }
 }
 
+TEST_F(SampleMediaTest, AMovieOpensEveryTimeItIsOpenedAgain)
+{
+    // Now and then the decoder plays without handing over a first frame;
+    // a movie window must open all the same, however often it is opened.
+    const std::string path = OnDisc(discTwo, "Movies\\AM000010.mov");
+    for (int i = 0; i < 1000; ++i) {
+        CQTWin window;
+        ASSERT_TRUE(window.Create(&parent, CRect(0, 0, 10, 10), WS_CHILD, path.c_str(), FALSE)) << "opening " << i;
+    }
+}
+
 TEST_F(SampleMediaTest, APanoramaOpensAsAStillWindow)
 {
     CQTWin window;

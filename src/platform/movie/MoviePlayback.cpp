@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int kLoadTimeoutMs = 5000;
-constexpr int kFirstFrameTimeoutMs = 3000;
+constexpr int kFirstFrameTimeoutMs = 1500;
+constexpr int kFirstFrameRuns = 2;
 constexpr int kClockTickMs = 40;
 
 // Runs the event loop until `done` or the time is up. Input stays queued,
@@ -116,9 +117,14 @@ bool MoviePlayback::WaitForLoad()
 void MoviePlayback::WaitForFirstFrame()
 {
     // Sound is not attached yet, so the short run that yields the first
-    // frame is silent.
-    m_player->play();
-    WaitUntil(kFirstFrameTimeoutMs, [this] { return m_failed || !m_picture.isNull(); });
+    // frame is silent. Now and then the decoder plays on without handing
+    // over a frame; a second run from a stop brings one.
+    for (int run = 0; run < kFirstFrameRuns && !m_failed && m_picture.isNull(); ++run) {
+        if (run > 0)
+            m_player->stop();
+        m_player->play();
+        WaitUntil(kFirstFrameTimeoutMs, [this] { return m_failed || !m_picture.isNull(); });
+    }
     m_player->pause();
     m_player->setPosition(0);
 }
