@@ -119,8 +119,11 @@ CReference* CSearchResultList::GetFirstArticle()
 {
     for (HTREEITEM top = GetRootItem(); top; top = GetNextSiblingItem(top)) {
         for (HTREEITEM item = top; item; item = item == top ? GetChildItem(top) : GetNextSiblingItem(item)) {
+            // A cross-reference ("See ...") is an article entry without a
+            // content number: it names a heading and opens nothing.
             CReference* reference = ReferenceOf(item);
-            if (reference && reference->GetType() == kArticleType && reference->IsAvailable()) {
+            if (reference && reference->GetType() == kArticleType && reference->GetRin() != 0
+                && reference->IsAvailable()) {
                 if (item != top)
                     Expand(top, TVE_EXPAND);
                 SelectItem(item);

@@ -53,22 +53,61 @@ DWORD LowerBound(KwCursor& cursor, KwList* list, DWORD low, DWORD high, DWORD ta
     return low;
 }
 
+// LowerBound for a target that is often close to `low`: steps that double
+// from `low` bound it first, so that the next article costs a read or two.
+DWORD GallopTo(KwCursor& cursor, KwList* list, DWORD low, DWORD high, DWORD target)
+{
+    for (DWORD step = 1; low < high; step *= 2) {
+        const DWORD probe = std::min(high - 1, low + step - 1);
+        if (cursor.Get(list, probe).article >= target)
+            return LowerBound(cursor, list, low, probe, target);
+        low = probe + 1;
+    }
+    return high;
+}
+
+// The article of the last entry of page `page` of a finished list, read by
+// a look ahead the first time it is asked for.
+WORD LastArticleOfPage(KwList* list, DWORD page)
+{
+    WORD& known = list->pageLastArticle[page];
+    if (known == 0)
+        known = kw_peek_entry(list, std::min(list->count, (page + 1) * kKwPageEntries) - 1).article;
+    return known;
+}
+
 // The first index after `from` (whose article is below the target) whose
 // entry is of the target article or a later one; the count when none is.
-// Long runs of articles the other side does not hold are passed over a page
-// at a time, each page judged by its last entry, so that a word's pages
-// that hold none of the target are never read.
+// The pages that follow are judged by their last entries, found by steps
+// that double and then by halving, so that a long run of articles the other
+// side does not hold costs a few look aheads and its pages are never read.
 DWORD SkipToArticle(KwCursor& cursor, KwList* list, DWORD from, DWORD target)
 {
-    DWORD start = from + 1;
-    DWORD end = std::min(list->count, (from / kKwPageEntries + 1) * kKwPageEntries);
-    while (start < list->count) {
-        if (start < end && kw_peek_entry(list, end - 1).article >= target)
-            return LowerBound(cursor, list, start, end, target);
-        start = end;
-        end = std::min(list->count, end + kKwPageEntries);
+    const DWORD page = from / kKwPageEntries;
+    const DWORD end = std::min(list->count, (page + 1) * kKwPageEntries);
+    if (from + 1 < end && LastArticleOfPage(list, page) >= target)
+        return GallopTo(cursor, list, from + 1, end, target);
+    const DWORD lastPage = (list->count - 1) / kKwPageEntries;
+    // Every page up to `below` ends before the target; `atOrAfter` is the
+    // first page known to reach it (one past the last page when none does).
+    DWORD below = page;
+    DWORD atOrAfter = lastPage + 1;
+    for (DWORD step = 1; below < lastPage; step *= 2) {
+        const DWORD probe = std::min(page + step, lastPage);
+        if (LastArticleOfPage(list, probe) >= target) {
+            atOrAfter = probe;
+            break;
+        }
+        below = probe;
     }
-    return list->count;
+    while (atOrAfter - below > 1) {
+        const DWORD mid = below + (atOrAfter - below) / 2;
+        (LastArticleOfPage(list, mid) >= target ? atOrAfter : below) = mid;
+    }
+    if (atOrAfter > lastPage)
+        return list->count;
+    const DWORD first = atOrAfter * kKwPageEntries;
+    return GallopTo(cursor, list, first, std::min(list->count, first + kKwPageEntries), target);
 }
 
 KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, const std::string& key)

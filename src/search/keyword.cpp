@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -661,6 +662,7 @@ void kw_free_pages(KwList* list)
         VM_free(page);
         page = 0;
     }
+    std::fill(std::begin(list->pageLastArticle), std::end(list->pageLastArticle), WORD{0});
     list->count = 0;
     list->level = 0;
     list->dropped = 0;

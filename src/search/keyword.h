@@ -78,6 +78,9 @@ struct KwList {
     DWORD dropped = 0;
     WORD runArticle = 0;
     DWORD runLength = 0;
+    // The article of each page's last entry once a look ahead has read it
+    // (0: not read yet), so that skipping over pages reads it only once.
+    WORD pageLastArticle[kKwListPages] = {};
 };
 
 // A keyword record as found in KEYWORD.LST or KEYWORD.REV.

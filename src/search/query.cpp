@@ -25,6 +25,9 @@ constexpr OperatorWord kOperatorWords[] = {
     {"without", 11}, {"not", 11}, {"!", 11}, {"/", 13},
 };
 
+// The first characters of the operator words above.
+constexpr char kOperatorStarts[] = "anow&!|/";
+
 constexpr const char* kSymbols[16] = {"&s", "&p", "&w", "&h", "&a", "!s", "!p", "!w",
                                       "!h", "!a", "&",  "!",  "|",  "\xED", "", ""};
 
@@ -410,6 +413,10 @@ SplitResult SplitAtLastOperator(const std::string& text, QuerySplit& split, Find
 SplitResult query_split_word(const std::string& text, QuerySplit& split)
 {
     return SplitAtLastOperator(text, split, [](const std::string& t, std::size_t i, OperatorAt& found) {
+        // Most characters begin no operator word: they are passed at once.
+        const auto first = static_cast<char>(codepage::ToLower(static_cast<unsigned char>(t[i])));
+        if (first == '\0' || !std::strchr(kOperatorStarts, first))
+            return OperatorStep::Next;
         for (const OperatorWord& row : kOperatorWords) {
             const char first = row.word[0];
             const bool symbolForm = first == '&' || first == '!' || first == '|';

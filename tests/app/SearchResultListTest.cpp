@@ -1,7 +1,8 @@
 // The search result list on the offscreen platform with references made
 // here: a heading with its sub-entries shows as one bold, expandable entry
 // with the entries beneath and the icons of their kinds; a double click
-// asks the parent to open the item; the printout follows the references,
+// asks the parent to open the item; the first article opened is never a
+// cross-reference; the printout follows the references,
 // collapsed headings included, and a single line is not printed.
 
 #include "content/cref.h"
@@ -41,6 +42,8 @@ protected:
 std::unique_ptr<CReference> Make(DWORD rin, const char* title, int type, int level)
 {
     auto reference = std::make_unique<CReference>(rin, CString(title));
+    if (rin != 0)
+        reference->SetLocation(rin, 1, 1);
     reference->SetType(type);
     reference->SetLevel(level);
     return reference;
@@ -98,6 +101,25 @@ TEST_F(SearchResultListTest, AHeadingHoldsItsEntriesWithTheIconsOfTheirKinds)
     uitest::DoubleClick(uitest::ToScreen(list.m_hWnd, CPoint(40, 6)));
     uitest::ProcessMessages();
     EXPECT_EQ(parent.opened, (std::vector<CString>{"Rivers of Europe"}));
+}
+
+TEST_F(SearchResultListTest, TheFirstArticleOpenedIsOneWithAContentNumber)
+{
+    auto found = std::make_unique<CReferenceList>();
+    found->Add(Make(0, "Element", 0, 0));
+    found->Add(Make(0, "See Component", 0x100, 3));
+    found->Add(Make(10604, "Component", 0x100, 3));
+    list.FillList(std::move(found));
+    uitest::ProcessMessages();
+    const CReference* first = list.GetFirstArticle();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTitle(), CString("Component"));
+
+    auto crossReferencesOnly = std::make_unique<CReferenceList>();
+    crossReferencesOnly->Add(Make(0, "Author", 0, 0));
+    crossReferencesOnly->Add(Make(0, "See Writer", 0x100, 3));
+    list.FillList(std::move(crossReferencesOnly));
+    EXPECT_EQ(list.GetFirstArticle(), nullptr);
 }
 
 TEST_F(SearchResultListTest, PrintsEveryReferenceButNotASingleLine)

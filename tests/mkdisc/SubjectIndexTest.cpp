@@ -86,9 +86,9 @@ TEST(SubjectIndexHeadings, AnArticleGivesItsHeadingSectionsAndCrossReferences)
     builder.Write(folder.Dir(), log);
     const std::string bytes = folder.Read("SSUBJECT.NDX");
     EXPECT_EQ(Records(bytes), (std::vector<std::string>{
-                                  "CACTI|Cacti|2|-2:Cactus;",
+                                  "CACTI|Cacti|2|-2:Cactus;10002:Cactus;",
                                   "CACTUS|Cactus|64|10002:Cactus;",
-                                  "DARWIN|Darwin|2|-2:Darwin, Charles;",
+                                  "DARWIN|Darwin|2|-2:Darwin, Charles;10001:Charles Darwin;",
                                   "DARWIN, CHARLES|Darwin, Charles|65|10001:Charles Darwin;10001:Early life;-1:Evolution;",
                               }));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -261,6 +262,36 @@ TEST_F(KeywordQueryTest, ASmallPoolGivesTheSameHits)
         EXPECT_FALSE(whole[k].empty()) << queries[k];
     }
     EXPECT_GT(swap.writes, 2 * wholeWrites);
+}
+
+// A word in nearly every article spans several pages of occurrences; a
+// rare word's articles lie at page ends, inside pages and past the last
+// one, so that an article-scope merge skips pages in both directions.
+TEST_F(KeywordQueryTest, ARareWordMeetsAFrequentWordOnEveryPage)
+{
+    constexpr unsigned kArticles = 9000;
+    const std::set<unsigned> rare = {1, 2, 2047, 2048, 2049, 4100, 4101, 6000, 8999, 9000, 9500};
+    TestIndex index;
+    for (unsigned article = 1; article <= kArticles; ++article)
+        index.Add("COMMON", {static_cast<std::uint16_t>(article), Hit(0, 0, 6), Position(0, 0, 0, 0)});
+    for (unsigned article : rare)
+        index.Add("RARE", {static_cast<std::uint16_t>(article), Hit(0, 7, 4), Position(0, 0, 0, 1)});
+    Open(index);
+    std::vector<std::string> both;
+    std::vector<std::string> commonOnly;
+    for (unsigned article = 1; article <= kArticles; ++article) {
+        const std::string a = std::to_string(article);
+        if (rare.count(article)) {
+            both.push_back(a + ":0");
+            both.push_back(a + ":7");
+        } else {
+            commonOnly.push_back(a + ":0");
+        }
+    }
+    EXPECT_EQ(Hits(kw_evaluate_query("common anda rare")), both);
+    EXPECT_EQ(Hits(kw_evaluate_query("rare anda common")), both);
+    EXPECT_EQ(Hits(kw_evaluate_query("common nota rare")), commonOnly);
+    EXPECT_EQ(Hits(kw_evaluate_query("rare nota common")), std::vector<std::string>{"9500:7"});
 }
 
 TEST_F(KeywordQueryTest, MoreListsThanSlots)

@@ -89,6 +89,47 @@ TEST_F(SampleSearchTest, TitlesTypedLooselyFindTheirArticle)
     EXPECT_TRUE(services.messages.empty()) << services.messages.front();
 }
 
+// A heading is shown with the entries beneath it; at least one of them has
+// to open an article, or the heading is a dead end in the list. Other names
+// of an article ("America") are headings with a "See " cross-reference.
+TEST_F(SampleSearchTest, EveryHeadingATopicSearchListsHasAnArticleBeneathIt)
+{
+    struct Case {
+        const char* typed;
+        const char* heading;
+        const char* article;
+    } cases[] = {
+        {"tour", "A Tour of the Encyclopedia", "A Tour of the Encyclopedia"},
+        {"america", "America", "United States"},
+        {"author", "Author", "Writer"},
+        {"belgium", "Belgium", "Belgium"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto found = Topics(c.typed, 1);
+        ASSERT_GT(found->GetCount(), 0);
+        ASSERT_EQ(found->ReferenceAt(0)->GetLevel(), 0);
+        bool headingSeen = false;
+        for (int k = 0; k < found->GetCount();) {
+            const CReference* heading = found->ReferenceAt(k);
+            EXPECT_EQ(heading->GetLevel(), 0) << heading->GetTitle().str();
+            const CReference* article = nullptr;
+            for (++k; k < found->GetCount() && found->ReferenceAt(k)->GetLevel() != 0; ++k) {
+                const CReference* entry = found->ReferenceAt(k);
+                if (!article && entry->GetType() == MEDIA_ARTICLE && entry->GetRin() != 0 && entry->IsAvailable())
+                    article = entry;
+            }
+            ASSERT_NE(article, nullptr) << heading->GetTitle().str() << " has no article beneath it";
+            if (heading->GetTitle().str() == c.heading) {
+                headingSeen = true;
+                EXPECT_EQ(article->GetTitle().str(), c.article);
+            }
+        }
+        EXPECT_TRUE(headingSeen);
+    }
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front();
+}
+
 TEST_F(SampleSearchTest, AWordSearchOpensItsArticleWithItsHits)
 {
     const auto found = Topics("encyclopedia", 0);

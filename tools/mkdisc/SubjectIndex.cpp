@@ -234,7 +234,10 @@ void SubjectIndexBuilder::AddArticle(const Article& article)
         SubjectHeading other;
         other.heading = name;
         other.flags = kNotPreferred;
+        // The cross-reference names the heading to look under; the article
+        // itself follows it, so the other name leads straight to it.
         other.subEntries.push_back({kSeeLink, 0, 0, main.heading});
+        other.subEntries.push_back(main.subEntries.front());
         m_headings.push_back(std::move(other));
     };
     for (const std::string& name : article.otherNames)

@@ -6,7 +6,8 @@
 // Every article title is a heading whose sub-entries are the article and
 // its sections; a person's name is listed surname first ("Darwin,
 // Charles"); other names and irregular plural forms are headings with a
-// "See " entry to the title, and related articles give "See also " entries.
+// "See " entry to the title followed by the article itself, and related
+// articles give "See also " entries.
 #pragma once
 
 #include "mkdisc/Article.h"
