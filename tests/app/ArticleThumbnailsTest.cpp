@@ -15,6 +15,7 @@
 #include "shell/rules/ShellIds.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "../dictionary/DictionarySampleProgram.h"
 
@@ -67,7 +68,7 @@ TEST_F(ArticleThumbnailsTest, TheTourArticleShowsItsMediaAsThumbnailsThatOpenThe
 {
     CBaseWindow* frame = StartProgram(app, messages.texts);
     ASSERT_NE(frame, nullptr);
-    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE,
+    PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE,
                                  app.GetReferenceFactory()->CreateReference(kTourArticle));
     uitest::ProcessMessages();
     auto* article = dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow());

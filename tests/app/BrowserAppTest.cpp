@@ -26,6 +26,7 @@
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -228,7 +229,7 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     CThumbnail* thumbnail = browser->GetThumbnails().front();
     ASSERT_EQ(thumbnail->GetReference()->GetType(), MEDIA_ARTICLE);
     const DWORD article = thumbnail->GetReference()->GetRin();
-    PostOwnedMessage<CReference>(browser, VTM_THUMBCLICK, 0, thumbnail->CloneReference());
+    PostOwnedMessage<VTM_THUMBCLICK>(browser, 0, thumbnail->CloneReference());
     uitest::ProcessMessages();
     ASSERT_EQ(frame->GetCurrentMainWindow(), frame->GetArticleWindow());
 
@@ -258,12 +259,10 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
 
 TEST_F(BrowserAppTest, TheBrowserClearsTheStatusLineAndItsHistoryLinesSayWhatEachShows)
 {
-    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
-    app.OnIdle(0);
-    uitest::ProcessMessages();
-    CBaseWindow* frame = app.GetBaseWindow();
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
     // What a picture's hot spot leaves on the status line as its link is followed.
-    PostOwnedMessage<CString>(frame, VTM_STATUSTEXT, 0, std::make_unique<CString>("Link to map"));
+    PostOwnedMessage<VTM_STATUSTEXT>(frame, 0, std::make_unique<CString>("Link to map"));
     uitest::ProcessMessages();
     ASSERT_EQ(frame->GetStatusWin()->GetText(), "Link to map");
     CZozuZavadavMainWin* browser = OpenBrowser(frame);
@@ -288,6 +287,7 @@ TEST_F(BrowserAppTest, TheBrowserClearsTheStatusLineAndItsHistoryLinesSayWhatEac
     // The first showing, of every item: the thumbnails come right after the name.
     EXPECT_EQ(titles.back().rfind("Zozu Zavadav: ", 0), 0u) << titles.back();
     EXPECT_NE(titles.back().find(" more"), std::string::npos) << titles.back();
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)

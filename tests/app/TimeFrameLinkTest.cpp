@@ -19,6 +19,7 @@
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
+#include "toolkit/OwnedMessages.h"
 #include "timeline/TimelineRegistration.h"
 #include "timeline/ctfmnwn.h"
 #include "timeline/ctftmach.h"
@@ -56,7 +57,7 @@ TEST(TimeFrameLinkTest, AnArticlesTimeFrameLinkOpensTheTimeLineAtItsFrame)
     CBaseWindow* frame = StartProgram(app, messages.texts);
     ASSERT_NE(frame, nullptr);
 
-    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::make_unique<CReference>(kHydrogen, CString()));
+    PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::make_unique<CReference>(kHydrogen, CString()));
     uitest::ProcessMessages();
     auto* article = dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow());
     ASSERT_NE(article, nullptr);
