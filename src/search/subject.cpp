@@ -128,19 +128,57 @@ BlockRange subj_find_blocks(const std::string& text, bool topicMode)
     return {first, last};
 }
 
+// The length of a plural ending at `at` ("SES", "ES", "S" before a word
+// break, not at a word's first letter), 0 when there is none.
+int PluralAt(const std::string& t, std::size_t at)
+{
+    if (at == 0 || at >= t.size() || t[at - 1] == ' ')
+        return 0;
+    for (const char* ending : {"SES", "ES", "S"}) {
+        const std::size_t n = std::strlen(ending);
+        if (t.compare(at, n, ending) == 0 && WordEnd(t, at + n))
+            return static_cast<int>(n);
+    }
+    return 0;
+}
+
+bool FitsOnePass(const BlockRange& range) { return (range.last - range.first + 1) * kSubjBlockBytes <= kSubjMaxReadBytes; }
+
+// A first word typed with a plural ending ("COLORS") sorts past the blocks
+// where its singular's headings begin, and many headings can lie between
+// them (COLOR BAR ... COLORADO ... COLORS), more than the widening reaches.
+// The range reaches down to the blocks of the text without each ending the
+// first word may carry ("S", "ES", "SES"), as far as one pass can read.
+BlockRange WithSingularBlocks(const std::string& text, BlockRange range, bool topicMode)
+{
+    const std::size_t wordEnd = std::min(text.find(' '), text.size());
+    for (std::size_t ending = 1; ending <= 3 && ending < wordEnd; ++ending) {
+        const std::size_t at = wordEnd - ending;
+        if (PluralAt(text, at) != static_cast<int>(ending))
+            continue;
+        const std::string singular = text.substr(0, at) + text.substr(wordEnd);
+        const BlockRange wider{std::min(range.first, subj_find_blocks(singular, topicMode).first), range.last};
+        if (!FitsOnePass(wider))
+            break;
+        range = wider;
+    }
+    return range;
+}
+
 BlockRange FindBlocksFor(const std::string& text, bool topicMode)
 {
     std::size_t cut = text.find_first_of(" -");
-    BlockRange range = subj_find_blocks(text.substr(0, cut), topicMode);
-    if (cut != std::string::npos && (range.last - range.first + 1) * kSubjBlockBytes > kSubjMaxReadBytes) {
+    std::string searched = text.substr(0, cut);
+    BlockRange range = subj_find_blocks(searched, topicMode);
+    if (cut != std::string::npos && !FitsOnePass(range)) {
         // The match skips hyphens, so the blocks are found with the words
         // as blanks separate them: a hyphen would sort past every heading
         // that has a blank in its place.
-        std::string words = text;
-        std::replace(words.begin(), words.end(), '-', ' ');
-        range = subj_find_blocks(words, topicMode);
+        searched = text;
+        std::replace(searched.begin(), searched.end(), '-', ' ');
+        range = subj_find_blocks(searched, topicMode);
     }
-    return range;
+    return WithSingularBlocks(searched, range, topicMode);
 }
 
 // ---- reading the records ----
@@ -197,20 +235,6 @@ struct Match {
     bool hyphen = false;
     bool lowered = false;
 };
-
-// The length of a plural ending at `at` ("SES", "ES", "S" before a word
-// break, not at a word's first letter), 0 when there is none.
-int PluralAt(const std::string& t, std::size_t at)
-{
-    if (at == 0 || at >= t.size() || t[at - 1] == ' ')
-        return 0;
-    for (const char* ending : {"SES", "ES", "S"}) {
-        const std::size_t n = std::strlen(ending);
-        if (t.compare(at, n, ending) == 0 && WordEnd(t, at + n))
-            return static_cast<int>(n);
-    }
-    return 0;
-}
 
 std::size_t SkipWord(const std::string& t, std::size_t at)
 {

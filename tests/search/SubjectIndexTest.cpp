@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using SubjectHeading = TestSubjectHeading;
@@ -138,6 +140,22 @@ TEST_F(SubjectIndexTest, PluralsRankAfterExactMatchesUnlessForbidden)
     EXPECT_EQ(subj_result_rank(1) >> 3 & 3, 1) << "plural level S";
     EXPECT_TRUE(Found("dog").empty()) << "the heading takes no plural match";
     EXPECT_EQ(Found("dogs"), std::vector<std::string>{"Dogs/1"});
+}
+
+// Headings between a word and its plural ("Colorado ...") fill blocks of
+// their own: the plural typed still finds the singular's headings, as far
+// as one pass reads, and the plural's own.
+TEST_F(SubjectIndexTest, APluralQueryReachesItsSingularPastTheHeadingsBetween)
+{
+    std::vector<SubjectHeading> headings{Heading("Color [appearance]"), Heading("Colors of the flag")};
+    for (int k = 0; k < 300; ++k)
+        headings.push_back(Heading("Colorado place " + std::to_string(1000 + k), 0, 2000 + k));
+    Open(headings);
+    const auto found = Found("Colors");
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front(), "Color [appearance]/1");
+    EXPECT_NE(std::find(found.begin(), found.end(), "Colors of the flag/2"), found.end());
+    EXPECT_EQ(Found("colors of the flag").front(), "Colors of the flag/1");
 }
 
 TEST_F(SubjectIndexTest, ClassesScoresAndTheQualifier)
