@@ -18,28 +18,18 @@ namespace indexfile {
 constexpr DWORD kMasterKeyBytes = 6;
 
 // Reads up to count bytes at offset; the number read (0 on any file error).
-// The index readers read at one offset after another: a read shorter than
-// the file's own buffer is made through a block of the buffer's size, so
-// that no unread bytes stay buffered (the next read elsewhere would first
-// give them back to the file, one more system call each time).
 inline DWORD ReadAt(CRomFile& file, ULONGLONG offset, void* buffer, DWORD count)
 {
     try {
         file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
-        BYTE block[CStdioFile::kBufferSize];
-        const bool small = count < CStdioFile::kBufferSize;
-        BYTE* target = small ? block : static_cast<BYTE*>(buffer);
-        const DWORD wanted = small ? CStdioFile::kBufferSize : count;
+        auto* target = static_cast<BYTE*>(buffer);
         DWORD done = 0;
         while (done < count) {
-            const UINT got = file.Read(target + done, wanted - done);
+            const UINT got = file.Read(target + done, count - done);
             if (got == 0)
                 break;
             done += got;
         }
-        done = std::min(done, count);
-        if (small)
-            std::memcpy(buffer, block, done);
         return done;
     } catch (CException* error) {
         error->Delete();

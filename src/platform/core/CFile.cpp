@@ -1,5 +1,6 @@
 #include "platform/core/CFile.h"
 
+#include "platform/core/MappedView.h"
 #include "platform/core/PathResolver.h"
 
 #include <algorithm>
@@ -135,6 +136,10 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
         return Fail(error, CFileException::accessDenied, EISDIR, fileName);
     }
     m_fd = fd;
+    m_positional = S_ISREG(st.st_mode);
+    m_position = 0;
+    if (m_positional && readOnly && (openFlags & osRandomAccess))
+        m_view = MappedView::Map(fd, static_cast<std::size_t>(st.st_size));
     m_strFileName = resolved.path;
     m_nativePath = resolved.native;
     return TRUE;
@@ -149,8 +154,19 @@ UINT CFile::Read(void* buffer, UINT count)
         ThrowOsError(EFAULT);
     auto* bytes = static_cast<BYTE*>(buffer);
     UINT done = 0;
+    if (m_view && m_position < m_view->Length()) {
+        const UINT n = static_cast<UINT>(std::min<ULONGLONG>(count, m_view->Length() - m_position));
+        if (m_view->CopyOut(bytes, static_cast<std::size_t>(m_position), n)) {
+            done = n;
+            m_position += n;
+        } else {
+            // The storage failed under the view: the reads below report it.
+            m_view.reset();
+        }
+    }
     while (done < count) {
-        const ssize_t n = ::read(m_fd, bytes + done, count - done);
+        const ssize_t n = m_positional ? ::pread(m_fd, bytes + done, count - done, static_cast<off_t>(m_position))
+                                       : ::read(m_fd, bytes + done, count - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -159,6 +175,7 @@ UINT CFile::Read(void* buffer, UINT count)
         if (n == 0)
             break;
         done += static_cast<UINT>(n);
+        m_position += static_cast<ULONGLONG>(n);
     }
     return done;
 }
@@ -173,7 +190,8 @@ void CFile::Write(const void* buffer, UINT count)
     const auto* bytes = static_cast<const BYTE*>(buffer);
     UINT done = 0;
     while (done < count) {
-        const ssize_t n = ::write(m_fd, bytes + done, count - done);
+        const ssize_t n = m_positional ? ::pwrite(m_fd, bytes + done, count - done, static_cast<off_t>(m_position))
+                                       : ::write(m_fd, bytes + done, count - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -182,6 +200,7 @@ void CFile::Write(const void* buffer, UINT count)
         if (n == 0)
             ThrowOsError(ENOSPC);
         done += static_cast<UINT>(n);
+        m_position += static_cast<ULONGLONG>(n);
     }
 }
 
@@ -195,6 +214,16 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
     case end: whence = SEEK_END; break;
     default: ThrowCause(CFileException::badSeek, EINVAL);
     }
+    if (m_positional) {
+        const LONGLONG base = whence == SEEK_SET ? 0
+                              : whence == SEEK_CUR ? static_cast<LONGLONG>(m_position)
+                                                   : static_cast<LONGLONG>(CFile::GetLength());
+        LONGLONG target;
+        if (__builtin_add_overflow(base, offset, &target) || target < 0)
+            ThrowCause(CFileException::badSeek, EINVAL);
+        m_position = static_cast<ULONGLONG>(target);
+        return m_position;
+    }
     const off_t position = ::lseek(m_fd, static_cast<off_t>(offset), whence);
     if (position < 0) {
         const int osError = errno;
@@ -206,6 +235,8 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
 ULONGLONG CFile::GetPosition() const
 {
     RequireOpen();
+    if (m_positional)
+        return m_position;
     const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
     if (position < 0)
         ThrowCause(CFileException::badSeek, errno);
@@ -252,6 +283,7 @@ void CFile::Close()
         return;
     const int fd = m_fd;
     m_fd = -1;
+    m_view.reset();
     const CString name = m_strFileName;
     m_strFileName.Empty();
     m_nativePath.clear();
@@ -264,6 +296,7 @@ void CFile::Close()
 
 void CFile::Abort()
 {
+    m_view.reset();
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;

@@ -1,6 +1,11 @@
 #pragma once
 // CFile: binary file over the operating system's file descriptors, without
-// buffering of its own. Every path goes through the path resolver
+// buffering of its own. A regular file keeps its position here and is read
+// and written at it (pread, pwrite), so that a seek costs no system call and
+// a read at an offset one call; pipes and devices use the descriptor's own.
+// A regular file opened only for reading with osRandomAccess is read from a
+// view of it mapped into memory (MappedView.h), without a system call per
+// read; the part of it past the view, if it grew, is read as usual. Every path goes through the path resolver
 // (PathResolver.h): `\` and `/` both separate and components are matched
 // without regard to case when the exact name does not exist; refused paths
 // fail with CFileException::badPath. Errors carry the framework's causes
@@ -12,6 +17,9 @@
 #include "platform/core/Exceptions.h"
 
 #include <cstdint>
+#include <memory>
+
+class MappedView;
 
 using ULONGLONG = std::uint64_t;
 using LONGLONG = std::int64_t;
@@ -46,6 +54,7 @@ public:
         modeNoTruncate = 0x2000,
         typeText = 0x4000,
         typeBinary = 0x8000,
+        osRandomAccess = 0x40000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
     enum Attribute : BYTE { normal = 0x00, readOnly = 0x01, hidden = 0x02, system = 0x04, volume = 0x08, directory = 0x10, archive = 0x20 };
@@ -79,6 +88,8 @@ public:
     // Closes without throwing.
     virtual void Abort();
     virtual BOOL IsOpen() const { return m_fd >= 0; }
+    // Whether reads come from a view of the file in memory (osRandomAccess).
+    bool IsMapped() const { return m_view != nullptr; }
 
     // The resolved full path the file was opened with, its last component,
     // and that component without extension.
@@ -108,6 +119,10 @@ protected:
     void RequireOpen() const;
 
     int m_fd = -1;
+    // For a regular file, the position reads and writes start from.
+    bool m_positional = false;
+    ULONGLONG m_position = 0;
+    std::unique_ptr<MappedView> m_view;
     CString m_strFileName;
     // The resolved path in the file system's encoding.
     std::string m_nativePath;

@@ -118,9 +118,10 @@ UINT CStdioFile::Read(void* buffer, UINT count)
         return done;
     }
     while (done < count) {
-        if (m_cursor == m_count && count - done >= kBufferSize) {
+        if (m_cursor == m_count && (count - done >= kBufferSize || IsMapped())) {
             // A block of a buffer or more goes straight into the caller's
-            // memory in one read, instead of a buffer at a time.
+            // memory in one read, instead of a buffer at a time; so does any
+            // read from a view, which costs no more than the copy.
             const UINT n = ReadPastBuffer(out + done, count - done);
             done += n;
             if (n == 0)

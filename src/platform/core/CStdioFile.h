@@ -39,8 +39,8 @@ public:
     virtual char* ReadString(char* buffer, UINT maxChars);
     virtual void WriteString(const char* text);
 
-    // The bytes buffered at a time; a binary read of this many or more
-    // bypasses the buffer.
+    // The bytes buffered at a time; a binary read of this many or more, or
+    // any binary read of a mapped file, bypasses the buffer.
     static constexpr UINT kBufferSize = 4096;
 
 private:

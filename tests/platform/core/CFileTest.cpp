@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -120,6 +121,62 @@ TEST_F(CFileTest, ReadsWritesAndSeeksByExactOffsets)
     EXPECT_EQ(file.Read(buffer, sizeof buffer), 6u);
     EXPECT_EQ(std::string(buffer, 6), std::string("Velt\0\0", 6));
     file.Flush();
+}
+
+// A file read at scattered offsets is read from a view of it: reads give
+// the file's bytes, a part added after the open comes through the ordinary
+// reads, and a file cut short under the view reads short instead of ending
+// the program.
+TEST_F(CFileTest, ARandomAccessFileReadsFromItsViewAndOutlivesChangesUnderIt)
+{
+    std::string bytes(3 * 4096 + 100, '\0');
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+        bytes[k] = static_cast<char>('a' + k % 23);
+    const std::string path = dir.Write("OCCURENC.LST", bytes);
+    CFile file(path.c_str(), CFile::modeRead | CFile::osRandomAccess);
+    ASSERT_TRUE(file.IsMapped());
+    char buffer[300] = {};
+    for (std::size_t offset : {std::size_t{0}, std::size_t{4090}, std::size_t{8200}, bytes.size() - 50}) {
+        file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
+        const UINT got = file.Read(buffer, sizeof buffer);
+        ASSERT_EQ(got, std::min<std::size_t>(sizeof buffer, bytes.size() - offset)) << offset;
+        EXPECT_EQ(std::string(buffer, got), bytes.substr(offset, got)) << offset;
+        EXPECT_EQ(file.GetPosition(), offset + got);
+    }
+
+    {
+        CFile writer(path.c_str(), CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
+        writer.SeekToEnd();
+        writer.Write("tail", 4);
+    }
+    file.Seek(-10, CFile::end);
+    ASSERT_EQ(file.Read(buffer, sizeof buffer), 10u);
+    EXPECT_EQ(std::string(buffer, 10), bytes.substr(bytes.size() - 6) + "tail");
+
+    ASSERT_EQ(::truncate(path.c_str(), 100), 0);
+    file.Seek(5000, CFile::begin);
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u) << "past the new end, as an ordinary read";
+    file.SeekToBegin();
+    ASSERT_EQ(file.Read(buffer, sizeof buffer), 100u);
+    EXPECT_EQ(std::string(buffer, 100), bytes.substr(0, 100));
+
+    CFile written(path.c_str(), CFile::modeReadWrite | CFile::osRandomAccess);
+    EXPECT_FALSE(written.IsMapped()) << "only a file opened for reading is mapped";
+}
+
+// A pipe has no offsets: it is read and written in order.
+TEST_F(CFileTest, APipeIsReadAndWrittenInOrder)
+{
+    const std::string path = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    CFile pipe(path.c_str(), CFile::modeReadWrite | CFile::osRandomAccess);
+    EXPECT_FALSE(pipe.IsMapped());
+    pipe.Write("first", 5);
+    pipe.Write("second", 6);
+    char buffer[11] = {};
+    EXPECT_EQ(pipe.Read(buffer, sizeof buffer), 11u);
+    EXPECT_EQ(std::string(buffer, 11), "firstsecond");
+    EXPECT_EQ(CauseOf([&] { pipe.Seek(0, CFile::begin); }), CFileException::badSeek);
 }
 
 TEST_F(CFileTest, ClosedFilesThrowInvalidFile)
