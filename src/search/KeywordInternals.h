@@ -32,6 +32,7 @@ bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>
 // read from OCCURENC.LST as the cursors first need them, and again when
 // the memory manager dropped them.
 void kw_read_occurrences(KwList* list);
+// Reads every window of a keyword list's page not read yet.
 void kw_fill_page(KwList* list, int page);
 // Reads every page of a keyword list not read yet: a result's pages are
 // read within its evaluation, so that an index that cannot be read gives
@@ -44,14 +45,16 @@ KwEntry kw_get_entry2(KwList* list, DWORD index);
 void kw_release_entry2();
 
 // A read cursor: it keeps one page of one list locked, so that a read
-// within that page is answered inline; another page, another list or an
-// index at or beyond the count goes through Load.
+// within the entries of that page read so far is answered inline; another
+// page, another window, another list or an index at or beyond the count
+// goes through Load.
 struct KwCursor {
     KwList* list = nullptr;
     int page = -1;
-    const BYTE* data = nullptr;
-    DWORD first = 0;  // the locked page's first entry
-    DWORD end = 0;    // one past the last entry of that page the list holds
+    const BYTE* pageData = nullptr;  // the locked page's block
+    const BYTE* data = nullptr;      // entry `first` in it
+    DWORD first = 0;  // the first entry answered inline
+    DWORD end = 0;    // one past the last
 
     KwEntry Get(KwList* of, DWORD index)
     {

@@ -42,11 +42,14 @@ Engine& E()
 
 using indexfile::ReadAt;
 
-std::unique_ptr<CRomFile> OpenIndexFile(const char* name, const char* failure)
+// `scattered`: the file stays open and is read at offsets all over it (the
+// keyword pages and the occurrences), so it is read from a view in memory.
+std::unique_ptr<CRomFile> OpenIndexFile(const char* name, const char* failure, bool scattered = false)
 {
     auto file = std::make_unique<CRomFile>();
     const CString path = AppendFileName(E().folder, name);
-    if (!file->Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) {
+    const UINT access = scattered ? UINT{CFile::osRandomAccess} : 0u;
+    if (!file->Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone | access)) {
         ShowKeywordMessage(failure);
         return nullptr;
     }
@@ -202,12 +205,14 @@ void KwCursor::Release()
         VM_addr(list->pages[page], 0, 0);
     list = nullptr;
     page = -1;
+    pageData = nullptr;
     data = nullptr;
     first = end = 0;
 }
 
 namespace {
-void ReadKeywordPage(const KwList* list, int page, BYTE* data);
+void AllocateKeywordPage(KwList* list, int page);
+void ReadKeywordWindow(const KwList* list, int page, DWORD window, BYTE* data);
 } // namespace
 
 KwEntry KwCursor::Load(KwList* of, DWORD index)
@@ -216,31 +221,43 @@ KwEntry KwCursor::Load(KwList* of, DWORD index)
         Release();
         return {};
     }
+    const bool keyword = of->state == kwKeyword;
     const int wanted = static_cast<int>(index / kKwPageEntries);
     if (of != list || wanted != page) {
         Release();
-        if (!of->pages[wanted] && of->state == kwKeyword)
-            kw_fill_page(of, wanted);
-        const bool dropped = of->state == kwKeyword && !VM_has_content(of->pages[wanted]);
-        data = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
-        if (!data)
+        if (!of->pages[wanted] && keyword)
+            AllocateKeywordPage(of, wanted);
+        if (keyword && !VM_has_content(of->pages[wanted]))
+            of->pageWindows[wanted] = 0;  // dropped by the memory manager
+        pageData = static_cast<const BYTE*>(VM_addr(of->pages[wanted], 0, 1));
+        if (!pageData)
             kw_out_of_memory();
-        if (dropped) {
-            try {
-                ReadKeywordPage(of, wanted, const_cast<BYTE*>(data));
-            } catch (const KwAbort&) {
-                // Not kept half read: the next look reads it again.
-                VM_free(of->pages[wanted]);
-                of->pages[wanted] = 0;
-                data = nullptr;
-                throw;
-            }
-        }
         list = of;
         page = wanted;
-        first = static_cast<DWORD>(wanted) * kKwPageEntries;
-        end = std::min(first + kKwPageEntries, of->count);
     }
+    const DWORD pageFirst = static_cast<DWORD>(wanted) * kKwPageEntries;
+    const DWORD pageEnd = std::min(pageFirst + kKwPageEntries, of->count);
+    first = pageFirst;
+    end = pageEnd;
+    if (keyword) {
+        // The window of the entry, read when it is not yet, and the run of
+        // read windows around it are answered inline.
+        const DWORD window = (index - pageFirst) / kKwWindowEntries;
+        BYTE& windows = of->pageWindows[wanted];
+        if (!(windows & (1u << window))) {
+            ReadKeywordWindow(of, wanted, window, const_cast<BYTE*>(pageData));
+            windows = static_cast<BYTE>(windows | (1u << window));
+        }
+        DWORD low = window;
+        DWORD high = window + 1;
+        while (low > 0 && (windows & (1u << (low - 1))))
+            --low;
+        while (high < kKwPageWindows && (windows & (1u << high)))
+            ++high;
+        first = pageFirst + low * kKwWindowEntries;
+        end = std::min(pageFirst + high * kKwWindowEntries, pageEnd);
+    }
+    data = pageData + (first - pageFirst) * kKwEntryBytes;
     return Get(of, index);
 }
 
@@ -286,9 +303,9 @@ int kw_init()
         kw_close();
         return 0;
     }
-    e.keywords = OpenIndexFile("KEYWORD.LST", ">>> Error opening keyword list file");
-    e.reverseKeywords = OpenIndexFile("KEYWORD.REV", ">>> Error opening reverse keyword list file");
-    e.occurrences = OpenIndexFile("OCCURENC.LST", ">>> Error opening keyword occurrence file");
+    e.keywords = OpenIndexFile("KEYWORD.LST", ">>> Error opening keyword list file", true);
+    e.reverseKeywords = OpenIndexFile("KEYWORD.REV", ">>> Error opening reverse keyword list file", true);
+    e.occurrences = OpenIndexFile("OCCURENC.LST", ">>> Error opening keyword occurrence file", true);
     if (!e.keywords || !e.reverseKeywords || !e.occurrences) {
         kw_close();
         return 0;
@@ -469,50 +486,85 @@ DWORD dropword_count() { return static_cast<DWORD>(E().stopWords.size()); }
 
 namespace {
 
-// Reads page `page` of a keyword list from OCCURENC.LST into its block,
-// with the end entry after a page that is not full.
-void ReadKeywordPage(const KwList* list, int page, BYTE* data)
+// The entries page `page` of a keyword list holds.
+DWORD OwnEntries(const KwList* list, int page)
 {
-    const DWORD start = static_cast<DWORD>(page) * kKwPageEntries;
-    const DWORD own = std::min(list->count - start, kKwPageEntries);
-    const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + start) * kKwEntryBytes;
-    const DWORD bytes = own * kKwEntryBytes;
-    const DWORD got = ReadAt(*E().occurrences, offset, data, bytes);
-    if (own < kKwPageEntries)
-        std::memset(data + bytes, 0, kKwEntryBytes);
+    return std::min(list->count - static_cast<DWORD>(page) * kKwPageEntries, kKwPageEntries);
+}
+
+// The windows that hold page `page`'s entries.
+BYTE AllWindows(const KwList* list, int page)
+{
+    const DWORD windows = (OwnEntries(list, page) + kKwWindowEntries - 1) / kKwWindowEntries;
+    return static_cast<BYTE>((1u << windows) - 1);
+}
+
+// A block for page `page` of a keyword list, with no window read yet. It
+// stays clean: the index holds its content, so the memory manager may drop
+// it without writing it out, and its windows are read again when it comes
+// back empty.
+void AllocateKeywordPage(KwList* list, int page)
+{
+    const DWORD entries = std::min(OwnEntries(list, page) + 1, kKwPageEntries);
+    const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 0);
+    if (!handle)
+        kw_out_of_memory();
+    list->pages[page] = handle;
+    list->pageWindows[page] = 0;
+}
+
+// Reads window `window` of page `page` of a keyword list from OCCURENC.LST
+// into the page's block, with the end entry after a page that is not full.
+void ReadKeywordWindow(const KwList* list, int page, DWORD window, BYTE* data)
+{
+    const DWORD own = OwnEntries(list, page);
+    const DWORD from = window * kKwWindowEntries;
+    const DWORD to = std::min(from + kKwWindowEntries, own);
+    const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + static_cast<DWORD>(page) * kKwPageEntries + from)
+                             * kKwEntryBytes;
+    const DWORD bytes = (to - from) * kKwEntryBytes;
+    const DWORD got = ReadAt(*E().occurrences, offset, data + from * kKwEntryBytes, bytes);
+    if (to == own && own < kKwPageEntries)
+        std::memset(data + own * kKwEntryBytes, 0, kKwEntryBytes);
     if (got != bytes)
         kw_error(">>> Error reading occurrence list file");
 }
 
 } // namespace
 
-// The block is left clean: the index holds its content, so the memory
-// manager may drop it without writing it out, and the cursor reads it
-// again (ReadKeywordPage) when it comes back empty.
 void kw_fill_page(KwList* list, int page)
 {
-    const DWORD own = std::min(list->count - static_cast<DWORD>(page) * kKwPageEntries, kKwPageEntries);
-    const DWORD entries = std::min(own + 1, kKwPageEntries);
-    const VMHANDLE handle = VM_alloc(entries * kKwEntryBytes, 0);
-    BYTE* data = handle ? static_cast<BYTE*>(VM_addr(handle, 0, 1)) : nullptr;
-    if (!data) {
-        VM_free(handle);
+    if (!list->pages[page])
+        AllocateKeywordPage(list, page);
+    if (!VM_has_content(list->pages[page]))
+        list->pageWindows[page] = 0;
+    const BYTE all = AllWindows(list, page);
+    BYTE& windows = list->pageWindows[page];
+    if (windows == all)
+        return;
+    BYTE* data = static_cast<BYTE*>(VM_addr(list->pages[page], 0, 1));
+    if (!data)
         kw_out_of_memory();
-    }
     try {
-        ReadKeywordPage(list, page, data);
+        for (DWORD window = 0; (all >> window) & 1u; ++window) {
+            if (!(windows & (1u << window)))
+                ReadKeywordWindow(list, page, window, data);
+            windows = static_cast<BYTE>(windows | (1u << window));
+        }
     } catch (const KwAbort&) {
-        VM_free(handle);  // not kept half read: the next look reads it again
+        VM_addr(list->pages[page], 0, 0);
         throw;
     }
-    VM_addr(handle, 0, 0);
-    list->pages[page] = handle;
+    VM_addr(list->pages[page], 0, 0);
 }
 
 KwEntry kw_peek_entry(KwList* list, DWORD index)
 {
     const int pageIndex = static_cast<int>(index / kKwPageEntries);
     const VMHANDLE page = list->pages[pageIndex];
+    const DWORD window = (index % kKwPageEntries) / kKwWindowEntries;
+    const bool fromIndex = list->state == kwKeyword
+                           && (!page || !VM_has_content(page) || !((list->pageWindows[pageIndex] >> window) & 1u));
     const BYTE* p = nullptr;
     BYTE record[kKwEntryBytes];
     // A page a cursor holds is read through the cursor: asking the memory
@@ -520,13 +572,13 @@ KwEntry kw_peek_entry(KwList* list, DWORD index)
     const KwCursor* holder = g_first.list == list && g_first.page == pageIndex     ? &g_first
                              : g_second.list == list && g_second.page == pageIndex ? &g_second
                                                                                     : nullptr;
-    if (holder) {
-        p = holder->data + (index % kKwPageEntries) * kKwEntryBytes;
-    } else if (list->state == kwKeyword && (!page || !VM_has_content(page))) {
+    if (fromIndex) {
         const ULONGLONG offset = (static_cast<ULONGLONG>(list->first) + index) * kKwEntryBytes;
         if (ReadAt(*E().occurrences, offset, record, kKwEntryBytes) != kKwEntryBytes)
             kw_error(">>> Error reading occurrence list file");
         p = record;
+    } else if (holder) {
+        p = holder->pageData + (index % kKwPageEntries) * kKwEntryBytes;
     } else {
         const auto* data = static_cast<const BYTE*>(VM_addr(page, 0, 0));
         if (!data)
@@ -540,9 +592,11 @@ void kw_read_all_pages(KwList* list)
 {
     if (!list || list->state != kwKeyword)
         return;
+    // A cursor may hold a page read in part; filling it must not unlock it
+    // under the cursor.
+    kw_release_all_cursors();
     for (DWORD page = 0; page * kKwPageEntries < list->count; ++page)
-        if (!list->pages[page])
-            kw_fill_page(list, static_cast<int>(page));
+        kw_fill_page(list, static_cast<int>(page));
 }
 
 void kw_read_occurrences(KwList* list)
@@ -663,6 +717,7 @@ void kw_free_pages(KwList* list)
         page = 0;
     }
     std::fill(std::begin(list->pageLastArticle), std::end(list->pageLastArticle), WORD{0});
+    std::fill(std::begin(list->pageWindows), std::end(list->pageWindows), BYTE{0});
     list->count = 0;
     list->level = 0;
     list->dropped = 0;

@@ -32,6 +32,8 @@ inline constexpr DWORD kKwLoadPages = 61;     // pages loaded for one look-up
 inline constexpr DWORD kKwEntryBytes = 10;
 inline constexpr DWORD kKwPageEntries = 2048;
 inline constexpr int kKwListPages = 30;
+inline constexpr DWORD kKwWindowEntries = 256;
+inline constexpr DWORD kKwPageWindows = kKwPageEntries / kKwWindowEntries;
 inline constexpr DWORD kKwMaxEntries = kKwPageEntries * kKwListPages;
 inline constexpr int kKwSlots = 45;
 inline constexpr DWORD kKwMaxMatches = 1000;
@@ -81,6 +83,11 @@ struct KwList {
     // The article of each page's last entry once a look ahead has read it
     // (0: not read yet), so that skipping over pages reads it only once.
     WORD pageLastArticle[kKwListPages] = {};
+    // For a keyword list: which windows of kKwWindowEntries entries of each
+    // page's block hold their entries (bit w for window w). The others are
+    // read from OCCURENC.LST when a cursor first needs them, so that a merge
+    // that looks at a few entries of a page copies only their windows.
+    BYTE pageWindows[kKwListPages] = {};
 };
 
 // A keyword record as found in KEYWORD.LST or KEYWORD.REV.

@@ -280,3 +280,47 @@ TEST_F(KeywordFilesTest, OccurrencePagesAreDroppedUnwrittenAndReadAgain)
 }
 
 } // namespace
+
+namespace {
+
+// A merge reads a word's pages only in the windows it looks at: a rare word
+// pins a few articles of a long list (inside a page, at a window's edge, in
+// a last page that is not full), and the long list then serves as a result
+// of its own, read whole, also after the pool dropped its pages. Every entry
+// must read as the index holds it.
+TEST_F(KeywordFilesTest, PagesReadInWindowsHoldWhatTheIndexHolds)
+{
+    TestIndex index;
+    const unsigned total = 6000;  // pages of 2048, 2048 and 1904 entries
+    auto articleOf = [](unsigned k) { return static_cast<std::uint16_t>(1 + k / 2); };
+    for (unsigned k = 0; k < total; ++k) {
+        index.Add("ALPHA", {articleOf(k), Hit(0, 10 * (k % 2), 5), Position(0, 0, 0, k % 2)});
+        index.Add("BETA", {articleOf(k), Hit(0, 40, 4), Position(0, 1, 0, 0)});
+    }
+    const unsigned pinned[] = {300, 1023, 2047, 2048, 4351, 5999};
+    for (unsigned k : pinned)
+        index.Add("RARE", {articleOf(k), Hit(0, 90, 4), Position(0, 2, 0, 0)});
+    VM_settings(64000, 8000, -1);  // room for about two pages
+    Open(index);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::string> expected;
+        for (unsigned k : pinned) {
+            const unsigned a = articleOf(k);
+            expected.push_back(std::to_string(a) + ":0");
+            expected.push_back(std::to_string(a) + ":10");
+            expected.push_back(std::to_string(a) + ":90");
+        }
+        EXPECT_EQ(Hits(kw_evaluate_query("alpha anda rare")), expected) << round;
+        const std::vector<KwEntry> entries = Entries(kw_evaluate_query("alpha"));
+        ASSERT_EQ(entries.size(), total);
+        for (unsigned k = 0; k < total; ++k) {
+            ASSERT_EQ(entries[k].article, articleOf(k)) << k;
+            ASSERT_EQ((entries[k].hit >> 8) & 0x1FFFF, 10 * (k % 2)) << k;
+        }
+        // Another long word takes the pool: ALPHA's pages go and come back.
+        ASSERT_EQ(Entries(kw_evaluate_query("beta")).size(), total);
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
+
+} // namespace
