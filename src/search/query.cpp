@@ -328,8 +328,20 @@ std::string query_trim(const std::string& text)
     return text.substr(begin, end - begin);
 }
 
+// Whether a scope's prefix can begin the text once trimmed: the first
+// character that is neither a blank nor a "(" begins it.
+bool MayOpenScope(const std::string& text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && (IsSpace(static_cast<unsigned char>(text[at])) || text[at] == '('))
+        ++at;
+    return at + 1 < text.size() && text[at + 1] == '[' && std::strchr("nwspha", text[at]) != nullptr;
+}
+
 bool query_parse_scope(const std::string& text, int& type, int& count, std::string& body)
 {
+    if (!MayOpenScope(text))
+        return false;
     const std::string t = query_trim(text);
     int found = -1;
     for (int k = 0; k < 6; ++k) {
