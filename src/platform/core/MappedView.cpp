@@ -31,11 +31,12 @@ void OnBusError(int signal, siginfo_t* info, void* context)
         g_previous.sa_handler(signal);
         return;
     }
-    // Returning runs the faulting access again, now under the default action.
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    ::sigaction(SIGBUS, &fallback, nullptr);
+    // The disposition from before takes the signal again: the default ends
+    // the process at once, one sent by another program and ignored stays
+    // ignored, and a fault that is ignored ends the process when returning
+    // runs the faulting access again.
+    ::sigaction(SIGBUS, &g_previous, nullptr);
+    ::raise(signal);
 }
 
 void InstallBusErrorHandler()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -162,6 +163,22 @@ TEST_F(CFileTest, ARandomAccessFileReadsFromItsViewAndOutlivesChangesUnderIt)
 
     CFile written(path.c_str(), CFile::modeReadWrite | CFile::osRandomAccess);
     EXPECT_FALSE(written.IsMapped()) << "only a file opened for reading is mapped";
+}
+
+// The guard of the mapped reads takes only the bus errors of their own
+// copies: one that comes from elsewhere ends the program as before.
+TEST_F(CFileTest, ABusErrorOutsideAMappedReadStillEndsTheProgram)
+{
+    const std::string path = dir.Write("OCCURENC.LST", std::string(100, 'x'));
+    EXPECT_EXIT(
+        {
+            CFile file(path.c_str(), CFile::modeRead | CFile::osRandomAccess);
+            char buffer[10];
+            file.Read(buffer, sizeof buffer);
+            std::raise(SIGBUS);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGBUS), "");
 }
 
 // A pipe has no offsets: it is read and written in order.
