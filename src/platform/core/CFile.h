@@ -5,10 +5,10 @@
 // a read at an offset one call; pipes and devices use the descriptor's own.
 // A regular file opened only for reading with osRandomAccess is read from a
 // view of it mapped into memory (MappedView.h), without a system call per
-// read; the part of it past the view, if it grew, is read as usual. Every path goes through the path resolver
-// (PathResolver.h): `\` and `/` both separate and components are matched
-// without regard to case when the exact name does not exist; refused paths
-// fail with CFileException::badPath. Errors carry the framework's causes
+// read; the part of it past the view, if it grew, is read as usual. Every
+// path goes through the path resolver (PathResolver.h): `\` and `/` both
+// separate and components are matched without regard to case when the
+// exact name does not exist; refused paths fail with CFileException::badPath. Errors carry the framework's causes
 // (CFileException::ErrnoToCause) with the errno value as the OS error.
 
 #include "platform/core/CObject.h"
