@@ -1,5 +1,6 @@
 #include "platform/core/CFile.h"
 
+#include "platform/core/FolderSync.h"
 #include "platform/core/MappedView.h"
 #include "platform/core/PathResolver.h"
 
@@ -388,12 +389,7 @@ void CFile::Replace(const char* oldName, const char* newName)
         AfxThrowFileException(cause, osError, oldName);
     }
     // The rename is durable once its folder is.
-    const std::string parent = std::filesystem::path(to.native).parent_path().string();
-    const int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    SyncFolder(std::filesystem::path(to.native).parent_path().c_str());
 }
 
 void CFile::ThrowOsError(int error) const

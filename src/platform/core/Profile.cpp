@@ -2,6 +2,7 @@
 
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FolderSync.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/PathResolver.h"
 
@@ -175,9 +176,7 @@ int ReplaceFile(std::string native, const std::string& content)
     // The lock goes with the descriptor, once the file is in place.
     fd.Close();
     // Make the rename itself durable; the new file is in place either way.
-    UniqueFd folder(::open(fs::path(native).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
+    SyncFolder(fs::path(native).parent_path().c_str());
     return 0;
 }
 

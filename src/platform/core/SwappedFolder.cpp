@@ -2,11 +2,11 @@
 
 #include "platform/core/Environment.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FolderSync.h"
 #include "platform/core/PathResolver.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -60,15 +60,6 @@ std::string SetInPlace(const LinkPlace& place)
     AfxThrowFileException(CFileException::ErrnoToCause(error), error, path);
 }
 
-void SyncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 SwappedFolder::SwappedFolder(const char* path) : m_link(path)
@@ -114,7 +105,7 @@ void SwappedFolder::CommitSet()
     if (m_begun.IsEmpty())
         AfxThrowFileException(CFileException::genericException, EINVAL, m_link);
     const LinkPlace place = PlaceOf(m_link);
-    SyncFolder(place.folder / m_begun.GetString());
+    SyncFolder((place.folder / m_begun.GetString()).c_str());
     const fs::path newLink = place.folder / (place.name + ".link");
     std::error_code ec;
     fs::remove(newLink, ec);
@@ -128,7 +119,7 @@ void SwappedFolder::CommitSet()
         fs::remove(newLink, ec);
         ThrowError(error, m_link);
     }
-    SyncFolder(place.folder);
+    SyncFolder(place.folder.c_str());
     ForgetResolvedPaths();
     const CString committed = m_begun;
     m_begun.Empty();
