@@ -54,6 +54,26 @@ struct Atom {
     std::size_t header = 8;
 };
 
+// The size and header length of the atom whose header `header` starts
+// with (8 bytes or more), with `rest` bytes of its list from its start on:
+// a size of 1 is followed by a 64-bit size, a size of 0 stands for the rest
+// of the list. False when the atom runs past the list or is shorter than
+// its header.
+bool AtomExtent(const Bytes& header, std::uint64_t rest, std::uint64_t& size, std::size_t& headerSize)
+{
+    size = header.U32(0);
+    headerSize = 8;
+    if (size == 1) {
+        if (!header.Has(0, 16))
+            return false;
+        size = header.U64(8);
+        headerSize = 16;
+    } else if (size == 0) {
+        size = rest;
+    }
+    return size >= headerSize && size <= rest;
+}
+
 // The atoms that fill `body`, or false when one runs past it. Fewer than 8
 // bytes at the end are padding (QuickTime ends some lists with a zero word);
 // a size of 0 stands for the rest of the body.
@@ -62,17 +82,9 @@ bool ReadChildren(std::string_view body, std::vector<Atom>& children)
     const Bytes bytes(body);
     std::size_t at = 0;
     while (body.size() - at >= 8) {
-        std::uint64_t size = bytes.U32(at);
-        std::size_t header = 8;
-        if (size == 1) {
-            if (!bytes.Has(at, 16))
-                return false;
-            size = bytes.U64(at + 8);
-            header = 16;
-        } else if (size == 0) {
-            size = body.size() - at;
-        }
-        if (size < header || size > body.size() - at)
+        std::uint64_t size = 0;
+        std::size_t header = 0;
+        if (!AtomExtent(Bytes(body.substr(at)), body.size() - at, size, header))
             return false;
         children.push_back({bytes.U32(at + 4), body.substr(at + header, static_cast<std::size_t>(size - header)), header});
         at += static_cast<std::size_t>(size);
@@ -558,17 +570,9 @@ bool IsSafeToDecode(const FileBytes& file)
         const Bytes bytes(header);
         if (!bytes.Has(0, 8))
             return false;
-        std::uint64_t atomSize = bytes.U32(0);
-        std::uint64_t headerSize = 8;
-        if (atomSize == 1) {
-            if (!bytes.Has(0, 16))
-                return false;
-            atomSize = bytes.U64(8);
-            headerSize = 16;
-        } else if (atomSize == 0) {
-            atomSize = size - at;
-        }
-        if (atomSize < headerSize || atomSize > size - at)
+        std::uint64_t atomSize = 0;
+        std::size_t headerSize = 0;
+        if (!AtomExtent(bytes, size - at, atomSize, headerSize))
             return false;
         const std::uint32_t type = bytes.U32(4);
         if (type == Tag("moov")) {
