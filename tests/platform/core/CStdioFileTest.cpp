@@ -140,23 +140,28 @@ TEST_F(CStdioFileTest, BinaryReadsOfEverySizeKeepTheBytesAndThePosition)
     std::string bytes(3 * kBuffer + 123, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7 + i / 251);
-    OpenWith(bytes, CFile::modeRead | CFile::typeBinary);
-    // Small reads, reads of a buffer or more from inside one and from its
-    // end, each followed by a seek back into what was read, then a read
-    // past the end of the file.
-    std::string got;
-    for (const UINT size : {3u, kBuffer + 10, kBuffer - 13, 2 * kBuffer, 50u}) {
-        std::string block(size, '\0');
-        got.append(block, 0, file.Read(block.data(), size));
-        ASSERT_EQ(file.GetPosition(), got.size()) << size;
-        ASSERT_TRUE(got == bytes.substr(0, got.size())) << "the bytes after a read of " << size;
-        file.Seek(-2, CFile::current);
-        got.resize(got.size() - 2);
+    // Read through the buffer, and from a view of the file, which every
+    // binary read bypasses the buffer for.
+    for (const UINT access : {0u, UINT{CFile::osRandomAccess}}) {
+        OpenWith(bytes, CFile::modeRead | CFile::typeBinary | access);
+        ASSERT_EQ(file.IsMapped(), access != 0);
+        // Small reads, reads of a buffer or more from inside one and from its
+        // end, each followed by a seek back into what was read, then a read
+        // past the end of the file.
+        std::string got;
+        for (const UINT size : {3u, kBuffer + 10, kBuffer - 13, 2 * kBuffer, 50u}) {
+            std::string block(size, '\0');
+            got.append(block, 0, file.Read(block.data(), size));
+            ASSERT_EQ(file.GetPosition(), got.size()) << size << " mapped " << access;
+            ASSERT_TRUE(got == bytes.substr(0, got.size())) << "the bytes after a read of " << size;
+            file.Seek(-2, CFile::current);
+            got.resize(got.size() - 2);
+        }
+        EXPECT_EQ(got.size(), bytes.size() - 2);
+        std::string tail(kBuffer, '\0');
+        EXPECT_EQ(file.Read(tail.data(), kBuffer), 2u);
+        EXPECT_EQ(file.Read(tail.data(), kBuffer), 0u);
     }
-    EXPECT_EQ(got.size(), bytes.size() - 2);
-    std::string tail(kBuffer, '\0');
-    EXPECT_EQ(file.Read(tail.data(), kBuffer), 2u);
-    EXPECT_EQ(file.Read(tail.data(), kBuffer), 0u);
 }
 
 TEST_F(CStdioFileTest, WritesCrLfInTextModeOnly)
