@@ -20,11 +20,4 @@ CPrintJob::CPrintJob(CWnd* parent, const char* noPrinterMessage)
         return;
     }
     m_dc.Attach(handle);
-    m_open = true;
-}
-
-CPrintJob::~CPrintJob()
-{
-    if (m_open)
-        m_dc.DeleteDC();
 }

@@ -21,16 +21,16 @@ public:
     // `noPrinterMessage`, when given, is shown when the dialog was
     // confirmed but no printer could be reached.
     explicit CPrintJob(CWnd* parent, const char* noPrinterMessage = nullptr);
-    ~CPrintJob();
     CPrintJob(const CPrintJob&) = delete;
     CPrintJob& operator=(const CPrintJob&) = delete;
 
     // Whether DC() is a printer's: false when there is no application, the
     // user cancelled or no printer could be reached.
-    bool IsOpen() const { return m_open; }
+    bool IsOpen() const { return m_dc.GetSafeHdc() != nullptr; }
     CDC& DC() { return m_dc; }
 
 private:
+    // Attached to the printer while the job is open; destroyed, it deletes
+    // the printer's device context.
     CDC m_dc;
-    bool m_open = false;
 };
