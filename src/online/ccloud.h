@@ -103,7 +103,8 @@ public:
 
 private:
     static void TimerProc(HWND, UINT, UINT_PTR, DWORD);
-    // The one-shot tick after a request ended: one queue step.
+    // The one-shot tick after requests ended: one queue step, armed again
+    // while ended requests are left.
     static void StepSoonProc(HWND, UINT, UINT_PTR, DWORD);
     // One queue step unless a step is running already (the in-timer guard).
     void GuardedStep();
