@@ -4,6 +4,14 @@
 
 namespace zozu {
 
+const ContentChoice* ContentChoiceOfLetter(char letter)
+{
+    for (const ContentChoice& choice : kContentChoices)
+        if (choice.letter == letter)
+            return &choice;
+    return nullptr;
+}
+
 char DiscCategoryDigit(const CString& code)
 {
     static constexpr const char* kCodes[] = {"GEO", "HIS", "HUM", "IND", "LIF", "PHY", "REC", "SOC"};

@@ -34,6 +34,9 @@ inline constexpr ContentChoice kContentChoices[] = {
     {"Maps", 'M', 8},        {"Articles", 'N', 1}, {"Online Library", 'L', 9}, {"Aeonfold", 'C', 10},
 };
 
+// The choice whose letter is `letter`; null for a letter no choice has.
+const ContentChoice* ContentChoiceOfLetter(char letter);
+
 // The names of the Category list, by category digit ('0' all categories).
 inline constexpr const char* kCategoryNames[] = {"All categories", "Geography",      "History",
                                                  "Humanities",     "Industry/Tech.", "Life Science",

@@ -5,18 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-const zozu::ContentChoice* ChoiceOfLetter(char letter)
-{
-    for (const zozu::ContentChoice& choice : zozu::kContentChoices)
-        if (choice.letter == letter)
-            return &choice;
-    return nullptr;
-}
-
-} // namespace
-
 const zozu::ContentChoice* ZozuZavadavFilter::ChooseContent(std::size_t position)
 {
     if (position >= std::size(zozu::kContentChoices))
@@ -43,7 +31,7 @@ bool ZozuZavadavFilter::RestoreContent(char letter)
 {
     m_contentChanged = letter != m_contentLetter;
     if (m_contentChanged) {
-        const zozu::ContentChoice* choice = ChoiceOfLetter(letter);
+        const zozu::ContentChoice* choice = zozu::ContentChoiceOfLetter(letter);
         m_contentLetter = choice ? choice->letter : '0';
         m_contentSlot = choice ? choice->slot : 0;
     }
@@ -67,7 +55,10 @@ bool ZozuZavadavFilter::TakeChange()
     return changed;
 }
 
-const zozu::ContentChoice* ZozuZavadavFilter::ContentChoice() const { return ChoiceOfLetter(m_contentLetter); }
+const zozu::ContentChoice* ZozuZavadavFilter::ContentChoice() const
+{
+    return zozu::ContentChoiceOfLetter(m_contentLetter);
+}
 
 BOOL ZozuZavadavFilter::Load(const CZozuZavadavDataBase& base)
 {

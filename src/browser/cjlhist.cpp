@@ -17,10 +17,8 @@ constexpr std::size_t kTitlesNamed = 2;
 
 const char* ContentCaption(char letter)
 {
-    for (const zozu::ContentChoice& choice : zozu::kContentChoices)
-        if (choice.letter == letter)
-            return choice.caption;
-    return zozu::kContentChoices[0].caption;
+    const zozu::ContentChoice* choice = zozu::ContentChoiceOfLetter(letter);
+    return choice ? choice->caption : zozu::kContentChoices[0].caption;
 }
 
 const char* CategoryName(char digit)

@@ -47,6 +47,10 @@ void CCloud::StepSoonProc(HWND, UINT, UINT_PTR, DWORD)
         cloud->m_stepSoon = 0;
     }
     cloud->GuardedStep();
+    // A step frees one ended request; those that ended in the same turn are
+    // freed on the turns that follow.
+    if (!cloud->m_finished.empty())
+        cloud->StepSoon();
 }
 
 void CCloud::GuardedStep()
@@ -267,6 +271,7 @@ void CCloud::CancelRequestsFor(HWND notify)
         (*it)->DetachNotifyWnd();
         m_finished.push_back(std::move(*it));
         it = m_started.erase(it);
+        StepSoon();
     }
     for (const auto& request : m_finished) {
         if (request->GetNotifyWnd() == notify)

@@ -48,6 +48,16 @@ std::unique_ptr<CLineReadFile> OpenForReading(const CString& path)
     return file;
 }
 
+// A chronology file cut short or damaged: its messages are shown and it
+// leaves the cache, so that no later run reads it.
+void RefuseChronologyFile(const ChronologyReading& reading, const CString& path)
+{
+    if (!reading.skippedLines.IsEmpty())
+        AfxMessageBox(reading.skippedLines);
+    AfxMessageBox(reading.message);
+    RemoveFileQuietly(path.GetString());
+}
+
 } // namespace
 
 CString CVTPlusMainWin::MonthChronologyPath() const
@@ -137,14 +147,12 @@ BOOL CVTPlusMainWin::ReadChronologyFile(CLineReadFile& file, const CString& path
     CWaitCursor wait;
     EmptyDayIndex();
     ChronologyReading reading = ReadChronologyIndex(file, path);
-    if (!reading.skippedLines.IsEmpty())
-        AfxMessageBox(reading.skippedLines);
     if (!reading.complete) {
-        AfxMessageBox(reading.message);
-        // A damaged file leaves the cache, so that no later run reads it.
-        RemoveFileQuietly(path.GetString());
+        RefuseChronologyFile(reading, path);
         return FALSE;
     }
+    if (!reading.skippedLines.IsEmpty())
+        AfxMessageBox(reading.skippedLines);
     m_days = std::move(reading.days);
     return TRUE;
 }
@@ -248,14 +256,10 @@ BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
         std::unique_ptr<CLineReadFile> file = OpenForReading(path);
         if (!file)
             return FALSE;
-        // The whole file is checked before anything of it is used: one cut
-        // short or damaged is refused with its message and leaves the cache.
+        // The whole file is checked before anything of it is used.
         if (const ChronologyReading reading = ReadChronologyIndex(*file, path); !reading.complete) {
-            if (!reading.skippedLines.IsEmpty())
-                AfxMessageBox(reading.skippedLines);
-            AfxMessageBox(reading.message);
             file.reset();
-            RemoveFileQuietly(path.GetString());
+            RefuseChronologyFile(reading, path);
             return FALSE;
         }
         const ChronologyPicture picture = ReadChronologyPicture(*file, path, CacheFolder());

@@ -3,9 +3,10 @@
 // internet service object, knows whether the line is up, connects, opens web
 // pages, and runs the queue of downloads into the download folder from a
 // 2-second thread timer (at most "Online"/"Concurrent" running at once);
-// a request that is queued gets a queue step at once, and one that ends a
-// step on the next turn of the message loop, so that a download does not
-// wait for the timer's next tick.
+// a request that is queued gets a queue step at once, and one that ends (or
+// is withdrawn) a step on the next turn of the message loop, one a turn
+// while ended ones are left, so that a download does not wait for the
+// timer's next tick.
 // Every change of its state (1 offline, 2 online, 3 online with downloads
 // running) is posted to its listener windows with the registered message
 // "VTWM:CCloud:StateChange"; a listener leaves the list when its window is
@@ -102,7 +103,8 @@ public:
 
 private:
     static void TimerProc(HWND, UINT, UINT_PTR, DWORD);
-    // The one-shot tick after a request ended: one queue step.
+    // The one-shot tick after requests ended: one queue step, armed again
+    // while ended requests are left.
     static void StepSoonProc(HWND, UINT, UINT_PTR, DWORD);
     // One queue step unless a step is running already (the in-timer guard).
     void GuardedStep();

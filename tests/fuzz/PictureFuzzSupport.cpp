@@ -10,7 +10,6 @@
 #include "platform/ui/WinStyles.h"
 #include "toolkit/cdib.h"
 
-
 namespace fuzz {
 
 void PreparePictures()

@@ -7,6 +7,7 @@
 
 #include "content/ContentServices.h"
 #include "content/conlinrf.h"
+#include "online/CloudEnvironment.h"
 #include "online/cclddlg.h"
 #include "platform/net/CTrueIp.h"
 #include "platform/ui/WinStyles.h"
@@ -209,6 +210,44 @@ TEST_F(OnlineTest, AQueuedRequestStartsAtOnceAndAnEndedOneIsFreedWithoutATick)
     // The slow request times out; the next starts, arrives and is freed, all
     // well within one tick of the queue's timer.
     uitest::RunFor(1500, [this] { return cloud->RunningCount() == 0 && CacheFiles().size() == 2; });
+    EXPECT_EQ(cloud->RunningCount(), 0);
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"jan1997.wum", "online.upd"}));
+}
+
+// Requests that end in one turn (two downloads withdrawn at once) are all
+// freed on the next turns of the loop, so that a queued download takes
+// their place without waiting for the queue's two-second tick.
+TEST_F(OnlineTest, RequestsThatEndTogetherAreAllFreedWithoutATick)
+{
+    cloud.reset();
+    AfxGetAppProfile().WriteProfileInt("Online", "Concurrent", 2);
+    CloudEnvironment environment;
+    environment.downloadDir = [this] { return Cache(); };
+    environment.setDownloadDir = [](const CString&) {};
+    environment.defaultDownloadDir = [this] { return Cache(); };
+    cloud = std::make_unique<CCloud>(environment);
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadUpdates(), 0);
+    }
+    uitest::RunFor(1000, [this] { return cloud->RunningCount() == 0; });
+    ASSERT_EQ(cloud->RunningCount(), 0);
+
+    struct Notified : CWnd {
+        Notified() { CreateEx(0, nullptr, "notified", WS_POPUP, 0, 0, 10, 10, nullptr, 0); }
+        ~Notified() override { DestroyWindow(); }
+    } notified;
+    ASSERT_TRUE(cloud->TransferFile(Address("hostile-slow.rcv"), &notified, 0, 0));
+    ASSERT_TRUE(cloud->TransferFile(Address("hostile-slow.rcv"), &notified, 0, 0));
+    ASSERT_TRUE(cloud->TransferFile(Address("jan1997.wum"), nullptr, 0, 0));
+    EXPECT_EQ(cloud->Library()->RunningRequestCount(), 2);
+    EXPECT_EQ(cloud->RunningCount(), 2);
+
+    // Within a second the queue's timer ticks once at most.
+    cloud->CancelRequestsFor(notified.GetSafeHwnd());
+    uitest::RunFor(1000, [this] { return cloud->RunningCount() == 0; });
     EXPECT_EQ(cloud->RunningCount(), 0);
     EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"jan1997.wum", "online.upd"}));
 }
