@@ -48,7 +48,7 @@ void BM_CheckMovieFile(benchmark::State& state)
 {
     const std::string path = DiscTwo() + "Movies/AM000010.mov";
     for (auto _ : state) {
-        if (!movie_check::IsSafeToDecode(path)) {
+        if (!movie_check::IsFileSafeToDecode(path)) {
             state.SkipWithError(("refused " + path).c_str());
             break;
         }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string_view bytes = fuzz::AsText(data, size);
     const std::string path = fuzz::ScratchFolder::Get().Write("VD000019.mov", bytes);
     const bool accepted = movie_check::IsSafeToDecode(bytes);
-    if (accepted != movie_check::IsSafeToDecode(path))
+    if (accepted != movie_check::IsFileSafeToDecode(path))
         fuzz::Fail("the check judges a file on disk and its bytes differently");
 
     short reference = 0;

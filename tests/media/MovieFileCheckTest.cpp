@@ -52,7 +52,7 @@ protected:
 TEST_F(MovieFileCheckTest, AcceptsTheMoviesFfmpegWrites)
 {
     EXPECT_TRUE(movie_check::IsSafeToDecode(std::string_view(s_movie)));
-    EXPECT_TRUE(movie_check::IsSafeToDecode(s_folder->File("movie.mov")));
+    EXPECT_TRUE(movie_check::IsFileSafeToDecode(s_folder->File("movie.mov")));
 }
 
 TEST_F(MovieFileCheckTest, RefusesFilesWhoseStructureOrTimingIsDamaged)
@@ -96,7 +96,7 @@ TEST_F(MovieFileCheckTest, EveryMovieSoundAndPanoramaOfTheSampleIsAccepted)
         if (entry.path().extension() != ".mov")
             continue;
         ++movies;
-        EXPECT_TRUE(movie_check::IsSafeToDecode(entry.path().string())) << entry.path();
+        EXPECT_TRUE(movie_check::IsFileSafeToDecode(entry.path().string())) << entry.path();
     }
     EXPECT_GT(movies, 0) << "the sample has movies, sounds and panoramas";
 }

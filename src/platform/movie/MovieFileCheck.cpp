@@ -590,7 +590,7 @@ bool IsSafeToDecode(const FileBytes& file)
     return !movie.empty() && CheckMovieAtom(movie, size);
 }
 
-bool IsSafeToDecode(const std::string& path)
+bool IsFileSafeToDecode(const std::string& path)
 {
     const FileOnDisk file(path);
     return file.IsOpen() && IsSafeToDecode(static_cast<const FileBytes&>(file));

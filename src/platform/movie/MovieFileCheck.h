@@ -53,8 +53,10 @@ public:
 
 // True when the decoder may be given the file.
 bool IsSafeToDecode(const FileBytes& file);
-// The same for a file on disk (false when it cannot be read).
-bool IsSafeToDecode(const std::string& path);
+// The same for a file on disk (false when it cannot be read). Named apart
+// from the overloads, so that bytes held in a string are never taken for a
+// path.
+bool IsFileSafeToDecode(const std::string& path);
 // The same for bytes in memory.
 bool IsSafeToDecode(std::string_view bytes);
 

@@ -83,7 +83,7 @@ bool MoviePlayback::Open(const QString& path)
         return false;
     // The decoder is given only files whose structure and timing a reader
     // of our own has found sound: a damaged one can end the process.
-    if (!movie_check::IsSafeToDecode(QFile::encodeName(file.absoluteFilePath()).toStdString()))
+    if (!movie_check::IsFileSafeToDecode(QFile::encodeName(file.absoluteFilePath()).toStdString()))
         return false;
     m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     if (!WaitForLoad())
