@@ -4,6 +4,7 @@
 
 #include "platform/core/CodePage.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -25,8 +26,13 @@ constexpr OperatorWord kOperatorWords[] = {
     {"without", 11}, {"not", 11}, {"!", 11}, {"/", 13},
 };
 
-// The first characters of the operator words above.
-constexpr char kOperatorStarts[] = "anow&!|/";
+// Which characters begin one of the operator words above.
+constexpr std::array<bool, 256> kOperatorStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const OperatorWord& row : kOperatorWords)
+        starts[static_cast<unsigned char>(row.word[0])] = true;
+    return starts;
+}();
 
 constexpr const char* kSymbols[16] = {"&s", "&p", "&w", "&h", "&a", "!s", "!p", "!w",
                                       "!h", "!a", "&",  "!",  "|",  "\xED", "", ""};
@@ -433,8 +439,7 @@ SplitResult query_split_word(const std::string& text, QuerySplit& split)
 {
     return SplitAtLastOperator(text, split, [](const std::string& t, std::size_t i, OperatorAt& found) {
         // Most characters begin no operator word: they are passed at once.
-        const auto first = static_cast<char>(codepage::ToLower(static_cast<unsigned char>(t[i])));
-        if (first == '\0' || !std::strchr(kOperatorStarts, first))
+        if (!kOperatorStarts[codepage::ToLower(static_cast<unsigned char>(t[i]))])
             return OperatorStep::Next;
         for (const OperatorWord& row : kOperatorWords) {
             const char first = row.word[0];
