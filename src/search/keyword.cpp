@@ -236,27 +236,29 @@ KwEntry KwCursor::Load(KwList* of, DWORD index)
         page = wanted;
     }
     const DWORD pageFirst = static_cast<DWORD>(wanted) * kKwPageEntries;
-    const DWORD pageEnd = std::min(pageFirst + kKwPageEntries, of->count);
-    first = pageFirst;
-    end = pageEnd;
+    // Every window of a list the engine built holds its entries. Of a
+    // keyword's list, the window of the entry is read when it is not yet,
+    // and the run of read windows around it is answered inline. The range
+    // answered inline changes only once the window is read, so that a read
+    // that fails leaves none of it claimed.
+    DWORD low = 0;
+    DWORD high = kKwPageWindows;
     if (keyword) {
-        // The window of the entry, read when it is not yet, and the run of
-        // read windows around it are answered inline.
         const DWORD window = (index - pageFirst) / kKwWindowEntries;
         BYTE& windows = of->pageWindows[wanted];
         if (!(windows & (1u << window))) {
             ReadKeywordWindow(of, wanted, window, const_cast<BYTE*>(pageData));
             windows = static_cast<BYTE>(windows | (1u << window));
         }
-        DWORD low = window;
-        DWORD high = window + 1;
+        low = window;
+        high = window + 1;
         while (low > 0 && (windows & (1u << (low - 1))))
             --low;
         while (high < kKwPageWindows && (windows & (1u << high)))
             ++high;
-        first = pageFirst + low * kKwWindowEntries;
-        end = std::min(pageFirst + high * kKwWindowEntries, pageEnd);
     }
+    first = pageFirst + low * kKwWindowEntries;
+    end = std::min(pageFirst + high * kKwWindowEntries, of->count);
     data = pageData + (first - pageFirst) * kKwEntryBytes;
     return Get(of, index);
 }
