@@ -532,9 +532,8 @@ void ReadKeywordWindow(const KwList* list, int page, DWORD window, BYTE* data)
         kw_error(">>> Error reading occurrence list file");
 }
 
-} // namespace
-
-void kw_fill_page(KwList* list, int page)
+// Reads every window of page `page` of a keyword list not read yet.
+void FillKeywordPage(KwList* list, int page)
 {
     if (!list->pages[page])
         AllocateKeywordPage(list, page);
@@ -559,6 +558,8 @@ void kw_fill_page(KwList* list, int page)
     }
     VM_addr(list->pages[page], 0, 0);
 }
+
+} // namespace
 
 KwEntry kw_peek_entry(KwList* list, DWORD index)
 {
@@ -598,7 +599,7 @@ void kw_read_all_pages(KwList* list)
     // under the cursor.
     kw_release_all_cursors();
     for (DWORD page = 0; page * kKwPageEntries < list->count; ++page)
-        kw_fill_page(list, static_cast<int>(page));
+        FillKeywordPage(list, static_cast<int>(page));
 }
 
 void kw_read_occurrences(KwList* list)
