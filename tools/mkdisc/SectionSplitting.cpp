@@ -1,6 +1,7 @@
 #include "mkdisc/SectionSplitting.h"
 
 #include "mkdisc/KeywordIndex.h"
+#include "mkdisc/SectionHeadings.h"
 
 #include <set>
 #include <stdexcept>
@@ -9,14 +10,6 @@ namespace mkdisc {
 namespace {
 
 constexpr std::uint32_t kFirstTableAnchorPart = 200;
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::size_t TextLength(const Element& element)
 {
@@ -34,8 +27,7 @@ bool IsParagraph(const Element& element)
 // The text the reader puts at a section's start for its heading.
 std::size_t HeadingLength(const Article& article, std::size_t index, const std::string& heading)
 {
-    const std::string shown = Trimmed(heading);
-    return shown.empty() || (index == 0 && shown == Trimmed(article.title)) ? 0 : shown.size();
+    return ShownHeading(heading, index == 0, article.title).size();
 }
 
 // The first element of each piece of the section once split, the section
@@ -54,7 +46,7 @@ std::vector<std::size_t> PieceStarts(const Article& article, std::size_t index, 
         const bool tooFar = offset + length > kMaxHitOffset + 1 || paragraphs + counted > kMaxParagraph + 1;
         if (tooFar && e > starts.back()) {
             starts.push_back(e);
-            heading = Trimmed(continued).size();
+            heading = ShownHeading(continued, false, article.title).size();
             offset = heading;
             paragraphs = heading ? 1 : 0;
         }
@@ -157,7 +149,8 @@ void SplitSection(Article& article, std::size_t index, const std::vector<std::si
 
 std::string Continued(const Article& article, const Section& section)
 {
-    return (Trimmed(section.heading).empty() ? article.title : section.heading) + " (continued)";
+    return (ShownHeading(section.heading, false, article.title).empty() ? article.title : section.heading)
+           + " (continued)";
 }
 
 }  // namespace
