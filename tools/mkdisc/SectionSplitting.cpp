@@ -9,8 +9,6 @@
 namespace mkdisc {
 namespace {
 
-constexpr std::uint32_t kFirstTableAnchorPart = 200;
-
 std::size_t TextLength(const Element& element)
 {
     std::size_t length = 0;
@@ -125,7 +123,7 @@ void SplitSection(Article& article, std::size_t index, const std::vector<std::si
     }
     for (Link& link : article.links) {
         for (Anchor& anchor : link.anchors) {
-            if (anchor.part >= kFirstTableAnchorPart || anchor.part < index)
+            if (anchor.part >= kTablePartBase || anchor.part < index)
                 continue;
             if (anchor.part > index) {
                 anchor.part += static_cast<std::uint32_t>(pieces - 1);
