@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -450,16 +451,21 @@ void d_compact2()
         VM_error("d_compact2", "make_swap");
         return;
     }
-    DropMemoryCopies([](std::uint32_t, std::uint32_t) {});
+    // Nothing changes until every copy is made: a copy that fails leaves
+    // each block where it is in the old file.
+    std::vector<std::pair<VMHANDLE, std::uint32_t>> copied;
     std::uint32_t end = 0;
     for (VMHANDLE handle : DiskBlocksFrom(0)) {
-        Entry* entry = EntryOf(handle);
+        const Entry* entry = EntryOf(handle);
         if (!CopySwapBytes(*s.swap, static_cast<std::uint32_t>(entry->swapOffset), *fresh, end, entry->length,
                            "d_compact2"))
             return;
-        entry->swapOffset = static_cast<std::int32_t>(end);
+        copied.emplace_back(handle, end);
         end += entry->length;
     }
+    for (const auto& [handle, offset] : copied)
+        EntryOf(handle)->swapOffset = static_cast<std::int32_t>(offset);
+    DropMemoryCopies([](std::uint32_t, std::uint32_t) {});
     s.swap = std::move(fresh);
     s.swapEnd = end;
     s.extents.clear();

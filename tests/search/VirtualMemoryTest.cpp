@@ -257,6 +257,21 @@ TEST_F(SwapCompactionTest, AFullDiskWithoutFreeExtentsStillFails)
     EXPECT_EQ(VM_stats().swapCompactions, 0u);
 }
 
+// A copy into the new swap file that fails part way (the disk fills) keeps
+// every block in the old file, where it still is.
+TEST_F(SwapCompactionTest, ACopyingCompactionThatFailsKeepsTheBlocksInTheOldFile)
+{
+    VM_settings(-1, -1, -1, 50000, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(Fill());
+    swap.capacity = 30000;  // the new file takes the first block only
+    ASSERT_NE(VM_alloc(100, 0), 0);
+    EXPECT_TRUE(VM_io_failed());
+    EXPECT_EQ(VM_stats().swapEnd, 150000u) << "the old file stays";
+    swap.capacity = 0;
+    VM_clear_io_failure();
+    ExpectKeptIntact();
+}
+
 TEST_F(SwapCompactionTest, ThresholdsCompactAGrownSwapFile)
 {
     const struct {
