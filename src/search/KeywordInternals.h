@@ -32,8 +32,6 @@ bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>
 // read from OCCURENC.LST as the cursors first need them, and again when
 // the memory manager dropped them.
 void kw_read_occurrences(KwList* list);
-// Reads every window of a keyword list's page not read yet.
-void kw_fill_page(KwList* list, int page);
 // Reads every page of a keyword list not read yet: a result's pages are
 // read within its evaluation, so that an index that cannot be read gives
 // no result.

@@ -58,8 +58,6 @@ private:
     BYTE* m_writeData = nullptr;
 };
 
-WORD ArticleAt(const BYTE* entry) { return static_cast<WORD>(entry[0] | (entry[1] << 8)); }
-
 // The number of occurrences of each article of the list, in order.
 std::vector<DWORD> ArticleRuns(KwList* list)
 {
@@ -67,7 +65,7 @@ std::vector<DWORD> ArticleRuns(KwList* list)
     ListWalk walk(list);
     WORD article = 0;
     for (DWORD i = 0; i < list->count; ++i) {
-        const WORD a = ArticleAt(walk.Read(i));
+        const WORD a = ReadLE16(walk.Read(i));
         if (runs.empty() || a != article)
             runs.push_back(0);
         ++runs.back();
@@ -120,7 +118,7 @@ bool kw_thin_list(KwList* list)
         DWORD run = 0;
         for (DWORD i = 0; i < list->count; ++i) {
             const BYTE* entry = walk.Read(i);
-            const WORD a = ArticleAt(entry);
+            const WORD a = ReadLE16(entry);
             run = (i > 0 && a == article) ? run + 1 : 1;
             article = a;
             if (run > level)

@@ -236,27 +236,29 @@ KwEntry KwCursor::Load(KwList* of, DWORD index)
         page = wanted;
     }
     const DWORD pageFirst = static_cast<DWORD>(wanted) * kKwPageEntries;
-    const DWORD pageEnd = std::min(pageFirst + kKwPageEntries, of->count);
-    first = pageFirst;
-    end = pageEnd;
+    // Every window of a list the engine built holds its entries. Of a
+    // keyword's list, the window of the entry is read when it is not yet,
+    // and the run of read windows around it is answered inline. The range
+    // answered inline changes only once the window is read, so that a read
+    // that fails leaves none of it claimed.
+    DWORD low = 0;
+    DWORD high = kKwPageWindows;
     if (keyword) {
-        // The window of the entry, read when it is not yet, and the run of
-        // read windows around it are answered inline.
         const DWORD window = (index - pageFirst) / kKwWindowEntries;
         BYTE& windows = of->pageWindows[wanted];
         if (!(windows & (1u << window))) {
             ReadKeywordWindow(of, wanted, window, const_cast<BYTE*>(pageData));
             windows = static_cast<BYTE>(windows | (1u << window));
         }
-        DWORD low = window;
-        DWORD high = window + 1;
+        low = window;
+        high = window + 1;
         while (low > 0 && (windows & (1u << (low - 1))))
             --low;
         while (high < kKwPageWindows && (windows & (1u << high)))
             ++high;
-        first = pageFirst + low * kKwWindowEntries;
-        end = std::min(pageFirst + high * kKwWindowEntries, pageEnd);
     }
+    first = pageFirst + low * kKwWindowEntries;
+    end = std::min(pageFirst + high * kKwWindowEntries, of->count);
     data = pageData + (first - pageFirst) * kKwEntryBytes;
     return Get(of, index);
 }
@@ -530,9 +532,8 @@ void ReadKeywordWindow(const KwList* list, int page, DWORD window, BYTE* data)
         kw_error(">>> Error reading occurrence list file");
 }
 
-} // namespace
-
-void kw_fill_page(KwList* list, int page)
+// Reads every window of page `page` of a keyword list not read yet.
+void FillKeywordPage(KwList* list, int page)
 {
     if (!list->pages[page])
         AllocateKeywordPage(list, page);
@@ -557,6 +558,8 @@ void kw_fill_page(KwList* list, int page)
     }
     VM_addr(list->pages[page], 0, 0);
 }
+
+} // namespace
 
 KwEntry kw_peek_entry(KwList* list, DWORD index)
 {
@@ -596,7 +599,7 @@ void kw_read_all_pages(KwList* list)
     // under the cursor.
     kw_release_all_cursors();
     for (DWORD page = 0; page * kKwPageEntries < list->count; ++page)
-        kw_fill_page(list, static_cast<int>(page));
+        FillKeywordPage(list, static_cast<int>(page));
 }
 
 void kw_read_occurrences(KwList* list)

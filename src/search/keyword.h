@@ -88,6 +88,7 @@ struct KwList {
     // read from OCCURENC.LST when a cursor first needs them, so that a merge
     // that looks at a few entries of a page copies only their windows.
     BYTE pageWindows[kKwListPages] = {};
+    static_assert(kKwPageWindows <= 8, "the windows of a page are one bit each of a byte");
 };
 
 // A keyword record as found in KEYWORD.LST or KEYWORD.REV.

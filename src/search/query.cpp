@@ -4,6 +4,7 @@
 
 #include "platform/core/CodePage.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -25,8 +26,13 @@ constexpr OperatorWord kOperatorWords[] = {
     {"without", 11}, {"not", 11}, {"!", 11}, {"/", 13},
 };
 
-// The first characters of the operator words above.
-constexpr char kOperatorStarts[] = "anow&!|/";
+// Which characters begin one of the operator words above.
+constexpr std::array<bool, 256> kOperatorStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const OperatorWord& row : kOperatorWords)
+        starts[static_cast<unsigned char>(row.word[0])] = true;
+    return starts;
+}();
 
 constexpr const char* kSymbols[16] = {"&s", "&p", "&w", "&h", "&a", "!s", "!p", "!w",
                                       "!h", "!a", "&",  "!",  "|",  "\xED", "", ""};
@@ -328,6 +334,17 @@ std::string query_trim(const std::string& text)
     return text.substr(begin, end - begin);
 }
 
+namespace {
+
+// The scope whose prefix stands at `at` in the text, -1 when none does.
+int ScopePrefixAt(const std::string& text, std::size_t at)
+{
+    for (int k = 0; k < 6; ++k)
+        if (text.compare(at, 2, kPrefixes[k]) == 0)
+            return k;
+    return -1;
+}
+
 // Whether a scope's prefix can begin the text once trimmed: the first
 // character that is neither a blank nor a "(" begins it.
 bool MayOpenScope(const std::string& text)
@@ -335,21 +352,17 @@ bool MayOpenScope(const std::string& text)
     std::size_t at = 0;
     while (at < text.size() && (IsSpace(static_cast<unsigned char>(text[at])) || text[at] == '('))
         ++at;
-    return at + 1 < text.size() && text[at + 1] == '[' && std::strchr("nwspha", text[at]) != nullptr;
+    return ScopePrefixAt(text, at) >= 0;
 }
+
+} // namespace
 
 bool query_parse_scope(const std::string& text, int& type, int& count, std::string& body)
 {
     if (!MayOpenScope(text))
         return false;
     const std::string t = query_trim(text);
-    int found = -1;
-    for (int k = 0; k < 6; ++k) {
-        if (t.compare(0, 2, kPrefixes[k]) == 0) {
-            found = k;
-            break;
-        }
-    }
+    const int found = ScopePrefixAt(t, 0);
     if (found < 0)
         return false;
     const std::size_t close = t.find(']');
@@ -426,8 +439,7 @@ SplitResult query_split_word(const std::string& text, QuerySplit& split)
 {
     return SplitAtLastOperator(text, split, [](const std::string& t, std::size_t i, OperatorAt& found) {
         // Most characters begin no operator word: they are passed at once.
-        const auto first = static_cast<char>(codepage::ToLower(static_cast<unsigned char>(t[i])));
-        if (first == '\0' || !std::strchr(kOperatorStarts, first))
+        if (!kOperatorStarts[codepage::ToLower(static_cast<unsigned char>(t[i]))])
             return OperatorStep::Next;
         for (const OperatorWord& row : kOperatorWords) {
             const char first = row.word[0];

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -414,6 +415,28 @@ bool CopySwapBytes(ScratchFile& from, std::uint32_t source, ScratchFile& to, std
     return true;
 }
 
+// The free extents found again as the gaps between the blocks on disk,
+// below the end of the file.
+void RebuildExtents()
+{
+    State& s = S();
+    s.extents.clear();
+    s.stats.swapFree = 0;
+    std::uint32_t at = 0;
+    for (VMHANDLE handle : DiskBlocksFrom(0)) {
+        const Entry* entry = EntryOf(handle);
+        const auto offset = static_cast<std::uint32_t>(entry->swapOffset);
+        if (offset > at)
+            s.extents.push_back({at, offset - at});
+        at = std::max(at, offset + entry->length);
+    }
+    if (s.swapEnd > at)
+        s.extents.push_back({at, s.swapEnd - at});
+    for (const Extent& extent : s.extents)
+        s.stats.swapFree += extent.length;
+    s.stats.swapExtents = static_cast<std::uint32_t>(s.extents.size());
+}
+
 // In-place compaction: the blocks on disk slide down over the free space
 // in offset order, which then lies in one extent after them. The file is
 // not shortened.
@@ -427,8 +450,11 @@ void d_compact1()
     for (VMHANDLE handle : DiskBlocksFrom(write)) {
         Entry* entry = EntryOf(handle);
         const auto from = static_cast<std::uint32_t>(entry->swapOffset);
-        if (from != write && !CopySwapBytes(*s.swap, from, *s.swap, write, entry->length, "d_compact1"))
+        if (from != write && !CopySwapBytes(*s.swap, from, *s.swap, write, entry->length, "d_compact1")) {
+            // The blocks moved so far lie in what was free space.
+            RebuildExtents();
             return;
+        }
         entry->swapOffset = static_cast<std::int32_t>(write);
         write += entry->length;
     }
@@ -450,16 +476,21 @@ void d_compact2()
         VM_error("d_compact2", "make_swap");
         return;
     }
-    DropMemoryCopies([](std::uint32_t, std::uint32_t) {});
+    // Nothing changes until every copy is made: a copy that fails leaves
+    // each block where it is in the old file.
+    std::vector<std::pair<VMHANDLE, std::uint32_t>> copied;
     std::uint32_t end = 0;
     for (VMHANDLE handle : DiskBlocksFrom(0)) {
-        Entry* entry = EntryOf(handle);
+        const Entry* entry = EntryOf(handle);
         if (!CopySwapBytes(*s.swap, static_cast<std::uint32_t>(entry->swapOffset), *fresh, end, entry->length,
                            "d_compact2"))
             return;
-        entry->swapOffset = static_cast<std::int32_t>(end);
+        copied.emplace_back(handle, end);
         end += entry->length;
     }
+    for (const auto& [handle, offset] : copied)
+        EntryOf(handle)->swapOffset = static_cast<std::int32_t>(offset);
+    DropMemoryCopies([](std::uint32_t, std::uint32_t) {});
     s.swap = std::move(fresh);
     s.swapEnd = end;
     s.extents.clear();

@@ -239,8 +239,10 @@ std::size_t MemorySwapFile::ReadAt(std::uint64_t offset, void* buffer, std::size
 std::size_t MemorySwapFile::WriteAt(std::uint64_t offset, const void* buffer, std::size_t count)
 {
     ++m_counters.writes;
-    if (m_counters.failWrites)
+    if (m_counters.failWrites || m_counters.writesLeft == 0)
         return 0;
+    if (m_counters.writesLeft > 0)
+        --m_counters.writesLeft;
     if (m_counters.capacity != 0 && offset + count > m_counters.capacity)
         count = offset < m_counters.capacity ? static_cast<std::size_t>(m_counters.capacity - offset) : 0;
     if (m_bytes.size() < offset + count)

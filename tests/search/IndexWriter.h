@@ -81,6 +81,7 @@ public:
         bool failReads = false;
         bool failWrites = false;
         std::size_t capacity = 0;  // a full disk past this many bytes; 0: none
+        int writesLeft = -1;       // writes that succeed before every one fails; -1: no limit
         int files = 0;             // swap files made over it
     };
     explicit MemorySwapFile(Counters& counters) : m_counters(counters) { ++m_counters.files; }

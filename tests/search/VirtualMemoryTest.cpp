@@ -257,6 +257,45 @@ TEST_F(SwapCompactionTest, AFullDiskWithoutFreeExtentsStillFails)
     EXPECT_EQ(VM_stats().swapCompactions, 0u);
 }
 
+// A copy into the new swap file that fails part way (the disk fills) keeps
+// every block in the old file, where it still is.
+TEST_F(SwapCompactionTest, ACopyingCompactionThatFailsKeepsTheBlocksInTheOldFile)
+{
+    VM_settings(-1, -1, -1, 50000, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(Fill());
+    swap.capacity = 30000;  // the new file takes the first block only
+    ASSERT_NE(VM_alloc(100, 0), 0);
+    EXPECT_TRUE(VM_io_failed());
+    EXPECT_EQ(VM_stats().swapEnd, 150000u) << "the old file stays";
+    swap.capacity = 0;
+    VM_clear_io_failure();
+    ExpectKeptIntact();
+}
+
+// An in-place compaction whose copy fails part way has moved some blocks
+// into what was free space: blocks written out afterwards must not land on
+// them.
+TEST_F(SwapCompactionTest, AnInPlaceCompactionThatFailsLeavesTheMovedBlocksTheirPlace)
+{
+    VM_settings(-1, -1, -1, 50000, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(Fill());
+    // The first block moves down whole (13 pieces of 2,048 bytes), the
+    // second fails at its second piece.
+    swap.writesLeft = 14;
+    ASSERT_NE(VM_alloc(100, 0), 0);
+    ASSERT_TRUE(VM_io_failed());
+    swap.writesLeft = -1;
+    VM_clear_io_failure();
+    VM_settings(-1, -1, -1, 0, 0, -1);
+    // New blocks of the freed ones' size go out to the free space.
+    std::vector<Filled> added;
+    for (int k = 0; k < 4; ++k)
+        added.push_back(MakeFilled(25000, static_cast<std::uint8_t>(31 + k)));
+    ExpectKeptIntact();
+    for (const Filled& block : added)
+        EXPECT_TRUE(Intact(block)) << int(block.fill);
+}
+
 TEST_F(SwapCompactionTest, ThresholdsCompactAGrownSwapFile)
 {
     const struct {

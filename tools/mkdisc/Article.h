@@ -58,7 +58,12 @@ struct Section {
     std::vector<IndentRange> indents;
 };
 
-// A place in the article: part is the section, or 200 + a table number.
+// The part of an anchor in the article's first table; sections number
+// the parts below it.
+inline constexpr std::uint32_t kTablePartBase = 200;
+
+// A place in the article: part is the section, or kTablePartBase + a table
+// number.
 struct Anchor {
     std::uint32_t part = 0;
     std::uint32_t offset = 0;

@@ -116,7 +116,7 @@ int ArticleComposer::AddTable(Table table)
         throw std::logic_error("no section begun");
     m_article.tables.push_back(std::move(table));
     m_placed.push_back({m_article.sections.size() - 1, true, m_article.tables.size() - 1});
-    return static_cast<int>(200 + m_article.tables.size() - 1);
+    return static_cast<int>(kTablePartBase + m_article.tables.size() - 1);
 }
 
 void ArticleComposer::AddRelated(std::string_view title, std::string_view url, bool child)

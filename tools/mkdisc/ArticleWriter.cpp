@@ -9,7 +9,6 @@ namespace {
 constexpr std::size_t kHeaderSize = 82;
 constexpr std::size_t kSectionHeaderSize = 22;
 constexpr std::size_t kBodyGap = 12;
-constexpr std::uint32_t kTablePartBase = 200;
 
 void Require(bool condition, const std::string& what)
 {
@@ -133,7 +132,7 @@ std::size_t CountPictureElements(const Article& article)
 Bytes WriteArticle(const Article& article)
 {
     Require(!article.sections.empty(), "an article needs a section");
-    Require(article.sections.size() <= 200, "more than 200 sections");
+    Require(article.sections.size() <= kTablePartBase, "more than 200 sections");
     Require(article.tables.size() <= 20, "more than 20 tables");
     Require(article.media.size() <= 500, "more than 500 media items");
     Require(article.related.size() <= 500, "more than 500 related articles");

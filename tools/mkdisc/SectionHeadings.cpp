@@ -15,12 +15,20 @@ std::string Trimmed(const std::string& text)
 
 }  // namespace
 
+std::string ShownHeading(const std::string& heading, bool firstSection, const std::string& title)
+{
+    std::string shown = Trimmed(heading);
+    if (firstSection && shown == Trimmed(title))
+        shown.clear();
+    return shown;
+}
+
 Article WithSectionHeadings(Article article)
 {
     for (std::size_t s = 0; s < article.sections.size(); ++s) {
         Section& section = article.sections[s];
-        const std::string heading = Trimmed(section.heading);
-        if (heading.empty() || (s == 0 && heading == Trimmed(article.title)))
+        const std::string heading = ShownHeading(section.heading, s == 0, article.title);
+        if (heading.empty())
             continue;
         section.elements.insert(section.elements.begin(), Element{kNoBlankLine, {{heading, kBold}}, 0});
         for (IndentRange& range : section.indents) {

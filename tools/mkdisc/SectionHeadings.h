@@ -9,6 +9,11 @@
 
 namespace mkdisc {
 
+// The heading put at the start of a section's text: the heading without
+// its outer blanks; none when that is empty, or when the section is the
+// first and its heading is the article's title.
+std::string ShownHeading(const std::string& heading, bool firstSection, const std::string& title);
+
 // Throws std::invalid_argument when an indent range of a section would
 // name an element beyond 255.
 Article WithSectionHeadings(Article article);

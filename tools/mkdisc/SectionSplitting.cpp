@@ -1,22 +1,13 @@
 #include "mkdisc/SectionSplitting.h"
 
 #include "mkdisc/KeywordIndex.h"
+#include "mkdisc/SectionHeadings.h"
 
 #include <set>
 #include <stdexcept>
 
 namespace mkdisc {
 namespace {
-
-constexpr std::uint32_t kFirstTableAnchorPart = 200;
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::size_t TextLength(const Element& element)
 {
@@ -34,8 +25,7 @@ bool IsParagraph(const Element& element)
 // The text the reader puts at a section's start for its heading.
 std::size_t HeadingLength(const Article& article, std::size_t index, const std::string& heading)
 {
-    const std::string shown = Trimmed(heading);
-    return shown.empty() || (index == 0 && shown == Trimmed(article.title)) ? 0 : shown.size();
+    return ShownHeading(heading, index == 0, article.title).size();
 }
 
 // The first element of each piece of the section once split, the section
@@ -54,7 +44,7 @@ std::vector<std::size_t> PieceStarts(const Article& article, std::size_t index, 
         const bool tooFar = offset + length > kMaxHitOffset + 1 || paragraphs + counted > kMaxParagraph + 1;
         if (tooFar && e > starts.back()) {
             starts.push_back(e);
-            heading = Trimmed(continued).size();
+            heading = ShownHeading(continued, false, article.title).size();
             offset = heading;
             paragraphs = heading ? 1 : 0;
         }
@@ -133,7 +123,7 @@ void SplitSection(Article& article, std::size_t index, const std::vector<std::si
     }
     for (Link& link : article.links) {
         for (Anchor& anchor : link.anchors) {
-            if (anchor.part >= kFirstTableAnchorPart || anchor.part < index)
+            if (anchor.part >= kTablePartBase || anchor.part < index)
                 continue;
             if (anchor.part > index) {
                 anchor.part += static_cast<std::uint32_t>(pieces - 1);
@@ -157,7 +147,8 @@ void SplitSection(Article& article, std::size_t index, const std::vector<std::si
 
 std::string Continued(const Article& article, const Section& section)
 {
-    return (Trimmed(section.heading).empty() ? article.title : section.heading) + " (continued)";
+    return (ShownHeading(section.heading, false, article.title).empty() ? article.title : section.heading)
+           + " (continued)";
 }
 
 }  // namespace

@@ -110,20 +110,25 @@ bool PublisherService::ServeHostile(const QString& name, QTcpSocket* socket)
     }
     if (name == QLatin1String("hostile-slow.rcv"))
         return true; // the request is held and never answered
-    if (name == QLatin1String("hostile-trickle.rcv") || name == QLatin1String("hostile-huge.rcv")) {
-        // One byte every tenth of a second, or 2 GB announced and 64 KB blocks
-        // sent for as long as the client reads.
-        const bool trickle = name == QLatin1String("hostile-trickle.rcv");
-        socket->write(trickle ? "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
-                              : "HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\nConnection: close\r\n\r\n");
+    if (name == QLatin1String("hostile-trickle.rcv")) {
+        // One byte every tenth of a second.
+        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
         auto* timer = new QTimer(socket);
-        QObject::connect(timer, &QTimer::timeout, socket, [socket, trickle] {
-            if (trickle)
-                socket->write("x");
-            else if (socket->bytesToWrite() < 256 * 1024)
+        QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+        timer->start(100);
+        return true;
+    }
+    if (name == QLatin1String("hostile-huge.rcv")) {
+        // 2 GB announced and 64 KB blocks sent for as long as the client
+        // reads: the next block goes once the ones queued have gone out, so
+        // a client that stops reading leaves the service idle.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2000000000\r\nConnection: close\r\n\r\n");
+        auto sendMore = [socket] {
+            if (socket->bytesToWrite() < 256 * 1024)
                 socket->write(QByteArray(64 * 1024, 'h'));
-        });
-        timer->start(trickle ? 100 : 0);
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, sendMore);
+        sendMore();
         return true;
     }
     if (name == QLatin1String("hostile-elsewhere.rcv")) {
