@@ -30,20 +30,20 @@
 #include "online/ccloud.h"
 #include "online/cvtpmwn.h"
 #include "platform/testseam/TestSeam.h"
-#include "platform/ui/MessagePayload.h"
 #include "search/CKeywordSearch.h"
 #include "search/CSearchTabWin.h"
 #include "search/CSubjectIndexSearch.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
 #include "shell/MiniArticleView.h"
-#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 #include "timeline/ctfmnwn.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -249,7 +249,7 @@ TEST_F(AssembledProgramTest, AnOnlineItemOfTheBrowserOpensAfterItsDownload)
         if (auto* dialog = dynamic_cast<CCloudDlg*>(&shown))
             downloaded = uitest::RunFor(20000, [dialog] { return dialog->HasEnded(); });
     });
-    PostOwnedMessage<CReference>(browser, VTM_THUMBCLICK, 0, thumbnail->CloneReference());
+    PostOwnedMessage<VTM_THUMBCLICK>(browser, 0, thumbnail->CloneReference());
     uitest::ProcessMessages();
     EXPECT_TRUE(downloaded);
     EXPECT_EQ(folder.Read("cache/" + file), folder.Read("service/" + file));
