@@ -99,11 +99,8 @@ protected:
     // at `site`.
     void Start(const std::string& site)
     {
-        const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
-        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                           "right=1000\nbottom=700\n[Online]\nDownload=" +
-                                           cache + "\nSite=" + site + "\nHost=127.0.0.1\n");
+        folder.Write(program + ".ini",
+                     SampleProgramSettings() + "[Online]\nDownload=" + cache + "\nSite=" + site + "\nHost=127.0.0.1\n");
         frame = StartProgram(app, folder.File(program), messages.texts);
         ASSERT_NE(frame, nullptr);
     }

@@ -63,9 +63,7 @@ protected:
         if (SampleDir().empty() || !std::filesystem::exists(data + "VT.DAT"))
             GTEST_SKIP() << "the small sample is not built";
         program = folder.File(ProgramNameOfThisProcess("vt97media"));
-        folder.Write(std::filesystem::path(program).filename().string() + ".ini",
-                     "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                         "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\nright=1000\nbottom=700\n");
+        folder.Write(std::filesystem::path(program).filename().string() + ".ini", SampleProgramSettings());
         for (const char* name : {"TOP50.DAT", "firstln.dat"}) {
             if (std::filesystem::exists(SampleDir() + "/program/" + name))
                 std::filesystem::copy_file(SampleDir() + "/program/" + name, folder.File(name));

@@ -95,10 +95,7 @@ protected:
             GTEST_SKIP() << "the small sample is not built";
         choice = ChooseStartArticle();
         ASSERT_TRUE(choice) << "the sample has an article with a picture and a link";
-        folder.Write(ProgramNameOfThisProcess("vt97article") + ".ini",
-                     "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" + SampleDir() +
-                         "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\n"
-                         "top=0\nright=1000\nbottom=700\n");
+        folder.Write(ProgramNameOfThisProcess("vt97article") + ".ini", SampleProgramSettings());
         folder.Write("TOP50.DAT", std::to_string(100000000 + choice->article).substr(3) + "|Start article\r\n");
         app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97article")).c_str());
         RegisterArticleViewer(TheShellRegistry());
