@@ -7,6 +7,7 @@
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <algorithm>
 #include <memory>
@@ -141,7 +142,7 @@ void CStickyNoteManagerWin::PostToHost(UINT message, WPARAM wParam, LPARAM lPara
 
 void CStickyNoteManagerWin::PostPositionsToHost(WPARAM count, std::unique_ptr<BYTE[]> positions)
 {
-    PostOwnedMessage<BYTE[]>(m_owner, WM_STICKY_NOTES_REPLY, count, std::move(positions));
+    PostOwnedMessage<WM_STICKY_NOTES_REPLY>(m_owner, count, std::move(positions));
 }
 
 void CStickyNoteManagerWin::RunNoteDialog(CStickyNoteDialogModel& dialog)

@@ -7,8 +7,9 @@
 // on the messages of StickyMessages.h (0x982, 0x408, 0x983, 0x984, 0x986).
 // It never paints: the host draws its note icons.
 //
-// The position array of a 0x985 reply is new BYTE[count * 8] that the host
-// frees (delete[]) after copying; the raw position of 0x982 stays the sender's.
+// The position array of a 0x985 reply is an owned BYTE[count * 8] that the
+// host takes (TakeMessagePayload<WM_STICKY_NOTES_REPLY>); the raw position
+// of 0x982 stays the sender's.
 
 #include "annotations/rules/StickyMessages.h"
 #include "annotations/rules/StickyNoteManager.h"

@@ -10,7 +10,6 @@
 #include "online/OnlineRegistration.h"
 #include "search/SearchRegistration.h"
 #include "shell/ShellRegistry.h"
-#include "shell/cstklist.h"
 #include "timeline/TimelineRegistration.h"
 
 void RegisterFeatureSubsystems()
@@ -27,5 +26,4 @@ void RegisterFeatureSubsystems()
     RegisterMiniArticleView(TheShellRegistry());
     RegisterMediaWindow(TheShellRegistry());
     RegisterTimeline(TheShellRegistry());
-    TheShellRegistry().runStickyList = RunStickyList;
 }

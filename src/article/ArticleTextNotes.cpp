@@ -8,9 +8,9 @@
 #include "content/creffact.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <memory>
 
@@ -30,7 +30,7 @@ void CArticleTextWin::QueryNotes()
 
 LRESULT CArticleTextWin::OnNotesReply(WPARAM wParam, LPARAM lParam)
 {
-    const std::unique_ptr<BYTE[]> positions = TakeMessagePayload<BYTE[]>(lParam);
+    const std::unique_ptr<BYTE[]> positions = TakeMessagePayload<WM_STICKY_NOTES_REPLY>(lParam);
     m_noteIcons.Take(*this, static_cast<int>(wParam), positions.get());
     SetFocus();
     Invalidate(FALSE);

@@ -63,7 +63,9 @@ inline constexpr UINT VTM_CLEARALLMARKS = 0x420;
 inline constexpr UINT VTM_SCROLLTOELEMENT = 20010;
 
 // The type of the object a message hands over; defined for those messages
-// alone, so that an owned post of any other message does not compile.
+// alone, so that an owned post of any other message does not compile. A
+// library's own messages declare theirs beside their numbers (the sticky
+// notes' reply, annotations/rules/StickyMessages.h).
 template <UINT Message>
 struct OwnedPayloadOf;
 

@@ -17,6 +17,7 @@
 #include "shell/TabWindowBases.h"
 #include "shell/ccredit.h"
 #include "shell/chistdlg.h"
+#include "shell/cstklist.h"
 #include "shell/cvtprefw.h"
 #include "shell/vtapp.h"
 
@@ -170,8 +171,7 @@ void CBaseWindow::OnPreferences()
 
 void CBaseWindow::OnStickyList()
 {
-    if (const auto& run = TheShellRegistry().runStickyList)
-        run(this);
+    RunStickyList(this);
 }
 
 void CBaseWindow::OnHistory()

@@ -2,9 +2,9 @@
 // The registration through which the shell creates what later subsystems
 // build: the feature main windows (by main-window id), the two tab windows,
 // the toolbar's online status button, the text view of the credits pages,
-// the Sticky Notes list, the application-wide services, the search front
-// ends the link manager holds, the QuickTime start and stop hooks and the
-// online location prefixes. The program's start-up code registers the real
+// the application-wide services, the search front ends the link manager
+// holds, the QuickTime start and stop hooks and the online location
+// prefixes. The program's start-up code registers the real
 // makers; what is not registered is made by the shell's own stand-ins (a
 // window that exists, answers the base's messages and draws its background;
 // a service that opens and reports no data), but for the credits text view,
@@ -86,8 +86,6 @@ public:
     // when it is not registered.
     Hook<std::function<std::unique_ptr<CMiniArticleView>(const CString& markup)>> miniArticleView{*this,
                                                                                                   "miniArticleView"};
-    // Runs the Sticky Notes list modally over the parent.
-    Hook<std::function<void(CWnd* parent)>> runStickyList{*this, "runStickyList"};
     // The media window's Go Back entry for an item, the media offered with
     // it (may be null) and its selected value: what 0x402 carries.
     Hook<std::function<std::unique_ptr<CHistoryItem>(const CReference&, const CReferenceList*, int selected)>>

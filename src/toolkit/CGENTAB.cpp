@@ -140,7 +140,7 @@ void CGenericTabWin::OnNcLButtonDown(UINT hitTest, CPoint point)
     if (!CloseBoxRect().PtInRect(ToWindow(point)))
         return;
     if (CWnd* mainWindow = AfxGetMainWnd())
-        mainWindow->SendMessage(kTabClosedMessage, 0, 3);
+        mainWindow->SendMessage(VTM_TABCLOSED, 0, 3);
     PostMessage(WM_CLOSE);
 }
 

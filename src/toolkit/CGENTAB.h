@@ -4,7 +4,7 @@
 // text in capitals), a close box and a 5-pixel drop shadow on the right
 // and at the bottom; the window region leaves out the two shadow corners.
 // Closing only hides the panel. A press in the close box tells the main
-// window that the tab buttons are up (kTabClosedMessage, 0, 3) and posts
+// window that the tab buttons are up (VTM_TABCLOSED, 0, 3) and posts
 // WM_CLOSE to the panel.
 
 #include "content/WindowProtocol.h"
@@ -14,10 +14,6 @@
 
 class CBrush;
 class CDC;
-
-// To the main window when a panel's close box is pressed: wParam 0, lParam
-// which tab buttons to show released (1 search, 2 dictionary, 3 both).
-inline constexpr UINT kTabClosedMessage = VTM_TABCLOSED;
 
 class CGenericTabWin : public CWnd {
     DECLARE_DYNAMIC(CGenericTabWin)

@@ -17,13 +17,13 @@
 #include "dictionary/cdctbwn.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
-#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "../dictionary/DictionarySampleProgram.h"
 
@@ -48,8 +48,7 @@ protected:
     // The tour article in the article window.
     CArticleMainWin* ShowTourArticle(CBaseWindow* frame)
     {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE,
-                                     app.GetReferenceFactory()->CreateReference(kTourArticle));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, app.GetReferenceFactory()->CreateReference(kTourArticle));
         uitest::ProcessMessages();
         auto* article = dynamic_cast<CArticleMainWin*>(frame->GetArticleWindow());
         if (article)

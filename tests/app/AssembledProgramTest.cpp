@@ -30,20 +30,20 @@
 #include "online/ccloud.h"
 #include "online/cvtpmwn.h"
 #include "platform/testseam/TestSeam.h"
-#include "platform/ui/MessagePayload.h"
 #include "search/CKeywordSearch.h"
 #include "search/CSearchTabWin.h"
 #include "search/CSubjectIndexSearch.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
 #include "shell/MiniArticleView.h"
-#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 #include "timeline/ctfmnwn.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -99,11 +99,8 @@ protected:
     // at `site`.
     void Start(const std::string& site)
     {
-        const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
-        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                           "right=1000\nbottom=700\n[Online]\nDownload=" +
-                                           cache + "\nSite=" + site + "\nHost=127.0.0.1\n");
+        folder.Write(program + ".ini",
+                     SampleProgramSettings() + "[Online]\nDownload=" + cache + "\nSite=" + site + "\nHost=127.0.0.1\n");
         frame = StartProgram(app, folder.File(program), messages.texts);
         ASSERT_NE(frame, nullptr);
     }
@@ -249,7 +246,7 @@ TEST_F(AssembledProgramTest, AnOnlineItemOfTheBrowserOpensAfterItsDownload)
         if (auto* dialog = dynamic_cast<CCloudDlg*>(&shown))
             downloaded = uitest::RunFor(20000, [dialog] { return dialog->HasEnded(); });
     });
-    PostOwnedMessage<CReference>(browser, VTM_THUMBCLICK, 0, thumbnail->CloneReference());
+    PostOwnedMessage<VTM_THUMBCLICK>(browser, 0, thumbnail->CloneReference());
     uitest::ProcessMessages();
     EXPECT_TRUE(downloaded);
     EXPECT_EQ(folder.Read("cache/" + file), folder.Read("service/" + file));

@@ -63,9 +63,7 @@ protected:
         // in other build trees, and each program must be the single instance
         // of its name.
         const std::string program = ProgramNameOfThisProcess("vt97browser");
-        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                           "right=1000\nbottom=700\n");
+        folder.Write(program + ".ini", SampleProgramSettings());
         for (const char* file : {"TOP50.DAT", "firstln.dat"})
             std::filesystem::copy_file(SampleDir() + "/program/" + file, folder.File(file));
         app.SetProgramPath(folder.File(program).c_str());

@@ -5,14 +5,14 @@
 // copying, a note that outlives the program, a thumbnail of the article
 // that opens its item here, and a container that cannot be read.
 
-#include "article/ArticleRegistration.h"
-#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
+#include "annotations/rules/StickyMessages.h"
+#include "article/ArticleRegistration.h"
 #include "content/cgrfdoc.h"
 #include "content/clinkmgr.h"
-#include "content/mediakind.h"
-#include "content/creflst.h"
 #include "content/cref.h"
+#include "content/creflst.h"
+#include "content/mediakind.h"
 #include "media/CGRFQTWN.h"
 #include "media/CGrfSim.h"
 #include "media/CMEDCAP.h"
@@ -27,16 +27,16 @@
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
-#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cvttlbr.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -63,9 +63,7 @@ protected:
         if (SampleDir().empty() || !std::filesystem::exists(data + "VT.DAT"))
             GTEST_SKIP() << "the small sample is not built";
         program = folder.File(ProgramNameOfThisProcess("vt97media"));
-        folder.Write(std::filesystem::path(program).filename().string() + ".ini",
-                     "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                         "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\nright=1000\nbottom=700\n");
+        folder.Write(std::filesystem::path(program).filename().string() + ".ini", SampleProgramSettings());
         for (const char* name : {"TOP50.DAT", "firstln.dat"}) {
             if (std::filesystem::exists(SampleDir() + "/program/" + name))
                 std::filesystem::copy_file(SampleDir() + "/program/" + name, folder.File(name));
@@ -120,14 +118,14 @@ protected:
     void RequestMedia(DWORD rin, const CReferenceList* list = nullptr, int selected = 0)
     {
         const std::unique_ptr<CReference> item = Item(rin);
-        PostOwnedMessage<CHistoryItem>(frame, VTM_SHOWMEDIA, IDW_MEDIA,
-                                       std::make_unique<MediaPositionEntry>(item.get(), list, selected));
+        PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA,
+                                        std::make_unique<MediaPositionEntry>(item.get(), list, selected));
         uitest::ProcessMessages();
     }
     // Asks the frame as a hot spot would (0x401).
     void RequestItem(DWORD rin)
     {
-        PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_MEDIA, Item(rin));
+        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_MEDIA, Item(rin));
         uitest::ProcessMessages();
     }
     const MediaPositionEntry* NewestEntry() const
@@ -258,8 +256,8 @@ TEST_F(MediaWindowAppTest, AnOverlayIsShownInPlaceAndGoesOnGoBack)
     const std::size_t entries = frame->GetHistoryList()->GetCount();
 
     const std::unique_ptr<CReference> overlay = Item(kEditionPlate);
-    PostOwnedMessage<CHistoryItem>(window, VTM_SHOWMEDIA, static_cast<WPARAM>(-1),
-                                   std::make_unique<MediaPositionEntry>(overlay.get(), nullptr, 1));
+    PostOwnedMessage<VTM_SHOWMEDIA>(window, static_cast<WPARAM>(-1),
+                                    std::make_unique<MediaPositionEntry>(overlay.get(), nullptr, 1));
     uitest::ProcessMessages();
     EXPECT_EQ(window->GetPictureWindow(), picture);
     EXPECT_EQ(picture->GetDocument(), window->GetDocument());
@@ -271,8 +269,8 @@ TEST_F(MediaWindowAppTest, AnOverlayIsShownInPlaceAndGoesOnGoBack)
     auto broken = Item(kEditionPlate);
     broken->SetLocation(kEditionPlate, 1, 1);
     uitest::MessageBoxScript boxes;
-    PostOwnedMessage<CHistoryItem>(window, VTM_SHOWMEDIA, static_cast<WPARAM>(-1),
-                                   std::make_unique<MediaPositionEntry>(broken.get(), nullptr, 1));
+    PostOwnedMessage<VTM_SHOWMEDIA>(window, static_cast<WPARAM>(-1),
+                                    std::make_unique<MediaPositionEntry>(broken.get(), nullptr, 1));
     uitest::ProcessMessages();
     ASSERT_NE(window->GetDocument(), nullptr);
     EXPECT_EQ(picture->GetDocument(), window->GetDocument());
@@ -459,7 +457,7 @@ CWnd* FindTextView(CWnd* window)
 TEST_F(MediaWindowAppTest, AnArticlesThumbnailOpensItsPictureHere)
 {
     constexpr DWORD kTour = 21;
-    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, Item(kTour));
+    PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, Item(kTour));
     uitest::ProcessMessages();
     CWnd* article = frame->GetMainWindow(IDW_ARTICLE);
     ASSERT_NE(article, nullptr);
@@ -503,7 +501,7 @@ TEST_F(MediaWindowAppTest, ADamagedContainerLeavesTheWindowEmptyButCurrent)
     auto broken = Item(kTourPicture);
     broken->SetLocation(kTourPicture, 1, 1); // article bytes, not a container
     uitest::MessageBoxScript boxes;
-    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_MEDIA, std::move(broken));
+    PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_MEDIA, std::move(broken));
     uitest::ProcessMessages();
     EXPECT_FALSE(boxes.Calls().empty());
     EXPECT_EQ(Window()->GetDocument(), nullptr);

@@ -34,10 +34,7 @@ protected:
         const std::string program = ProgramNameOfThisProcess("vt97plus");
         cache = folder.File("cache") + "/";
         std::filesystem::create_directories(cache);
-        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                           "right=1000\nbottom=700\n[Online]\nDownload=" +
-                                           cache + "\n");
+        folder.Write(program + ".ini", SampleProgramSettings() + "[Online]\nDownload=" + cache + "\n");
         std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
         std::ofstream(cache + "flag.upd", std::ios::binary)
             << "rcv|http://127.0.0.1:1/vt-tokens/\r\n\r\n000020|000020\r\n\r\n"

@@ -87,9 +87,7 @@ protected:
         // program, and the same test may run at the same time in another
         // build tree.
         const std::string program = ProgramNameOfThisProcess("vt97search");
-        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                                          "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                          "right=1000\nbottom=700\n");
+        folder.Write(program + ".ini", SampleProgramSettings());
         std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
         std::filesystem::copy_file(SampleDir() + "/program/TITLELNK.DAT", folder.File("TITLELNK.DAT"));
         app.SetProgramPath(folder.File(program).c_str());

@@ -55,9 +55,7 @@ TEST(TerminationAppTest, ASignalUnderAnOpenBoxEndsTheProgramAsANormalExit)
         GTEST_SKIP() << "the small sample is not built";
     TempFolder folder;
     const std::string name = ProgramNameOfThisProcess("vt97signal");
-    folder.Write(name + ".ini",
-                 "[Files]\nDataDir=" + data + "\nCD2=" + dir +
-                     "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\nright=1000\nbottom=700\n");
+    folder.Write(name + ".ini", SampleProgramSettings());
     for (const char* file : {"TOP50.DAT", "TITLELNK.DAT"})
         std::filesystem::copy_file(dir + "/program/" + file, folder.File(file));
     g_boxAnswer = 0;

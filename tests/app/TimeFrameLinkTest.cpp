@@ -43,10 +43,7 @@ TEST(TimeFrameLinkTest, AnArticlesTimeFrameLinkOpensTheTimeLineAtItsFrame)
         GTEST_SKIP() << "the small sample is not built";
     TempFolder folder;
     MessageRecorder messages;
-    folder.Write(ProgramNameOfThisProcess("vt97timelink") + ".ini",
-                 "[Files]\nDataDir=" + data + "\nCD2=" + dir +
-                     "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                     "right=1000\nbottom=700\n");
+    folder.Write(ProgramNameOfThisProcess("vt97timelink") + ".ini", SampleProgramSettings());
     for (const char* file : {"TOP50.DAT", "TITLELNK.DAT"})
         std::filesystem::copy_file(dir + "/program/" + file, folder.File(file));
     RegisterArticleViewer(TheShellRegistry());

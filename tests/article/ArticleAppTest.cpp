@@ -13,15 +13,15 @@
 #include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
 #include "platform/testseam/TestSeam.h"
-#include "platform/ui/MessagePayload.h"
 #include "shell/CBaseWindow.h"
-#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -95,10 +95,7 @@ protected:
             GTEST_SKIP() << "the small sample is not built";
         choice = ChooseStartArticle();
         ASSERT_TRUE(choice) << "the sample has an article with a picture and a link";
-        folder.Write(ProgramNameOfThisProcess("vt97article") + ".ini",
-                     "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" + SampleDir() +
-                         "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\n"
-                         "top=0\nright=1000\nbottom=700\n");
+        folder.Write(ProgramNameOfThisProcess("vt97article") + ".ini", SampleProgramSettings());
         folder.Write("TOP50.DAT", std::to_string(100000000 + choice->article).substr(3) + "|Start article\r\n");
         app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97article")).c_str());
         RegisterArticleViewer(TheShellRegistry());
@@ -228,8 +225,8 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
             germany = record.rin;
     }
     ASSERT_NE(germany, 0u);
-    SendOwnedMessage<CReference>(window, VTM_SHOWITEM, IDW_ARTICLE,
-                                 ContentServices().GetReferenceFactory()->CreateReference(germany));
+    SendOwnedMessage<VTM_SHOWITEM>(window, IDW_ARTICLE,
+                                   ContentServices().GetReferenceFactory()->CreateReference(germany));
     window->SendMessage(WM_COMMAND, 20002, 0); // the Related Articles tab
     uitest::ProcessMessages();
     ASSERT_EQ(ShownArticle(), germany);
@@ -269,8 +266,8 @@ TEST_F(ArticleAppTest, AnArticleOpenedFromElsewhereComesWithoutTheOldSearchTab)
 
     ASSERT_TRUE(frame->ActivateMainWindow(IDW_ATLAS, FALSE));
     uitest::ProcessMessages();
-    PostOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE,
-                                 ContentServices().GetReferenceFactory()->CreateReference(choice->linked));
+    PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE,
+                                   ContentServices().GetReferenceFactory()->CreateReference(choice->linked));
     uitest::ProcessMessages();
     EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetArticleWindow());
     EXPECT_EQ(ShownArticle(), choice->linked);

@@ -7,15 +7,15 @@
 #include "rules/ArticleTestSupport.h"
 #include "ArticleWindowSupport.h"
 
-#include "article/rules/CArticlePositionEntry.h"
-#include "article/rules/StartArticle.h"
 #include "article/cartmnwn.h"
 #include "article/cprtsel.h"
+#include "article/rules/CArticlePositionEntry.h"
+#include "article/rules/StartArticle.h"
 #include "content/creflst.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"
+#include "platform/ui/CWinApp.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +141,7 @@ protected:
     void Show(DWORD rin)
     {
         std::unique_ptr<CReference> reference = loader->CreateReference(rin);
-        SendOwnedMessage<CReference>(window.get(), VTM_SHOWITEM, IDW_ARTICLE, std::move(reference));
+        SendOwnedMessage<VTM_SHOWITEM>(window.get(), IDW_ARTICLE, std::move(reference));
         uitest::ProcessMessages();
         window->scrolls.clear();
     }

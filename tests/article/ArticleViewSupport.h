@@ -7,10 +7,10 @@
 #include "article/cartxtwn.h"
 #include "content/cartdoc.h"
 #include "content/creflst.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/ui/Messages.h"
 #include "shell/Cthmbn.h"
 #include "shell/rules/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <functional>
 #include <memory>
@@ -54,14 +54,14 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == VTM_SHOWITEM) {
-            std::unique_ptr<CReference> reference = TakeMessagePayload<CReference>(lParam);
+            std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_SHOWITEM>(lParam);
             shown.push_back({static_cast<int>(wParam), reference->GetUrl().str()});
             if (onShow)
                 onShow();
             return 0;
         }
         if (message == VTM_SHOWTIMEFRAME) {
-            std::unique_ptr<CString> text = TakeMessagePayload<CString>(lParam);
+            std::unique_ptr<CString> text = TakeMessagePayload<VTM_SHOWTIMEFRAME>(lParam);
             timeFrames.push_back(text->str());
             return 0;
         }

@@ -8,12 +8,12 @@
 #include "content/cartdoc.h"
 #include "content/cref.h"
 #include "content/creflst.h"
-#include "platform/ui/CWnd.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeam.h"
-#include "shell/rules/ShellIds.h"
+#include "platform/ui/CWnd.h"
 #include "shell/ShellRegistry.h"
+#include "shell/rules/ShellIds.h"
 #include "shell/rules/cwayback.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <map>
 #include <memory>
@@ -86,11 +86,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
-        case VTM_PUSHHISTORY:
-            history.push_back(TakeMessagePayload<CHistoryItem>(lParam));
-            return 0;
+        case VTM_PUSHHISTORY: history.push_back(TakeMessagePayload<VTM_PUSHHISTORY>(lParam)); return 0;
         case VTM_SETCAPTION: {
-            std::unique_ptr<CString> caption = TakeMessagePayload<CString>(lParam);
+            std::unique_ptr<CString> caption = TakeMessagePayload<VTM_SETCAPTION>(lParam);
             captions.push_back(caption->str());
             return 0;
         }
@@ -100,14 +98,12 @@ public:
             if (wParam == IDW_TABLE) {
                 tables.push_back({static_cast<int>(wParam), reinterpret_cast<const CArticleDocument*>(lParam)});
             } else {
-                std::unique_ptr<CReference> reference = TakeMessagePayload<CReference>(lParam);
+                std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_SHOWITEM>(lParam);
                 shown.push_back({static_cast<int>(wParam), reference->GetRin(), reference->GetUrl().str(),
                                  reference->GetTitle().str()});
             }
             return 0;
-        case VTM_SHOWMEDIA:
-            media.push_back(TakeMessagePayload<CHistoryItem>(lParam));
-            return 0;
+        case VTM_SHOWMEDIA: media.push_back(TakeMessagePayload<VTM_SHOWMEDIA>(lParam)); return 0;
         case VTM_SEARCHTABAGAIN:
             ++searchTabAgain;
             return 0;

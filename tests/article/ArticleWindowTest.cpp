@@ -7,15 +7,15 @@
 #include "ArticleWindowSupport.h"
 
 #include "article/ArticleTitleFit.h"
-#include "article/rules/CArticlePositionEntry.h"
-#include "article/rules/StartArticle.h"
 #include "article/cartmnwn.h"
 #include "article/cprtsel.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/MessagePayload.h"
-#include "platform/testseam/TestSeamPrinting.h"
+#include "article/rules/CArticlePositionEntry.h"
+#include "article/rules/StartArticle.h"
 #include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
+#include "platform/ui/CWinApp.h"
 #include "shell/rules/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +178,7 @@ TEST_F(ArticleWindowTest, AFirstHitInATableHandsTheSharedDocumentToTheTableWindo
     // Going back to the table entry opens the table again, with no new entry.
     const std::size_t entries = frame.history.size();
     std::unique_ptr<CHistoryItem> entry = std::move(frame.history[1]);
-    SendOwnedMessage<CHistoryItem>(window.get(), VTM_SHOWHISTORY, IDW_ARTICLE, std::move(entry));
+    SendOwnedMessage<VTM_SHOWHISTORY>(window.get(), IDW_ARTICLE, std::move(entry));
     uitest::ProcessMessages();
     EXPECT_EQ(frame.tables.size(), 2u);
     EXPECT_EQ(frame.history.size(), entries + 1); // the entry itself, put back
@@ -210,7 +210,7 @@ TEST_F(ArticleWindowTest, GoingBackToAnArticleWithoutRelatedArticlesClosesThatTa
     window->SendMessage(WM_COMMAND, 20002, 0);
     ASSERT_EQ(window->GetCurrentTab(), CArticleMainWin::RelatedTab);
     auto entry = std::make_unique<CArticlePositionEntry>(Link(kFallbackArticle));
-    SendOwnedMessage<CHistoryItem>(window.get(), VTM_SHOWHISTORY, IDW_ARTICLE, std::move(entry));
+    SendOwnedMessage<VTM_SHOWHISTORY>(window.get(), IDW_ARTICLE, std::move(entry));
     uitest::ProcessMessages();
     EXPECT_EQ(Shown(), kFallbackArticle);
     EXPECT_EQ(window->GetCurrentTab(), CArticleMainWin::NoTab);

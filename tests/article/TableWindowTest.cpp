@@ -7,15 +7,15 @@
 
 #include "rules/ArticleTestSupport.h"
 
-#include "article/rules/TableLinkAreas.h"
 #include "article/ctblmnwn.h"
+#include "article/rules/TableLinkAreas.h"
 #include "content/CHITLST.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/MessagePayload.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/rules/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == VTM_SHOWITEM) {
-            shown.push_back(TakeMessagePayload<CReference>(lParam));
+            shown.push_back(TakeMessagePayload<VTM_SHOWITEM>(lParam));
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);

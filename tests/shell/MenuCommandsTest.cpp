@@ -1,6 +1,6 @@
 // The frame's menu on the offscreen platform: the enabling rules as the
 // open menu shows them, Copy, Find, the highlight requests, Preferences
-// with its second location, and the notepad.
+// with its second location, the Sticky Notes list and the notepad.
 
 #include "platform/system/SystemHooks.h"
 #include "platform/system/TextEditorLauncher.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/rules/ProfileKeys.h"
+#include "shell/cstklist.h"
 #include "shell/cvtprefw.h"
 
 #include "FrameTestSupport.h"
@@ -262,6 +263,19 @@ TEST_F(MenuCommandsTest, PreferencesLabelsStayInsideTheirGroups)
     });
     frame->OnPreferences();
     EXPECT_EQ(outside, 0);
+}
+
+// The frame's own Sticky Notes list: no registration is needed for it.
+TEST_F(MenuCommandsTest, StickyNotesOfTheToolsMenuOpensTheList)
+{
+    MakeFrame();
+    bool listed = false;
+    uitest::SetModalDialogHandler([&listed](CDialog& dialog) {
+        listed = dynamic_cast<CStickyListDlg*>(&dialog) != nullptr;
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_TRUE(Choose(kToolsMenu, ID_TOOLS_STICKY_LIST));
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(MenuCommandsTest, NotepadIsRaisedWhileItRuns)

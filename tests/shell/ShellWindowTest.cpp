@@ -1,17 +1,17 @@
 #include "content/cref.h"
+#include "platform/testseam/TestSeam.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/MessagePayload.h"
-#include "platform/testseam/TestSeam.h"
 #include "shell/AppPalettes.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CDiscWaitDlg.h"
 #include "shell/CDlgCD.h"
 #include "shell/CPalMnWn.h"
-#include "shell/rules/ProfileKeys.h"
-#include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
+#include "shell/rules/ProfileKeys.h"
+#include "shell/rules/ShellIds.h"
+#include "toolkit/OwnedMessages.h"
 #include "toolkit/ToolkitServices.h"
 #include "toolkit/cdib.h"
 
@@ -200,18 +200,18 @@ TEST_F(ShellWindowTest, ObjectsSentToTheFrameAreNeverLost)
     MakeFrame();
     MessageRecorder messages;
     // The base window deletes a reference it does not show.
-    EXPECT_EQ(SendOwnedMessage<CReference>(frame, VTM_SHOWITEM, IDW_ARTICLE, std::make_unique<CountedReference>()), 0);
-    EXPECT_EQ(SendOwnedMessage<CReference>(frame, VTM_SHOWITEM, 8010, std::make_unique<CountedReference>()), 0);
+    EXPECT_EQ(SendOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::make_unique<CountedReference>()), 0);
+    EXPECT_EQ(SendOwnedMessage<VTM_SHOWITEM>(frame, 8010, std::make_unique<CountedReference>()), 0);
     EXPECT_EQ(g_liveReferences, 0);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Cannot Create Unknown Main Window ID"}));
     EXPECT_EQ(frame->GetArticleWindow()->SendMessage(VTM_WHICHDISC, 0, 0), 1);
 
-    SendOwnedMessage<CString>(frame, VTM_STATUSTEXT, 0, std::make_unique<CString>("a picture"));
+    SendOwnedMessage<VTM_STATUSTEXT>(frame, 0, std::make_unique<CString>("a picture"));
     EXPECT_EQ(frame->GetStatusWin()->GetText(), "a picture");
     frame->SendMessage(VTM_STATUSTEXT, 0, 0);
     EXPECT_EQ(frame->GetStatusWin()->GetText(), "");
 
-    SendOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>("Atlas"));
+    SendOwnedMessage<VTM_SETCAPTION>(frame, 0, std::make_unique<CString>("Atlas"));
     uitest::ProcessMessages();
     ASSERT_NE(frame->GetToolbar()->GetCaption(), nullptr);
     EXPECT_EQ(*frame->GetToolbar()->GetCaption(), "Atlas");

@@ -3,10 +3,10 @@
 // frame and the presses on its buttons.
 
 #include "shell/OnlineStatusButton.h"
-#include "platform/ui/MessagePayload.h"
-#include "shell/rules/ToolbarLayout.h"
 #include "shell/cstatwin.h"
 #include "shell/cvttlbr.h"
+#include "shell/rules/ToolbarLayout.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "FrameTestSupport.h"
 
@@ -43,8 +43,8 @@ protected:
 TEST_F(ToolbarWindowTest, FrameDrawsItsToolbarAndStatusLine)
 {
     MakeFrame();
-    SendOwnedMessage<CString>(frame, VTM_SETCAPTION, 0, std::make_unique<CString>("Atlas"));
-    SendOwnedMessage<CString>(frame, VTM_STATUSTEXT, 0, std::make_unique<CString>("A map of the world"));
+    SendOwnedMessage<VTM_SETCAPTION>(frame, 0, std::make_unique<CString>("Atlas"));
+    SendOwnedMessage<VTM_STATUSTEXT>(frame, 0, std::make_unique<CString>("A map of the world"));
     uitest::ProcessMessages();
     frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
@@ -178,10 +178,9 @@ TEST_F(ToolbarWindowTest, SearchRefusedWithoutDiscOneIsReleasedAgain)
 TEST_F(ToolbarWindowTest, CaptionsAreFittedAndKeptUntilReplaced)
 {
     MakeFrame();
-    SendOwnedMessage<CString>(&Toolbar(), VTM_SETCAPTION, 0, std::make_unique<CString>("Atlas"));
+    SendOwnedMessage<VTM_SETCAPTION>(&Toolbar(), 0, std::make_unique<CString>("Atlas"));
     const int shortHeight = Toolbar().GetCaptionFontHeight();
-    SendOwnedMessage<CString>(&Toolbar(), VTM_SETCAPTION, 0,
-                              std::make_unique<CString>("The History of Science and Technology"));
+    SendOwnedMessage<VTM_SETCAPTION>(&Toolbar(), 0, std::make_unique<CString>("The History of Science and Technology"));
     EXPECT_LT(Toolbar().GetCaptionFontHeight(), shortHeight);
     EXPECT_GT(Toolbar().GetCaptionBaseline(), 0);
     // No caption: the text goes, the fitted font stays.

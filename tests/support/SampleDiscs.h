@@ -22,6 +22,15 @@ inline std::string SampleDir()
     return dir ? dir : "";
 }
 
+// The start of a "<program>.ini" over the sample's two discs, for a
+// program that runs whole: its window 1000 by 700 at the screen's corner,
+// not maximised. A test's own sections follow it.
+inline std::string SampleProgramSettings()
+{
+    return "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" + SampleDir() +
+           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\nright=1000\nbottom=700\n";
+}
+
 // Sets `root` to the sample's folder; a fatal test failure when
 // VT_SAMPLE_DIR is not set or its folder holds no built first disc.
 inline void RequireSample(std::filesystem::path& root)

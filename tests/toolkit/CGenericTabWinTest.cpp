@@ -32,7 +32,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == kTabClosedMessage)
+        if (message == VTM_TABCLOSED)
             m_log.push_back("main 0x411 " + std::to_string(wParam) + " " + std::to_string(lParam));
         return CWnd::WindowProc(message, wParam, lParam);
     }

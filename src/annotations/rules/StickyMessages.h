@@ -14,8 +14,12 @@ inline constexpr UINT WM_STICKY_NEW_NOTE = 0x986;       // (0, 0): a note at the
 
 // To the host, always posted.
 // (count, BYTE[count * 8] of raw positions as an owned payload, which the
-// host takes with TakeMessagePayload<BYTE[]>) or (1/0, 0).
+// host takes with TakeMessagePayload<WM_STICKY_NOTES_REPLY>) or (1/0, 0).
 inline constexpr UINT WM_STICKY_NOTES_REPLY = 0x985;
+template <>
+struct OwnedPayloadOf<WM_STICKY_NOTES_REPLY> {
+    using Type = BYTE[];
+};
 // (0, content number): a note of that article went away.
 inline constexpr UINT WM_STICKY_ARTICLE_NOTE_GONE = 0x987;
 
