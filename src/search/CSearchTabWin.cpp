@@ -642,8 +642,8 @@ LRESULT CSearchTabWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case kSearchFilterMaskMessage: OnFilterMask(static_cast<DWORD>(lParam)); return 0;
     case kSearchFilterClosedMessage: return 0;
     case kSearchOpenItemMessage: OnOpenItem(reinterpret_cast<const CReference*>(lParam)); return 0;
-    case kSearchPrintResultsMessage: OnPrintResults(); return 0;
-    case kSearchHasResultsMessage: return HasResults();
+    case VTM_PRINTSEARCHRESULTS: OnPrintResults(); return 0;
+    case VTM_HASSEARCHRESULTS: return HasResults();
     case WM_DESTROY: m_resultList.FillList(nullptr); break;
     default: break;
     }

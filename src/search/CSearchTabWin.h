@@ -18,6 +18,7 @@
 // 0x411 (0, 1) when it closes. The tab owns its controls, the popup and
 // both stored result lists.
 
+#include "content/WindowProtocol.h"
 #include "content/creflst.h"
 #include "platform/ui/CFont.h"
 #include "search/CSearchResultList.h"
@@ -33,9 +34,6 @@
 #include <memory>
 
 class CMediaFilterWnd;
-
-inline constexpr UINT kSearchPrintResultsMessage = VTM_PRINTSEARCHRESULTS;
-inline constexpr UINT kSearchHasResultsMessage = VTM_HASSEARCHRESULTS;
 
 class CSearchTabWin : public CSearchTabWinBase {
 public:

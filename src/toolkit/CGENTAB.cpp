@@ -1,5 +1,6 @@
 #include "toolkit/CGENTAB.h"
 
+#include "content/WindowProtocol.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WindowDC.h"

@@ -7,7 +7,6 @@
 // window that the tab buttons are up (VTM_TABCLOSED, 0, 3) and posts
 // WM_CLOSE to the panel.
 
-#include "content/WindowProtocol.h"
 #include "platform/ui/CWnd.h"
 
 #include <memory>

@@ -159,8 +159,8 @@ TEST_F(SearchTabAppTest, TopicSearchShowsTheHeadingAndOpensItsArticle)
     const std::string pdf = folder.File("results.pdf");
     {
         uitest::PrintToFileScript printing(pdf.c_str());
-        EXPECT_EQ(tab->SendMessage(kSearchHasResultsMessage, 0, 0), TRUE);
-        tab->SendMessage(kSearchPrintResultsMessage, 0, 0);
+        EXPECT_EQ(tab->SendMessage(VTM_HASSEARCHRESULTS, 0, 0), TRUE);
+        tab->SendMessage(VTM_PRINTSEARCHRESULTS, 0, 0);
         EXPECT_EQ(printing.Calls().size(), 1u);
     }
     const std::string printed = uitest::PdfPageText(pdf.c_str(), 1).str();

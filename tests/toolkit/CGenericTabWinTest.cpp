@@ -6,6 +6,7 @@
 #include "WindowTestSupport.h"
 #include "toolkit/CGENTAB.h"
 
+#include "content/WindowProtocol.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CRgn.h"
 #include "platform/ui/CWinApp.h"
