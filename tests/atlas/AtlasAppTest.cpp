@@ -14,6 +14,7 @@
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
+#include "support/SampleDiscs.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -28,14 +29,9 @@ class AtlasAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* sample = std::getenv("VT_SAMPLE_DIR");
-        const std::string data = sample ? std::string(sample) + "/discs/VTDS400/info_dat/" : std::string();
-        if (!sample || !std::filesystem::exists(data + "map_loc.dat"))
+        if (SampleDir().empty() || !std::filesystem::exists(SampleDiscOne() + "map_loc.dat"))
             GTEST_SKIP() << "the small sample is not built";
-        folder.Write(ProgramNameOfThisProcess("vt97atlas") + ".ini",
-                     "[Files]\nDataDir=" + data + "\nCD2=" + sample +
-                         "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                         "right=1000\nbottom=700\n");
+        folder.Write(ProgramNameOfThisProcess("vt97atlas") + ".ini", SampleProgramSettings());
         app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97atlas")).c_str());
         RegisterAtlas(TheShellRegistry());
     }

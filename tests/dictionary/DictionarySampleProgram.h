@@ -26,12 +26,9 @@ protected:
     // when the sample's dictionary is missing.
     void WriteSettings(const std::string& program)
     {
-        const std::string data = SampleDir() + "/discs/VTDS400/info_dat/";
-        if (SampleDir().empty() || !std::filesystem::exists(data + "DICTDEFS.ROM"))
+        if (SampleDir().empty() || !std::filesystem::exists(SampleDiscOne() + "DICTDEFS.ROM"))
             GTEST_SKIP() << "the small sample is not built";
-        folder.Write(program + ".ini", "[Files]\nDataDir=" + data + "\nCD2=" + SampleDir() +
-                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                           "right=1000\nbottom=700\n");
+        folder.Write(program + ".ini", SampleProgramSettings());
     }
 
     void TearDown() override

@@ -22,12 +22,16 @@ inline std::string SampleDir()
     return dir ? dir : "";
 }
 
-// The start of a "<program>.ini" over the sample's two discs, for a
-// program that runs whole: its window 1000 by 700 at the screen's corner,
-// not maximised. A test's own sections follow it.
-inline std::string SampleProgramSettings()
+// The sample's first disc's data folder, with its final "/".
+inline std::string SampleDiscOne() { return SampleDir() + "/discs/VTDS400/info_dat/"; }
+
+// The start of a "<program>.ini" over the sample's two discs (or another
+// first disc, such as a test's changed copy), for a program that runs
+// whole: its window 1000 by 700 at the screen's corner, not maximised. A
+// test's own sections follow it.
+inline std::string SampleProgramSettings(const std::string& discOne = SampleDiscOne())
 {
-    return "[Files]\nDataDir=" + SampleDir() + "/discs/VTDS400/info_dat/\nCD2=" + SampleDir() +
+    return "[Files]\nDataDir=" + discOne + "\nCD2=" + SampleDir() +
            "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\nright=1000\nbottom=700\n";
 }
 

@@ -109,9 +109,7 @@ protected:
     void Start(const std::string& discOne)
     {
         const std::string program = ProgramNameOfThisProcess("vt97timeline");
-        folder.Write(program + ".ini", "[Files]\nDataDir=" + discOne + "\nCD2=" + SampleDir() +
-                                           "/discs/VTD2400/info_dat\n[Screen]\nmax=0\nleft=0\ntop=0\n"
-                                           "right=1000\nbottom=700\n");
+        folder.Write(program + ".ini", SampleProgramSettings(discOne));
         std::filesystem::copy_file(SampleDir() + "/program/TOP50.DAT", folder.File("TOP50.DAT"));
         std::filesystem::copy_file(SampleDir() + "/program/TITLELNK.DAT", folder.File("TITLELNK.DAT"));
         std::filesystem::copy_file(SampleDir() + "/program/firstln.dat", folder.File("firstln.dat"));
