@@ -9,8 +9,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CPalette.h"
-#include "platform/ui/CPrintDialog.h"
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/PrintJob.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/JoinedPalette.h"
@@ -77,17 +76,12 @@ CString PrintableCaption(const char* caption)
 
 int CGrfPictureWin::Print()
 {
-    CWinApp* app = AfxGetApp();
-    if (!app || !m_document)
+    if (!m_document)
         return 1;
-    CPrintDialog dialog(FALSE, 0, this);
-    if (app->DoPrintDialog(&dialog) != IDOK)
+    CPrintJob job(this, nullptr, 0);
+    if (!job.IsOpen())
         return 1;
-    const HDC handle = dialog.GetPrinterDC();
-    if (!handle)
-        return 1;
-    CDC dc;
-    dc.Attach(handle);
+    CDC& dc = job.DC();
     if (dc.StartDoc(kPrintDocumentName) > 0) {
         dc.StartPage();
         const CRect page(m_hPrintMargin, m_vPrintMargin, dc.GetDeviceCaps(HORZRES) - m_hPrintMargin,
@@ -96,7 +90,6 @@ int CGrfPictureWin::Print()
         dc.EndPage();
         dc.EndDoc();
     }
-    dc.DeleteDC();
     return 1;
 }
 

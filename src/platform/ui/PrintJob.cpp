@@ -3,14 +3,13 @@
 #include "platform/ui/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/WinStyles.h"
 
-CPrintJob::CPrintJob(CWnd* parent, const char* noPrinterMessage)
+CPrintJob::CPrintJob(CWnd* parent, const char* noPrinterMessage, DWORD dialogFlags)
 {
     CWinApp* app = AfxGetApp();
     if (!app)
         return;
-    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION, parent);
+    CPrintDialog dialog(FALSE, dialogFlags, parent);
     if (app->DoPrintDialog(&dialog) != IDOK)
         return;
     const HDC handle = dialog.GetPrinterDC();

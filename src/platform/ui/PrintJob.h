@@ -1,15 +1,16 @@
 #pragma once
 // CPrintJob: one print run of the program, from its print dialog to the
 // printer's device context given up again. Made, the job runs the print
-// dialog (all pages, no page numbers, no selection, copies through the
-// printer's settings) through the application; when the user chose a
-// printer that can be reached, DC() is attached to it until the job is
-// destroyed, which deletes the device context. The printout opens and
+// dialog (by default all pages, no page numbers, no selection, copies
+// through the printer's settings) through the application; when the user
+// chose a printer that can be reached, DC() is attached to it until the job
+// is destroyed, which deletes the device context. The printout opens and
 // closes its document on DC() itself (StartDoc, EndDoc), so that it can
 // make its fonts and measure first. Fonts and other objects selected into
 // DC() are declared after the job, so that they go before the context.
 
 #include "platform/ui/CDC.h"
+#include "platform/ui/PrintTypes.h"
 
 class CWnd;
 
@@ -18,9 +19,13 @@ inline constexpr const char* kNoPrinterMessage = "Error:Cannot Locate Printer!";
 
 class CPrintJob {
 public:
+    // The print dialog's options for most printouts.
+    static constexpr DWORD kDialogFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_NOSELECTION;
+
     // `noPrinterMessage`, when given, is shown when the dialog was
-    // confirmed but no printer could be reached.
-    explicit CPrintJob(CWnd* parent, const char* noPrinterMessage = nullptr);
+    // confirmed but no printer could be reached; `dialogFlags` are the
+    // print dialog's options.
+    explicit CPrintJob(CWnd* parent, const char* noPrinterMessage = nullptr, DWORD dialogFlags = kDialogFlags);
     CPrintJob(const CPrintJob&) = delete;
     CPrintJob& operator=(const CPrintJob&) = delete;
 
