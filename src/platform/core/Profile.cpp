@@ -123,7 +123,10 @@ std::string TemporaryName(const std::string& target)
 int OpenTemporary(const std::string& name, mode_t mode)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        UniqueFd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode));
+        // O_NONBLOCK: something other than a file in its place (a pipe) is
+        // refused below instead of holding the open; writes to a regular
+        // file do not heed the flag.
+        UniqueFd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode));
         if (fd.get() < 0)
             return -1;
         while (::flock(fd.get(), LOCK_EX) != 0)

@@ -153,6 +153,16 @@ TEST_F(ProfileTest, WritesFailCleanlyWhereTheFileCannotBeReplaced)
     EXPECT_EQ(dir.Read("locked.ini"), "[S]\nk=old\n");
 }
 
+// A pipe where the temporary file goes would hold an open for writing until
+// someone read it: the write is refused at once and the settings stay.
+TEST_F(ProfileTest, APipeWhereTheTemporaryFileGoesIsRefusedWithoutWaiting)
+{
+    dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
+    ASSERT_EQ(::mkfifo(dir.File("VT.INI.tmp").c_str(), 0600), 0);
+    EXPECT_FALSE(Write("Screen", "left", "10"));
+    EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\n");
+}
+
 TEST_F(ProfileTest, ARewriteTakesOverTheTemporaryFileThatAKilledOneLeft)
 {
     dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
