@@ -322,7 +322,8 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
     const std::vector<IndexItem> items = Items();
     // A word may occur in every item, and its list must still hold each.
     if (items.size() > kMaxOccurrences)
-        throw std::invalid_argument("the keyword index numbers at most 61,439 items, what one result holds");
+        throw std::invalid_argument("the keyword index numbers at most " + std::to_string(kMaxOccurrences) +
+                                    " items, what one result holds");
     std::map<std::pair<std::uint32_t, int>, std::uint16_t> numbers;
     for (std::size_t k = 0; k < items.size(); ++k)
         numbers[{items[k].rin, items[k].table}] = static_cast<std::uint16_t>(k + 1);
