@@ -395,6 +395,10 @@ void CDialog::RestoreFocus()
         saved->SetFocus();
     else if (CWnd* first = GetNextDlgTabItem(nullptr))
         GotoDlgCtrl(first);
+    else if (GetFocus() != this)
+        // No control takes the focus: the dialog holds it, so that its keys
+        // (Esc, Enter) reach it and not the window it disabled.
+        SetFocus();
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -103,7 +103,11 @@ void WindowFactory::MakeHost(WindowState& s)
     if (s.IsChild()) {
         host = new WndHost(s.handle, StateOf(s.parent)->host->ClientArea(), Qt::Widget);
     } else {
-        Qt::WindowFlags flags = Qt::Window;
+        WindowState* owner = StateOf(s.owner);
+        // An owned window is the window system's transient of its owner:
+        // it stays above the owner, so a disabled owner can never cover the
+        // dialog it waits for.
+        Qt::WindowFlags flags = owner ? Qt::Dialog : Qt::Window;
         const bool hasCaption = (s.style & WS_CAPTION) == WS_CAPTION || (s.style & WS_THICKFRAME);
         if (!hasCaption)
             flags |= Qt::FramelessWindowHint;
@@ -111,7 +115,6 @@ void WindowFactory::MakeHost(WindowState& s)
             flags |= Qt::Tool;
         if (s.exStyle & WS_EX_TOPMOST)
             flags |= Qt::WindowStaysOnTopHint;
-        WindowState* owner = StateOf(s.owner);
         host = new WndHost(s.handle, owner ? owner->host.data() : nullptr, flags);
         host->setWindowTitle(ToQString(s.text));
     }

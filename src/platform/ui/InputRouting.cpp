@@ -80,6 +80,22 @@ HWND DeepestAt(WindowState& s, POINT screen)
     return s.handle;
 }
 
+// The window keys go to: the focus while it lies in the active window;
+// else the active window itself (a modal dialog whose controls take no
+// focus, or a focus left behind in the disabled owner of a dialog, must
+// not swallow the dialog's Esc and Enter); else the window the key came to.
+HWND KeyTarget(WndHost* host)
+{
+    const HWND focus = WindowManager::focus;
+    const WindowState* active = StateOf(WindowManager::active);
+    if (const WindowState* f = StateOf(focus); f && (!active || f->wnd->GetTopLevelOwner() == active->wnd))
+        return focus;
+    if (active && active->IsEnabled())
+        return active->handle;
+    const WindowState* hostState = StateOf(host->Handle());
+    return hostState ? hostState->wnd->GetTopLevelOwner()->m_hWnd : nullptr;
+}
+
 void DispatchMouse(HWND target, UINT message, WPARAM wParam, LPARAM lParam, POINT screen)
 {
     MSG msg{target, message, wParam, lParam, GetTickCount(), screen};
@@ -111,8 +127,10 @@ void Route(WndHost* host, MouseAction action, Qt::MouseButton button, POINT scre
         CWnd* top = hostState->wnd->GetTopLevelOwner();
         target = InputWindowAt(top->m_hWnd, screen);
         if (!target) {
-            if (action == MouseAction::Down)
+            if (action == MouseAction::Down) {
                 MessageBeep(0);
+                BringForwardModalPopup(*top);
+            }
             return;
         }
     }
@@ -168,6 +186,19 @@ HWND InputWindowAt(HWND topLevel, POINT screen)
     return DeepestAt(*top, screen);
 }
 
+void BringForwardModalPopup(CWnd& topLevel)
+{
+    if (topLevel.IsWindowEnabled())
+        return;
+    CWnd* popup = topLevel.GetLastActivePopup();
+    if (!popup || popup == &topLevel || !popup->IsWindowEnabled())
+        return;
+    if (CWnd::GetActiveWindow() != popup)
+        popup->SetActiveWindow();
+    else if (WindowState* p = StateOf(popup); p && p->host)
+        p->host->RequestActivation();
+}
+
 void RouteMouseEvent(WndHost* host, QMouseEvent* event)
 {
     const QPoint global = event->globalPosition().toPoint();
@@ -213,13 +244,7 @@ void RouteKeyEvent(WndHost* host, QKeyEvent* event)
     NoteModifierState(event->modifiers());
     if (!vk)
         return;
-    HWND target = WindowManager::focus;
-    if (!target || !StateOf(target)) {
-        const WindowState* hostState = StateOf(host->Handle());
-        if (!hostState)
-            return;
-        target = hostState->wnd->GetTopLevelOwner()->m_hWnd;
-    }
+    const HWND target = KeyTarget(host);
     WindowState* s = StateOf(target);
     if (!s || !s->wnd->GetTopLevelOwner()->IsWindowEnabled())
         return;

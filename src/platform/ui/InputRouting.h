@@ -26,6 +26,7 @@
 
 #include <string>
 
+class CWnd;
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
@@ -39,6 +40,9 @@ void RouteMouseLeave(WndHost* host);
 // The window (or the topmost enabled one above it) that input at a screen
 // point within a top-level window goes to; null when none takes input.
 HWND InputWindowAt(HWND topLevel, POINT screen);
+// Activates and raises the enabled popup that keeps a disabled top-level
+// window disabled (its modal dialog); nothing for an enabled window.
+void BringForwardModalPopup(CWnd& topLevel);
 
 // The virtual-key code of a Qt key event (0 when there is none).
 UINT VirtualKeyOf(const QKeyEvent& event);

@@ -155,7 +155,9 @@ void WndHost::OnSystemGeometryChange()
 
 void WndHost::RequestActivation()
 {
-    m_activationRequested = true;
+    // An active window hears of no new activation: a flag left set would
+    // swallow the next activation the window system makes of its own.
+    m_activationRequested = !isActiveWindow();
     raise();
     activateWindow();
 }
@@ -170,9 +172,7 @@ void WndHost::OnSystemActivation()
     // A disabled window (the owner of a modal dialog) hands the activation
     // to its popup.
     if (!wnd->IsWindowEnabled()) {
-        CWnd* popup = wnd->GetLastActivePopup();
-        if (popup && popup != wnd && popup->IsWindowEnabled())
-            popup->SetActiveWindow();
+        BringForwardModalPopup(*wnd);
         return;
     }
     WindowManager::Activate(m_window, false);

@@ -6,6 +6,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/testseam/TestSeamQt.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -95,6 +96,24 @@ TEST_F(ModalOwnerTest, AModalDialogEndsItsLoopWhenItsOwnerGoes)
     EXPECT_EQ(dialog.DoModal(), -1) << "the dialog did not run to its end";
     EXPECT_FALSE(rescue.used) << "the loop ended with its owner";
     EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+TEST_F(ModalOwnerTest, AnOwnedWindowIsTheWindowSystemsTransientOfItsOwner)
+{
+    // A transient stays above its owner: a click on the disabled owner of a
+    // modal dialog cannot bury the dialog under it.
+    RecorderWnd owner;
+    ASSERT_TRUE(owner.CreateTop(CRect(0, 0, 400, 300)));
+    RecorderWnd owned;
+    ASSERT_TRUE(owned.CreateEx(0, nullptr, "owned", WS_POPUP | WS_VISIBLE, CRect(50, 50, 350, 250), &owner, 0));
+    RecorderWnd alone;
+    ASSERT_TRUE(alone.CreateTop(CRect(0, 0, 200, 100)));
+    uitest::ProcessMessages();
+    QWidget* ownedHost = uitest::HostWidget(owned.m_hWnd);
+    ASSERT_NE(ownedHost, nullptr);
+    EXPECT_EQ(ownedHost->windowType(), Qt::Dialog);
+    EXPECT_EQ(ownedHost->parentWidget(), uitest::HostWidget(owner.m_hWnd));
+    EXPECT_EQ(uitest::HostWidget(alone.m_hWnd)->windowType(), Qt::Window);
 }
 
 } // namespace
