@@ -1,4 +1,5 @@
-// The article text view's clearing of highlighter marks.
+// The article text view's clearing of highlighter marks; the mark store
+// is written at once, as after every marking.
 #include "article/cartxtwn.h"
 
 #include "annotations/rules/chltrcst.h"
@@ -9,8 +10,10 @@ void CArticleTextWin::ClearArticleHighlights()
 {
     m_pointer.LeaveMarkingMode();
     const CArticleDocument* document = GetDocument();
-    if (m_marks && document && document->GetReference())
+    if (m_marks && document && document->GetReference()) {
         m_marks->RemoveArticle(document->GetReference()->GetRin());
+        m_marks->Save();
+    }
     m_hasMarks = FALSE;
     Invalidate(FALSE);
 }
@@ -19,7 +22,9 @@ void CArticleTextWin::ClearAllHighlights()
 {
     m_pointer.LeaveMarkingMode();
     m_hasMarks = FALSE;
-    if (m_marks)
+    if (m_marks) {
         m_marks->RemoveAll();
+        m_marks->Save();
+    }
     Invalidate(FALSE);
 }

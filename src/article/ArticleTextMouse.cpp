@@ -134,6 +134,7 @@ void CArticleTextWin::FinishMarking()
         };
         for (const MarkSpan& mark : MarksFromMarking(m_pointer.Marking(), lengths))
             m_marks->AddMark(rin, mark.section, mark.start, mark.length);
+        m_marks->Save();
     }
     m_pointer.MarkingFinished();
     Invalidate(FALSE);

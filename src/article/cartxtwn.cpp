@@ -88,7 +88,8 @@ int CArticleTextWin::OnCreate(LPCREATESTRUCT cs)
 
 void CArticleTextWin::OnDestroy()
 {
-    // Deleting the mark store saves "hilite.dat".
+    // Deleting the mark store saves "hilite.dat" once more (every marking
+    // and clearing has written it already).
     m_marks.reset();
     m_noteIcons.Clear();
     m_notes.reset();

@@ -74,7 +74,8 @@ public:
     COLORREF GetBarBackgroundColor() override;
 
     // Highlighter marking: while the mode is on, presses and drags mark
-    // text instead of selecting it; each release stores the marks.
+    // text instead of selecting it; each release stores the marks and
+    // writes "hilite.dat", as clearing does.
     void ToggleMarkingMode() { m_pointer.ToggleMarkingMode(); }
     BOOL IsMarkingMode() const { return m_pointer.IsMarkingMode(); }
     // Removes the marks of the article on show, or of every article.

@@ -2,6 +2,14 @@
 // with text and a picture, follows a link to the linked article, and Go
 // Back returns to the start article.
 
+#include "TempAnnotations.h"
+
+#include "annotations/rules/StickyMessages.h"
+#include "annotations/rules/chilst.h"
+#include "annotations/rules/chltrcst.h"
+#include "annotations/rules/chltrec.h"
+#include "annotations/rules/csnote.h"
+#include "annotations/rules/csnrcst.h"
 #include "article/ArticleRegistration.h"
 #include "article/RelatedArticlesTab.h"
 #include "article/cartmnwn.h"
@@ -13,6 +21,8 @@
 #include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
 #include "platform/testseam/TestSeam.h"
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CDialog.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
@@ -247,6 +257,118 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     EXPECT_EQ(list.GetItemText(list.GetItemAt(line)), "Other countries of Western Europe");
 
     EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
+}
+
+// A program name of the test's own (the settings copied), so that a test
+// run at the same time does not meet it as a running instance.
+void UseOwnProgramName(CVTApp& app, const TempFolder& folder, const char* name)
+{
+    const std::string own = ProgramNameOfThisProcess(name);
+    std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
+                               folder.File(own + ".ini"));
+    app.SetProgramPath(folder.File(own).c_str());
+}
+
+// A first run that ends hard (killed, crashed, its display gone) leaves no
+// file the next start would call damaged: the start makes no empty files.
+TEST_F(ArticleAppTest, AStartMakesNoEmptyNoteFiles)
+{
+    UseOwnProgramName(app, folder, "vt97fresh");
+    ASSERT_NE(StartProgram(app, messages.texts), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("sticky.nte")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("hilite.dat")));
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
+    EXPECT_EQ(folder.Read("sticky.nte"), std::string(2, '\0'));
+}
+
+// The empty files such a run of an earlier release left are read as no
+// notes and no marks, without a message over the splash.
+TEST_F(ArticleAppTest, EmptyNoteFilesLeftByAnEarlierRunAreNoDamage)
+{
+    UseOwnProgramName(app, folder, "vt97empty");
+    folder.Write("sticky.nte", "");
+    folder.Write("hilite.dat", "");
+    ASSERT_NE(StartProgram(app, messages.texts), nullptr);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    EXPECT_EQ(app.GetStickyRecordSet()->GetSize(), 0);
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
+    EXPECT_EQ(folder.Read("sticky.nte"), std::string(2, '\0'));
+    EXPECT_EQ(folder.Read("hilite.dat"), std::string(2, '\0'));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("sticky.nte.bad")));
+}
+
+// A point of the view's text on screen that is no link: a press there
+// marks a word in marking mode.
+std::optional<CPoint> PlainTextPoint(const CArticleTextWin& view)
+{
+    const CArticleLayout& layout = view.GetLayout();
+    const int height = layout.GetLineHeight();
+    for (int i = view.GetTopLine(); i < layout.GetLineCount() && i < view.GetTopLine() + 20; ++i) {
+        const ArticleLine& line = layout.GetLine(i);
+        if (line.IsPicture())
+            continue;
+        const CPoint point(line.x + 4, (i - view.GetTopLine()) * height + height / 2);
+        bool onLink = false;
+        for (const LinkRectangle& link : view.GetLinkRects().GetRects())
+            onLink = onLink || link.rect.PtInRect(point);
+        if (!onLink)
+            return point;
+    }
+    return std::nullopt;
+}
+
+// What a kill -9 of the running program leaves is what is on the disc at
+// that moment: the note and the mark made in the run are there, and the
+// next start finds them.
+TEST_F(ArticleAppTest, ANoteAndAMarkAreOnTheDiscWhileTheProgramRuns)
+{
+    UseOwnProgramName(app, folder, "vt97kept");
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
+    CArticleMainWin* window = ArticleWindow();
+    ASSERT_NE(window, nullptr);
+    CArticleTextWin& view = window->GetTextView();
+    view.UpdateWindow();
+
+    uitest::SetModalDialogHandler([](CDialog& dialog) {
+        dialog.GetDlgItem(IDC_STICKY_TITLE)->SetWindowText("Read again");
+        dialog.GetDlgItem(IDC_STICKY_TEXT)->SetWindowText("the second paragraph");
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_STICKY_PLACE, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_STICKY_PLACE)->GetSafeHwnd()));
+    });
+    window->SendMessage(WM_COMMAND, CArticleMainWin::kNoteCommand, 0);
+    uitest::SetModalDialogHandler(nullptr);
+    uitest::ProcessMessages();
+    ASSERT_EQ(app.GetStickyRecordSet()->GetSize(), 1);
+
+    window->SendMessage(WM_COMMAND, CArticleMainWin::kMarkingCommand, 0);
+    ASSERT_TRUE(view.IsMarkingMode());
+    const std::optional<CPoint> word = PlainTextPoint(view);
+    ASSERT_TRUE(word);
+    uitest::Click(uitest::ToScreen(view.m_hWnd, *word));
+    uitest::ProcessMessages();
+    ASSERT_TRUE(view.HasArticleHighlights());
+
+    // The files as the kill leaves them.
+    const std::filesystem::path killed = folder.Dir() / "killed";
+    std::filesystem::create_directory(killed);
+    for (const char* file : {"sticky.nte", "hilite.dat"}) {
+        ASSERT_TRUE(std::filesystem::exists(folder.File(file))) << file;
+        std::filesystem::copy_file(folder.File(file), killed / file);
+    }
+    EXPECT_EQ(EndProgram(app, frame), 0);
+
+    TempAnnotations afterKill(killed.string());
+    CStickyRecordSet notes;
+    ASSERT_EQ(notes.GetSize(), 1);
+    EXPECT_STREQ(notes.GetNote(0)->GetTitle(), "Read again");
+    EXPECT_STREQ(notes.GetNote(0)->GetText(), "the second paragraph");
+    EXPECT_EQ(notes.GetNote(0)->GetTopic(), choice->article);
+    CHiliteRecordSet marks;
+    const CHiliteRecord* record = marks.FindRecord(choice->article);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetMarks().GetCount(), 1);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 }
 
 } // namespace

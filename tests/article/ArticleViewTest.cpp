@@ -8,6 +8,7 @@
 #include "annotations/rules/AnnotationServices.h"
 #include "annotations/rules/chilst.h"
 #include "annotations/rules/chltrcst.h"
+#include "annotations/rules/chltrec.h"
 #include "annotations/rules/csnote.h"
 #include "annotations/rules/csnrcst.h"
 #include "annotations/rules/StickyMessages.h"
@@ -346,6 +347,40 @@ TEST_F(ArticleViewTest, ClearingTheArticlesMarksEndsMarkingAndForgetsThem)
     store.Load();
     CHiliteList* marks = store.GetArticleMarks(123);
     EXPECT_TRUE(!marks || marks->GetCount() == 0);
+}
+
+// What the files hold while the view is still open is what a start after a
+// crash or a kill finds: every marking, clearing and note is written as it
+// is made.
+TEST_F(ArticleViewTest, MarksClearingAndNotesAreOnTheDiscWhileTheViewIsOpen)
+{
+    const auto marksOnDisc = [] {
+        CHiliteRecordSet store;
+        const CHiliteRecord* record = store.FindRecord(123);
+        return record ? record->GetMarks().GetCount() : 0;
+    };
+    window.view.ToggleMarkingMode();
+    uitest::Click(Screen(At(2, 2)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(marksOnDisc(), 1);
+    uitest::Click(Screen(At(4, 8)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(marksOnDisc(), 2);
+
+    window.view.ClearArticleHighlights();
+    EXPECT_EQ(marksOnDisc(), 0);
+    window.view.ToggleMarkingMode();
+    uitest::Click(Screen(At(2, 2)));
+    uitest::ProcessMessages();
+    EXPECT_EQ(marksOnDisc(), 1);
+    window.view.ClearAllHighlights();
+    EXPECT_EQ(marksOnDisc(), 0);
+
+    ASSERT_TRUE(PlaceNote("Kept at once"));
+    CStickyRecordSet notesOnDisc;
+    ASSERT_EQ(notesOnDisc.GetSize(), 1);
+    EXPECT_STREQ(notesOnDisc.GetNote(0)->GetTitle(), "Kept at once");
+    EXPECT_EQ(notesOnDisc.GetNote(0)->GetTopic(), 123u);
 }
 
 TEST_F(ArticleViewTest, NotesTakeTheLinesOfTheFirstElementOnScreenAndShowTheirIcons)

@@ -1,6 +1,6 @@
 // "hilite.dat": an input is the marks file in the program folder, loaded
 // by the mark set, read through its queries and saved. What the save wrote
-// must load whole, with every record that kept a mark.
+// must load whole, with every record that holds a mark.
 
 #include "AnnotationFuzzSupport.h"
 
@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         }
         if (!marks.Save())
             fuzz::Fail("the marks could not be saved");
-        saved = marks.GetSize();
+        // The save leaves the records without marks in the set, out of the file.
+        for (int i = 0; i < marks.GetSize(); ++i)
+            if (marks.GetRecord(i)->GetMarks().GetCount() > 0)
+                ++saved;
     }
     CHiliteRecordSet again;
     if (again.GetSize() != saved)

@@ -21,9 +21,9 @@ bool Exists(const CString& path, CFileStatus* status = nullptr)
     return CFile::GetStatus(path, status ? *status : own) != FALSE;
 }
 
-void ShowErrorText(const CException& e)
+CString ErrorTextOf(const CException& e)
 {
-    AnnotationServices().ShowMessage(e.GetErrorText().Left(kMaxErrorText), AnnotationIcon::exclamation);
+    return e.GetErrorText().Left(kMaxErrorText);
 }
 
 void RemoveQuietly(const CString& path)
@@ -62,16 +62,39 @@ CAnnotationFile::CAnnotationFile(const CString& path, const AnnotationFileTexts&
         m_source = earlierPath;
 }
 
-void CAnnotationFile::ReportOpenFailure(int cause) const
+CString CAnnotationFile::OpenFailureText(int cause) const
 {
     CString text;
     text.Format("%s%d", m_texts.openFailure, cause);
-    AnnotationServices().ShowMessage(text, AnnotationIcon::stop);
+    return text;
+}
+
+void CAnnotationFile::ReportOpenFailure(int cause) const
+{
+    AnnotationServices().ShowMessage(OpenFailureText(cause), AnnotationIcon::stop);
 }
 
 void CAnnotationFile::ReportDamage() const
 {
     AnnotationServices().ShowMessage(m_texts.damaged, AnnotationIcon::exclamation);
+}
+
+void CAnnotationFile::ReportSaveFailure(int cause)
+{
+    ReportSaveFailure(OpenFailureText(cause), AnnotationIcon::stop);
+}
+
+void CAnnotationFile::ReportSaveFailure(const CException& e)
+{
+    ReportSaveFailure(ErrorTextOf(e), AnnotationIcon::exclamation);
+}
+
+void CAnnotationFile::ReportSaveFailure(const CString& text, AnnotationIcon icon)
+{
+    if (text == m_lastSaveFailure)
+        return;
+    m_lastSaveFailure = text;
+    AnnotationServices().ShowMessage(text, icon);
 }
 
 void CAnnotationFile::KeepAsideBeforeSave()
@@ -88,14 +111,15 @@ BOOL CAnnotationFile::Load(CObject& records)
     CFile file;
     CFileException error;
     if (!file.Open(m_source, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        if (error.m_cause == CFileException::fileNotFound &&
-            file.Open(m_source, CFile::modeCreate | CFile::modeWrite, &error)) {
-            file.Abort(); // nothing was written: there is nothing to lose
-            return TRUE;
-        }
+        if (error.m_cause == CFileException::fileNotFound)
+            return TRUE; // nothing kept yet: the first save makes the file
         KeepAsideBeforeSave();
         ReportOpenFailure(error.m_cause);
         return FALSE;
+    }
+    if (file.GetLength() == 0) {
+        file.Abort(); // an empty file holds no records, and nothing to lose
+        return TRUE;
     }
 
     BOOL whole = TRUE;
@@ -116,7 +140,7 @@ BOOL CAnnotationFile::Load(CObject& records)
     try {
         ar.Close();
     } catch (CException* e) {
-        ShowErrorText(*e);
+        AnnotationServices().ShowMessage(ErrorTextOf(*e), AnnotationIcon::exclamation);
         e->Delete();
     }
     file.Abort();
@@ -128,7 +152,7 @@ BOOL CAnnotationFile::CopySourceAside()
     CString aside = m_source + ".bad";
     for (int n = 2; Exists(aside); ++n) {
         if (n > kMaxAsideNames) {
-            ReportOpenFailure(CFileException::accessDenied);
+            ReportSaveFailure(CFileException::accessDenied);
             return FALSE;
         }
         aside.Format("%s.bad%d", m_source.GetString(), n);
@@ -136,7 +160,7 @@ BOOL CAnnotationFile::CopySourceAside()
     try {
         CopyFile(m_source, aside);
     } catch (CFileException* e) {
-        ReportOpenFailure(e->m_cause);
+        ReportSaveFailure(e->m_cause);
         e->Delete();
         return FALSE;
     }
@@ -150,7 +174,7 @@ BOOL CAnnotationFile::Save(CObject& records)
         return FALSE;
     CFileStatus status;
     if (Exists(m_path, &status) && (status.m_attribute & (CFile::readOnly | CFile::directory)) != 0) {
-        ReportOpenFailure(CFileException::accessDenied);
+        ReportSaveFailure(CFileException::accessDenied);
         return FALSE;
     }
 
@@ -158,7 +182,7 @@ BOOL CAnnotationFile::Save(CObject& records)
     CFile file;
     CFileException error;
     if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite, &error)) {
-        ReportOpenFailure(error.m_cause);
+        ReportSaveFailure(error.m_cause);
         return FALSE;
     }
     try {
@@ -171,10 +195,11 @@ BOOL CAnnotationFile::Save(CObject& records)
     } catch (CException* e) {
         file.Abort();
         RemoveQuietly(temporary);
-        ShowErrorText(*e);
+        ReportSaveFailure(*e);
         e->Delete();
         return FALSE;
     }
     m_source = m_path;
+    m_lastSaveFailure.Empty();
     return TRUE;
 }

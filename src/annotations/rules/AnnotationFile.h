@@ -3,9 +3,12 @@
 // ("sticky.nte", "hilite.dat") as an archive of a record set, with the
 // messages of that file.
 //
-// Loading opens the file read-only; a missing file is created empty, any
-// other failure to open is reported with its cause number; damage found
-// while reading is reported and the records read before it stay.
+// Loading opens the file read-only. A missing file and a file of no bytes
+// hold no records: the set starts empty without a message, and no file is
+// made until the first save (so that a run that ends before it leaves
+// nothing the next run would take for damage). Any other failure to open
+// is reported with its cause number; damage found while reading is
+// reported and the records read before it stay.
 // The user's data is never lost by a save:
 // - a file that was damaged or could not be read is first copied aside to
 //   "<name>.bad" (or "<name>.bad2", ... when that is taken); when that
@@ -14,9 +17,13 @@
 //   over the file in one step, so a crash or a full disc during a save
 //   leaves the old file or the new one, never half of one;
 // - a read-only file is not replaced.
+// The stores save on every change, so a save that fails is reported once:
+// the same failure is not shown again until a save has succeeded.
 
+#include "annotations/rules/AnnotationServices.h"
 #include "platform/core/CString.h"
 
+class CException;
 class CObject;
 
 struct AnnotationFileTexts {
@@ -42,8 +49,12 @@ public:
     const CString& GetSourcePath() const { return m_source; }
 
 private:
+    CString OpenFailureText(int cause) const;
     void ReportOpenFailure(int cause) const;
     void ReportDamage() const;
+    void ReportSaveFailure(int cause);
+    void ReportSaveFailure(const CException& e);
+    void ReportSaveFailure(const CString& text, AnnotationIcon icon);
     // Marks the source to be copied aside before it is first replaced.
     void KeepAsideBeforeSave();
     BOOL CopySourceAside();
@@ -52,4 +63,5 @@ private:
     CString m_source;
     AnnotationFileTexts m_texts;
     bool m_keepAside = false;
+    CString m_lastSaveFailure;
 };

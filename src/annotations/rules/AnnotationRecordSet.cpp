@@ -19,9 +19,14 @@ BOOL CAnnotationRecordSet::Load()
 
 BOOL CAnnotationRecordSet::Save()
 {
-    RemoveEmptyAndRepeated(*this);
-    DropBeforeSave();
-    return m_file.Save(*this);
+    CObArray kept; // not owning: the records stay the set's
+    kept.Copy(*this);
+    RemoveEmptyAndRepeated(kept);
+    for (int i = kept.GetUpperBound(); i >= 0; --i) {
+        if (!IsKeptInFile(*kept.GetAt(i)))
+            kept.RemoveAt(i);
+    }
+    return m_file.Save(kept);
 }
 
 void CAnnotationRecordSet::Serialize(CArchive& ar)

@@ -2,12 +2,13 @@
 // CAnnotationRecordSet: what the highlighter marks and the sticky notes
 // have in common, an ordered array that owns records of a single class and
 // is kept in one annotation file (CAnnotationFile). Loading reads the
-// records as RecordArchive.h checks them; saving first drops empty and
-// repeated entries (and what the set's own DropBeforeSave leaves out), then
-// writes the array in the framework's archive format. The sets own their
-// file, so a set is loaded by its constructor and saved by its destructor
-// (SaveAndDeleteAll, called from the set's own destructor so that its
-// DropBeforeSave still counts).
+// records as RecordArchive.h checks them; saving writes, in the framework's
+// archive format, the records in order without empty and repeated entries
+// and without what the set's own IsKeptInFile leaves out. Saving never
+// changes the set, so whoever changes it saves at once and goes on using
+// it. The sets own their file, so a set is loaded by its constructor and
+// saved by its destructor (SaveAndDeleteAll, called from the set's own
+// destructor so that its IsKeptInFile still counts).
 
 #include "annotations/rules/AnnotationFile.h"
 #include "platform/core/CObArray.h"
@@ -32,8 +33,8 @@ protected:
     CAnnotationRecordSet(CAnnotationFile file, const CRuntimeClass* recordClass);
     ~CAnnotationRecordSet() override = default;
 
-    // Called by Save after empty and repeated entries are gone.
-    virtual void DropBeforeSave() {}
+    // Whether Save writes the record (never asked of an empty entry).
+    virtual bool IsKeptInFile(const CObject&) const { return true; }
     // Saves, swallowing a failure, then deletes every record from the last
     // to the first and empties the array.
     void SaveAndDeleteAll();

@@ -167,6 +167,9 @@ int CStickyNoteManager::RebuildNoteSet(const std::vector<CStickyNote*>& notes)
     m_set->RemoveAll();
     for (CStickyNote* note : notes)
         m_set->Add(note);
+    // Every change of the set passes here: writing it now keeps the note
+    // through a run that ends without its shut-down.
+    m_set->Save();
     return m_set->GetSize();
 }
 

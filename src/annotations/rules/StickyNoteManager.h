@@ -76,7 +76,8 @@ public:
 
     // Used by the dialog model.
     CStickyRecordSet* GetNoteSet() const { return m_set; }
-    // Empties the set and appends the notes in order; returns the count.
+    // Empties the set, appends the notes in order and saves the set's file;
+    // returns the count.
     int RebuildNoteSet(const std::vector<CStickyNote*>& notes);
     // A note was placed: the article query again, else 0x985 (1, 0).
     void NotePlaced();

@@ -110,13 +110,7 @@ void CHiliteRecordSet::RemoveAll()
     DeleteAll();
 }
 
-void CHiliteRecordSet::DropBeforeSave()
+bool CHiliteRecordSet::IsKeptInFile(const CObject& record) const
 {
-    for (int i = GetUpperBound(); i >= 0; --i) {
-        CHiliteRecord* record = GetRecord(i);
-        if (record->GetMarks().GetCount() == 0) {
-            RemoveAt(i);
-            delete record;
-        }
-    }
+    return static_cast<const CHiliteRecord&>(record).GetMarks().GetCount() > 0;
 }

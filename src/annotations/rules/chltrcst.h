@@ -9,7 +9,8 @@
 // The file has the framing of "sticky.nte": the count, then each record as
 // an object (a class record "CHiliteRecord" for the first, 0x8001 for the
 // others) with its topic, mark count and marks. Failures are handled as
-// there (CAnnotationFile). Records without marks are dropped when saving.
+// there (CAnnotationFile). Records without marks are left out of the file
+// (they stay in the set, so a list handed out earlier is still good).
 // When an article has several records, the first one is the one found.
 
 #include "annotations/rules/AnnotationRecordSet.h"
@@ -25,8 +26,8 @@ public:
     // Saves, then deletes every record from the last to the first.
     ~CHiliteRecordSet() override;
 
-    // Load and Save are the set's (CAnnotationRecordSet); saving drops the
-    // records without marks.
+    // Load and Save are the set's (CAnnotationRecordSet); saving leaves
+    // the records without marks out of the file.
 
     // The marks of the article, making an empty record for it when it has none.
     CHiliteList* GetArticleMarks(DWORD topic);
@@ -51,5 +52,5 @@ public:
     const CStoredHilite* FindMark(DWORD topic, const CStoredHilite& mark) const;
 
 private:
-    void DropBeforeSave() override;
+    bool IsKeptInFile(const CObject& record) const override;
 };

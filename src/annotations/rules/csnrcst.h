@@ -1,8 +1,9 @@
 #pragma once
 // CStickyRecordSet: all the user's sticky notes, in one ordered array that
 // owns them, loaded from "sticky.nte" when it is made and written back when
-// it is destroyed. The file lies in the annotation folder (key "SNL" of the
-// program's preferences, else the program folder).
+// it is destroyed; the note manager also saves it after every change, so
+// that a run that ends hard loses no note. The file lies in the annotation
+// folder (key "SNL" of the program's preferences, else the program folder).
 //
 // The file is the framework's archive of the note array: the count, then
 // each note as an object (a class record "CStickyNote" for the first, the
@@ -12,8 +13,8 @@
 // CAnnotationFile).
 //
 // The set holds each note at most once and only stored notes. Others may
-// change the array (GetNoteArray); before saving, empty and repeated
-// entries are dropped.
+// change the array (GetNoteArray); empty and repeated entries are left out
+// of the file.
 
 #include "annotations/rules/AnnotationRecordSet.h"
 

@@ -187,6 +187,58 @@ TEST_F(AnnotationFileTest, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs)
     EXPECT_EQ(Read("sticky.nte"), damaged);
 }
 
+// A run that ends before its first save (killed, crashed, its display
+// gone) leaves no file of its own behind, and the empty files that earlier
+// runs left are no damage: the next start reads them as no records, without
+// a message, and sets nothing aside.
+TEST_F(AnnotationFileTest, NoFileIsMadeAtTheStartAndAnEmptyOneIsAnEmptySet)
+{
+    {
+        CStickyRecordSet notes;
+        CHiliteRecordSet marks;
+        EXPECT_FALSE(Exists("sticky.nte")) << "the first save makes the file";
+        EXPECT_FALSE(Exists("hilite.dat")) << "the first save makes the file";
+    }
+    EXPECT_TRUE(TakeMessages().empty());
+
+    Write("sticky.nte", "");
+    Write("hilite.dat", "");
+    {
+        CStickyRecordSet notes;
+        CHiliteRecordSet marks;
+        EXPECT_EQ(notes.GetSize(), 0);
+        EXPECT_EQ(marks.GetSize(), 0);
+        EXPECT_TRUE(TakeMessages().empty()) << "an empty file is not damaged";
+        EXPECT_TRUE(notes.Load());
+        EXPECT_TRUE(marks.Load());
+    }
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_FALSE(Exists("sticky.nte.bad"));
+    EXPECT_FALSE(Exists("hilite.dat.bad"));
+    EXPECT_EQ(Read("sticky.nte"), Bytes({0, 0}));
+    EXPECT_EQ(Read("hilite.dat"), Bytes({0, 0}));
+}
+
+// The stores save on every change: a save that cannot be made is told once,
+// not at every note and mark, and told again once a save has got through.
+TEST_F(AnnotationFileTest, ASaveFailureIsToldOnceUntilASaveSucceeds)
+{
+    Write("sticky.nte", kStickyExample);
+    CStickyRecordSet notes;
+    fs::create_directory(Path("sticky.nte.tmp")); // the temporary file cannot be made
+    EXPECT_FALSE(notes.Save());
+    EXPECT_FALSE(notes.Save());
+    EXPECT_FALSE(notes.Save());
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
+
+    fs::remove(Path("sticky.nte.tmp"));
+    EXPECT_TRUE(notes.Save());
+    fs::create_directory(Path("sticky.nte.tmp"));
+    EXPECT_FALSE(notes.Save());
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
+    fs::remove(Path("sticky.nte.tmp"));
+}
+
 TEST_F(AnnotationFileTest, DamageIsShownWithTheExclamationIcon)
 {
     Write("hilite.dat", kHiliteExample.substr(0, 30));

@@ -37,6 +37,29 @@ TEST_F(HiliteRecordSetTest, WritesAndReadsTheWorkedExampleAndDropsUnmarkedArticl
     EXPECT_TRUE(TakeMessages().empty());
 }
 
+// The view saves after every marking while it goes on using the store: a
+// save writes the marks and changes nothing the view holds, not even the
+// empty record of an article on show, so the next marking still lands.
+TEST_F(HiliteRecordSetTest, ASaveDuringTheRunWritesTheMarksAndKeepsTheStoreAsItWas)
+{
+    CHiliteRecordSet marks;
+    CHiliteList* shown = marks.GetArticleMarks(77);
+    marks.GetArticleMarks(1234);
+    marks.AddMark(1234, 3, 10, 5);
+    EXPECT_TRUE(marks.Save());
+    EXPECT_EQ(Read("hilite.dat"), kExampleFile) << "the unmarked article is left out of the file";
+
+    ASSERT_EQ(marks.GetSize(), 2);
+    EXPECT_EQ(marks.GetArticleMarks(77), shown) << "the list on show is still the store's";
+    marks.AddMark(77, 1, 2, 3);
+    EXPECT_EQ(shown->GetCount(), 1) << "a marking after the save lands in the article's record";
+    EXPECT_TRUE(marks.Save());
+    CHiliteRecordSet onDisc;
+    ASSERT_EQ(onDisc.GetSize(), 2);
+    EXPECT_TRUE(onDisc.GetArticleMarks(77)->GetAt(0)->IsEqual(CStoredHilite(1, 2, 3)));
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(HiliteRecordSetTest, MarksKeepTheirFullThirtyTwoBitValues)
 {
     {

@@ -214,6 +214,53 @@ TEST_F(StickyManagerTest, DialogStateMachine)
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"You should never get to this part of OnDisplayNote"});
 }
 
+// Each change the note dialog makes is written while the program runs, so
+// that a run ending without its shut-down keeps it.
+TEST_F(StickyManagerTest, EveryChangeOfTheSetIsOnTheDiscAtOnce)
+{
+    const struct {
+        const char* name;
+        std::function<void(CStickyNoteManager&)> open;
+        FakeHost::Script script;
+        std::string onDisc; // titles and texts of the file's notes
+    } cases[] = {
+        {"a new note placed",
+         [](CStickyNoteManager& m) { m.QueryReferenceNote("V", kVideo); m.OnDisplayNote(kAny, nullptr); },
+         [](CStickyNoteDialogModel& d) { d.Place("New", "words"); }, "a=,b=,c=,m=,New=words"},
+        {"a stored note edited",
+         [](CStickyNoteManager& m) { m.QueryArticleNotes("A", kArticle); m.OnShowNote(1); },
+         [](CStickyNoteDialogModel& d) { d.Place("b", "changed"); }, "a=,b=changed,c=,m="},
+        {"the current note deleted",
+         [](CStickyNoteManager& m) { m.QueryArticleNotes("A", kArticle); m.OnShowNote(0); },
+         [](CStickyNoteDialogModel& d) { d.Delete(); }, "b=,c=,m="},
+        {"a line of the list deleted",
+         [](CStickyNoteManager& m) { m.QueryReferenceNote("M", kMap); m.OnDisplayNote(kAny, nullptr); },
+         [](CStickyNoteDialogModel& d) { d.ShowList(); d.ChooseLine(3); d.Delete(); }, "a=,b=,c="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < set->GetSize(); ++i)
+            delete set->GetNote(i);
+        set->RemoveAll();
+        AddArticleNotes();
+        ASSERT_TRUE(set->Save());
+        FakeHost host;
+        host.script = c.script;
+        CStickyNoteManager manager(host, set.get());
+        c.open(manager);
+
+        std::string onDisc;
+        {
+            CStickyRecordSet read; // the file as a start after a crash finds it
+            for (int i = 0; i < read.GetSize(); ++i)
+                onDisc += std::string(onDisc.empty() ? "" : ",") + read.GetNote(i)->GetTitle().GetString() + "=" +
+                          read.GetNote(i)->GetText().GetString();
+        }
+        EXPECT_EQ(onDisc, c.onDisc);
+    }
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(StickyManagerTest, SecondDisplayAtTheSamePlaceMakesASecondNote)
 {
     FakeHost host;

@@ -49,8 +49,7 @@ TEST_F(StickyRecordSetTest, WritesAndReadsTheWorkedExampleByteForByte)
     {
         CStickyRecordSet set;
         EXPECT_EQ(set.GetSize(), 0);
-        EXPECT_TRUE(Exists("sticky.nte")) << "a missing file is created empty";
-        EXPECT_EQ(Read("sticky.nte"), "");
+        EXPECT_FALSE(Exists("sticky.nte")) << "a missing file is made by the first save";
         AddNote(set, "Ab", "c", 1234, CStickyPosition(3, 0, 1, 120));
     }
     EXPECT_EQ(Read("sticky.nte"), kExampleFile);
@@ -159,7 +158,6 @@ std::vector<DamageCase> DamageCases()
     const std::string two = Bytes({0x02, 0x00});
     const std::string intact = two + kNoteClassRecord + kExampleFields + kNoteClassIndex + kSecondFields;
     return {
-        {"zero-length file", "", 0},
         {"cut inside the count", Bytes({0x01}), 0},
         {"cut in the middle of the second note", intact.substr(0, intact.size() - 5), 1},
         {"count larger than the data", Bytes({0x03, 0x00}) + intact.substr(2), 2},
@@ -214,11 +212,7 @@ TEST_P(StickyDamageTest, KeepsTheNotesBeforeTheDamageAndSetsTheFileAside)
         }
     }
     EXPECT_TRUE(TakeMessages().empty());
-    if (c.bytes.empty()) {
-        EXPECT_FALSE(Exists("sticky.nte.bad")) << "an empty file holds nothing to keep";
-    } else {
-        EXPECT_EQ(Read("sticky.nte.bad"), c.bytes);
-    }
+    EXPECT_EQ(Read("sticky.nte.bad"), c.bytes);
 
     CStickyRecordSet set;
     EXPECT_TRUE(TakeMessages().empty()) << "the saved file is whole";
