@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,11 @@ struct MismatchCase {
     std::string presentFlagFile;
     std::vector<std::pair<DWORD, std::string>> firstLines;
 };
+
+void PrintTo(const MismatchCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class FlagIndexOfAnotherFlagFile : public ::testing::TestWithParam<MismatchCase> {};
 
