@@ -193,6 +193,8 @@ LRESULT CVTPlusMainWin::OnFlagFileDownloadDone(WPARAM, LPARAM)
 LRESULT CVTPlusMainWin::OnDownloadsDeleted(WPARAM, LPARAM)
 {
     ShowMonth();
+    m_updatedArticles.DeleteAllItems();
+    OnLoadMiniArticleListbox(0, 0);
     if (CCloud* cloud = CCloud::Instance(); cloud && cloud->IsActive())
         OnPromptForUpdate(0, 0);
     return 0;

@@ -11,7 +11,8 @@
 // new reference posted with 0x401 (8001), web sites and the partner library
 // in the browser through CCloud. The pages refill on "VTUpdateFlagFile";
 // after CCloud deleted downloaded files ("VTWM:CCloud:DownloadsDeleted")
-// the calendar and the updates pane show what is left;
+// the calendar, the updates pane and the updated articles show what is
+// left;
 // after a new "flag.upd" the window sends that message to the frame and
 // every window under it. The frame owns the window; the window owns its
 // controls as members, except the popup, which deletes itself.
@@ -180,8 +181,8 @@ private:
     LRESULT OnOnlineUpdateDownloadDone(WPARAM wParam, LPARAM lParam);
     LRESULT OnFlagFileDownloadDone(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadMiniArticleListbox(WPARAM wParam, LPARAM lParam);
-    // Downloaded files were deleted: the month on show and the updates pane
-    // are decided again from what is left in the cache.
+    // Downloaded files were deleted: the month on show, the updates pane and
+    // the updated articles are decided again from what is left in the cache.
     LRESULT OnDownloadsDeleted(WPARAM wParam, LPARAM lParam);
     void OnMonthListSelChange();
     void ShowUpdatePrompt(const std::vector<CString>& lines);

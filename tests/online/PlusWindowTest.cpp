@@ -273,6 +273,7 @@ TEST_F(PlusWindowTest, DeletingAllDownloadsSaysHowManyAndBringsBackTheUpdateProm
     plus.OnDownloadAll();
     ASSERT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
     ASSERT_EQ(Texts(plus.GetPage(1).GetList()).size(), 2u);
+    ASSERT_FALSE(Texts(plus.GetUpdatedArticles()).empty());
     // Files no download brought, and an online item's picture, stay.
     const std::vector<std::string> kept = {"holiday.gif", "notes.txt", "pc000021.grf"};
     for (const std::string& name : kept)
@@ -301,6 +302,8 @@ TEST_F(PlusWindowTest, DeletingAllDownloadsSaysHowManyAndBringsBackTheUpdateProm
     EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
     EXPECT_FALSE(plus.GetMonthList().IsWindowVisible());
     EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    // No update file is left to name an updated article.
+    EXPECT_TRUE(Texts(plus.GetUpdatedArticles()).empty());
     // The extras of the deleted "flag.upd" leave every window that listed them.
     EXPECT_EQ(frame.flagNotices, frameNotices + 1);
     EXPECT_EQ(sibling.flagNotices, siblingNotices + 1);
