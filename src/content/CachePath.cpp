@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -80,6 +81,38 @@ bool IsCacheFileName(const CString& name, CacheFileKind kind)
             return false;
     }
     return IsKindName(name, kind);
+}
+
+bool IsPlainServiceAddress(const CString& address)
+{
+    const std::string text = address.GetString();
+    // After a host the path begins with its '/'; a name without one is
+    // relative and must not begin with '/'.
+    std::string::size_type pathStart = 0;
+    if (const auto scheme = text.find("://"); scheme != std::string::npos) {
+        pathStart = text.find('/', scheme + 3);
+        if (pathStart != std::string::npos)
+            ++pathStart;
+    }
+    if (pathStart == std::string::npos || text.find('\\') != std::string::npos)
+        return false;
+    std::string path = text.substr(pathStart);
+    for (char& c : path)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* escape : {"%2e", "%2f", "%5c"}) {
+        if (path.find(escape) != std::string::npos)
+            return false;
+    }
+    std::string::size_type begin = 0;
+    for (;;) {
+        const auto end = path.find('/', begin);
+        const std::string segment = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (segment.empty() || segment == "." || segment == ".." || segment.find(':') != std::string::npos)
+            return false;
+        if (end == std::string::npos)
+            return true;
+        begin = end + 1;
+    }
 }
 
 CString CacheFilePath(const CString& cacheFolder, const CString& nameOrAddress, CacheFileKind kind)

@@ -1,15 +1,20 @@
 #include "online/ccloud.h"
 
 #include "content/CachePath.h"
+#include "content/clinerd.h"
+#include "online/FlagFileChange.h"
 #include "online/cdelfdlg.h"
 #include "online/conlconf.h"
+#include "onlinerules/ChronologyFile.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/PathResolver.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/rules/DiscLocator.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -64,17 +69,58 @@ CopyOutcome CopyCache(const CString& oldFolder, const CString& newFolder)
     return CopyOutcome::Copied;
 }
 
-void RemoveCacheFile(const CString& folder, const CString& name)
+enum class Removal { Removed, Absent, Failed };
+
+Removal RemoveCacheFile(const CString& folder, const CString& name)
 {
     const CString path = CacheFilePath(folder, name, CacheFileKind::AnyDownload);
     if (path.IsEmpty())
-        return;
+        return Removal::Absent;
     try {
         CFile::Remove(path);
+        return Removal::Removed;
     } catch (CFileException* e) {
-        // A file already gone, or one that cannot be removed, stays as it is.
+        const bool absent = e->m_cause == CFileException::fileNotFound;
         e->Delete();
+        return absent ? Removal::Absent : Removal::Failed;
     }
+}
+
+// The name of the month picture a chronology file of the cache names;
+// empty when it names none the cache may hold.
+CString ChronologyPictureName(const CString& folder, const CString& chronologyName)
+{
+    const CString path = CacheFilePath(folder, chronologyName, CacheFileKind::Chronology);
+    CLineReadFile file;
+    if (path.IsEmpty() || !file.Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite))
+        return {};
+    try {
+        const ChronologyPicture picture = ReadChronologyPicture(file, path, folder);
+        return picture.path.IsEmpty() ? CString() : CacheNameOf(picture.address);
+    } catch (CFileException* e) {
+        // A chronology that cannot be read names no picture.
+        e->Delete();
+        return {};
+    }
+}
+
+// What a deletion did, for the user: how many files went, and how many
+// stayed because they could not be removed.
+CString DeletionSummary(int deleted, int failed)
+{
+    CString text;
+    if (deleted == 0 && failed == 0)
+        return "There were no downloaded files to delete.";
+    if (deleted == 1)
+        text = "1 downloaded file was deleted.";
+    else
+        text.Format("%d downloaded files were deleted.", deleted);
+    if (failed > 0) {
+        CString rest;
+        rest.Format(failed == 1 ? "  %d file could not be deleted." : "  %d files could not be deleted.", failed);
+        text += rest;
+    }
+    return text;
 }
 
 } // namespace
@@ -119,30 +165,59 @@ void CCloud::DeleteDownloadedFiles()
         if (dialog.DoModal() != IDOK)
             return;
         const CString folder = DownloadDir();
-        if (dialog.GetChoice() == 1) {
-            for (const CString& name : m_runDownloads)
-                RemoveCacheFile(folder, name);
-        } else {
-            DeleteAllArticles();
+        const std::vector<CString> names = dialog.GetChoice() == 1 ? m_runDownloads : DownloadedFiles();
+        int deleted = 0;
+        int failed = 0;
+        bool extrasIndexDeleted = false;
+        for (const CString& name : names) {
+            switch (RemoveCacheFile(folder, name)) {
+            case Removal::Removed:
+                ++deleted;
+                extrasIndexDeleted |= IsCacheFileName(name, CacheFileKind::ExtrasIndex);
+                break;
+            case Removal::Failed: ++failed; break;
+            case Removal::Absent: break;
+            }
         }
         m_runDownloads.clear();
         ForgetResolvedPaths();
+        AfxMessageBox(DeletionSummary(deleted, failed), MB_OK | MB_ICONINFORMATION);
+        CWnd* frame = Frame();
+        if (deleted == 0 || !frame)
+            return;
+        if (extrasIndexDeleted)
+            AnnounceFlagFileChange(*frame);
+        frame->SendMessageToDescendants(DownloadsDeletedMessage(), 0, 0, TRUE);
     } catch (const std::bad_alloc&) {
         AfxMessageBox("Insufficient memory to complete operation.");
     }
 }
 
-void CCloud::DeleteAllArticles()
+std::vector<CString> CCloud::DownloadedFiles() const
 {
     const CString folder = DownloadDir();
     std::vector<CString> names;
+    std::vector<CString> pictures;
     CFileFind finder;
     BOOL more = !folder.IsEmpty() && finder.FindFile(WithFinalSeparator(folder) + "*");
     while (more) {
         more = finder.FindNextFile();
-        if (finder.IsRegularFile() && IsCacheFileName(finder.GetFileName(), CacheFileKind::Article))
-            names.push_back(finder.GetFileName());
+        const CString name = finder.GetFileName();
+        if (!finder.IsRegularFile())
+            continue;
+        if (IsCacheFileName(name, CacheFileKind::Chronology)) {
+            if (const CString picture = ChronologyPictureName(folder, name); !picture.IsEmpty())
+                pictures.push_back(picture);
+        }
+        // Every file of a download but pictures: those of online items stay,
+        // and a month's picture goes with the chronology that names it.
+        if (IsCacheFileName(name, CacheFileKind::AnyDownload) && !IsCacheFileName(name, CacheFileKind::Picture) &&
+            !IsCacheFileName(name, CacheFileKind::MonthPicture))
+            names.push_back(name);
     }
-    for (const CString& name : names)
-        RemoveCacheFile(folder, name);
+    for (const CString& picture : pictures) {
+        if (std::find(names.begin(), names.end(), picture) == names.end())
+            names.push_back(picture);
+    }
+    return names;
 }

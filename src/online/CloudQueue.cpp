@@ -29,6 +29,14 @@ void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         ::PostMessage(window, message, wParam, lParam);
 }
 
+void RefuseDownload(const CString& named)
+{
+    CString text;
+    text.Format("The file named by \"%s\" is not one the online file cache holds.  File cannot be downloaded.",
+                named.GetString());
+    AfxMessageBox(text);
+}
+
 } // namespace
 
 void CCloud::TimerProc(HWND, UINT, UINT_PTR, DWORD)
@@ -152,6 +160,12 @@ BOOL CCloud::RequestUpdateFile(CWnd* notify, UINT doneMessage, UINT progressMess
 
 BOOL CCloud::TransferFile(const CString& address, CWnd* notify, UINT doneMessage, UINT progressMessage)
 {
+    // The address comes from a downloaded index: it must ask the service for
+    // the very file it names, never for one outside the service's folder.
+    if (!IsPlainServiceAddress(address)) {
+        RefuseDownload(address);
+        return FALSE;
+    }
     if (!CheckDownloadPreconditions())
         return FALSE;
     if (!m_identified && !DownloadUpdates())
@@ -159,14 +173,10 @@ BOOL CCloud::TransferFile(const CString& address, CWnd* notify, UINT doneMessage
     if (address.ReverseFind('/') < 0)
         return FALSE;
     try {
-        // The address comes from a downloaded index: its file name must be one
-        // the cache holds, inside the cache.
+        // Its file name must also be one the cache holds, inside the cache.
         const CString destination = CacheFilePath(DownloadDir(), address, CacheFileKind::AnyDownload);
         if (destination.IsEmpty()) {
-            CString text;
-            text.Format("The file named by \"%s\" is not one the online file cache holds.  File cannot be downloaded.",
-                        CacheNameOf(address).GetString());
-            AfxMessageBox(text);
+            RefuseDownload(CacheNameOf(address));
             return FALSE;
         }
         auto record = std::make_unique<CRequestUrl>();

@@ -5,7 +5,7 @@
 #include "online/cvtpmwn.h"
 
 #include "content/CachePath.h"
-#include "media/cthbfact.h"
+#include "online/FlagFileChange.h"
 #include "online/PlusMessages.h"
 #include "online/ccloud.h"
 #include "online/cupdfile.h"
@@ -19,7 +19,6 @@
 #include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/vtapp.h"
 #include "toolkit/TreeViewDefs.h"
 
 #include <new>
@@ -186,15 +185,18 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
 
 LRESULT CVTPlusMainWin::OnFlagFileDownloadDone(WPARAM, LPARAM)
 {
-    CWnd* frame = GetParent();
-    if (!frame)
-        return 0;
-    frame->SendMessage(UpdateFlagFileMessage(), 0, 0);
-    frame->SendMessageToDescendants(UpdateFlagFileMessage(), 0, 0, TRUE);
-    if (const CVTApp* app = CVTApp::Get()) {
-        if (auto* factory = dynamic_cast<CThumbnailFactory*>(app->GetThumbnailFactory()))
-            factory->BuildFlagIndex();
-    }
+    if (CWnd* frame = GetParent())
+        AnnounceFlagFileChange(*frame);
+    return 0;
+}
+
+LRESULT CVTPlusMainWin::OnDownloadsDeleted(WPARAM, LPARAM)
+{
+    ShowMonth();
+    m_updatedArticles.DeleteAllItems();
+    OnLoadMiniArticleListbox(0, 0);
+    if (CCloud* cloud = CCloud::Instance(); cloud && cloud->IsActive())
+        OnPromptForUpdate(0, 0);
     return 0;
 }
 

@@ -121,6 +121,12 @@ UINT CCloud::DownloadProgressMessage()
     return message;
 }
 
+UINT CCloud::DownloadsDeletedMessage()
+{
+    static const UINT message = ::RegisterWindowMessage("VTWM:CCloud:DownloadsDeleted");
+    return message;
+}
+
 int CCloud::Initialize()
 {
     try {

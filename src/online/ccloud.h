@@ -44,6 +44,9 @@ public:
     static UINT StateChangeMessage();
     static UINT DownloadDoneMessage();
     static UINT DownloadProgressMessage();
+    // Sent to every window under the frame after downloaded files were
+    // deleted (wParam 0, lParam 0): what shows them is to be decided anew.
+    static UINT DownloadsDeletedMessage();
 
     int Initialize() override;
     BOOL OnIdle(LONG count) override;
@@ -115,7 +118,8 @@ private:
     // the provider's software cannot connect or the user declines.
     BOOL OfferConnection();
     void OnRequestStatus(CCloudRequest& request, long major, long minor);
-    void DeleteAllArticles();
+    // The downloaded files of the cache folder that "all" deletes.
+    std::vector<CString> DownloadedFiles() const;
     CString ProviderConnectText() const;
 
     CloudEnvironment m_env;

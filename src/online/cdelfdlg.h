@@ -1,6 +1,7 @@
 #pragma once
 // CDeleteFilesDlg: Online > Delete Downloaded Files. The choice is 1 for the
-// files downloaded in this run, 2 for every downloaded article.
+// articles downloaded in this run, 2 for every downloaded file of the cache
+// but the pictures of online items (CCloud::DeleteDownloadedFiles deletes).
 
 #include "platform/ui/CDialog.h"
 

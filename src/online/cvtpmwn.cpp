@@ -120,6 +120,7 @@ const CMessageMap* CVTPlusMainWin::GetMessageMap() const
         M::Registered("VTPLUS_OnlineUpdateDownloadDone", &CVTPlusMainWin::OnOnlineUpdateDownloadDone),
         M::Registered("VTPLUS_FlagFileDownloadDone", &CVTPlusMainWin::OnFlagFileDownloadDone),
         M::Registered("VTPLUS_LoadMiniArticleListbox", &CVTPlusMainWin::OnLoadMiniArticleListbox),
+        M::Registered("VTWM:CCloud:DownloadsDeleted", &CVTPlusMainWin::OnDownloadsDeleted),
         M::Registered("CPartnerLibraryWin::mPartnerLibraryDisplaying", &CVTPlusMainWin::OnPartnerDisplaying),
         M::CommandRange(kAeonfoldButton, kWebSitesButton, &CVTPlusMainWin::OnCategoryButton),
         M::Command(kPartnerButton, &CVTPlusMainWin::OnPartnerButton),

@@ -10,6 +10,9 @@
 // Items open through the frame: online articles and updated articles as a
 // new reference posted with 0x401 (8001), web sites and the partner library
 // in the browser through CCloud. The pages refill on "VTUpdateFlagFile";
+// after CCloud deleted downloaded files ("VTWM:CCloud:DownloadsDeleted")
+// the calendar, the updates pane and the updated articles show what is
+// left;
 // after a new "flag.upd" the window sends that message to the frame and
 // every window under it. The frame owns the window; the window owns its
 // controls as members, except the popup, which deletes itself.
@@ -178,6 +181,9 @@ private:
     LRESULT OnOnlineUpdateDownloadDone(WPARAM wParam, LPARAM lParam);
     LRESULT OnFlagFileDownloadDone(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadMiniArticleListbox(WPARAM wParam, LPARAM lParam);
+    // Downloaded files were deleted: the month on show, the updates pane and
+    // the updated articles are decided again from what is left in the cache.
+    LRESULT OnDownloadsDeleted(WPARAM wParam, LPARAM lParam);
     void OnMonthListSelChange();
     void ShowUpdatePrompt(const std::vector<CString>& lines);
     // After the months' downloads: what arrived, in the updates text.

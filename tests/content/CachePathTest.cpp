@@ -65,4 +65,32 @@ TEST(CachePathTest, AddressesMapIntoTheCacheFolderOrNowhere)
     EXPECT_EQ(CacheFilePath("", "jan1997.wum", CacheFileKind::AnyDownload), CString());
 }
 
+TEST(CachePathTest, OnlyAddressesThatAskForTheFileTheyNameArePlain)
+{
+    const struct {
+        const char* address;
+        bool plain;
+    } cases[] = {
+        {"http://127.0.0.1:8080/vt-tokens/000123.rcv", true},
+        {"https://host/a/b/jan1997.wum", true},
+        {"000123.rcv", true},
+        {"http://127.0.0.1:8080/vt-tokens/../../../tmp/evilflag.rcv", false},
+        {"http://host/vt-tokens/./000123.rcv", false},
+        {"http://host/vt-tokens/sub/..", false},
+        {"http://host/vt-tokens//tmp/evil.rcv", false},          // an absolute name after the prefix
+        {"http://host/vt-tokens/http://elsewhere/x.rcv", false}, // an address after the prefix
+        {"http://host/vt-tokens/C:/windows/x.rcv", false},       // a drive letter
+        {"http://host/vt-tokens/..\\x.rcv", false},
+        {"http://host/vt-tokens/%2E%2e/x.rcv", false},
+        {"http://host/vt-tokens/a%2fb.rcv", false},
+        {"http://host/vt-tokens/a%5Cb.rcv", false},
+        {"http://host", false},
+        {"../x.rcv", false},
+        {"/tmp/x.rcv", false},
+        {"C:x.rcv", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPlainServiceAddress(c.address), c.plain) << c.address;
+}
+
 } // namespace

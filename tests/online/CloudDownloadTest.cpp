@@ -142,6 +142,33 @@ TEST_F(OnlineTest, NamesThatWouldLeaveTheCacheAreRefused)
     EXPECT_FALSE(std::filesystem::exists(folder.File("x.rcv")));
 }
 
+TEST_F(OnlineTest, ResourceNamesThatLeaveTheServiceFolderAreNeverRequested)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        ASSERT_NE(cloud->DownloadUpdates(), 0);
+    }
+    // Asked for as it stands, the first one comes back from the service's
+    // folder by another road: the request would not be for the name.
+    WriteServiceFile("evilflag.rcv", "served");
+    for (const char* name : {"../vt-tokens/evilflag.rcv", "../../../tmp/evilflag.rcv", "/tmp/evilflag.rcv",
+                             "C:/tmp/evilflag.rcv", "./evilflag.rcv", "%2e%2e/vt-tokens/evilflag.rcv"}) {
+        SCOPED_TRACE(name);
+        COnlineReference article(CRin(10'000'777), Address(name));
+        article.SetTitle("Evil");
+        uitest::MessageBoxScript boxes;
+        EXPECT_FALSE(cloud->DownloadExtra(article));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, "The file named by \"" + Address(name) +
+                                             "\" is not one the online file cache holds.  File cannot be downloaded.");
+        EXPECT_EQ(cloud->Library()->RunningRequestCount(), 0);
+        EXPECT_EQ(CacheFiles(), std::vector<std::string>{"online.upd"});
+    }
+    EXPECT_TRUE(cloud->RunDownloads().empty());
+}
+
 TEST_F(OnlineTest, TheIdentifyProgramRefusesARequestWithoutTheProvider)
 {
     // The service's own rule, seen through the internet service: no form

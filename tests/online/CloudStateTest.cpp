@@ -160,7 +160,7 @@ TEST_F(OnlineTest, TheCacheFolderMovesOnlyWithItsFiles)
     EXPECT_EQ(boxes.Calls().back().text.Find("Unable to create the new cache directory"), 0);
 }
 
-TEST_F(OnlineTest, DeletionRemovesOnlyDownloadedArticlesOrThisRunsFiles)
+TEST_F(OnlineTest, DeletionRemovesEveryDownloadOrThisRunsFilesAndSaysHowMany)
 {
     ASSERT_EQ(cloud->Initialize(), 1);
     FinishDownloads();
@@ -173,6 +173,11 @@ TEST_F(OnlineTest, DeletionRemovesOnlyDownloadedArticlesOrThisRunsFiles)
     Touch(cacheDir + "000777.rcv");
     Touch(cacheDir + "pc000123.grf");
     Touch(cacheDir + "keep.txt");
+    Touch(cacheDir + "jan1997.wum");
+    Touch(cacheDir + "flag.upd");
+    Touch(cacheDir + "jan1997.wuc", "http://host/vt-tokens/jan1997.gif\r\nCHECKSUM\r\n");
+    Touch(cacheDir + "jan1997.gif");
+    Touch(cacheDir + "feb1997.gif"); // no chronology names it
 
     auto choose = [](int radio) {
         uitest::SetModalDialogHandler([radio](CDialog& shown) {
@@ -180,14 +185,28 @@ TEST_F(OnlineTest, DeletionRemovesOnlyDownloadedArticlesOrThisRunsFiles)
             shown.SendMessage(WM_COMMAND, IDOK, 0);
         });
     };
+    uitest::MessageBoxScript boxes;
     choose(CDeleteFilesDlg::kThisSession);
     cloud->DeleteDownloadedFiles();
-    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"000777.rcv", "keep.txt", "online.upd", "pc000123.grf"}));
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"000777.rcv", "feb1997.gif", "flag.upd", "jan1997.gif",
+                                                      "jan1997.wuc", "jan1997.wum", "keep.txt", "online.upd",
+                                                      "pc000123.grf"}));
     EXPECT_TRUE(cloud->RunDownloads().empty());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "1 downloaded file was deleted.");
 
+    // The run's list is empty now: nothing to delete, and it says so.
+    cloud->DeleteDownloadedFiles();
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].text, "There were no downloaded files to delete.");
+
+    // All: every downloaded file but the online pictures, and a month
+    // picture only when its chronology names it.
     choose(CDeleteFilesDlg::kAllArticles);
     cloud->DeleteDownloadedFiles();
-    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"keep.txt", "online.upd", "pc000123.grf"}));
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"feb1997.gif", "keep.txt", "pc000123.grf"}));
+    ASSERT_EQ(boxes.Calls().size(), 3u);
+    EXPECT_EQ(boxes.Calls()[2].text, "6 downloaded files were deleted.");
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 
 #include "content/ContentServices.h"
 #include "content/conlinrf.h"
+#include "online/CloudEnvironment.h"
 #include "online/PlusMessages.h"
+#include "online/cdelfdlg.h"
 #include "online/cptnlib.h"
 #include "online/cvtpmwn.h"
 #include "onlinerules/UpdateStamp.h"
@@ -252,6 +254,76 @@ TEST_F(PlusWindowTest, UpdateAndDownloadAllFetchExactlyTheMonthsNewerOnline)
                                                  "Updated articles: March 1997.");
     // The March update's articles join the list, each once, in title order.
     EXPECT_EQ(Texts(plus.GetUpdatedArticles()), (std::vector<std::string>{"Albania", "Cairo"}));
+}
+
+TEST_F(PlusWindowTest, DeletingAllDownloadsSaysHowManyAndBringsBackTheUpdatePrompt)
+{
+    // The manager as the program has it: its dialogs and notices go to the frame.
+    cloud.reset();
+    CloudEnvironment environment;
+    environment.downloadDir = [this] { return Cache(); };
+    environment.defaultDownloadDir = [this] { return Cache(); };
+    environment.frame = [this] { return static_cast<CWnd*>(&frame); };
+    cloud = std::make_unique<CCloud>(environment);
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    uitest::MessageBoxScript boxes;
+    plus.OnUpdate();
+    uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+    plus.OnDownloadAll();
+    ASSERT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
+    ASSERT_EQ(Texts(plus.GetPage(1).GetList()).size(), 2u);
+    ASSERT_FALSE(Texts(plus.GetUpdatedArticles()).empty());
+    // Files no download brought, and an online item's picture, stay.
+    const std::vector<std::string> kept = {"holiday.gif", "notes.txt", "pc000021.grf"};
+    for (const std::string& name : kept)
+        WriteCache(name, "not to delete");
+    const size_t downloads = CacheFiles().size() - kept.size();
+    ASSERT_GT(downloads, 20u);
+    const int frameNotices = frame.flagNotices;
+    const int siblingNotices = sibling.flagNotices;
+
+    uitest::SetModalDialogHandler([](CDialog& shown) {
+        ASSERT_NE(dynamic_cast<CDeleteFilesDlg*>(&shown), nullptr);
+        shown.CheckRadioButton(CDeleteFilesDlg::kThisSession, CDeleteFilesDlg::kAllArticles,
+                               CDeleteFilesDlg::kAllArticles);
+        shown.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    cloud->DeleteDownloadedFiles();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, std::to_string(downloads) + " downloaded files were deleted.");
+    EXPECT_EQ(CacheFiles(), kept);
+
+    // The updates pane is back where it was before any updates index came.
+    const std::string notCurrent = "Update information is not current.\r\nDo you wish to download?";
+    EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kPromptShown);
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), notCurrent);
+    EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
+    EXPECT_FALSE(plus.GetMonthList().IsWindowVisible());
+    EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    // No update file is left to name an updated article.
+    EXPECT_TRUE(Texts(plus.GetUpdatedArticles()).empty());
+    // The extras of the deleted "flag.upd" leave every window that listed them.
+    EXPECT_EQ(frame.flagNotices, frameNotices + 1);
+    EXPECT_EQ(sibling.flagNotices, siblingNotices + 1);
+    EXPECT_TRUE(Texts(plus.GetPage(1).GetList()).empty());
+
+    cloud->DeleteDownloadedFiles();
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].text, "There were no downloaded files to delete.");
+    EXPECT_EQ(frame.flagNotices, frameNotices + 1);
+
+    // The next run's Plus window offers the update on its first activation.
+    plus.DestroyWindow();
+    CVTPlusMainWin next;
+    ASSERT_TRUE(next.CreateMainWin(CRect(0, 0, 800, 482), &frame));
+    next.ShowWindow(SW_SHOW);
+    next.Activate(TRUE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(next.GetUpdatesState(), CVTPlusMainWin::kPromptShown);
+    EXPECT_EQ(WindowText(next.GetUpdatesText()), notCurrent);
+    EXPECT_TRUE(next.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
 }
 
 TEST_F(PlusWindowTest, TheCalendarMovesBetweenMonthsAndShowsADaysEvents)

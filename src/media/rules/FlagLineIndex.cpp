@@ -51,17 +51,32 @@ void FlagLineIndex::Fail(DWORD flags)
 bool FlagLineIndex::IndexMatches() const
 {
     const auto index = index_bytes::ReadWholeFile(m_indexPath);
-    if (!index || index->size() <= kHeaderBytes || index->compare(0, 4, kMagic) != 0)
+    if (!index || index->size() <= kHeaderBytes || index->compare(0, 4, kMagic) != 0 ||
+        (index->size() - kHeaderBytes) % 8 != 0 || (index->size() - kHeaderBytes) / 8 != WordAt(*index, 12) + 1ULL)
         return false;
+    // A flag.upd that cannot be read fails the build as it would fail a
+    // rebuild; only what is read at the kept offsets is the index's check.
     CFlagFile flags(m_flagPath);
     flags.Rewind();
-    for (std::size_t field : {std::size_t{16}, std::size_t{24}}) {
-        CPipeRecord record;
-        if (!flags.ReadRecordAt(static_cast<LONG>(WordAt(*index, field)), record) ||
-            OnlineNumberOf(record) != WordAt(*index, field + 4))
+    try {
+        // The kept first record must be the file's first record, and the kept
+        // last one a record that nothing follows. An index of another
+        // flag.upd points anywhere in this one: into a record, or past its
+        // end, or at a line that does not parse.
+        CPipeRecord first;
+        if (!flags.ReadRecord(first) || static_cast<DWORD>(first.GetOffset()) != WordAt(*index, 16) ||
+            OnlineNumberOf(first) != WordAt(*index, 20))
             return false;
+        CPipeRecord last;
+        if (!flags.ReadRecordAt(static_cast<LONG>(WordAt(*index, 24)), last) ||
+            OnlineNumberOf(last) != WordAt(*index, 28))
+            return false;
+        CPipeRecord after;
+        return !flags.ReadRecord(after);
+    } catch (CException* error) {
+        error->Delete();
+        return false;
     }
-    return true;
 }
 
 BOOL FlagLineIndex::Rebuild()

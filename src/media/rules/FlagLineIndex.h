@@ -6,11 +6,13 @@
 // those records: "title description.".
 //
 // Build validates the index by its first and last records and rebuilds it
-// when they no longer match; Reload rebuilds it unconditionally, since a
-// new flag.upd may differ anywhere between those two records. The index
-// file is replaced in one step. A build or reload that fails (flag.upd
-// missing, or records that do not parse) answers 0 and drops the index
-// it had, file and entries: they belong to an earlier flag.upd.
+// when they no longer match, however the kept offsets read in the present
+// flag.upd (an index left from another one points anywhere in it); Reload
+// rebuilds it unconditionally, since a new flag.upd may differ anywhere
+// between those two records. The index file is replaced in one step. A
+// build or reload that fails (flag.upd missing, or records that do not
+// parse) answers 0 and drops the index it had, file and entries: they
+// belong to an earlier flag.upd.
 
 #include "platform/core/CString.h"
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,6 +83,65 @@ TEST(FlagLineIndexTest, AFailedReloadDropsTheIndexOfTheEarlierFlagFile)
     EXPECT_FALSE(FlagLineIndex(flagPath.c_str(), indexPath.c_str()).BuildFlagIndex());
     EXPECT_FALSE(std::filesystem::exists(indexPath));
 }
+
+// An index left from one flag.upd beside another: the build must make the
+// index of the flag.upd that is there.
+struct MismatchCase {
+    const char* name;
+    const char* what;
+    std::string indexedFlagFile;
+    std::string presentFlagFile;
+    std::vector<std::pair<DWORD, std::string>> firstLines;
+};
+
+void PrintTo(const MismatchCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class FlagIndexOfAnotherFlagFile : public ::testing::TestWithParam<MismatchCase> {};
+
+TEST_P(FlagIndexOfAnotherFlagFile, IsBuiltAnewForThePresentOne)
+{
+    const MismatchCase& c = GetParam();
+    TempFolder folder;
+    const std::string indexPath = folder.File("flagfln.ndx");
+    const std::string flagPath = folder.Write("flag.upd", c.indexedFlagFile);
+    ASSERT_TRUE(FlagLineIndex(flagPath.c_str(), indexPath.c_str()).BuildFlagIndex());
+    const std::string oldIndex = folder.Read("flagfln.ndx");
+
+    folder.Write("flag.upd", c.presentFlagFile);
+    FlagLineIndex index(flagPath.c_str(), indexPath.c_str());
+    ASSERT_TRUE(index.BuildFlagIndex()) << c.what;
+    EXPECT_EQ(index.GetStatus() & (kFlagIndexReady | kFlagIndexBuildFailed), kFlagIndexReady) << c.what;
+    ASSERT_TRUE(std::filesystem::exists(indexPath)) << c.what;
+    EXPECT_NE(folder.Read("flagfln.ndx"), oldIndex) << c.what;
+    ASSERT_TRUE(index.LoadFlagIndex()) << c.what;
+    EXPECT_EQ(index.GetEntries().size(), c.firstLines.size()) << c.what;
+    for (const auto& [number, text] : c.firstLines)
+        EXPECT_EQ(Text(index.GetOnlineFirstLine(number)), text) << c.what;
+}
+
+const std::string kShortHeader = "rcv|http://e.test/\r\n\r\n000123|000601\r\n\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    FlagLineIndexTest, FlagIndexOfAnotherFlagFile,
+    ::testing::Values(
+        MismatchCase{"FirstOffsetInsideARecord", "the kept first offset lies inside a record",
+                     kHeader + Record("000501", "Comets", "Icy") + Record("000502", "Stars", "Far"),
+                     kShortHeader + Record("000601", "Planets", "Wanderers") + Record("000602", "Moons", "Small"),
+                     {{10'000'601, "Planets Wanderers."}, {10'000'602, "Moons Small."}}},
+        MismatchCase{"LastOffsetInsideARecord", "the kept last offset lies inside a longer record",
+                     kHeader + Record("000501", "Comets", "Icy") + Record("000502", "Stars", "Far"),
+                     kHeader + Record("000501", "Comets", "Icy wanderers of the outer system") +
+                         Record("000502", "Stars", "Far"),
+                     {{10'000'501, "Comets Icy wanderers of the outer system."}, {10'000'502, "Stars Far."}}},
+        MismatchCase{"RecordAfterTheLastOne", "a record follows the kept last one",
+                     kHeader + Record("000501", "Comets", "Icy") + Record("000502", "Stars", "Far"),
+                     kHeader + Record("000501", "Comets", "Icy") + Record("000502", "Stars", "Far") +
+                         Record("000503", "Moons", "Small") + "CHECKSUM\r\n",
+                     {{10'000'501, "Comets Icy."}, {10'000'502, "Stars Far."}, {10'000'503, "Moons Small."}}}),
+    [](const ::testing::TestParamInfo<MismatchCase>& info) { return std::string(info.param.name); });
 
 TEST(FlagLineIndexTest, EmptyAndMissingFlagFiles)
 {

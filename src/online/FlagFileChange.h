@@ -1,0 +1,10 @@
+#pragma once
+// The one way to tell the program that "flag.upd" in the download folder
+// changed: a new one arrived, or the downloads were deleted and it is gone.
+// "VTUpdateFlagFile" goes to the frame and then to every window under it
+// (each rereads the file or empties what it showed of it), after which the
+// thumbnail factory rebuilds its index of the file.
+
+class CWnd;
+
+void AnnounceFlagFileChange(CWnd& frame);
