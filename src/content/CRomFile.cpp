@@ -1,6 +1,7 @@
 #include "content/CRomFile.h"
 
 #include "content/ContentServices.h"
+#include "content/DiscPresence.h"
 #include "platform/core/PathResolver.h"
 
 #include <algorithm>
@@ -51,6 +52,12 @@ BOOL CRomFile::Open(const char* fileName, UINT openFlags, CFileException* error)
     m_openFlags = (openFlags & typeText) ? openFlags : (openFlags | typeBinary);
     const BOOL opened = CStdioFile::Open(fileName, m_openFlags, error);
     m_opened = TRUE; // after the base, whose open first aborts through Abort
+    // A file that will not open because its whole disc is gone has the
+    // disc's absence said once for all readers.
+    if (opened)
+        NoteDiscFileOpened();
+    else
+        MissingDiscOf(fileName);
     return opened;
 }
 

@@ -17,7 +17,8 @@ public:
     ~CRomFile() override;
 
     // Marks the file opened (also when the open fails) and opens it, in
-    // binary unless typeText is asked for.
+    // binary unless typeText is asked for. A failure because the file's
+    // disc is gone reports the missing disc once (DiscPresence.h).
     BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr) override;
     // Closes the file unless a suspension has closed it already; either way
     // it is no longer marked opened, so a resume leaves it closed.

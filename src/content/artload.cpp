@@ -2,6 +2,7 @@
 
 #include "content/ByteView.h"
 #include "content/ContentServices.h"
+#include "content/DiscPresence.h"
 #include "platform/core/CFile.h"
 
 #include <algorithm>
@@ -207,12 +208,17 @@ std::unique_ptr<ArticleRecord> art_load_article(const CString& path, DWORD first
 {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) {
+        // Without its disc the article is not shown, and the missing disc
+        // has been said once already.
+        if (IsOnMissingDisc(path))
+            return nullptr;
         CString text;
         text.Format("Unable to access article file: %s", path.GetString());
         Fail(text);
         return nullptr;
     }
 
+    NoteDiscFileOpened();
     auto record = std::make_unique<ArticleRecord>();
     record->firstBlock = firstBlock;
     record->blockCount = blockCount;

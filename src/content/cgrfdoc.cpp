@@ -2,6 +2,7 @@
 
 #include "content/ByteView.h"
 #include "content/ContentServices.h"
+#include "content/DiscPresence.h"
 
 #include <new>
 #include <string_view>
@@ -56,6 +57,8 @@ CRomFile* SharedDataFileForReading()
             return &shared.file;
         }
         shared.file.Abort();
+        if (IsOnMissingDisc(path))
+            return nullptr;
     }
     CString text;
     text.Format("CGrfDocument::CGrfDocument() Can't open %s\nError: %d", path.GetString(), error.m_cause);
@@ -157,8 +160,10 @@ BOOL CGrfDocument::Create(const CReference& reference, BOOL full)
     if (reference.GetDisc() == 2) {
         CString name;
         name.Format("%s%08lu.grf", Disc2Folder(reference.GetType()), static_cast<unsigned long>(reference.GetRin()));
-        if (!ownFile.Open(AppendFileName(ContentServices().GetCDPath(2), name), kReadFlags)) {
-            ReportMessage("Can't open Second CD GRF file.");
+        const CString path = AppendFileName(ContentServices().GetCDPath(2), name);
+        if (!ownFile.Open(path, kReadFlags)) {
+            if (!IsOnMissingDisc(path))
+                ReportMessage("Can't open Second CD GRF file.");
             return FALSE;
         }
     } else if (EndsWithNoCase(reference.GetDataFilePath(), "vt.dat")) {

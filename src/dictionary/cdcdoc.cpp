@@ -1,5 +1,6 @@
 #include "dictionary/cdcdoc.h"
 
+#include "content/DiscPresence.h"
 #include "platform/core/Exceptions.h"
 #include "shell/rules/DiscLocator.h"
 #include "shell/vtapp.h"
@@ -47,11 +48,17 @@ CDictionaryDoc::~CDictionaryDoc()
         m_file.Abort();
 }
 
+void CDictionaryDoc::ShowFileError(const char* text) const
+{
+    if (!IsOnMissingDisc(m_path))
+        ShowErrorMessage(text);
+}
+
 BOOL CDictionaryDoc::OpenFile()
 {
     CFileException error;
     if (!m_file.Open(m_path, CFile::modeRead | CFile::typeBinary, &error)) {
-        ShowErrorMessage(">>> Error opening dict_definition_file");
+        ShowFileError(">>> Error opening dict_definition_file");
         return FALSE;
     }
     try {
@@ -109,14 +116,14 @@ void CDictionaryDoc::ReadDefinitionsBlock(DWORD offset)
     m_stopped = false;
     m_windowStart = offset;
     if (!m_file.IsOpen()) {
-        ShowErrorMessage(">>> Error reading dict_definition_file");
+        ShowFileError(">>> Error reading dict_definition_file");
         return;
     }
     try {
         m_file.Seek(static_cast<LONGLONG>(offset), CFile::begin);
     } catch (CException* failure) {
         failure->Delete();
-        ShowErrorMessage(">>> Error seeking dict_definition_file");
+        ShowFileError(">>> Error seeking dict_definition_file");
         return;
     }
     try {
@@ -126,7 +133,7 @@ void CDictionaryDoc::ReadDefinitionsBlock(DWORD offset)
         m_windowBytes = 0;
     }
     if (m_windowBytes == 0)
-        ShowErrorMessage(">>> Error reading dict_definition_file");
+        ShowFileError(">>> Error reading dict_definition_file");
 }
 
 void CDictionaryDoc::PositionAt(DWORD offset)
@@ -167,7 +174,7 @@ void CDictionaryDoc::Advance()
     }
     ReadDefinitionsBlock(next);
     if (m_windowBytes == 0) {
-        ShowErrorMessage(">>> Error reading dictionary file");
+        ShowFileError(">>> Error reading dictionary file");
         m_stopped = true;
     }
 }

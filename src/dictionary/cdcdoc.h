@@ -102,6 +102,9 @@ public:
 
 private:
     BOOL OpenFile();
+    // Shows a failure of the definitions file, unless its disc is gone
+    // (that has been said once for all readers).
+    void ShowFileError(const char* text) const;
     // Collects bytes up to (not including) a stop byte, at most `limit`.
     CString CollectUntil(const char* stops, int limit);
 

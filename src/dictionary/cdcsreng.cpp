@@ -1,5 +1,6 @@
 #include "dictionary/cdcsreng.h"
 
+#include "content/DiscPresence.h"
 #include "platform/core/Exceptions.h"
 #include "shell/rules/DiscLocator.h"
 #include "shell/vtapp.h"
@@ -41,6 +42,12 @@ CDictionarySearchEngine::CDictionarySearchEngine(DataFolder folder) : m_folder(s
 
 CDictionarySearchEngine::~CDictionarySearchEngine() = default;
 
+void CDictionarySearchEngine::ShowFileError(const char* text) const
+{
+    if (!IsOnMissingDisc(m_mainPath))
+        ShowErrorMessage(text);
+}
+
 DWORD CDictionarySearchEngine::LookUpWord(const CString& word)
 {
     m_lastWord = word.Left(kDictionaryWordLength);
@@ -62,7 +69,7 @@ bool CDictionarySearchEngine::OpenDictionaryIndex()
         m_masterKeys.reset();
         CFileException error;
         if (!m_index.Open(m_mainPath, CFile::modeRead | CFile::typeBinary, &error)) {
-            ShowErrorMessage("Error opening dictionary_ndx_file");
+            ShowFileError("Error opening dictionary_ndx_file");
             return false;
         }
     }
@@ -76,7 +83,8 @@ bool CDictionarySearchEngine::ReadMasterTable()
     CFile master;
     CFileException error;
     if (!master.Open(m_masterPath, CFile::modeRead | CFile::typeBinary, &error)) {
-        ShowMasterOpenError(error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : ENOENT);
+        if (!IsOnMissingDisc(m_masterPath))
+            ShowMasterOpenError(error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : ENOENT);
         return false;
     }
     std::string table;
@@ -84,12 +92,12 @@ bool CDictionarySearchEngine::ReadMasterTable()
         table.resize(static_cast<std::size_t>(master.GetLength()));
         const UINT read = master.Read(table.data(), static_cast<UINT>(table.size()));
         if (read < table.size()) {
-            ShowErrorMessage(">>> Error reading master index file");
+            ShowFileError(">>> Error reading master index file");
             table.resize(read);
         }
     } catch (CException* failure) {
         failure->Delete();
-        ShowErrorMessage(">>> Error reading master index file");
+        ShowFileError(">>> Error reading master index file");
         table.clear();
     }
     master.Abort();
@@ -105,14 +113,14 @@ std::string CDictionarySearchEngine::ReadBlocks(int first, int count)
         m_index.Seek(static_cast<LONGLONG>(first) * kDictionaryIndexBlockSize, CFile::begin);
     } catch (CException* failure) {
         failure->Delete();
-        ShowErrorMessage(">>> Fseek on dictionary index file failed");
+        ShowFileError(">>> Fseek on dictionary index file failed");
         return {};
     }
     try {
         bytes.resize(m_index.Read(bytes.data(), static_cast<UINT>(bytes.size())));
     } catch (CException* failure) {
         failure->Delete();
-        ShowErrorMessage(">>> Error reading dictionary index file");
+        ShowFileError(">>> Error reading dictionary index file");
         bytes.clear();
     }
     return bytes;
@@ -124,7 +132,7 @@ void CDictionarySearchEngine::ReopenIndex()
         return;
     CFileException error;
     if (!m_index.Open(m_mainPath, CFile::modeRead | CFile::typeBinary, &error))
-        ShowErrorMessage("Error opening dictionary_ndx_file");
+        ShowFileError("Error opening dictionary_ndx_file");
 }
 
 void CDictionarySearchEngine::CloseIndex()

@@ -7,7 +7,8 @@
 // closes the entry index while it is hidden. DICMAIN.NDX stays open between
 // look-ups; the master table is read at the first look-up after the index
 // was opened and kept until it is closed. Failures are shown in the
-// application's error box and the look-up then yields offset 0.
+// application's error box (quietly skipped while the disc is missing) and
+// the look-up then yields offset 0.
 
 #include "content/CRomFile.h"
 #include "dictionary/DictionaryIndex.h"
@@ -39,6 +40,9 @@ private:
     bool OpenDictionaryIndex();
     bool ReadMasterTable();
     std::string ReadBlocks(int first, int count);
+    // Shows a failure of the index files, unless their disc is gone (that
+    // has been said once for all readers).
+    void ShowFileError(const char* text) const;
 
     DataFolder m_folder;
     CString m_lastWord;

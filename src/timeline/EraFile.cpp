@@ -1,6 +1,7 @@
 #include "timeline/EraFile.h"
 
 #include "content/CRomFile.h"
+#include "content/DiscPresence.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
@@ -169,6 +170,8 @@ EraFileResult LoadEraSort(const CString& path, EraTables& tables)
     CRomFile file;
     CFileException error;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone, &error)) {
+        if (IsOnMissingDisc(path))
+            return {false, {}, true};
         error.m_strFileName = path;
         return {false, error.GetErrorText()};
     }

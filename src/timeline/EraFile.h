@@ -60,6 +60,9 @@ void ParseEraSort(const BYTE* bytes, std::size_t length, EraTables& tables);
 struct EraFileResult {
     bool read = false;
     CString message; // why the file could not be read; empty when it was
+    // The file's disc is gone: that has been said once for all readers, so
+    // there is no message of the file's own.
+    bool discMissing = false;
 };
 
 // Reads the file at `path` whole (through the disc file list, so a disc swap

@@ -52,9 +52,10 @@ int CTimeTravelMainWin::OnCreate(LPCREATESTRUCT cs)
     m_panel = std::make_unique<CTimeMachineWin>();
     if (!m_panel->Create(m_panelRect, this)) {
         const CString reason = m_panel->GetEraFileMessage();
-        AfxMessageBox(reason.IsEmpty() ? CString("The time line could not be opened.")
-                                       : "The time line could not be opened: " + reason,
-                      MB_OK | MB_ICONEXCLAMATION);
+        if (!m_panel->IsEraDiscMissing())
+            AfxMessageBox(reason.IsEmpty() ? CString("The time line could not be opened.")
+                                           : "The time line could not be opened: " + reason,
+                          MB_OK | MB_ICONEXCLAMATION);
         m_panel.reset();
         return -1;
     }

@@ -152,6 +152,7 @@ int CTimeMachineWin::OnCreate(LPCREATESTRUCT cs)
     const EraFileResult eras = LoadEraSort(path, *m_eras);
     if (!eras.read) {
         m_eraFileMessage = eras.message;
+        m_eraDiscMissing = eras.discMissing;
         return -1;
     }
     try {

@@ -82,6 +82,8 @@ public:
     void SetState(const TimeFrameState& state);
     const CString& GetDisplayTitle() const { return m_displayTitle; }
     const CString& GetEraFileMessage() const { return m_eraFileMessage; }
+    // The era file's disc was gone at creation (already said once for all).
+    bool IsEraDiscMissing() const { return m_eraDiscMissing; }
     const EraTables& GetEraTables() const { return *m_eras; }
     // How many keyword searches Find has run.
     int GetQueryCount() const { return m_queryCount; }
@@ -128,6 +130,7 @@ private:
     int m_queryCount = 0;
     std::unique_ptr<EraTables> m_eras;
     CString m_eraFileMessage;
+    bool m_eraDiscMissing = false;
     CVTListWnd m_eraList;
     CVTListWnd m_categoryList;
     bool m_eraListOpen = false;

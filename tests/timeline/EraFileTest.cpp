@@ -5,6 +5,8 @@
 
 #include "timeline/EraFile.h"
 
+#include "content/ContentServices.h"
+
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,27 @@ TEST(EraFileTest, LoadingReadsTheFileOrSaysWhyNot)
     EXPECT_TRUE(read.read) << read.message.str();
     EXPECT_EQ(tables.sectionCount, 3);
     EXPECT_EQ(Listed(tables, 2), std::vector<std::string>{"2001 Moon landing"});
+}
+
+// With its disc gone the era file has no message of its own: the missing
+// disc is said once for all readers (through the content services).
+TEST(EraFileTest, AnEraFileWhoseDiscIsGoneGivesNoMessageOfItsOwn)
+{
+    TempFolder folder;
+    CContentServices services;
+    RegisterContentServices(&services);
+    services.SetCDPath(1, folder.File("VTDS400/info_dat").c_str());
+    EraTables tables;
+    const EraFileResult gone = LoadEraSort(folder.File("VTDS400/info_dat/ERASORT.dat").c_str(), tables);
+    EXPECT_FALSE(gone.read);
+    EXPECT_TRUE(gone.discMissing);
+    EXPECT_TRUE(gone.message.IsEmpty()) << gone.message.str();
+
+    folder.Write("VTDS400/info_dat/VT.DAT", "x");
+    const EraFileResult missing = LoadEraSort(folder.File("VTDS400/info_dat/ERASORT.dat").c_str(), tables);
+    EXPECT_FALSE(missing.discMissing) << "the disc is there, the file is not";
+    EXPECT_NE(missing.message.Find("ERASORT.dat"), -1) << missing.message.str();
+    RegisterContentServices(nullptr);
 }
 
 } // namespace

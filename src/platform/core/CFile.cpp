@@ -48,6 +48,10 @@ int OpenFailureCause(int error, const std::string& native)
 int OpenFlagsFor(UINT openFlags)
 {
     int flags = O_CLOEXEC;
+    // Without it a pipe holds the open until its other end comes; a regular
+    // file does not heed the flag, and anything else is refused after the open.
+    if (!(openFlags & CFile::osPipeOrDevice))
+        flags |= O_NONBLOCK;
     switch (openFlags & 0x3) {
     case CFile::modeRead: flags |= O_RDONLY; break;
     case CFile::modeWrite: flags |= O_WRONLY; break;
@@ -127,14 +131,27 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
             osError = fd < 0 ? errno : 0;
         }
     }
+    // A pipe without a reader refuses a write-only open that does not wait,
+    // and so does a socket any open.
+    if (fd < 0 && osError == ENXIO && !(openFlags & osPipeOrDevice))
+        return Fail(error, CFileException::accessDenied, osError, fileName);
     if (fd < 0)
         return Fail(error, OpenFailureCause(osError, resolved.native), osError, fileName);
     if (openFlags & modeCreate)
         ForgetResolvedPaths();
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        osError = errno;
+        ::close(fd);
+        return Fail(error, CFileException::ErrnoToCause(osError), osError, fileName);
+    }
+    if (S_ISDIR(st.st_mode)) {
         ::close(fd);
         return Fail(error, CFileException::accessDenied, EISDIR, fileName);
+    }
+    if (!S_ISREG(st.st_mode) && !(openFlags & osPipeOrDevice)) {
+        ::close(fd);
+        return Fail(error, CFileException::accessDenied, EACCES, fileName);
     }
     m_fd = fd;
     m_positional = S_ISREG(st.st_mode);

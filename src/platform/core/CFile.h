@@ -55,6 +55,9 @@ public:
         typeText = 0x4000,
         typeBinary = 0x8000,
         osRandomAccess = 0x40000,
+        // Accepts a pipe or a device at the path, opened as its kind asks
+        // (a pipe waits there for its other end).
+        osPipeOrDevice = 0x100000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
     enum Attribute : BYTE { normal = 0x00, readOnly = 0x01, hidden = 0x02, system = 0x04, volume = 0x08, directory = 0x10, archive = 0x20 };

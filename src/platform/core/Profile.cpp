@@ -60,19 +60,42 @@ private:
 };
 
 struct ProfileText {
-    // False when the file exists but could not be read whole.
+    // False when the file exists but could not be read whole; the cause
+    // and the errno value say why.
     bool readable = true;
+    int cause = CFileException::none;
+    int osError = 0;
     std::string content;
 };
+
+// Marks the text unreadable for the given cause.
+void Refuse(ProfileText& text, int cause, int osError)
+{
+    text.readable = false;
+    text.cause = cause;
+    text.osError = osError;
+}
 
 ProfileText ReadProfile(const ResolvedPath& path)
 {
     ProfileText text;
     if (!path)
         return text;
-    UniqueFd fd(::open(path.native.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a pipe in the profile's place would hold the open until
+    // something wrote to it; it opens at once and is refused below.
+    UniqueFd fd(::open(path.native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
-        text.readable = errno == ENOENT || errno == ENOTDIR;
+        if (errno != ENOENT && errno != ENOTDIR)
+            Refuse(text, CFileException::ErrnoToCause(errno), errno);
+        return text;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        Refuse(text, CFileException::ErrnoToCause(errno), errno);
+        return text;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Refuse(text, CFileException::accessDenied, S_ISDIR(st.st_mode) ? EISDIR : EACCES);
         return text;
     }
     char block[4096];
@@ -80,13 +103,13 @@ ProfileText ReadProfile(const ResolvedPath& path)
         const ssize_t n = ::read(fd.get(), block, sizeof block);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            text.readable = n == 0;
+        if (n < 0)
+            Refuse(text, CFileException::ErrnoToCause(errno), errno);
+        if (n <= 0)
             break;
-        }
         text.content.append(block, static_cast<size_t>(n));
         if (text.content.size() > kMaxProfileSize) {
-            text.readable = false;
+            Refuse(text, CFileException::genericException, EFBIG);
             break;
         }
     }
@@ -183,10 +206,11 @@ int ReplaceFile(std::string native, const std::string& content)
     return 0;
 }
 
-// Files whose last write failed and was reported: one message per file
-// until a write of it succeeds again, so that a full disc does not bring one
-// box for every setting the program saves.
-class FailedWrites {
+// Files whose last read or write failed and was reported: one message per
+// file until a read or write of it succeeds again, so that a full disc or a
+// profile that cannot be read does not bring one box for every setting the
+// program reads or saves.
+class ReportedFiles {
 public:
     // True when the failure is the first since the file was last written.
     bool Add(const std::string& native)
@@ -205,9 +229,15 @@ private:
     std::set<std::string> m_failed;
 };
 
-FailedWrites& TheFailedWrites()
+ReportedFiles& TheFailedWrites()
 {
-    static FailedWrites failed;
+    static ReportedFiles failed;
+    return failed;
+}
+
+ReportedFiles& TheFailedReads()
+{
+    static ReportedFiles failed;
     return failed;
 }
 
@@ -220,6 +250,21 @@ void ReportWriteFailure(const ResolvedPath& path, int error)
 {
     if (TheFailedWrites().Add(path.native))
         CFileException(CFileException::ErrnoToCause(error), error, path.path).ReportError(kWarningType);
+}
+
+// The profile's text; a file that is there but cannot be read (a pipe, a
+// folder, a device in its place, a read error) is said once, as a file
+// error of the profile, and reads as empty so that the defaults apply.
+ProfileText ReadReportedProfile(const ResolvedPath& path)
+{
+    ProfileText text = ReadProfile(path);
+    if (!text.readable) {
+        if (TheFailedReads().Add(path.native))
+            CFileException(text.cause, text.osError, path.path).ReportError(kWarningType);
+    } else if (path) {
+        TheFailedReads().Remove(path.native);
+    }
+    return text;
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -255,7 +300,7 @@ std::optional<CString> LookUp(LPCSTR section, LPCSTR key, LPCSTR fileName)
 {
     if (!section || !key)
         return std::nullopt;
-    const CIniDocument document(ReadProfile(ResolvePath(fileName)).content);
+    const CIniDocument document(ReadReportedProfile(ResolvePath(fileName)).content);
     const std::optional<CString> value = document.GetValue(section, key);
     if (!value)
         return std::nullopt;
@@ -324,7 +369,7 @@ DWORD GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, L
     if (!buffer || size == 0)
         return 0;
     if (!section || !key) {
-        const CIniDocument document(ReadProfile(ResolvePath(fileName)).content);
+        const CIniDocument document(ReadReportedProfile(ResolvePath(fileName)).content);
         return CopyList(section ? document.GetKeyNames(section) : document.GetSectionNames(), buffer, size);
     }
     const std::optional<CString> value = LookUp(section, key, fileName);
@@ -347,7 +392,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     const ResolvedPath path = ResolvePath(fileName);
     if (!path)
         return FALSE;
-    const ProfileText text = ReadProfile(path);
+    // A file that cannot be read is never replaced: what it holds is not known.
+    const ProfileText text = ReadReportedProfile(path);
     if (!text.readable)
         return FALSE;
     // A read-only profile stays as it is, even where its folder would allow

@@ -7,7 +7,11 @@
 //   names and values are ignored, and a value enclosed in matching single
 //   or double quotes comes back without them.
 // - The default is used only when the key is absent; a missing or
-//   unreadable file reads as empty.
+//   unreadable file reads as empty. A file that is there but cannot be read
+//   (a pipe, a device or a folder in its place, which is refused at once
+//   rather than waited on; a read error) is reported through the framework's
+//   error reporting, once per file until it reads again, and is never
+//   replaced by a write.
 // - Integers: an optional sign and the leading decimal digits ("12 pages"
 //   is 12, "abc" and an empty value are 0), wrapping modulo 2^32.
 // - Writing a null value deletes the key, a null key the whole section.

@@ -1,5 +1,6 @@
 #include "shell/rules/DiscLocator.h"
 
+#include "content/DiscPresence.h"
 #include "platform/core/DialogAnswers.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Profile.h"
@@ -11,16 +12,6 @@ void RequireDiscNumber(int disc)
 {
     if (disc != 1 && disc != 2)
         AfxThrowNotSupportedException();
-}
-
-CString InsertPrompt(int disc, const CString& drive)
-{
-    CString text;
-    if (drive.IsEmpty())
-        text.Format("Please insert the Veltrane CD #%d", disc);
-    else
-        text.Format("Please insert the Veltrane CD #%d into drive %s", disc, drive.GetString());
-    return text;
 }
 
 bool StartsWithNoCase(const CString& text, const CString& prefix)
@@ -124,7 +115,7 @@ BOOL CDiscLocator::LocateDisc1()
     }
     const CString drive = AfxGetAppProfile().GetProfileString(kPreferencesSection, kCD1Key, "");
     BOOL found = LocateCD(1, drive);
-    while (!found && m_prompts.AskForDisc(InsertPrompt(1, drive)) == IDOK)
+    while (!found && m_prompts.AskForDisc(DiscInsertPrompt(1, drive)) == IDOK)
         found = LocateCD(1, drive);
     return found;
 }
@@ -148,7 +139,7 @@ BOOL CDiscLocator::LocateDisc2()
                 return TRUE;
             }
         }
-        if (m_prompts.AskForDisc(InsertPrompt(2, drive)) != IDOK)
+        if (m_prompts.AskForDisc(DiscInsertPrompt(2, drive)) != IDOK)
             return FALSE;
         if (LocateCD(2, drive))
             return TRUE;

@@ -7,6 +7,9 @@
 #include "annotations/rules/csnote.h"
 #include "annotations/rules/csnrcst.h"
 
+#include "support/PipeGuard.h"
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -111,6 +114,24 @@ TEST_F(AnnotationFileTest, AFileThatCannotBeOpenedIsReportedAndNeverReplaced)
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
     EXPECT_TRUE(fs::is_directory(Path("sticky.nte")));
     EXPECT_FALSE(Exists("sticky.nte.tmp"));
+}
+
+// A pipe in place of a note file would hold the program at its start until
+// something wrote to it: the load is refused at once with the file's own
+// open failure (access denied), and the records start empty.
+TEST_F(AnnotationFileTest, APipeInPlaceOfANoteFileIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(Path("sticky.nte").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(Path("hilite.dat").c_str(), 0600), 0);
+    const bool finished = FinishesWithoutWaitingOnPipes(
+        [&] {
+            CStickyRecordSet notes;
+            CHiliteRecordSet marks;
+            EXPECT_EQ(notes.GetNoteArray().GetSize(), 0);
+            EXPECT_EQ(TakeMessages(), (std::vector<std::string>{kStickyOpenFailure + "5", kHiliteOpenFailure + "5"}));
+        },
+        {Path("sticky.nte"), Path("hilite.dat")});
+    EXPECT_TRUE(finished) << "a load waited on the pipe";
 }
 
 TEST_F(AnnotationFileTest, AMissingFolderIsReportedAtLoadAndAtSave)

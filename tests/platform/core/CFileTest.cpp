@@ -1,6 +1,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
 
+#include "support/PipeGuard.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ TEST_F(CFileTest, APipeIsReadAndWrittenInOrder)
 {
     const std::string path = dir.File("pipe");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    CFile pipe(path.c_str(), CFile::modeReadWrite | CFile::osRandomAccess);
+    CFile pipe(path.c_str(), CFile::modeReadWrite | CFile::osRandomAccess | CFile::osPipeOrDevice);
     EXPECT_FALSE(pipe.IsMapped());
     pipe.Write("first", 5);
     pipe.Write("second", 6);
@@ -194,6 +195,49 @@ TEST_F(CFileTest, APipeIsReadAndWrittenInOrder)
     EXPECT_EQ(pipe.Read(buffer, sizeof buffer), 11u);
     EXPECT_EQ(std::string(buffer, 11), "firstsecond");
     EXPECT_EQ(CauseOf([&] { pipe.Seek(0, CFile::begin); }), CFileException::badSeek);
+}
+
+// A pipe, a device or a folder where a file is expected (a profile or a
+// note file replaced by one) is refused at once, in every mode, rather than
+// waited on until the pipe's other end comes; what stood there stays.
+TEST_F(CFileTest, APipeADeviceOrAFolderInPlaceOfAFileIsRefusedAtOnce)
+{
+    const std::string pipe = dir.File("sticky.nte");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directories(dir.File("hilite.dat"));
+    const std::string paths[] = {pipe, "/dev/null", dir.File("hilite.dat")};
+    const UINT modes[] = {
+        CFile::modeRead | CFile::shareDenyWrite,
+        CFile::modeRead | CFile::osRandomAccess,
+        CFile::modeCreate | CFile::modeWrite,
+        CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite,
+        CFile::modeReadWrite,
+    };
+    const bool finished = FinishesWithoutWaitingOnPipes(
+        [&] {
+            for (const std::string& path : paths) {
+                for (const UINT mode : modes) {
+                    CFile file;
+                    CFileException error;
+                    EXPECT_FALSE(file.Open(path.c_str(), mode, &error)) << path << " mode " << mode;
+                    EXPECT_EQ(error.m_cause, CFileException::accessDenied) << path << " mode " << mode;
+                    EXPECT_FALSE(file.IsOpen());
+                }
+            }
+        },
+        {pipe});
+    EXPECT_TRUE(finished) << "an open waited on the pipe";
+    struct stat st {};
+    ASSERT_EQ(::stat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(CFileTest, ADeviceOpensWhereTheCallerAsksForOne)
+{
+    CFile device("/dev/null", CFile::modeReadWrite | CFile::osPipeOrDevice);
+    device.Write("gone", 4);
+    char byte = 0;
+    EXPECT_EQ(device.Read(&byte, 1), 0u);
 }
 
 TEST_F(CFileTest, ClosedFilesThrowInvalidFile)

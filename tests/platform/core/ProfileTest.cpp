@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 
+#include "support/PipeGuard.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,38 @@ TEST_F(ProfileTest, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
     EXPECT_FALSE(Write("Screen", "top", "30"));
     ASSERT_EQ(reported.texts.size(), 3u);
     EXPECT_EQ(reported.texts.back(), "Access to " + ini + " was denied.");
+}
+
+// A profile that is a pipe, a device or a folder would hold the program
+// before its first window while the open waited for a writer. It is refused
+// at once: the defaults apply, one message says the file cannot be used,
+// and no write replaces it.
+TEST_F(ProfileTest, AProfileThatIsNotAFileIsReportedOnceAndReadsAsDefaults)
+{
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+    ReportedErrors reported;
+    const bool finished = FinishesWithoutWaitingOnPipes(
+        [&] {
+            EXPECT_EQ(Get("Files", "DataDir"), "(default)");
+            EXPECT_EQ(GetInt("Screen", "max", 1), 1u);
+            char list[16] = {'x', 'x'};
+            EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", list, sizeof list, ini.c_str()), 0u);
+            EXPECT_FALSE(Write("CLEAN UP", "NormalExit", "Y"));
+        },
+        {ini});
+    ASSERT_TRUE(finished) << "a profile read waited on the pipe";
+    EXPECT_EQ(reported.texts, std::vector<std::string>{"Access to " + ini + " was denied."});
+    EXPECT_EQ(reported.types, std::vector<UINT>{0x30u});
+    struct stat st {};
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe is not replaced";
+
+    // Once the profile reads again, a new failure is said again.
+    ASSERT_EQ(::unlink(ini.c_str()), 0);
+    EXPECT_EQ(Get("Screen", "max"), "(default)");
+    ASSERT_EQ(::mkdir(ini.c_str(), 0700), 0);
+    EXPECT_EQ(Get("Screen", "max"), "(default)");
+    EXPECT_EQ(reported.texts.size(), 2u);
 }
 
 TEST_F(ProfileTest, NullNamesListSectionsAndKeys)
