@@ -11,7 +11,9 @@
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
+#include "content/clinkmgr.h"
 #include "content/creffact.h"
+#include "content/mediakind.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"
 #include "search/CSearchTabWin.h"
@@ -26,6 +28,7 @@
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 #include "toolkit/CGENDLG.h"
+#include "toolkit/OwnedMessages.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -90,6 +93,15 @@ protected:
         folder.Write(program + ".ini", SampleProgramSettings());
         frame = StartProgram(app, folder.File(program), messages.texts);
         ASSERT_NE(frame, nullptr);
+        // An article with links to other articles: Germany and its neighbours.
+        for (const LinkRecord& record : *ContentServices().GetLinkManager()->GetTableHandle()) {
+            CArticleDocument document;
+            if (record.GetMediaType() == MEDIA_ARTICLE &&
+                document.LoadArticle(ContentServices().GetReferenceFactory()->CreateReference(record.rin)) &&
+                document.GetTitle() == "Germany")
+                germany = record.rin;
+        }
+        ASSERT_NE(germany, 0u);
     }
     void TearDown() override
     {
@@ -128,6 +140,10 @@ protected:
         ASSERT_NE(frame->GetCurrentMainWindow(), nullptr);
         ASSERT_EQ(frame->GetCurrentMainWindow()->GetDlgCtrlID(), IDW_ARTICLE) << "the Article button acts";
 
+        SendOwnedMessage<VTM_SHOWITEM>(ArticleWindow(), IDW_ARTICLE,
+                                       ContentServices().GetReferenceFactory()->CreateReference(germany));
+        uitest::ProcessMessages();
+        ASSERT_EQ(ShownArticle(), germany);
         CArticleTextWin& view = ArticleWindow()->GetTextView();
         view.UpdateWindow();
         const auto targets = ArticleWindow()->GetDocument()->GetLinkTargets();
@@ -206,6 +222,7 @@ protected:
     MessageRecorder messages;
     CVTApp app;
     CBaseWindow* frame = nullptr;
+    DWORD germany = 0;
 };
 
 CSearchTabWin* SearchTab(CBaseWindow& frame)
