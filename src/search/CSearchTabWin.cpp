@@ -394,7 +394,7 @@ void CSearchTabWin::ToggleSearchMode()
     } else {
         m_wordBoxes[1].SetWindowText("");
         m_wordBoxes[2].SetWindowText("");
-        SetWindowText("TOPIC SEARCH");
+        SetWindowText("Topic Search");
     }
     m_queries[leaving] = CString(CutAtOperator(m_queries[leaving].str()).c_str());
     ShowModeControls();

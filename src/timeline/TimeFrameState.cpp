@@ -47,6 +47,17 @@ TimeFrameCode MakeTimeFrameCode(const TimeFrameState& state)
     return result;
 }
 
+CString DateQueryOfCode(const CString& code)
+{
+    CString query = code;
+    const int span = query.Find('#');
+    if (span < 0)
+        return query;
+    for (int i = span + 1; i < query.GetLength() && query[i] >= '0' && query[i] <= '9'; ++i)
+        query.SetAt(i, '#');
+    return query;
+}
+
 ReadCode ReadTimeFrameCode(const CString& code)
 {
     ReadCode read;

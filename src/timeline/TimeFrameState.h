@@ -48,6 +48,12 @@ struct TimeFrameCode {
 // The date code and title of the state's digits, scale and era letter.
 TimeFrameCode MakeTimeFrameCode(const TimeFrameState& state);
 
+// The keyword query that finds every year of the code's span: each digit
+// after the code's '#' stands for any digit too, so that a century or a
+// millennium is not only the years its zeros write (A19#0D asks A19##D,
+// A1#00D asks A1###D); a decade or a year asks for the code as it is.
+CString DateQueryOfCode(const CString& code);
+
 struct ReadCode {
     int millennium = 0;
     int century = 0;

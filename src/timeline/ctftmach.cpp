@@ -524,7 +524,7 @@ void CTimeMachineWin::FindTimeFrame()
     if (!m_cachedResult || m_state.code != m_lastQueryCode) {
         m_cachedResult = std::make_unique<CReferenceList>();
         if (CLinkManager* links = LinkManager())
-            links->SearchKeywords(m_state.code, m_cachedResult.get());
+            links->SearchKeywords(DateQueryOfCode(m_state.code), m_cachedResult.get());
         m_lastQueryCode = m_state.code;
         ++m_queryCount;
     }

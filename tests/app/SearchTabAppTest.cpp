@@ -296,6 +296,57 @@ TEST_F(SearchTabAppTest, TheSpellCheckCorrectsTheQueryAndNothingFoundShowsTheNot
     EXPECT_EQ(script.notices, (std::vector<std::string>{"TOPIC SEARCH: No Topics Found."}));
 }
 
+TEST_F(SearchTabAppTest, ASwitchCarriesTheSearchedQueryAndTypedTextStaysInItsEntry)
+{
+    ASSERT_NE(tab, nullptr);
+    auto* entry = dynamic_cast<CComboEditWnd*>(tab->GetDlgItem(CSearchTabWin::kEntryLineId));
+    ASSERT_NE(entry, nullptr);
+    auto caption = [this] {
+        CString text;
+        tab->GetWindowText(text);
+        return text;
+    };
+
+    // Typed but not searched: nothing is remembered, so nothing is carried
+    // and nothing is searched; each entry keeps what was typed into it.
+    uitest::Click(uitest::ToScreen(entry->GetEditHandle(), CPoint(4, 4)));
+    uitest::TypeText("electrisity");
+    uitest::ProcessMessages();
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    EXPECT_EQ(caption(), CString("WORD SEARCH"));
+    EXPECT_EQ(tab->GetEntryText(), CString(""));
+    EXPECT_TRUE(script.spellWords.empty());
+    EXPECT_TRUE(script.notices.empty());
+    tab->SetWordBox(0, "welcome");
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    EXPECT_EQ(caption(), CString("Topic Search"));
+    EXPECT_EQ(tab->GetEntryText(), CString("electrisity"));
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), CString("welcome"));
+    EXPECT_TRUE(tab->GetRememberedQuery(CSearchTabWinBase::TopicSearch).IsEmpty());
+    EXPECT_TRUE(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch).IsEmpty());
+
+    // Searched, then switched: the query goes into the other mode's entry
+    // and is searched there.
+    tab->OnSearch();
+    uitest::ProcessMessages();
+    ASSERT_GT(Shown().GetCount(), 0);
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), CString("welcome"));
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::TopicSearch), CString("welcome"));
+    EXPECT_GT(Shown().GetCount(), 0);
+    tab->SetSearchText(std::make_unique<CString>("electrisity"));
+    uitest::ProcessMessages();
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), CString("electrisity"));
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("electrisity"));
+}
+
 TEST_F(SearchTabAppTest, TheWildcardChoiceNarrowsTheHits)
 {
     ASSERT_NE(tab, nullptr);

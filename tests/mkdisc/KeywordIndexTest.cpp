@@ -35,4 +35,34 @@ TEST(KeywordIndexTokens, WordsTakeTheFormsTheQueryGives)
     EXPECT_FALSE(mkdisc::IsStopWord("CAT"));
 }
 
+// The date words a text gives, in the order of its words.
+std::vector<std::string> DateWords(const std::string& text)
+{
+    std::vector<std::string> out;
+    for (const mkdisc::IndexWord& w : mkdisc::TokeniseParagraph(text)) {
+        const std::string date = mkdisc::DateWord(text, w);
+        if (!date.empty())
+            out.push_back(date);
+    }
+    return out;
+}
+
+TEST(KeywordIndexDates, OnlyAYearWrittenAsOneGivesADateWord)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> dates;
+    } cases[] = {
+        {"It was first described in 1994, in the 1990's.", {"A1994D"}},
+        {"the 1990s and the 1980's", {}},
+        {"In 1990.", {"A1990D"}},
+        {"from 1990-1995", {"A1990D", "A1995D"}},
+        {"about 500 BC or 44 B.C. and 50 AD", {"B500C", "B44C"}},
+        {"0990 or 99 or 2100 or 12345", {}},
+        {"1,990 and 19.90", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateWords(c.text), c.dates) << c.text;
+}
+
 } // namespace

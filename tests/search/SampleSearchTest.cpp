@@ -14,6 +14,7 @@
 #include "content/creffact.h"
 #include "content/creflst.h"
 #include "content/csubjref.h"
+#include "content/mediakind.h"
 #include "search/CKeywordSearch.h"
 #include "search/CSubjectIndexSearch.h"
 #include "search/keyword.h"
@@ -24,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -161,7 +164,7 @@ TEST_F(SampleSearchTest, AWordSearchOpensItsArticleWithItsHits)
 TEST_F(SampleSearchTest, ADateTermFindsTheArticlesNamingTheYear)
 {
     CReferenceList found;
-    links.SearchKeywords("A1660D", &found);
+    links.SearchKeywords("A1669D", &found);
     ASSERT_GT(found.GetCount(), 0);
     for (int k = 0; k < found.GetCount(); ++k) {
         const CReference* r = found.ReferenceAt(k);
@@ -171,11 +174,53 @@ TEST_F(SampleSearchTest, ADateTermFindsTheArticlesNamingTheYear)
         const CHit* hit = document.GetHitList()->GetAt(0);
         const auto section = document.GetSection(static_cast<int>(hit->GetPart()));
         ASSERT_NE(section, nullptr);
-        EXPECT_EQ(std::string(section->GetText() + hit->GetOffset(), hit->GetLength()).substr(0, 4), "1660");
+        EXPECT_EQ(std::string(section->GetText() + hit->GetOffset(), hit->GetLength()).substr(0, 4), "1669");
     }
     CReferenceList none;
     links.SearchKeywords("xqzvjkw", &none);
     EXPECT_EQ(none.GetCount(), 0);
+}
+
+// Whether the marked text is just a year of the digits, '#' standing for any digit.
+bool SpellsYear(const std::string& marked, const std::string& digits)
+{
+    if (marked.size() != digits.size())
+        return false;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (digits[k] == '#' ? !std::isdigit(static_cast<unsigned char>(marked[k])) : marked[k] != digits[k])
+            return false;
+    }
+    return true;
+}
+
+TEST_F(SampleSearchTest, AYearFindsOnlyTheArticlesNamingThatYear)
+{
+    // Hydrogen says "first described in 1766, in the 1760's": the decade
+    // written after the year names no year of its own.
+    auto rinsOf = [this](const char* code) {
+        CReferenceList found;
+        links.SearchKeywords(code, &found);
+        std::set<DWORD> rins;
+        for (int k = 0; k < found.GetCount(); ++k) {
+            const CReference* r = found.ReferenceAt(k);
+            rins.insert(r->GetRin());
+            CArticleDocument document;
+            if (r->GetType() != MEDIA_ARTICLE || !document.LoadArticle(r->Clone()))
+                continue;
+            for (int h = 0; h < document.GetHitList()->GetCount(); ++h) {
+                const CHit* hit = document.GetHitList()->GetAt(h);
+                const auto section = document.GetSection(static_cast<int>(hit->GetPart()));
+                if (section) {
+                    const std::string marked(section->GetText() + hit->GetOffset(), hit->GetLength());
+                    EXPECT_TRUE(SpellsYear(marked, std::string(code).substr(1, 4))) << code << " marks " << marked;
+                }
+            }
+        }
+        return rins;
+    };
+    EXPECT_TRUE(rinsOf("A1766D").count(2001));
+    EXPECT_FALSE(rinsOf("A1760D").count(2001));
+    EXPECT_TRUE(rinsOf("A176#D").count(2001)) << "the decade still holds the year";
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ TEST(TimeFrameCodeTest, CodesAndTitlesOfEveryScale)
     }
 }
 
+TEST(TimeFrameCodeTest, TheQueryOfACodeTakesEveryYearOfItsSpan)
+{
+    const struct {
+        const char* code;
+        const char* query;
+    } cases[] = {
+        {"A1995D", "A1995D"}, {"A199#D", "A199#D"}, {"A19#0D", "A19##D"}, {"A1#00D", "A1###D"},
+        {"B5#0C", "B5##C"},   {"B2#00C", "B2###C"}, {"A#00D", "A###D"},   {"A#D", "A#D"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateQueryOfCode(c.code), c.query) << c.code;
+}
+
 TEST(TimeFrameCodeTest, CodesReadBackIntoDigits)
 {
     struct Case {

@@ -273,6 +273,25 @@ TEST_F(TimelineAppTest, EveryScaleFindsItemsThroughTheDateWords)
     EXPECT_FALSE(Shown().empty());
 }
 
+TEST_F(TimelineAppTest, AYearShowsOnlyItselfAndASpanEveryYearInIt)
+{
+    Start(dataDir);
+    OpenFromToolbar();
+    // Hydrogen says "first described in 1766, in the 1760's": the decade it
+    // names is no year of its own, and every span holding 1766 shows it.
+    Apply("A1766D");
+    EXPECT_TRUE(Shown().count(kHydrogen));
+    Apply("A1760D");
+    EXPECT_FALSE(Shown().count(kHydrogen)) << "1760 is not 1766";
+    for (const UINT scale : {CTimeMachineWin::kDecadeId, CTimeMachineWin::kCenturyId, CTimeMachineWin::kMillenniumId}) {
+        SCOPED_TRACE(scale);
+        Apply("A1766D");
+        Press(scale);
+        Press(CTimeMachineWin::kFindId);
+        EXPECT_TRUE(Shown().count(kHydrogen)) << panel->GetState().code.str();
+    }
+}
+
 TEST_F(TimelineAppTest, ACategoryFiltersTheKeptResultWithoutANewQuery)
 {
     Start(dataDir);

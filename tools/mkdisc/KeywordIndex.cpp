@@ -228,6 +228,25 @@ std::vector<IndexWord> TokeniseParagraph(const std::string& text)
     return words;
 }
 
+std::string DateWord(const std::string& text, const IndexWord& word)
+{
+    // The word as written, not its key: the key of "1990's" (a decade) is
+    // the bare digits too.
+    const std::string written = text.substr(word.offset, word.length);
+    const bool number = !written.empty() && written.size() <= 4 && written[0] != '0'
+                        && std::all_of(written.begin(), written.end(),
+                                       [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
+    if (!number)
+        return {};
+    const std::string rest = text.substr(word.offset + word.length, 5);
+    if (rest.rfind(" BC", 0) == 0 || rest.rfind(" B.C", 0) == 0)
+        return "B" + written + "C";
+    const int year = std::stoi(written);
+    if (year >= 100 && year <= 2099)
+        return "A" + written + "D";
+    return {};
+}
+
 void KeywordIndexBuilder::AddText(std::uint32_t rin, int table, std::uint32_t part, std::uint32_t partOffset,
                                   std::uint32_t paragraph, const std::string& text)
 {
@@ -242,18 +261,9 @@ void KeywordIndexBuilder::AddText(std::uint32_t rin, int table, std::uint32_t pa
                                        | (std::min<std::uint32_t>(word.sentence, 63) << 8)
                                        | (std::min(paragraph, kMaxParagraph) << 14) | (part << 24);
         m_words[word.key].push_back({rin, table, hit, position});
-        // A year the text names: "1990" or "500 BC".
-        const bool number = std::all_of(word.key.begin(), word.key.end(),
-                                        [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
-        if (number && word.key.size() <= 4 && word.key[0] != '0') {
-            const std::string rest = text.substr(word.offset + word.length, 5);
-            const bool bc = rest.rfind(" BC", 0) == 0 || rest.rfind(" B.C", 0) == 0;
-            const int year = std::stoi(word.key);
-            if (bc)
-                m_words["B" + word.key + "C"].push_back({rin, table, hit, position});
-            else if (year >= 100 && year <= 2099)
-                m_words["A" + word.key + "D"].push_back({rin, table, hit, position});
-        }
+        const std::string date = DateWord(text, word);
+        if (!date.empty())
+            m_words[date].push_back({rin, table, hit, position});
     }
 }
 

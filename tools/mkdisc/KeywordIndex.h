@@ -60,6 +60,10 @@ struct IndexWord {
 // Splits one paragraph (element) text into its words.
 std::vector<IndexWord> TokeniseParagraph(const std::string& text);
 bool IsStopWord(const std::string& key);
+// The date word of a year the text names at the word ("1990" gives A1990D,
+// "500 BC" gives B500C), empty when the word is no year: a decade written
+// "1990's" or "1990s" names no single year.
+std::string DateWord(const std::string& text, const IndexWord& word);
 // A master index: each key front-coded against the one before (the chain
 // restarting every eight keys) as the characters taken over and the next
 // five, in 6-byte entries.
