@@ -51,9 +51,11 @@ void WriteWelcome(const SampleIndex& index, SampleSink& sink)
 
     a.BeginSection("The eight subjects", 1);
     for (std::uint8_t digit = 1; digit <= 8; ++digit) {
+        const auto examples = index.Examples(digit, 3);
+        if (examples.empty())
+            continue;
         a.BeginElement(digit < 8 ? kNoBlankLine : 0);
         a.Text(std::string(CategoryName(digit)) + ": ", kBold);
-        const auto examples = index.Examples(digit, 3);
         for (std::size_t i = 0; i < examples.size(); ++i) {
             if (i > 0)
                 a.Text(", ");

@@ -4,6 +4,7 @@
 #include "mkdisc/Json.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -93,6 +94,27 @@ std::uint32_t ParseOffset(const std::string& text)
     return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
 }
 
+// "1.008(1)" as the data writes it; an element without stable isotopes has
+// the mass number of its longest-lived one as a one-number array, written
+// "[226]" as periodic tables do.
+std::string AtomicMass(const JsonValue& value)
+{
+    const auto shortest = [](double number) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", number);
+        return std::string(text);
+    };
+    switch (value.GetKind()) {
+    case JsonValue::Kind::String: return value.String();
+    case JsonValue::Kind::Number: return shortest(value.Number());
+    case JsonValue::Kind::Array:
+        if (value.Items().size() == 1 && value.Items()[0].GetKind() == JsonValue::Kind::Number)
+            return std::string(1, '[').append(shortest(value.Items()[0].Number())).append(1, ']');
+        return {};
+    default: return {};
+    }
+}
+
 }  // namespace
 
 std::string ReadOpenDataFile(const std::filesystem::path& path)
@@ -164,8 +186,7 @@ std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDi
         e.number = static_cast<int>(entry["atomicNumber"].Number());
         e.symbol = entry["symbol"].String();
         e.name = entry["name"].String();
-        e.mass = entry["atomicMass"].GetKind() == JsonValue::Kind::Number
-            ? std::to_string(entry["atomicMass"].Number()) : entry["atomicMass"].String();
+        e.mass = AtomicMass(entry["atomicMass"]);
         e.configuration = entry["electronicConfiguration"].String();
         e.state = entry["standardState"].String();
         e.block = entry["groupBlock"].String();
