@@ -46,7 +46,7 @@ std::string Coordinate(double value, char positive, char negative)
 
 std::string MapLabel(const Country& country)
 {
-    return country.capitals.empty() ? country.name : country.name + ", capital " + JoinList(country.capitals);
+    return !country.capitalKnown ? country.name : country.name + ", capital " + JoinList(country.capitals);
 }
 
 std::vector<const Country*> Neighbours(const SampleIndex& index, const Country& country)
@@ -267,12 +267,15 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
                    + " and its neighbours. Click a neighbour to open its map, or the country to read about it.");
     c.namedStrings = {ToCp1252(country.name)};
 
-    const Point centre = projection.ToPixel({country.longitude, country.latitude});
+    // The label dot marks the capital where the data places it, else the
+    // country's centre, labelled with the country's name alone.
+    const Point centre = projection.ToPixel(country.capitalKnown ? country.capitalAt
+                                                                 : Point{country.longitude, country.latitude});
     const auto cx = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.x), 8, kMapWidth - 8));
     const auto cy = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.y), 8, kMapHeight - 8));
     image.FillCircle(cx, cy, 3, colour::kRed);
     for (const std::string& capital : country.capitals)
-        if (FitsCp1252(capital))
+        if (country.capitalKnown && FitsCp1252(capital))
             item.places.push_back({country.code, 'K', LabelCaption(c), 0, 0, ToCp1252(capital)});
     c.hotSpots.push_back({static_cast<std::int16_t>(cy - 8), static_cast<std::int16_t>(cx - 8),
                           static_cast<std::int16_t>(cy + 8), static_cast<std::int16_t>(cx + 8), 0, HotSpotKind::Label});

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -175,6 +176,46 @@ std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
     if (countries.empty())
         throw std::runtime_error("no countries in " + (packageDir / "countries.json").string());
     return countries;
+}
+
+void PlaceCapitals(const std::filesystem::path& packageDir, std::vector<Country>& countries)
+{
+    const JsonValue document = JsonValue::Parse(ReadOpenDataFile(packageDir / "data" / "cities.json"));
+    struct City {
+        std::string name, asciiName;
+        Point at;
+        bool national;
+    };
+    std::map<std::string, std::vector<City>> byCountry;
+    for (const JsonValue& entry : document.Items())
+        byCountry[entry["iso3"].String()].push_back(
+            {entry["city"].String(), entry["city_ascii"].String(),
+             {std::strtod(entry["lng"].String().c_str(), nullptr), std::strtod(entry["lat"].String().c_str(), nullptr)},
+             entry["capital"].String() == "primary"});
+    for (Country& country : countries) {
+        const auto cities = byCountry.find(country.code);
+        if (country.capitals.empty() || cities == byCountry.end())
+            continue;
+        const std::string& capital = country.capitals.front();
+        const City* found = nullptr;
+        const City* onlyNational = nullptr;
+        int nationals = 0;
+        for (const City& city : cities->second) {
+            const bool named = city.name == capital || city.asciiName == capital;
+            if (named && (found == nullptr || (city.national && !found->national)))
+                found = &city;
+            if (city.national) {
+                ++nationals;
+                onlyNational = &city;
+            }
+        }
+        if (found == nullptr && nationals == 1)
+            found = onlyNational;
+        if (found != nullptr) {
+            country.capitalKnown = true;
+            country.capitalAt = found->at;
+        }
+    }
 }
 
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir)
