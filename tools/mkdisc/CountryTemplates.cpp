@@ -1,6 +1,7 @@
 #include "mkdisc/ArticleComposer.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/Colours.h"
+#include "mkdisc/CountryText.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/MapPainter.h"
 #include "mkdisc/SamplePictures.h"
@@ -43,9 +44,9 @@ std::string Coordinate(double value, char positive, char negative)
     return text;
 }
 
-std::string Capital(const Country& country)
+std::string MapLabel(const Country& country)
 {
-    return country.capitals.empty() ? std::string("no capital") : JoinList(country.capitals);
+    return !country.capitalKnown ? country.name : country.name + ", capital " + JoinList(country.capitals);
 }
 
 std::vector<const Country*> Neighbours(const SampleIndex& index, const Country& country)
@@ -103,25 +104,31 @@ Table QuickFacts(const SampleIndex& index, const Country& country)
     table.columnWidths = {18, 34, 14};
     table.footnotes = {ToCp1252("Area in square kilometres, inland water included."),
                        ToCp1252("Countries that share a land border with " + country.name + ".")};
-    table.upperBand = {SpanningRow("Official name: " + country.officialName, CellFont::Italic),
-                       SpanningRow("Region: " + country.region + " (" + country.subregion + ")")};
+    table.upperBand = {SpanningRow("Official name: " + country.officialName, CellFont::Italic)};
+    if (!country.region.empty())
+        table.upperBand.push_back(SpanningRow(
+            "Region: " + country.region
+            + (country.subregion.empty() || country.subregion == country.region ? "" : " (" + country.subregion + ")")));
     table.headings = {CellsRow({Cell("Fact", CellFont::Bold), Cell("Value", CellFont::Bold),
                                 Cell("Rank", CellFont::Bold)})};
-    table.body = {
-        CellsRow({Cell("Capital", CellFont::Bold), Cell(Capital(country))}),
+    if (!country.capitals.empty())
+        table.body.push_back(CellsRow({Cell("Capital", CellFont::Bold), Cell(JoinList(country.capitals))}));
+    table.body.insert(table.body.end(), {
         CellsRow({Cell("Area", CellFont::Bold, 0), Cell(FormatNumber(country.area)),
                   Cell(Ordinal(AreaRank(index, country)))}),
         CellsRow({Cell("Latitude", CellFont::Bold), Cell(Coordinate(country.latitude, 'N', 'S'))}),
         CellsRow({Cell("Longitude", CellFont::Bold), Cell(Coordinate(country.longitude, 'E', 'W'))}),
         CellsRow({Cell("Landlocked", CellFont::Bold), Cell(country.landlocked ? "yes" : "no")}),
         RuleRow(),
-    };
+    });
     for (const std::string& language : country.languages)
         table.body.push_back(CellsRow({Cell("Language", CellFont::Bold), Cell(language)}));
     for (const std::string& currency : country.currencies)
         table.body.push_back(CellsRow({Cell("Currency", CellFont::Bold), Cell(currency)}));
-    table.body.push_back(CellsRow({Cell("Calling code", CellFont::Bold), Cell(country.callingCode)}));
-    table.body.push_back(CellsRow({Cell("Internet", CellFont::Bold), Cell(JoinList(country.domains, ", "))}));
+    if (!country.callingCode.empty())
+        table.body.push_back(CellsRow({Cell("Calling code", CellFont::Bold), Cell(country.callingCode)}));
+    if (!country.domains.empty())
+        table.body.push_back(CellsRow({Cell("Internet", CellFont::Bold), Cell(JoinList(country.domains, ", "))}));
     const auto neighbours = Neighbours(index, country);
     if (!neighbours.empty()) {
         table.body.push_back(SpanningRow("Neighbours", CellFont::Bold));
@@ -146,8 +153,9 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.Text(country.name, kBold);
     a.Text(" (officially " + country.officialName + ") is ");
     a.Text(country.independent ? "a country" : "a territory");
-    a.Text(" of " + (country.subregion.empty() ? country.region : country.subregion) + ", in "
-           + country.region + ". Its capital is " + Capital(country) + ".");
+    a.Text(Whereabouts(country) + ".");
+    if (!country.capitals.empty())
+        a.Text(" Its capital is " + JoinList(country.capitals) + ".");
     if (!neighbours.empty()) {
         a.Text(" It borders ");
         for (std::size_t i = 0; i < neighbours.size(); ++i) {
@@ -197,15 +205,23 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.BeginElement();
     a.Text(country.currencies.empty() ? "No currency of its own is listed."
                                       : "Money: " + JoinList(country.currencies) + ".");
-    a.BeginElement(kPreformatted | kNoBlankLine);
+    a.BeginElement(country.callingCode.empty() ? kPreformatted : kPreformatted | kNoBlankLine);
     a.Text("ISO 3166 code   " + country.code);
-    a.BeginElement(kPreformatted);
-    a.Text("Calling code    " + country.callingCode);
-    a.BeginElement();
-    a.Text("Internet addresses end in " + JoinList(country.domains, ", ") + ".");
-    a.Indent(4, 8);
+    if (!country.callingCode.empty()) {
+        a.BeginElement(kPreformatted);
+        a.Text("Calling code    " + country.callingCode);
+    }
+    if (!country.domains.empty()) {
+        a.BeginElement();
+        a.Text("Internet addresses end in " + JoinList(country.domains, ", ") + ".");
+        a.Indent(4, 8);
+    }
     a.BeginElement(kHidden);
-    a.Text("Keywords: " + country.code + " " + country.region + " " + country.subregion);
+    std::string keywords = "Keywords: " + country.code;
+    for (const std::string* word : {&country.region, &country.subregion})
+        if (!word->empty())
+            keywords += " " + *word;
+    a.Text(keywords);
 
     // Each group is a heading with its articles after it at the top level,
     // so that the tab shows every entry at once and no article stands
@@ -251,16 +267,19 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
                    + " and its neighbours. Click a neighbour to open its map, or the country to read about it.");
     c.namedStrings = {ToCp1252(country.name)};
 
-    const Point centre = projection.ToPixel({country.longitude, country.latitude});
+    // The label dot marks the capital where the data places it, else the
+    // country's centre, labelled with the country's name alone.
+    const Point centre = projection.ToPixel(country.capitalKnown ? country.capitalAt
+                                                                 : Point{country.longitude, country.latitude});
     const auto cx = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.x), 8, kMapWidth - 8));
     const auto cy = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.y), 8, kMapHeight - 8));
     image.FillCircle(cx, cy, 3, colour::kRed);
     for (const std::string& capital : country.capitals)
-        if (FitsCp1252(capital))
+        if (country.capitalKnown && FitsCp1252(capital))
             item.places.push_back({country.code, 'K', LabelCaption(c), 0, 0, ToCp1252(capital)});
     c.hotSpots.push_back({static_cast<std::int16_t>(cy - 8), static_cast<std::int16_t>(cx - 8),
                           static_cast<std::int16_t>(cy + 8), static_cast<std::int16_t>(cx + 8), 0, HotSpotKind::Label});
-    c.labels.push_back(ToCp1252(country.name + ", capital " + Capital(country)));
+    c.labels.push_back(ToCp1252(MapLabel(country)));
     // A speaker in the corner says the country's name.
     image.FillRect(kMapWidth - 28, kMapHeight - 28, kMapWidth - 8, kMapHeight - 8, colour::kNavy);
     c.hotSpots.push_back({kMapHeight - 28, kMapWidth - 28, kMapHeight - 8, kMapWidth - 8,

@@ -50,11 +50,13 @@ Table Facts(const ChemicalElement& e)
     table.footnotes = {"Temperatures in kelvin, at normal pressure."};
     table.headings = {CellsRow({Cell("Property", CellFont::Bold), Cell("Value", CellFont::Bold)})};
     table.body = {CellsRow({Cell("Symbol", CellFont::Bold), Cell(e.symbol)}),
-                  CellsRow({Cell("Atomic number", CellFont::Bold), Cell(std::to_string(e.number))}),
-                  CellsRow({Cell("Atomic mass", CellFont::Bold), Cell(e.mass)}),
-                  CellsRow({Cell("Group block", CellFont::Bold), Cell(e.block)}),
-                  CellsRow({Cell("Standard state", CellFont::Bold), Cell(e.state.empty() ? "unknown" : e.state)}),
-                  RuleRow()};
+                  CellsRow({Cell("Atomic number", CellFont::Bold), Cell(std::to_string(e.number))})};
+    if (!e.mass.empty())
+        table.body.push_back(CellsRow({Cell("Atomic mass", CellFont::Bold), Cell(e.mass)}));
+    if (!e.block.empty())
+        table.body.push_back(CellsRow({Cell("Group block", CellFont::Bold), Cell(e.block)}));
+    table.body.push_back(CellsRow({Cell("Standard state", CellFont::Bold), Cell(e.state.empty() ? "unknown" : e.state)}));
+    table.body.push_back(RuleRow());
     if (e.meltingPoint > 0)
         table.body.push_back(CellsRow({Cell("Melting point", CellFont::Bold, 0), Cell(FormatNumber(e.meltingPoint))}));
     if (e.boilingPoint > 0)
@@ -128,11 +130,13 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     a.AddTable(Facts(e));
 
     a.BeginSection("Atomic structure", 1);
-    a.BeginElement();
-    a.Text("Electron configuration: ");
-    Configuration(a, e.configuration);
+    if (!e.configuration.empty()) {
+        a.BeginElement();
+        a.Text("Electron configuration: ");
+        Configuration(a, e.configuration);
+    }
     a.BeginElement(kPreformatted);
-    a.Text(e.symbol + "  Z=" + std::to_string(e.number) + "  A=" + e.mass);
+    a.Text(e.symbol + "  Z=" + std::to_string(e.number) + (e.mass.empty() ? std::string() : "  A=" + e.mass));
 
     a.BeginSection("History", 2);
     a.BeginElement();

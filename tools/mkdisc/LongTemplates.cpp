@@ -7,6 +7,7 @@
 // them out.
 
 #include "mkdisc/ArticleComposer.h"
+#include "mkdisc/CountryText.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
 
@@ -20,14 +21,16 @@ namespace {
 constexpr std::size_t kMaxCountrySections = 199;
 constexpr std::size_t kParagraphsPerCountry = 5;
 
-std::string Capital(const Country& country)
+// "Its calling code is +33 and its internet addresses end in .fr.", from the
+// codes the record has.
+std::string CodesSentence(const Country& country)
 {
-    return country.capitals.empty() ? std::string("no capital") : JoinList(country.capitals);
-}
-
-std::string Where(const Country& country)
-{
-    return country.subregion.empty() ? country.region : country.subregion;
+    if (country.callingCode.empty())
+        return country.domains.empty() ? std::string()
+                                       : " Its internet addresses end in " + JoinList(country.domains, ", ") + ".";
+    return " Its calling code is " + country.callingCode
+        + (country.domains.empty() ? std::string(".")
+                                   : " and its internet addresses end in " + JoinList(country.domains, ", ") + ".");
 }
 
 // Writes the text word by word, cycling through plain, bold, italic and
@@ -46,9 +49,10 @@ std::vector<std::string> CountryParagraphs(const SampleIndex& index, const Count
 {
     const std::string name = country.name;
     std::vector<std::string> out;
-    out.push_back(name + ", officially " + country.officialName + ", lies in " + Where(country) + ", part of "
-                  + country.region + ". Its capital is " + Capital(country) + ", and it covers "
-                  + FormatNumber(country.area) + " square kilometres of land and inland water.");
+    out.push_back(name + ", officially " + country.officialName + ", is "
+                  + (country.independent ? "a country" : "a territory") + Whereabouts(country) + "."
+                  + (country.capitals.empty() ? std::string() : " Its capital is " + JoinList(country.capitals) + ".")
+                  + " It covers " + FormatNumber(country.area) + " square kilometres of land and inland water.");
     out.push_back("The centre of " + name + " lies near latitude " + FormatNumber(country.latitude, 1)
                   + " and longitude " + FormatNumber(country.longitude, 1) + ". "
                   + (country.landlocked ? "It has no coast of its own and reaches the sea only through its neighbours."
@@ -70,10 +74,7 @@ std::vector<std::string> CountryParagraphs(const SampleIndex& index, const Count
                             + (country.languages.size() > 1 ? "them" : "it") + " every day.");
     out.push_back((country.currencies.empty() ? "No currency of its own is listed for " + name + "."
                                               : "Money in " + name + ": " + JoinList(country.currencies) + ".")
-                  + " Its calling code is " + country.callingCode
-                  + (country.domains.empty() ? std::string(".")
-                                             : " and its internet addresses end in " + JoinList(country.domains, ", ")
-                                                   + "."));
+                  + CodesSentence(country));
     return out;
 }
 
@@ -137,8 +138,10 @@ void WriteElementsAtLength(const SampleIndex& index, SampleSink& sink)
         a.BeginElement();
         a.Link(e.name, ArticleUrl(rin::kFirstElement + static_cast<std::uint32_t>(e.number)), kBold);
         a.Text(" ");
-        ManyRuns(a, "(" + e.symbol + ") is element " + std::to_string(e.number) + " of the periodic table, with an "
-                        "atomic mass of " + e.mass + ". Its electrons are arranged as " + e.configuration + ".");
+        ManyRuns(a, "(" + e.symbol + ") is element " + std::to_string(e.number) + " of the periodic table"
+                        + (e.mass.empty() ? std::string() : ", with an atomic mass of " + e.mass) + "."
+                        + (e.configuration.empty() ? std::string()
+                                                   : " Its electrons are arranged as " + e.configuration + "."));
         a.BeginElement();
         ManyRuns(a, "At room temperature it is " + (e.state.empty() ? std::string("of a state not recorded") : e.state)
                         + "; chemists count it among the " + (e.block.empty() ? std::string("unsorted") : e.block)

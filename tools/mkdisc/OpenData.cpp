@@ -4,8 +4,10 @@
 #include "mkdisc/Json.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -93,6 +95,27 @@ std::uint32_t ParseOffset(const std::string& text)
     return static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
 }
 
+// "1.008(1)" as the data writes it; an element without stable isotopes has
+// the mass number of its longest-lived one as a one-number array, written
+// "[226]" as periodic tables do.
+std::string AtomicMass(const JsonValue& value)
+{
+    const auto shortest = [](double number) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", number);
+        return std::string(text);
+    };
+    switch (value.GetKind()) {
+    case JsonValue::Kind::String: return value.String();
+    case JsonValue::Kind::Number: return shortest(value.Number());
+    case JsonValue::Kind::Array:
+        if (value.Items().size() == 1 && value.Items()[0].GetKind() == JsonValue::Kind::Number)
+            return std::string(1, '[').append(shortest(value.Items()[0].Number())).append(1, ']');
+        return {};
+    default: return {};
+    }
+}
+
 }  // namespace
 
 std::string ReadOpenDataFile(const std::filesystem::path& path)
@@ -155,6 +178,46 @@ std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
     return countries;
 }
 
+void PlaceCapitals(const std::filesystem::path& packageDir, std::vector<Country>& countries)
+{
+    const JsonValue document = JsonValue::Parse(ReadOpenDataFile(packageDir / "data" / "cities.json"));
+    struct City {
+        std::string name, asciiName;
+        Point at;
+        bool national;
+    };
+    std::map<std::string, std::vector<City>> byCountry;
+    for (const JsonValue& entry : document.Items())
+        byCountry[entry["iso3"].String()].push_back(
+            {entry["city"].String(), entry["city_ascii"].String(),
+             {std::strtod(entry["lng"].String().c_str(), nullptr), std::strtod(entry["lat"].String().c_str(), nullptr)},
+             entry["capital"].String() == "primary"});
+    for (Country& country : countries) {
+        const auto cities = byCountry.find(country.code);
+        if (country.capitals.empty() || cities == byCountry.end())
+            continue;
+        const std::string& capital = country.capitals.front();
+        const City* found = nullptr;
+        const City* onlyNational = nullptr;
+        int nationals = 0;
+        for (const City& city : cities->second) {
+            const bool named = city.name == capital || city.asciiName == capital;
+            if (named && (found == nullptr || (city.national && !found->national)))
+                found = &city;
+            if (city.national) {
+                ++nationals;
+                onlyNational = &city;
+            }
+        }
+        if (found == nullptr && nationals == 1)
+            found = onlyNational;
+        if (found != nullptr) {
+            country.capitalKnown = true;
+            country.capitalAt = found->at;
+        }
+    }
+}
+
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir)
 {
     const JsonValue document = JsonValue::Parse(ReadOpenDataFile(packageDir / "data.json"));
@@ -164,8 +227,7 @@ std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDi
         e.number = static_cast<int>(entry["atomicNumber"].Number());
         e.symbol = entry["symbol"].String();
         e.name = entry["name"].String();
-        e.mass = entry["atomicMass"].GetKind() == JsonValue::Kind::Number
-            ? std::to_string(entry["atomicMass"].Number()) : entry["atomicMass"].String();
+        e.mass = AtomicMass(entry["atomicMass"]);
         e.configuration = entry["electronicConfiguration"].String();
         e.state = entry["standardState"].String();
         e.block = entry["groupBlock"].String();

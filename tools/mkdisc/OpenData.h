@@ -36,6 +36,8 @@ struct Country {
     std::vector<std::string> domains;
     std::string demonym;
     std::string callingCode;
+    bool capitalKnown = false;  // whether capitalAt holds the first capital's position
+    Point capitalAt;            // longitude, latitude
     std::vector<Polygon> outline;        // detailed, for maps of the country itself
     std::vector<Polygon> coarseOutline;  // for maps of a region or the world
 };
@@ -71,6 +73,10 @@ struct Synset {
 // Each reader throws std::runtime_error naming the missing file and how to
 // install it.
 std::vector<Country> ReadCountries(const std::filesystem::path& packageDir);
+// Places each country's first capital from the world cities data: the
+// country's national capital of that name, else its city of that name, else
+// its only national capital. A capital the data does not have stays unplaced.
+void PlaceCapitals(const std::filesystem::path& packageDir, std::vector<Country>& countries);
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir);
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir);
 
