@@ -128,6 +128,7 @@ bool TakeKeyDown(Selection& s, UINT key)
         return true;
     }
     case VK_ESCAPE: End(true); return true;
+    case VK_SHIFT: return true; // a letter may come with it
     case VK_MENU:
         End(true);
         s.altEnded = true;

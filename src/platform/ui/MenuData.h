@@ -52,7 +52,8 @@ bool SelectMenuBarByKeyboard(HWND window);
 // Platform code: the keys of a selected bar, before they reach any window.
 // A letter opens the menu it underlines (a beep when none does), Left and
 // Right move the highlight, Down, Up, Enter and Space open the highlighted
-// menu, Esc and Alt end the selection; any other key ends it and goes on.
+// menu, Esc and Alt end the selection, Shift is kept for a letter; any other
+// key ends it and goes on.
 // True when the key was the bar's.
 bool MenuBarSelectionTakesKey(HWND focusTopLevel, UINT virtualKey, bool down);
 // Platform code: a mouse press ends the selection.

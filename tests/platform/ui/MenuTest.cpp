@@ -171,6 +171,7 @@ TEST_F(MenuTest, AMenuOpenedFromTheKeyboardCarriesOutTheItemItsKeysPick)
         {"Alt alone, Right, Left and Down", {{VK_MENU, 0}, {VK_RIGHT, 0}, {VK_LEFT, 0}, {VK_DOWN, 0}, {VK_RETURN, 0}}, 1, 0},
         {"Alt alone, the menu's letter, the item's letter", {{VK_MENU, 0}, {'F', 0}, {'S', 0}}, 0, 1},
         {"Alt alone, Down opens the first menu at its first item", {{VK_MENU, 0}, {VK_DOWN, 0}, {VK_RETURN, 0}}, 1, 0},
+        {"Shift and a capital letter", {{VK_MENU, 0}, {VK_SHIFT, MK_SHIFT, Stroke::Down}, {'F', MK_SHIFT}, {VK_SHIFT, 0, Stroke::Up}, {'S', 0}}, 0, 1},
         {"a letter no menu underlines keeps the bar selected", {{VK_MENU, 0}, {'X', 0}, {'F', 0}, {'S', 0}}, 0, 1},
         {"Esc closes the menu", {{'F', alt}, {VK_ESCAPE, 0}, {VK_ESCAPE, 0}, {'S', 0}}, 0, 0},
         {"Esc leaves the bar Alt alone selected", {{VK_MENU, 0}, {VK_ESCAPE, 0}, {'F', 0}, {'S', 0}}, 0, 0},
