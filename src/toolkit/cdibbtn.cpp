@@ -44,9 +44,13 @@ BOOL CDibButton::LoadStateBitmaps(UINT normal, UINT pressed, UINT focused, UINT 
     const UINT ids[kButtonBitmapCount] = {normal,  pressed,        focused,        disabled,
                                           checked, checkedPressed, checkedFocused, checkedDisabled};
     try {
-        for (int i = 0; i < kButtonBitmapCount; ++i)
-            if (i == kButtonNormal || ids[i] != 0)
-                m_bitmaps[static_cast<std::size_t>(i)] = std::make_unique<CDib>(ids[i]);
+        for (int i = 0; i < kButtonBitmapCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (i == kButtonNormal || ids[i] != 0) {
+                m_bitmaps[at] = std::make_unique<CDib>(ids[i]);
+                m_bitmapIds[at] = ids[i];
+            }
+        }
         return TRUE;
     } catch (CException* e) {
         e->Delete();
@@ -60,6 +64,7 @@ void CDibButton::FreeStateBitmaps()
 {
     for (auto& bitmap : m_bitmaps)
         bitmap.reset();
+    m_bitmapIds.fill(0);
 }
 
 const CDib* CDibButton::GetStateBitmap(int which) const
@@ -118,11 +123,51 @@ void CDibButton::DrawItem(LPDRAWITEMSTRUCT item)
     const int chosen = ChooseStateBitmap(item->itemState, m_checked, present);
     if (chosen >= 0)
         DrawBitmap(dc, *m_bitmaps[static_cast<std::size_t>(chosen)]);
+    // The whole bitmap is drawn again for every change, so the mark is
+    // drawn afresh rather than inverted on and off.
+    if (!MarksFocus(chosen))
+        DrawFocusMark(dc, *item);
+}
+
+bool CDibButton::MarksFocus(int which) const
+{
+    const auto id = [this](int i) { return m_bitmapIds[static_cast<std::size_t>(i)]; };
+    switch (which) {
+    case kButtonFocused: return id(kButtonFocused) != id(kButtonNormal);
+    case kButtonCheckedFocused: return id(kButtonCheckedFocused) != id(kButtonChecked);
+    default: return false;
+    }
+}
+
+void CDibButton::DrawFocusMark(CDC* dc, const DRAWITEMSTRUCT& item) const
+{
+    if (!(item.itemState & ODS_FOCUS) || m_focusByMouse)
+        return;
+    CRect mark(item.rcItem);
+    mark.DeflateRect(3, 3);
+    if (!mark.IsRectEmpty())
+        dc->DrawFocusRect(&mark);
 }
 
 BOOL CDibButton::OnEraseBkgnd(CDC*)
 {
     return TRUE;
+}
+
+void CDibButton::OnLButtonDown(UINT flags, CPoint point)
+{
+    const HWND self = m_hWnd;
+    if (GetFocus() != this)
+        m_focusByMouse = true;
+    CButton::OnLButtonDown(flags, point);
+    if (IsWindow(self) && GetFocus() != this)
+        m_focusByMouse = false;
+}
+
+void CDibButton::OnKillFocus(CWnd* newWnd)
+{
+    CButton::OnKillFocus(newWnd);
+    m_focusByMouse = false;
 }
 
 void CDibButton::OnKeyDown(UINT ch, UINT, UINT)

@@ -1,7 +1,11 @@
 #pragma once
 // CDibButton: an owner-drawn push button that shows one of up to eight
 // bitmaps chosen by its state (pressed, focused, disabled) and its own
-// checked flag, for toggle buttons. The owner creates it with
+// checked flag, for toggle buttons. While it has the focus and shows no
+// focused bitmap of its own, a dotted focus rectangle is drawn over the
+// bitmap, so the keyboard's place can be seen; as on the desktop, a button
+// that took the focus by a mouse press shows no such mark until the focus
+// comes to it again another way. The owner creates it with
 // CButton::Create and BS_OWNERDRAW, then loads the bitmaps. Every key-down
 // goes to the parent window, so the parent's keys work while a button has
 // the focus (and space does not press it).
@@ -61,12 +65,23 @@ public:
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnKillFocus(CWnd* newWnd) override;
     void FreeStateBitmaps();
     // Draws `dib` at (0, 0) under the button's palette.
     void DrawBitmap(CDC* dc, const CDib& dib) const;
+    // The dotted focus rectangle inside the item's rectangle, for an item
+    // that has the focus and did not take it by a mouse press.
+    void DrawFocusMark(CDC* dc, const DRAWITEMSTRUCT& item) const;
 
 private:
+    // Whether the state bitmap `which` shows the focus itself: a focused
+    // bitmap that is not the same picture as its unfocused one.
+    bool MarksFocus(int which) const;
+
     BOOL m_checked = FALSE;
     BOOL m_secondPalette;
+    bool m_focusByMouse = false;
     std::array<std::unique_ptr<CDib>, kButtonBitmapCount> m_bitmaps;
+    std::array<UINT, kButtonBitmapCount> m_bitmapIds{};
 };

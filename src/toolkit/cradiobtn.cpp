@@ -106,14 +106,25 @@ void CRadioButton::DrawItem(LPDRAWITEMSTRUCT item)
         return;
     CAppPaletteDC palette(dc);
     CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
+    const bool focused = (item->itemState & ODS_FOCUS) != 0;
+    const bool disabled = (item->itemState & ODS_DISABLED) != 0;
+    // A caption's focus rectangle is inverted on and off beside the box. A
+    // button without a caption marks the focus inside its box, which every
+    // press draws again, so there the mark is drawn with the box.
+    const bool markOnBox = !HasCaption();
     if (item->itemAction & ODA_DRAWENTIRE) {
         DrawLabel(*dc, *item);
-        if (item->itemState & ODS_FOCUS)
+        if (focused)
             DrawFocus(*dc, *item);
     } else if (item->itemAction & ODA_SELECT) {
-        DrawBox(*dc, (item->itemState & ODS_DISABLED) != 0);
+        DrawBox(*dc, disabled);
+        if (focused && markOnBox)
+            DrawFocus(*dc, *item);
     } else if (item->itemAction & ODA_FOCUS) {
-        DrawFocus(*dc, *item);
+        if (markOnBox)
+            DrawBox(*dc, disabled);
+        if (focused || !markOnBox)
+            DrawFocus(*dc, *item);
     }
     if (oldFont)
         dc->SelectObject(oldFont);
@@ -172,12 +183,22 @@ void CRadioButton::DrawBox(CDC& dc, bool disabled)
     }
 }
 
+bool CRadioButton::HasCaption() const
+{
+    return GetWindowTextLength() > 0;
+}
+
 void CRadioButton::DrawFocus(CDC& dc, const DRAWITEMSTRUCT& item)
 {
     CString text;
     GetWindowText(text);
-    if (text.IsEmpty())
+    if (text.IsEmpty()) {
+        CRect inside(0, 0, m_boxWidth, m_boxHeight);
+        inside.DeflateRect(2, 2);
+        if (!inside.IsRectEmpty())
+            dc.DrawFocusRect(&inside);
         return;
+    }
     const CSize extent = dc.GetTextExtent(text);
     const int x0 = CaptionX();
     const CRect focus(x0, 0, std::min(x0 + extent.cx + 4, static_cast<int>(item.rcItem.right)), item.rcItem.bottom);

@@ -3,6 +3,8 @@
 // A check box draws a framed square (a cross when checked); a radio button
 // draws its normal bitmap when unchecked and its pressed bitmap when
 // checked. The state changes on the mouse press; painting only shows it.
+// The focus is marked around the caption, or inside the box when there is
+// no caption.
 // Radio buttons exclude each other across every descendant of their
 // parent window, through kRadioUncheckOthers and kRadioFindChecked.
 
@@ -53,7 +55,9 @@ private:
     void Toggle();
     void DrawLabel(CDC& dc, const DRAWITEMSTRUCT& item);
     void DrawBox(CDC& dc, bool disabled);
+    // Beside the box around the caption, or inside the box without one.
     void DrawFocus(CDC& dc, const DRAWITEMSTRUCT& item);
+    bool HasCaption() const;
     int CaptionX() const;
 
     int m_boxWidth = 0;

@@ -38,8 +38,11 @@ void CRollButton::DrawItem(LPDRAWITEMSTRUCT item)
 {
     CDC* dc = item ? CDC::FromHandle(item->hDC) : nullptr;
     if (dc && !(item->itemState & ODS_SELECTED) && GetCapture() == this && m_roll) {
-        CAppPaletteDC palette(dc);
-        m_roll->Draw(dc, 0, 0);
+        {
+            CAppPaletteDC palette(dc);
+            m_roll->Draw(dc, 0, 0);
+        }
+        DrawFocusMark(dc, *item);
         return;
     }
     CDibButton::DrawItem(item);

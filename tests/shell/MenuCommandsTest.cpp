@@ -9,6 +9,8 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/rules/ProfileKeys.h"
+#include "shell/ccredit.h"
+#include "shell/chistdlg.h"
 #include "shell/cstklist.h"
 #include "shell/cvtprefw.h"
 
@@ -263,6 +265,55 @@ TEST_F(MenuCommandsTest, PreferencesLabelsStayInsideTheirGroups)
     });
     frame->OnPreferences();
     EXPECT_EQ(outside, 0);
+}
+
+// Every menu of the frame opens by Alt and its letter (or Alt on its own and
+// the letter) and carries out the item whose letter is pressed next.
+TEST_F(MenuCommandsTest, TheMenusOpenAndChooseByTheirUnderlinedLetters)
+{
+    MakeFrame();
+    struct Case {
+        const char* name;
+        bool altAlone;
+        UINT menu, item;
+        std::function<bool(CDialog&)> isTheDialog;
+    };
+    const Case cases[] = {
+        {"Edit, Preferences", false, 'E', 'R', [](CDialog& d) { return dynamic_cast<CPreferencesDlg*>(&d) != nullptr; }},
+        {"Tools, Sticky List", false, 'T', 'S', [](CDialog& d) { return dynamic_cast<CStickyListDlg*>(&d) != nullptr; }},
+        {"Tools, History", false, 'T', 'H', [](CDialog& d) { return dynamic_cast<CHistoryDlg*>(&d) != nullptr; }},
+        {"Help, About", false, 'H', 'A', [](CDialog& d) { return dynamic_cast<CCreditsDlg*>(&d) != nullptr; }},
+        {"Alt alone, Tools, History", true, 'T', 'H', [](CDialog& d) { return dynamic_cast<CHistoryDlg*>(&d) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The desktop gives the frame the keyboard back when a dialog closes.
+        frame->SetFocus();
+        int shown = 0;
+        uitest::SetModalDialogHandler([&](CDialog& dialog) {
+            shown += c.isTheDialog(dialog) ? 1 : 100;
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        if (c.altAlone) {
+            uitest::PressKey(VK_MENU);
+            uitest::PressKey(c.menu);
+        } else {
+            uitest::PressKey(c.menu, uitest::ALT_KEY);
+        }
+        uitest::PressKey(c.item);
+        uitest::ProcessMessages();
+        EXPECT_EQ(shown, 1);
+    }
+    uitest::SetModalDialogHandler(nullptr);
+    // File, Exit ends the frame.
+    frame->SetFocus();
+    const HWND window = frame->m_hWnd;
+    uitest::PressKey('F', uitest::ALT_KEY);
+    uitest::PressKey('E');
+    uitest::ProcessMessages();
+    EXPECT_FALSE(IsWindow(window));
+    if (!IsWindow(window))
+        frame = nullptr; // it deleted itself
 }
 
 // The frame's own Sticky Notes list: no registration is needed for it.

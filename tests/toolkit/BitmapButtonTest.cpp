@@ -27,6 +27,13 @@ constexpr UINT kBackRollover = 7457;
 constexpr UINT kOkNormal = 7450;  // stands for an unchecked radio image
 constexpr UINT kOkPressed = 7449; // and for a checked one
 constexpr UINT kMissing = 64999;
+// The table window's buttons: one with focused art of its own, one whose
+// "focused" bitmap is its normal one.
+constexpr UINT kGoToNormal = 7383;
+constexpr UINT kGoToPressed = 7381;
+constexpr UINT kGoToFocused = 7382;
+constexpr UINT kHideNormal = 7377;
+constexpr UINT kHidePressed = 7376;
 
 constexpr COLORREF kCream = RGB(255, 249, 224);
 
@@ -138,6 +145,62 @@ TEST_F(DibButtonTest, ShowsTheBitmapOfItsState)
     EXPECT_EQ(Clicks(parent, 41), 1);
 }
 
+TEST_F(DibButtonTest, TheFocusIsMarkedOverTheBitmapAndGoesWithIt)
+{
+    ASSERT_TRUE(Shows(button, kSearchNormal));
+    const COLORREF corner = uitest::ClientPixel(button.GetSafeHwnd(), 0, 0);
+    button.SetFocus();
+    EXPECT_FALSE(Shows(button, kSearchNormal)) << "a focus mark is drawn";
+    EXPECT_EQ(uitest::ClientPixel(button.GetSafeHwnd(), 0, 0), corner) << "inside the button's edge";
+    parent.SetFocus();
+    EXPECT_TRUE(Shows(button, kSearchNormal));
+    // A toggle button shows it over its checked bitmap too, and a repaint
+    // while focused keeps it.
+    button.SetCheck(TRUE);
+    button.SetFocus();
+    Repaint(button);
+    EXPECT_FALSE(Shows(button, kSearchChecked));
+    parent.SetFocus();
+    EXPECT_TRUE(Shows(button, kSearchChecked));
+}
+
+TEST_F(DibButtonTest, AButtonFocusedByAMousePressShowsNoMarkUntilTheFocusComesBackAnotherWay)
+{
+    const POINT at = uitest::ToScreen(button.GetSafeHwnd(), POINT{30, 15});
+    uitest::Click(at);
+    ASSERT_EQ(CWnd::GetFocus(), &button);
+    EXPECT_TRUE(Shows(button, kSearchNormal));
+    parent.SetFocus();
+    button.SetFocus();
+    EXPECT_FALSE(Shows(button, kSearchNormal));
+    uitest::Click(at); // already focused: the mark stays
+    EXPECT_FALSE(Shows(button, kSearchNormal));
+}
+
+TEST_F(DibButtonTest, AFocusedBitmapOfItsOwnIsShownWithoutAnotherMark)
+{
+    struct Case {
+        const char* name;
+        UINT normal, pressed, focused;
+        bool showsFocusedBitmapAlone;
+    };
+    const Case cases[] = {
+        {"focused art", kGoToNormal, kGoToPressed, kGoToFocused, true},
+        {"the normal bitmap named as focused", kHideNormal, kHidePressed, kHideNormal, false},
+        {"no focused bitmap", kGoToNormal, kGoToPressed, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        parent.SetFocus();
+        ASSERT_TRUE(button.LoadStateBitmaps(c.normal, c.pressed, c.focused));
+        button.SizeToContent();
+        Repaint(button);
+        ASSERT_TRUE(Shows(button, c.normal));
+        button.SetFocus();
+        EXPECT_EQ(Shows(button, c.focused ? c.focused : c.normal), c.showsFocusedBitmapAlone);
+    }
+}
+
 TEST_F(DibButtonTest, SetCheckRepaintsOnlyOnAChange)
 {
     EXPECT_FALSE(button.GetUpdateRect(nullptr));
@@ -217,6 +280,18 @@ TEST_F(RollButtonTest, APressShowsPressedAndTheReleaseClicksAndLetsGo)
     EXPECT_TRUE(Shows(button, kBackNormal));
     uitest::MouseMove(At(21, 20)); // the next move takes it again
     EXPECT_EQ(CWnd::GetCapture(), &button);
+}
+
+TEST_F(RollButtonTest, TheFocusIsMarkedOverTheRollOverToo)
+{
+    button.SetFocus();
+    uitest::MouseMove(At(20, 20));
+    uitest::ProcessMessages();
+    ASSERT_EQ(CWnd::GetCapture(), &button);
+    EXPECT_FALSE(Shows(button, kBackRollover));
+    parent.SetFocus();
+    uitest::ProcessMessages();
+    EXPECT_TRUE(Shows(button, kBackRollover));
 }
 
 TEST_F(RollButtonTest, RollImageComesAfterTheStateBitmaps)
@@ -340,21 +415,34 @@ TEST_F(CheckBoxTest, TogglesOnThePressAndARepaintWhileHeldDoesNotToggleAgain)
     EXPECT_EQ(Pixel(box, 8, 8), kCream);
 }
 
-TEST_F(CheckBoxTest, FocusRectangleOnlyAroundACaption)
+TEST_F(CheckBoxTest, TheFocusIsMarkedBesideTheCaptionOrInsideACaptionlessBox)
 {
-    const auto image = [this](CWnd& w) {
+    constexpr int kBox = 16; // the box is as wide as the button is high
+    const auto image = [this](CWnd& w, int from, int to) {
         std::vector<COLORREF> pixels;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 200; ++x)
+            for (int x = from; x < to; ++x)
                 pixels.push_back(Pixel(w, x, y));
         return pixels;
     };
-    const auto captionBefore = image(box);
-    const auto plainBefore = image(plain);
+    const auto captionBefore = image(box, kBox, 200);
+    const auto boxBefore = image(box, 0, kBox);
+    const auto plainBefore = image(plain, 0, 200);
     box.SetFocus();
-    EXPECT_NE(image(box), captionBefore);
+    EXPECT_NE(image(box, kBox, 200), captionBefore);
+    EXPECT_EQ(image(box, 0, kBox), boxBefore) << "a caption's mark is beside the box";
     plain.SetFocus();
-    EXPECT_EQ(image(plain), plainBefore);
+    EXPECT_EQ(image(box, kBox, 200), captionBefore) << "the mark goes with the focus";
+    EXPECT_NE(image(plain, 0, 200), plainBefore) << "no caption: the mark is in the box";
+    // A press draws the box again and the mark with it; it leaves with the focus.
+    uitest::Click(uitest::ToScreen(plain.GetSafeHwnd(), POINT{8, 8}));
+    ASSERT_TRUE(plain.GetChecked());
+    const auto checkedFocused = image(plain, 0, 200);
+    box.SetFocus();
+    const auto checkedUnfocused = image(plain, 0, 200);
+    EXPECT_NE(checkedFocused, checkedUnfocused);
+    Repaint(plain);
+    EXPECT_EQ(image(plain, 0, 200), checkedUnfocused) << "nothing of the mark is left behind";
 }
 
 TEST(RadioButtonCreateTest, StyleChoosesRadioOrCheckBoxAndIndent)

@@ -83,6 +83,9 @@ void SendMouse(QEvent::Type type, POINT screen, Qt::MouseButton button, UINT key
 
 QWidget* KeyTarget()
 {
+    // As the desktop does: an open menu takes the keys.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
     for (HWND handle : {WindowManager::focus, WindowManager::active})
         if (WindowState* s = StateOf(handle); s && s->host)
             return s->host;

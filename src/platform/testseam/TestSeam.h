@@ -110,7 +110,7 @@ void Click(POINT screen, Button button = Button::Left, UINT keys = 0);
 // Press, release, second press (a double click), release.
 void DoubleClick(POINT screen, Button button = Button::Left, UINT keys = 0);
 void Wheel(POINT screen, int delta, UINT keys = 0);
-// Keys go to the focus window (else the active window).
+// Keys go to the open menu, else the focus window (else the active window).
 void KeyDown(UINT virtualKey, UINT keys = 0, bool autoRepeat = false);
 void KeyUp(UINT virtualKey, UINT keys = 0);
 void PressKey(UINT virtualKey, UINT keys = 0);

@@ -4,6 +4,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/MenuData.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePump.h"
@@ -162,10 +163,14 @@ void OpenMenuByLetter(CWnd& wnd, WPARAM letter)
     wnd.GetTopLevelOwner()->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(static_cast<BYTE>(letter)));
 }
 
-void OpenMenuOnF10(CWnd& wnd, WPARAM key, LPARAM flags)
+// F10 opens the first menu; Alt pressed and released with nothing pressed
+// in between selects the menu bar for the keyboard.
+void OpenMenuOnKeyUp(CWnd& wnd, WPARAM key, LPARAM flags)
 {
     if (key == VK_F10 && !(flags & KF_ALTDOWN_BIT))
         wnd.GetTopLevelOwner()->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 0);
+    else if (key == VK_MENU && LastPress() == VK_MENU)
+        SelectMenuBarByKeyboard(wnd.GetTopLevelOwner()->GetSafeHwnd());
 }
 
 LRESULT DecideCursor(const CWnd& wnd, const WindowState& s, WPARAM over, LPARAM lParam)
@@ -288,7 +293,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSCOMMAND: RunSystemCommand(*this, wParam, lParam); return 0;
     case WM_SYSKEYDOWN: CloseOnAltF4(*this, wParam, lParam); return 0;
     case WM_SYSCHAR: OpenMenuByLetter(*this, wParam); return 0;
-    case WM_SYSKEYUP: OpenMenuOnF10(*this, wParam, lParam); return 0;
+    case WM_SYSKEYUP: OpenMenuOnKeyUp(*this, wParam, lParam); return 0;
     case WM_SETCURSOR: return DecideCursor(*this, *s, wParam, lParam);
     case WM_MOUSEACTIVATE: return AnswerMouseActivate(*s, wParam, lParam);
     case WM_MOUSEWHEEL: return RouteWheel(*s, wParam, lParam);

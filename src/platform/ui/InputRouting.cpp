@@ -2,6 +2,7 @@
 
 #include "platform/ui/CWnd.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MenuData.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Messages.h"
@@ -48,6 +49,11 @@ UINT KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::ControlModifier)
         flags |= MK_CONTROL;
     return flags;
+}
+
+UINT ButtonKey(Qt::MouseButton button)
+{
+    return button == Qt::RightButton ? VK_RBUTTON : button == Qt::MiddleButton ? VK_MBUTTON : VK_LBUTTON;
 }
 
 LPARAM PackPoint(POINT p)
@@ -205,6 +211,10 @@ void RouteMouseEvent(WndHost* host, QMouseEvent* event)
     const POINT screen{global.x(), global.y()};
     const UINT flags = KeyFlags(event->buttons(), event->modifiers());
     NoteModifierState(event->modifiers());
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        NoteLastPress(ButtonKey(event->button()));
+        EndMenuBarSelection();
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: Route(host, MouseAction::Down, event->button(), screen, flags); break;
     case QEvent::MouseButtonRelease: Route(host, MouseAction::Up, event->button(), screen, flags); break;
@@ -253,6 +263,11 @@ void RouteKeyEvent(WndHost* host, QKeyEvent* event)
     const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
     const bool wasDown = IsKeyDown(vk);
     NoteKeyState(vk, down);
+    if (down)
+        NoteLastPress(vk);
+    // A menu bar the keyboard selected takes the keys before any window.
+    if (MenuBarSelectionTakesKey(s->wnd->GetTopLevelOwner()->m_hWnd, vk, down))
+        return;
     LPARAM lParam = 1;
     lParam |= static_cast<LPARAM>(event->nativeScanCode() & 0xFF) << 16;
     if (IsExtendedKey(event->key()))

@@ -20,7 +20,8 @@
 // key and the lParam bits (repeat count 1, extended key, Alt, previous
 // state set for an auto-repeat, transition set on release); the characters
 // of a key-down follow as WM_CHAR (WM_SYSCHAR) unless pre-translation
-// consumed the key.
+// consumed the key. A menu bar the keyboard selected (Alt on its own) takes
+// the keys before any window; a mouse press ends that selection.
 
 #include "platform/ui/WinTypes.h"
 

@@ -27,6 +27,26 @@ bool IsKeyDown(UINT virtualKey)
     return virtualKey < 256 && KeysDown()[virtualKey];
 }
 
+namespace {
+
+UINT& LastPressed()
+{
+    static UINT key = 0;
+    return key;
+}
+
+} // namespace
+
+void NoteLastPress(UINT virtualKey)
+{
+    LastPressed() = virtualKey;
+}
+
+UINT LastPress()
+{
+    return LastPressed();
+}
+
 void NoteButtonState(UINT keyFlags)
 {
     NoteKeyState(VK_LBUTTON, keyFlags & MK_LBUTTON);

@@ -8,6 +8,10 @@
 
 void NoteKeyState(UINT virtualKey, bool down);
 bool IsKeyDown(UINT virtualKey);
+// The key (or mouse button, VK_LBUTTON ...) pressed last, so that a key's
+// release can tell whether anything was pressed while it was held.
+void NoteLastPress(UINT virtualKey);
+UINT LastPress();
 // MK_* flags of a mouse event (buttons held after it).
 void NoteButtonState(UINT keyFlags);
 void NoteModifierState(Qt::KeyboardModifiers modifiers);

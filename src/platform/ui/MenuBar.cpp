@@ -89,6 +89,7 @@ void Rebuild(HWND window)
     if (!s->menuBar) {
         s->menuBar = new QMenuBar(s->host);
         s->menuBar->setNativeMenuBar(false);
+        s->menuBar->setStyle(MenuBarDrawing());
         s->menuBar->show();
     }
     QMenuBar* bar = s->menuBar;
@@ -157,6 +158,21 @@ char FoldCase(char c)
 
 } // namespace
 
+void OpenMenuOfBar(QMenuBar& bar, QAction& item)
+{
+    bar.setActiveAction(&item);
+    // Opened from the keyboard, a menu highlights its first item that can be
+    // chosen, so that Enter chooses it and the arrows go on from there.
+    QMenu* menu = item.menu();
+    if (!menu || !menu->isVisible())
+        return;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+            menu->setActiveAction(action);
+            return;
+        }
+}
+
 bool OpenMenuBarByKey(HWND window, char key)
 {
     WindowState* s = StateOf(window);
@@ -172,7 +188,7 @@ bool OpenMenuBarByKey(HWND window, char key)
             break;
         const bool wanted = key == 0 ? item.popup != nullptr : FoldCase(MnemonicOf(item.text)) == FoldCase(key);
         if (wanted && item.popup && !(item.flags & (MF_GRAYED | MF_DISABLED))) {
-            s->menuBar->setActiveAction(actions[action]);
+            OpenMenuOfBar(*s->menuBar, *actions[action]);
             return true;
         }
         ++action;

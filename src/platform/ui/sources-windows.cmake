@@ -26,6 +26,7 @@ list(APPEND VT_UI_SOURCES
   KeyMapping.cpp
   KeyState.cpp
   MenuBar.cpp
+  MenuBarKeyboard.cpp
   MessageBox.cpp
   MessageMap.cpp
   MessagePump.cpp

@@ -144,6 +144,65 @@ TEST_F(MenuTest, AltWithTheUnderlinedLetterOrF10OpensAMenu)
     frame->DestroyWindow();
 }
 
+TEST_F(MenuTest, AMenuOpenedFromTheKeyboardCarriesOutTheItemItsKeysPick)
+{
+    Frame* frame = MakeFrame();
+    frame->openEnabled = TRUE;
+    RecorderWnd view;
+    ASSERT_TRUE(view.CreateChild(frame, CRect(0, 0, 100, 100)));
+    enum class Stroke { Press, Down, Up };
+    struct Key {
+        UINT key;
+        UINT keys;
+        Stroke stroke = Stroke::Press;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        int opens, saves;
+    };
+    const UINT alt = uitest::ALT_KEY;
+    const Case cases[] = {
+        {"Alt+F, then the item's letter", {{'F', alt}, {'S', 0}}, 0, 1},
+        {"the letter in either case", {{'F', alt}, {'S', MK_SHIFT}}, 0, 1},
+        {"Alt+F opens at the first item, Enter chooses it", {{'F', alt}, {VK_RETURN, 0}}, 1, 0},
+        {"Alt+F, an arrow and Enter", {{'F', alt}, {VK_DOWN, 0}, {VK_RETURN, 0}}, 0, 1},
+        {"the arrows go round past the disabled item", {{'F', alt}, {VK_UP, 0}, {VK_RETURN, 0}}, 0, 1},
+        {"Alt alone, Right, Left and Down", {{VK_MENU, 0}, {VK_RIGHT, 0}, {VK_LEFT, 0}, {VK_DOWN, 0}, {VK_RETURN, 0}}, 1, 0},
+        {"Alt alone, the menu's letter, the item's letter", {{VK_MENU, 0}, {'F', 0}, {'S', 0}}, 0, 1},
+        {"Alt alone, Down opens the first menu at its first item", {{VK_MENU, 0}, {VK_DOWN, 0}, {VK_RETURN, 0}}, 1, 0},
+        {"Shift and a capital letter", {{VK_MENU, 0}, {VK_SHIFT, MK_SHIFT, Stroke::Down}, {'F', MK_SHIFT}, {VK_SHIFT, 0, Stroke::Up}, {'S', 0}}, 0, 1},
+        {"a letter no menu underlines keeps the bar selected", {{VK_MENU, 0}, {'X', 0}, {'F', 0}, {'S', 0}}, 0, 1},
+        {"Esc closes the menu", {{'F', alt}, {VK_ESCAPE, 0}, {VK_ESCAPE, 0}, {'S', 0}}, 0, 0},
+        {"Esc leaves the bar Alt alone selected", {{VK_MENU, 0}, {VK_ESCAPE, 0}, {'F', 0}, {'S', 0}}, 0, 0},
+        {"Alt held for another key selects nothing",
+         {{VK_MENU, 0, Stroke::Down}, {'X', alt}, {VK_MENU, alt, Stroke::Up}, {'F', 0}, {'S', 0}},
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.SetFocus();
+        frame->opens = frame->saves = 0;
+        for (const Key& k : c.keys) {
+            if (k.stroke != Stroke::Up)
+                uitest::KeyDown(k.key, k.keys);
+            if (k.stroke != Stroke::Down)
+                uitest::KeyUp(k.key, k.keys);
+        }
+        uitest::ProcessMessages();
+        EXPECT_EQ(frame->opens, c.opens);
+        EXPECT_EQ(frame->saves, c.saves);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closed";
+        // The keys go back to the window that had them.
+        view.log.clear();
+        uitest::PressKey('Q');
+        EXPECT_FALSE(view.Of(WM_KEYDOWN).empty());
+    }
+    view.DestroyWindow();
+    frame->DestroyWindow();
+}
+
 TEST_F(MenuTest, AcceleratorsBecomeCommandsBeforeDispatch)
 {
     Frame* frame = MakeFrame();
