@@ -11,9 +11,7 @@
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
-#include "content/clinkmgr.h"
 #include "content/creffact.h"
-#include "content/mediakind.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"
 #include "search/CSearchTabWin.h"
@@ -30,6 +28,7 @@
 #include "toolkit/CGENDLG.h"
 #include "toolkit/OwnedMessages.h"
 
+#include "../article/SampleArticles.h"
 #include "../shell/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -94,13 +93,7 @@ protected:
         frame = StartProgram(app, folder.File(program), messages.texts);
         ASSERT_NE(frame, nullptr);
         // An article with links to other articles: Germany and its neighbours.
-        for (const LinkRecord& record : *ContentServices().GetLinkManager()->GetTableHandle()) {
-            CArticleDocument document;
-            if (record.GetMediaType() == MEDIA_ARTICLE &&
-                document.LoadArticle(ContentServices().GetReferenceFactory()->CreateReference(record.rin)) &&
-                document.GetTitle() == "Germany")
-                germany = record.rin;
-        }
+        germany = SampleArticleTitled("Germany");
         ASSERT_NE(germany, 0u);
     }
     void TearDown() override

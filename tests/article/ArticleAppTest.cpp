@@ -34,6 +34,7 @@
 #include "toolkit/OwnedMessages.h"
 
 #include "../shell/ShellTestSupport.h"
+#include "SampleArticles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -226,14 +227,7 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     CArticleMainWin* window = ArticleWindow();
     ASSERT_NE(window, nullptr);
     // Germany borders nine countries of the small edition.
-    DWORD germany = 0;
-    for (const LinkRecord& record : *ContentServices().GetLinkManager()->GetTableHandle()) {
-        CArticleDocument document;
-        if (record.GetMediaType() == MEDIA_ARTICLE &&
-            document.LoadArticle(ContentServices().GetReferenceFactory()->CreateReference(record.rin)) &&
-            document.GetTitle() == "Germany")
-            germany = record.rin;
-    }
+    const DWORD germany = SampleArticleTitled("Germany");
     ASSERT_NE(germany, 0u);
     SendOwnedMessage<VTM_SHOWITEM>(window, IDW_ARTICLE,
                                    ContentServices().GetReferenceFactory()->CreateReference(germany));
