@@ -5,6 +5,7 @@
 #include "article/ArticleRegistration.h"
 #include "article/RelatedArticlesTab.h"
 #include "article/cartmnwn.h"
+#include "article/cprtsel.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
@@ -13,6 +14,7 @@
 #include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
 #include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
 #include "shell/CBaseWindow.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
@@ -124,6 +126,19 @@ protected:
     CVTApp app;
 };
 
+// The content number of the sample's article of this title; 0 when none.
+DWORD FindArticle(const char* title)
+{
+    for (const LinkRecord& record : *ContentServices().GetLinkManager()->GetTableHandle()) {
+        CArticleDocument document;
+        if (record.GetMediaType() == MEDIA_ARTICLE &&
+            document.LoadArticle(ContentServices().GetReferenceFactory()->CreateReference(record.rin)) &&
+            document.GetTitle() == title)
+            return record.rin;
+    }
+    return 0;
+}
+
 // Pixels of the view's client area that are neither the page colour nor white.
 int InkPixels(const uitest::WindowPicture& image, const CRect& area, bool dark)
 {
@@ -216,14 +231,7 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     CArticleMainWin* window = ArticleWindow();
     ASSERT_NE(window, nullptr);
     // Germany borders nine countries of the small edition.
-    DWORD germany = 0;
-    for (const LinkRecord& record : *ContentServices().GetLinkManager()->GetTableHandle()) {
-        CArticleDocument document;
-        if (record.GetMediaType() == MEDIA_ARTICLE &&
-            document.LoadArticle(ContentServices().GetReferenceFactory()->CreateReference(record.rin)) &&
-            document.GetTitle() == "Germany")
-            germany = record.rin;
-    }
+    const DWORD germany = FindArticle("Germany");
     ASSERT_NE(germany, 0u);
     SendOwnedMessage<VTM_SHOWITEM>(window, IDW_ARTICLE,
                                    ContentServices().GetReferenceFactory()->CreateReference(germany));
@@ -246,6 +254,77 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     ASSERT_LT(line, list.GetCount());
     EXPECT_EQ(list.GetItemText(list.GetItemAt(line)), "Other countries of Western Europe");
 
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
+}
+
+// The page of a printout whose text holds `text` (from 1); 0 when none.
+int PageWith(const CString& pdf, const char* text)
+{
+    for (int page = 1; page <= uitest::PdfPageCount(pdf); ++page)
+        if (uitest::PdfPageText(pdf, page).Find(text) != -1)
+            return page;
+    return 0;
+}
+
+TEST_F(ArticleAppTest, ACountryPrintsWithEveryPartTickedUnderOnePrintDialog)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext") || !std::filesystem::exists("/usr/bin/pdfimages"))
+        GTEST_SKIP() << "pdftotext and pdfimages (poppler-utils) are not installed";
+    std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
+                               folder.File(ProgramNameOfThisProcess("vt97print") + ".ini"));
+    app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97print")).c_str());
+    ASSERT_NE(StartProgram(app, messages.texts), nullptr);
+    CArticleMainWin* window = ArticleWindow();
+    ASSERT_NE(window, nullptr);
+    const DWORD germany = FindArticle("Germany");
+    ASSERT_NE(germany, 0u);
+    SendOwnedMessage<VTM_SHOWITEM>(window, IDW_ARTICLE,
+                                   ContentServices().GetReferenceFactory()->CreateReference(germany));
+    uitest::ProcessMessages();
+    ASSERT_EQ(ShownArticle(), germany);
+    // The article's opening picture, as the disc holds it.
+    ASSERT_TRUE(HasPictureInFirstSection(*window->GetDocument()));
+
+    const CString pdf = folder.File("germany.pdf").c_str();
+    uitest::PrintToFileScript script(pdf);
+    std::vector<bool> offered;
+    uitest::SetModalDialogHandler([&offered](CDialog& base) {
+        auto& dialog = static_cast<CPrintSelectDlg&>(base);
+        // The entire article is ticked already; the outline, the related
+        // articles and the quick facts are ticked too.
+        for (int item : {4, 5, 6}) {
+            offered.push_back(dialog.GetItem(item).IsWindowEnabled() != FALSE);
+            dialog.GetItem(item).SetChecked(TRUE);
+        }
+        dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
+    });
+    window->Print();
+    uitest::SetModalDialogHandler(nullptr);
+    EXPECT_EQ(offered, std::vector<bool>(3, true));
+    EXPECT_EQ(script.Calls().size(), 1u) << "one print dialog for the one print command";
+
+    // The parts in their order, each from a page of its own with its header.
+    const int pages = uitest::PdfPageCount(pdf);
+    ASSERT_GE(pages, 4);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_NE(uitest::PdfPageText(pdf, page).Find("Printed from The Veltrane Multimedia Encyclopedia"), -1) << page;
+    EXPECT_NE(uitest::PdfPageText(pdf, 1).Find("GERMANY"), -1);
+    const int outline = PageWith(pdf, "Map of Germany");
+    const int related = PageWith(pdf, "Neighbouring countries");
+    const int quickFacts = PageWith(pdf, "Capital");
+    EXPECT_GT(outline, 1);
+    EXPECT_GT(related, outline);
+    ASSERT_GT(quickFacts, related);
+
+    // The quick facts with the rows of the table, not only its title.
+    const std::string facts = uitest::PdfPageText(pdf, quickFacts).str();
+    for (const char* row : {"Capital", "Berlin", "Language", "German", "Neighbours", "Austria"})
+        EXPECT_NE(facts.find(row), std::string::npos) << row;
+
+    // The article's page holds its opening picture.
+    EXPECT_FALSE(uitest::PdfPageImages(pdf, 1).empty());
+
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
     EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
 }
 

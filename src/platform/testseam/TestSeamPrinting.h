@@ -33,6 +33,9 @@ private:
 CString PdfPageText(const CString& pdfPath, int page);
 // The number of pages of a PDF file (0 when it is none).
 int PdfPageCount(const CString& pdfPath);
+// The pixel sizes of the pictures drawn on one page (from 1) of a PDF
+// file, as pdfimages lists them; none when the reader is missing.
+std::vector<SIZE> PdfPageImages(const CString& pdfPath, int page);
 
 // The clipboard's content: its text (Windows-1252), and its picture
 // (a pixel outside it answers 0xFFFFFFFF).
