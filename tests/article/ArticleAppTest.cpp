@@ -321,8 +321,13 @@ TEST_F(ArticleAppTest, ACountryPrintsWithEveryPartTickedUnderOnePrintDialog)
     for (const char* row : {"Capital", "Berlin", "Language", "German", "Neighbours", "Austria"})
         EXPECT_NE(facts.find(row), std::string::npos) << row;
 
-    // The article's page holds its opening picture.
-    EXPECT_FALSE(uitest::PdfPageImages(pdf, 1).empty());
+    // The article's page holds its opening picture, drawn in its own
+    // proportions and no wider than the page.
+    const std::vector<uitest::PdfImage> pictures = uitest::PdfPageImages(pdf, 1);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NEAR(pictures[0].xPpi, pictures[0].yPpi, 1);
+    ASSERT_GT(pictures[0].xPpi, 0);
+    EXPECT_LT(pictures[0].width / pictures[0].xPpi, 8);
 
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
     EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
