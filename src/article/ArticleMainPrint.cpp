@@ -1,5 +1,7 @@
 // The article window's printing: the print selection dialog offers what
-// can be printed now, and each chosen part prints itself as its own job.
+// can be printed now, and each chosen part prints itself, in a fixed
+// order, into the one job of the print command: one print dialog, one
+// document, each part from a new page.
 #include "article/cartmnwn.h"
 
 #include "article/rules/ArticlePrintLayout.h"
@@ -49,7 +51,8 @@ void CArticleMainWin::Print()
         mask = result > 0 ? static_cast<UINT>(result) : 0;
     }
 
-    // The parts print as one command: none replaces a file another wrote.
+    // The parts print as one command: the first part's print dialog
+    // chooses the printer (or file) for all of them.
     const PrintCommand command;
     for (UINT bit : GetPrintOrder(mask)) {
         switch (bit) {

@@ -153,8 +153,7 @@ private:
                                    MulDiv(m_lineHeight * boxLines, 100, picture->GetHeight()));
         const int width = MulDiv(picture->GetWidth(), scale, 100);
         const int height = MulDiv(picture->GetHeight(), scale, 100);
-        const RECT box{(m_width - width) / 2, y, (m_width - width) / 2 + width, y + height};
-        picture->DrawInBox(&m_dc, &box);
+        picture->DrawStretched(&m_dc, (m_width - width) / 2, y, width, height);
     }
 
     void PrintLine(const ArticleLine& line, int y)

@@ -41,7 +41,7 @@ public:
         for (int level = 0; level < kLevels; ++level) {
             const PrintedListStyle& style = list.styles[level];
             LOGFONT font{};
-            m_body[level].CreatePointFont(style.tenthsOfPoint, "Arial", &dc);
+            m_body[level].CreatePointFont(style.tenthsOfPoint, style.face, &dc);
             if (style.bold) {
                 m_body[level].GetLogFont(&font);
                 font.lfWeight = FW_BOLD;
@@ -141,8 +141,9 @@ private:
         m_dc.SelectObject(&m_body[level]);
         const int right = m_width - m_units.X(kRightMargin);
         const int available = right - firstLeft;
+        const CString& entry = m_list.entries[static_cast<std::size_t>(index)];
         const SplitLine split =
-            SplitFirstLine(Trimmed(m_list.entries[static_cast<std::size_t>(index)]),
+            SplitFirstLine(style.preformatted ? entry : Trimmed(entry),
                            [&](const CString& text) { return m_dc.GetTextExtent(text).cx <= available; });
         CRect first(firstLeft, y, right, y);
         const int firstHeight = m_list.lineStep > 0

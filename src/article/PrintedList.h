@@ -2,7 +2,8 @@
 // The printed lists of the article window's tabs (article outline, quick
 // facts, related articles): entries drawn on pages laid out in page units
 // (PrintPageScheme.h), a header line and the article's title above them, a
-// footer below, each list its own print job. An entry too wide for the
+// footer below, each list its own print job (or its part of the print
+// command's job). An entry too wide for the
 // text column wraps: its first line is cut before a space until it fits,
 // the rest continues indented below. An entry may carry a small picture
 // printed left of its text, which then starts further right. A page
@@ -37,12 +38,16 @@ struct PrintedListPage {
 std::vector<PrintedListPage> PaginateList(const std::vector<int>& heights, int top, int bottom, int maxPages);
 
 // How the entries of one level print: font, and the left edges (page
-// units) of the first line and of the continuation.
+// units) of the first line and of the continuation. An entry of a
+// preformatted level keeps its leading blanks (table rows in a
+// fixed-pitch face, whose columns line up so).
 struct PrintedListStyle {
     int tenthsOfPoint = 110;
     bool bold = false;
     int firstLeft = 500;
     int continuationLeft = 600;
+    const char* face = "Arial";
+    bool preformatted = false;
 };
 
 // The pictures printed beside entries, and where they go (page units).

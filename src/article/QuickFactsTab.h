@@ -15,8 +15,9 @@ public:
 
     // Lists the document's tables in order; returns the table count.
     int FillList(const CArticleDocument& document);
-    // Prints the titles of the document's tables as their own print job.
-    void Print(const CArticleDocument& document);
+    // Prints the document's tables, each by title with its rows below, as
+    // their own print job (or their part of the print command's job).
+    void Print(CArticleDocument& document);
 
 protected:
     void OnListDblClk(HTREEITEM item, DWORD data) override;

@@ -17,11 +17,7 @@ void CTableFootnotesWin::SetTable(const CArticleTable& table, int paneHeight)
     const BYTE* header = table.GetHeader();
     const int footnotes = header ? header[17] : 0;
     m_lines = BuildTableFootnoteLines(m_streams, footnotes);
-    // Each footnote begins with a placeholder for its marker.
-    std::vector<std::pair<DWORD, char>> markers;
-    for (int i = 0; i < footnotes && i < m_streams.GetPartCount(); ++i)
-        markers.emplace_back(i == 0 ? 0 : m_streams.GetPartEnd(i - 1).text, GetFootnoteMarker(i));
-    SetLeadMarkers(std::move(markers));
+    SetLeadMarkers(GetFootnoteLeadMarkers(m_streams, footnotes));
     m_firstLine = 0;
     m_position = 0;
     m_maximum = GetFootnoteScrollMaximum(static_cast<int>(m_lines.size()), paneHeight, m_style.lineHeight);

@@ -13,6 +13,7 @@
 #include "article/ArticleRegistration.h"
 #include "article/RelatedArticlesTab.h"
 #include "article/cartmnwn.h"
+#include "article/cprtsel.h"
 #include "content/ContentServices.h"
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
@@ -21,6 +22,7 @@
 #include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
 #include "platform/testseam/TestSeam.h"
+#include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDialog.h"
 #include "shell/CBaseWindow.h"
@@ -363,6 +365,82 @@ TEST_F(ArticleAppTest, ANoteAndAMarkAreOnTheDiscWhileTheProgramRuns)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetMarks().GetCount(), 1);
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+}
+
+// The page of a printout whose text holds `text` (from 1); 0 when none.
+int PageWith(const CString& pdf, const char* text)
+{
+    for (int page = 1; page <= uitest::PdfPageCount(pdf); ++page)
+        if (uitest::PdfPageText(pdf, page).Find(text) != -1)
+            return page;
+    return 0;
+}
+
+TEST_F(ArticleAppTest, ACountryPrintsWithEveryPartTickedUnderOnePrintDialog)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext") || !std::filesystem::exists("/usr/bin/pdfimages"))
+        GTEST_SKIP() << "pdftotext and pdfimages (poppler-utils) are not installed";
+    std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
+                               folder.File(ProgramNameOfThisProcess("vt97print") + ".ini"));
+    app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97print")).c_str());
+    ASSERT_NE(StartProgram(app, messages.texts), nullptr);
+    CArticleMainWin* window = ArticleWindow();
+    ASSERT_NE(window, nullptr);
+    const DWORD germany = SampleArticleTitled("Germany");
+    ASSERT_NE(germany, 0u);
+    SendOwnedMessage<VTM_SHOWITEM>(window, IDW_ARTICLE,
+                                   ContentServices().GetReferenceFactory()->CreateReference(germany));
+    uitest::ProcessMessages();
+    ASSERT_EQ(ShownArticle(), germany);
+    // The article's opening picture, as the disc holds it.
+    ASSERT_TRUE(HasPictureInFirstSection(*window->GetDocument()));
+
+    const CString pdf = folder.File("germany.pdf").c_str();
+    uitest::PrintToFileScript script(pdf);
+    std::vector<bool> offered;
+    uitest::SetModalDialogHandler([&offered](CDialog& base) {
+        auto& dialog = static_cast<CPrintSelectDlg&>(base);
+        // The entire article is ticked already; the outline, the related
+        // articles and the quick facts are ticked too.
+        for (int item : {4, 5, 6}) {
+            offered.push_back(dialog.GetItem(item).IsWindowEnabled() != FALSE);
+            dialog.GetItem(item).SetChecked(TRUE);
+        }
+        dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
+    });
+    window->Print();
+    uitest::SetModalDialogHandler(nullptr);
+    EXPECT_EQ(offered, std::vector<bool>(3, true));
+    EXPECT_EQ(script.Calls().size(), 1u) << "one print dialog for the one print command";
+
+    // The parts in their order, each from a page of its own with its header.
+    const int pages = uitest::PdfPageCount(pdf);
+    ASSERT_GE(pages, 4);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_NE(uitest::PdfPageText(pdf, page).Find("Printed from The Veltrane Multimedia Encyclopedia"), -1) << page;
+    EXPECT_NE(uitest::PdfPageText(pdf, 1).Find("GERMANY"), -1);
+    const int outline = PageWith(pdf, "Map of Germany");
+    const int related = PageWith(pdf, "Neighbouring countries");
+    const int quickFacts = PageWith(pdf, "Capital");
+    EXPECT_GT(outline, 1);
+    EXPECT_GT(related, outline);
+    ASSERT_GT(quickFacts, related);
+
+    // The quick facts with the rows of the table, not only its title.
+    const std::string facts = uitest::PdfPageText(pdf, quickFacts).str();
+    for (const char* row : {"Capital", "Berlin", "Language", "German", "Neighbours", "Austria"})
+        EXPECT_NE(facts.find(row), std::string::npos) << row;
+
+    // The article's page holds its opening picture, drawn in its own
+    // proportions and no wider than the page.
+    const std::vector<uitest::PdfImage> pictures = uitest::PdfPageImages(pdf, 1);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NEAR(pictures[0].xPpi, pictures[0].yPpi, 1);
+    ASSERT_GT(pictures[0].xPpi, 0);
+    EXPECT_LT(pictures[0].width / pictures[0].xPpi, 8);
+
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
 }
 
 } // namespace

@@ -439,18 +439,6 @@ double WordLeft(const std::string& pdf, const std::string& word)
     return open == std::string::npos ? -1 : std::stod(text.substr(open + start.size()));
 }
 
-// The number of pictures on the first page of a PDF.
-int PageImages(const std::string& pdf)
-{
-    int lines = 0;
-    if (FILE* pipe = popen(("pdfimages -list -f 1 -l 1 '" + pdf + "'").c_str(), "r")) {
-        for (int ch; (ch = std::fgetc(pipe)) != EOF;)
-            lines += ch == '\n';
-        pclose(pipe);
-    }
-    return lines - 2; // two heading lines
-}
-
 TEST_F(ArticleTabsTest, TheOutlinePrintsItsEntriesByLevelWithTheirMarks)
 {
     if (!std::filesystem::exists("/usr/bin/pdftotext") || !std::filesystem::exists("/usr/bin/pdfimages"))
@@ -489,7 +477,7 @@ TEST_F(ArticleTabsTest, TheOutlinePrintsItsEntriesByLevelWithTheirMarks)
     EXPECT_NEAR(WordLeft(path, "Eruptions"), level0 + 380 * unit, 2);
     EXPECT_NEAR(WordLeft(path, "Lava"), level0 + 380 * unit, 2);
     // The table, the picture, the map and the video have marks.
-    EXPECT_EQ(PageImages(path), 4);
+    EXPECT_EQ(uitest::PdfPageImages(path.c_str(), 1).size(), 4u);
 }
 
 } // namespace

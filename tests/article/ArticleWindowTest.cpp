@@ -293,53 +293,53 @@ TEST_F(ArticleWindowTest, PrintRunsTheSelectionAndPrintsTheChosenRange)
     EXPECT_NE(uitest::PdfPageText(path, 1).Find("VOLCANO"), -1);
 }
 
-TEST_F(ArticleWindowTest, PartsPrintedToFilesInOneCommandNeverReplaceEachOther)
+TEST_F(ArticleWindowTest, ChosenPartsPrintIntoOneJobUnderOneDialog)
 {
     if (!std::filesystem::exists("/usr/bin/pdftotext"))
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     CWinApp app("vt97");
     const CString profile = (dir.Path() + "/vt.ini").c_str();
     app.m_pszProfileName = profile.GetString();
-    const std::string base = dir.Path() + "/parts";
-    const auto chooseArticleAndOutline = [](CDialog& d) {
+    const auto chooseArticleOutlineAndRelated = [](CDialog& d) {
         auto& dialog = static_cast<CPrintSelectDlg&>(d);
         dialog.GetItem(4).SetChecked(TRUE);
+        dialog.GetItem(5).SetChecked(TRUE);
         dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
     };
     Show(Link(124));
+    const CString path = (dir.Path() + "/parts.pdf").c_str();
     {
-        // The user takes the name each dialog offers.
-        std::vector<CString> offered;
-        uitest::SetPrintDialogResponder([&](const PrintDialogRequest& request) {
-            offered.push_back(request.offeredFile);
-            PrintDialogAnswer answer;
-            answer.result = IDOK;
-            // The first dialog names the file; the later ones take the offer.
-            answer.outputFile = offered.size() == 1 ? CString((base + ".pdf").c_str()) : request.offeredFile;
-            return answer;
-        });
-        uitest::SetModalDialogHandler(chooseArticleAndOutline);
+        uitest::PrintToFileScript script(path);
+        uitest::SetModalDialogHandler(chooseArticleOutlineAndRelated);
         window->Print();
         uitest::SetModalDialogHandler(nullptr);
-        uitest::SetPrintDialogResponder(nullptr);
-        ASSERT_EQ(offered.size(), 2u);
-        EXPECT_EQ(offered[1], CString((base + " (2).pdf").c_str())) << "a distinct name is offered";
-        EXPECT_NE(uitest::PdfPageText((base + ".pdf").c_str(), 1).Find("VOLCANO"), -1) << "the article stays";
-        EXPECT_NE(uitest::PdfPageText((base + " (2).pdf").c_str(), 1).Find("Section"), -1);
+        EXPECT_EQ(script.Calls().size(), 1u) << "one print dialog for the command";
     }
-    {
-        // The user insists on the same name and is asked; No skips the part.
-        const CString same = (dir.Path() + "/same.pdf").c_str();
-        uitest::PrintToFileScript script(same);
-        uitest::MessageBoxScript boxes({IDNO});
-        uitest::SetModalDialogHandler(chooseArticleAndOutline);
-        window->Print();
-        uitest::SetModalDialogHandler(nullptr);
-        EXPECT_EQ(script.Calls().size(), 2u);
-        ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_NE(boxes.Calls()[0].text.Find("same.pdf"), -1);
-        EXPECT_NE(uitest::PdfPageText(same, 1).Find("VOLCANO"), -1) << "the article was not replaced";
-    }
+    // Each part from a new page with its header: the article, the outline,
+    // the related articles.
+    ASSERT_EQ(uitest::PdfPageCount(path), 3);
+    const std::string article = uitest::PdfPageText(path, 1).str();
+    const std::string outline = uitest::PdfPageText(path, 2).str();
+    const std::string related = uitest::PdfPageText(path, 3).str();
+    for (const std::string* page : {&article, &outline, &related})
+        EXPECT_NE(page->find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
+    EXPECT_NE(article.find("VOLCANO"), std::string::npos);
+    EXPECT_NE(article.find("Volcano section 2"), std::string::npos);
+    EXPECT_NE(outline.find("Section"), std::string::npos);
+    EXPECT_EQ(outline.find("Volcano section"), std::string::npos);
+    EXPECT_NE(related.find("Related 1"), std::string::npos);
+
+    // A cancelled dialog prints none of the parts and asks no more.
+    int dialogs = 0;
+    uitest::SetPrintDialogResponder([&dialogs](const PrintDialogRequest&) {
+        ++dialogs;
+        return PrintDialogAnswer{};
+    });
+    uitest::SetModalDialogHandler(chooseArticleOutlineAndRelated);
+    window->Print();
+    uitest::SetModalDialogHandler(nullptr);
+    uitest::SetPrintDialogResponder(nullptr);
+    EXPECT_EQ(dialogs, 1);
 }
 
 TEST_F(ArticleWindowTest, TabListsPrintAsTheirOwnJobs)

@@ -149,7 +149,7 @@ TEST_F(PrintLayoutTest, SelectedTextPrintsTheWholeParagraphsItTouches)
     EXPECT_EQ(lines[0].offset, 21u);
 }
 
-TEST_F(PrintLayoutTest, PicturesLeaveOutTheOpeningOneAndTakeTheirScreenLines)
+TEST_F(PrintLayoutTest, PicturesTheOpeningOneTooTakeTheirScreenLines)
 {
     ArticleSpec spec;
     ArticleSpec::Element opening{0x10, ""};
@@ -168,9 +168,11 @@ TEST_F(PrintLayoutTest, PicturesLeaveOutTheOpeningOneAndTakeTheirScreenLines)
             shown.push_back(line.section);
         pictureLines += line.IsPicture();
     }
-    // The second and third pictures, 40 / 15 + 1 = 3 lines each.
-    EXPECT_EQ(shown, (std::vector<int>{0, 1}));
-    EXPECT_EQ(pictureLines, 6);
+    // Every picture, the opening one first, 40 / 15 + 1 = 3 lines each.
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(pictureLines, 9);
+    ASSERT_TRUE(lines.front().IsPicture());
+    EXPECT_EQ(lines.front().element, 0);
 
     // No pictures with the preference, nor from a later section.
     lines = LayoutArticleForPrint(*document, whole, 2000, true, 15, metrics, host);

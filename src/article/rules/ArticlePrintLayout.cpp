@@ -112,7 +112,7 @@ std::vector<ArticleLine> LayoutArticleForPrint(const CArticleDocument& document,
             if (!element || element->IsHidden())
                 continue;
             if (element->IsInlinePicture()) {
-                if (skipPictures || (s == 0 && e == 0)) {
+                if (skipPictures) {
                     layout.SkipPicture();
                     continue;
                 }

@@ -50,10 +50,11 @@ ArticlePrintRange GetArticlePrintRange(int mode, int topSection, int sectionCoun
 // The caption of page `page` (from 1).
 CString GetArticlePageCaption(const ArticlePrintRange& range, int page);
 
-// The printed lines of the range, `width` pixels wide. Pictures are left
-// out with `noPictures`, when the range does not start at section 0, for
-// the selected text, and for the opening picture; a left-out picture
-// still takes its place in the picture order. A picture gets as many
+// The printed lines of the range, `width` pixels wide. Pictures, the
+// opening picture too, are printed where their elements stand; they are
+// left out with `noPictures`, when the range does not start at section 0,
+// and for the selected text; a left-out picture still takes its place in
+// the picture order. A picture gets as many
 // printer lines as it has screen lines (`screenLineHeight`), so that
 // printing scales it to the page. Elements outside the selection are left
 // out; those that overlap it print whole.

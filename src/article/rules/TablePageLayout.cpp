@@ -60,6 +60,14 @@ std::vector<TableLine> BuildTableFootnoteLines(const TableStreams& table, int fo
     return BuildTableLines(table, TableCursor(), kMaxFootnoteLines, table.GetPartEnd(last).code);
 }
 
+std::vector<std::pair<DWORD, char>> GetFootnoteLeadMarkers(const TableStreams& table, int footnotes)
+{
+    std::vector<std::pair<DWORD, char>> markers;
+    for (int i = 0; i < footnotes && i < table.GetPartCount(); ++i)
+        markers.emplace_back(i == 0 ? 0 : table.GetPartEnd(i - 1).text, GetFootnoteMarker(i));
+    return markers;
+}
+
 int GetVisibleLineCount(int height, int lineHeight)
 {
     return lineHeight > 0 ? std::max(0, height / lineHeight) : 0;

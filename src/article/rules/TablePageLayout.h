@@ -6,6 +6,7 @@
 
 #include "article/rules/TableRows.h"
 
+#include <utility>
 #include <vector>
 
 // The grid's display lines in band order and how many are fixed at the top.
@@ -28,6 +29,9 @@ TableBands BuildTableBands(const TableStreams& table, int titlePart, int upperEn
 inline constexpr int kMaxFootnoteLines = 15;
 // The footnote lines of a table with `footnotes` footnotes.
 std::vector<TableLine> BuildTableFootnoteLines(const TableStreams& table, int footnotes);
+// Each footnote begins with a placeholder for its marker: the text offset
+// of each placeholder and the marker drawn there.
+std::vector<std::pair<DWORD, char>> GetFootnoteLeadMarkers(const TableStreams& table, int footnotes);
 
 // The window's split of its client height above the 57-pixel button band.
 inline constexpr int kTableButtonBand = 57;

@@ -71,6 +71,23 @@ int PdfPageCount(const CString& pdfPath)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+std::vector<PdfImage> PdfPageImages(const CString& pdfPath, int page)
+{
+    const QString number = QString::number(page);
+    const QString list = RunPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("-f"), number,
+                                                                   QStringLiteral("-l"), number, ToQString(pdfPath)});
+    // After two heading lines: page, number, type, width, height, colour,
+    // components, bits, encoding, interpolation, object, id, x-ppi, y-ppi.
+    std::vector<PdfImage> images;
+    const QStringList lines = list.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() > 13 && fields[2] == QLatin1String("image"))
+            images.push_back({fields[3].toInt(), fields[4].toInt(), fields[12].toInt(), fields[13].toInt()});
+    }
+    return images;
+}
+
 CString ClipboardText()
 {
     const QClipboard* clipboard = QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;

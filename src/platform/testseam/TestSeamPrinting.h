@@ -33,6 +33,16 @@ private:
 CString PdfPageText(const CString& pdfPath, int page);
 // The number of pages of a PDF file (0 when it is none).
 int PdfPageCount(const CString& pdfPath);
+// The pictures drawn on one page (from 1) of a PDF file, as pdfimages
+// lists them: their size in pixels and the pixels per inch of the size
+// they are drawn at; none when the reader is missing.
+struct PdfImage {
+    int width = 0;
+    int height = 0;
+    int xPpi = 0;
+    int yPpi = 0;
+};
+std::vector<PdfImage> PdfPageImages(const CString& pdfPath, int page);
 
 // The clipboard's content: its text (Windows-1252), and its picture
 // (a pixel outside it answers 0xFFFFFFFF).

@@ -3,7 +3,6 @@
 #include "platform/core/PathResolver.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/CWnd.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintDialogWindow.h"
 #include "platform/ui/PrintHooks.h"
 #include "platform/ui/PrinterChoice.h"
@@ -63,9 +62,6 @@ INT_PTR CPrintDialog::DoModal()
     ReleaseOwnDC();
     if (m_pParentWnd)
         m_pd.hwndOwner = m_pParentWnd->GetSafeHwnd();
-    const bool inCommand = !m_setupOnly && PrintCommandRunning();
-    if (inCommand && !m_choice->outputFile.isEmpty())
-        m_choice->outputFile = DistinctPrintFileName(m_choice->outputFile);
     const PrintDialogRequest request{m_pd.Flags, m_setupOnly, m_pd.hwndOwner, FromQString(m_choice->outputFile)};
     PrintDialogAnswer answer;
     bool usable = true;
@@ -78,13 +74,6 @@ INT_PTR CPrintDialog::DoModal()
     }
     if (answer.result != IDOK)
         return IDCANCEL;
-    if (inCommand && usable && WrittenByPrintCommand(m_choice->outputFile)) {
-        const CString question = "The file \"" + FromQString(m_choice->outputFile) +
-                                 "\" was written a moment ago by this printout. Replace it?";
-        if (::MessageBox(m_pd.hwndOwner, question, "Print", MB_YESNO) != IDYES)
-            return IDCANCEL;
-    }
-
     m_pd.Flags &= ~(kRangeFlags | PD_PRINTTOFILE);
     m_pd.Flags |= answer.range & kRangeFlags;
     if (!m_choice->outputFile.isEmpty())

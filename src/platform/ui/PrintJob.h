@@ -8,6 +8,9 @@
 // closes its document on DC() itself (StartDoc, EndDoc), so that it can
 // make its fonts and measure first. Fonts and other objects selected into
 // DC() are declared after the job, so that they go before the context.
+// Inside a print command (PrintCommand.h) only the command's first job
+// runs the dialog; the later ones print on the command's DC, which the
+// command keeps and deletes.
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/PrintTypes.h"
@@ -31,11 +34,14 @@ public:
 
     // Whether DC() is a printer's: false when there is no application, the
     // user cancelled or no printer could be reached.
-    bool IsOpen() const { return m_dc.GetSafeHdc() != nullptr; }
-    CDC& DC() { return m_dc; }
+    bool IsOpen() const { return DC().GetSafeHdc() != nullptr; }
+    CDC& DC() { return m_shared ? *m_shared : m_dc; }
+    const CDC& DC() const { return m_shared ? *m_shared : m_dc; }
 
 private:
     // Attached to the printer while the job is open; destroyed, it deletes
     // the printer's device context.
     CDC m_dc;
+    // The print command's DC, when the job is part of one.
+    CDC* m_shared = nullptr;
 };

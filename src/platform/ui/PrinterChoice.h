@@ -3,11 +3,15 @@
 // print set-up make it, and the application's current choice, which every
 // print dialog starts from and the application's dialogs keep.
 
+#include "platform/ui/GdiTypes.h"
+
 #include <QPageLayout>
 #include <QPrinter>
 #include <QString>
 
 #include <memory>
+
+class CDC;
 
 // Every job is drawn at this resolution (device pixels per inch).
 inline constexpr int kPrinterDpi = 600;
@@ -34,10 +38,12 @@ PrinterChoice& ApplicationPrinterChoice();
 // leads nowhere (no file, and no such printer or no printer at all).
 std::unique_ptr<QPrinter> MakePrinter(const PrinterChoice& choice);
 
-// The print command running now (PrintCommand.h): whether there is one, the
-// PDF files its jobs wrote, and for a file one of them wrote the first free
-// "name (n).pdf" beside it (else the file itself).
+// The print command running now (PrintCommand.h), for CPrintJob: whether
+// there is one and whether its print dialog has run; the command's DC for
+// a later part (null after a cancelled dialog or none reaching a printer);
+// and the printer DC of the command's dialog (null: none) taken over as
+// the command's DC, which it returns (null when it is not a printer's).
 bool PrintCommandRunning();
-void NoteWrittenByPrintCommand(const QString& file);
-bool WrittenByPrintCommand(const QString& file);
-QString DistinctPrintFileName(const QString& file);
+bool PrintCommandAsked();
+CDC* JoinPrintCommand();
+CDC* AdoptIntoPrintCommand(HDC printer);

@@ -2,7 +2,6 @@
 
 #include "platform/core/PathResolver.h"
 #include "platform/core/QtText.h"
-#include "platform/ui/PrinterChoice.h"
 #include "platform/ui/PrintTypes.h"
 
 #include <QFile>
@@ -69,6 +68,9 @@ int PrinterDevice::DpiY() const { return m_printer->logicalDpiY(); }
 
 int PrinterDevice::StartDoc(const CString& docName, const CString& output)
 {
+    // A later part of a shared document prints on into it.
+    if (m_shared && m_state != State::Idle)
+        return m_jobId;
     if (m_state != State::Idle)
         return SP_ERROR;
     m_savedFormat = m_printer->outputFormat();
@@ -83,7 +85,8 @@ int PrinterDevice::StartDoc(const CString& docName, const CString& output)
     m_printer->setDocName(ToQString(docName));
     m_failed = false;
     m_state = State::Started;
-    return NextJobId();
+    m_jobId = NextJobId();
+    return m_jobId;
 }
 
 int PrinterDevice::StartPage()
@@ -120,10 +123,14 @@ int PrinterDevice::EndDoc()
 {
     if (m_state == State::Idle)
         return SP_ERROR;
+    if (m_shared) {
+        // The part is done; the document stays open for the next one.
+        if (m_state == State::InPage)
+            m_state = State::BetweenPages;
+        return m_failed ? SP_ERROR : 1;
+    }
     const bool written = !m_painter.isActive() || m_painter.end();
     const bool ok = written && !m_failed;
-    if (ok && m_printer->outputFormat() == QPrinter::PdfFormat)
-        NoteWrittenByPrintCommand(m_printer->outputFileName());
     Finish();
     return ok ? 1 : SP_ERROR;
 }
@@ -141,6 +148,12 @@ int PrinterDevice::AbortDoc()
     }
     Finish();
     return 1;
+}
+
+int PrinterDevice::EndSharedDocument()
+{
+    m_shared = false;
+    return m_state == State::Idle ? 1 : EndDoc();
 }
 
 void PrinterDevice::Finish()

@@ -50,6 +50,12 @@ public:
     int EndDoc();
     int AbortDoc();
 
+    // The parts of a print command print into one document: from now on a
+    // StartDoc while the document is open joins it (answering its job id)
+    // and EndDoc leaves it open, until EndSharedDocument ends it.
+    void ShareDocument() { m_shared = true; }
+    int EndSharedDocument();
+
 private:
     enum class State { Idle, Started, InPage, BetweenPages };
     explicit PrinterDevice(std::unique_ptr<QPrinter> printer);
@@ -61,6 +67,8 @@ private:
     QPainter m_idle;
     State m_state = State::Idle;
     bool m_failed = false;
+    bool m_shared = false;
+    int m_jobId = 0;
     // The set-up a job's own output replaced, given back at its end.
     int m_savedFormat = 0;
     QString m_savedFile;

@@ -4,6 +4,7 @@
 // only, arguments out of range) and the colours of a run.
 
 #include "article/rules/TableRows.h"
+#include "article/rules/TableTextRows.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,24 @@ TEST(TableRowTest, FootnoteMarkersForThreeFootnotes)
     const TableStreams table(header.data(), codes, "_1_2_3", {20}, {});
     const auto items = LayOutTableRow(table, BuildTableLines(table, TableCursor(), 1).at(0), 0);
     EXPECT_EQ(Describe(items), "[0:0:#1][2:0:@2][4:0:%3]");
+}
+
+TEST(TableRowTextTest, RunsKeepTheirCellsAndRulesBecomeDashes)
+{
+    // The runs of the frozen-column table: "ab" at cell 2, "cdefgh" at 4,
+    // "ij" at 13; leading blanks stay, so the columns line up.
+    const std::vector<BYTE> codes = {Blank(2), TextRun(8), TextRun(0), Blank(3), LastRun(2), kRule,
+                                     Control(7, 0), LastRun(4)};
+    const auto header = Header();
+    const TableStreams table(header.data(), codes, "abcdefghij_ote", {4, 6, 6}, {});
+    const auto lines = BuildTableLines(table, TableCursor(), 5);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(GetTableRowText(table, lines[0]), "  abcdefgh   ij");
+    EXPECT_EQ(GetTableRowText(table, lines[1]), std::string(16, '-'));
+    // The row's own marker, and a lead marker put over the placeholder.
+    EXPECT_EQ(GetTableRowText(table, lines[2]), "#ote");
+    EXPECT_EQ(GetTableRowText(table, lines[2], {{10, '@'}}), "@ote");
+    EXPECT_EQ(table.GetText(), "abcdefghij_ote") << "the table's text stays as it is";
 }
 
 TEST(TableRunTest, SelectionWinsOverHitsAndHitsOverPlainText)
