@@ -81,8 +81,7 @@ BOOL CBaseWindow::CreateFrame()
     saved.top = static_cast<int>(profile.GetProfileInt(kScreenSection, kTopKey, -1));
     saved.right = static_cast<int>(profile.GetProfileInt(kScreenSection, kRightKey, -1));
     saved.bottom = static_cast<int>(profile.GetProfileInt(kScreenSection, kBottomKey, -1));
-    const CRect rect =
-        ChooseFrameRect(saved, CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+    const CRect rect = ChooseFrameRect(saved, ScreenRects(), GetSystemMetrics(SM_CYCAPTION));
     return Create(cls, kTitle, WS_OVERLAPPEDWINDOW, rect, nullptr, MAKEINTRESOURCE(IDR_VTMENU));
 }
 
