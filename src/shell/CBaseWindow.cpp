@@ -81,9 +81,13 @@ BOOL CBaseWindow::CreateFrame()
     saved.top = static_cast<int>(profile.GetProfileInt(kScreenSection, kTopKey, -1));
     saved.right = static_cast<int>(profile.GetProfileInt(kScreenSection, kRightKey, -1));
     saved.bottom = static_cast<int>(profile.GetProfileInt(kScreenSection, kBottomKey, -1));
-    const CRect rect =
-        ChooseFrameRect(saved, CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
-    return Create(cls, kTitle, WS_OVERLAPPEDWINDOW, rect, nullptr, MAKEINTRESOURCE(IDR_VTMENU));
+    const CRect rect = ChooseFrameRect(saved, ScreenRects(), GetSystemMetrics(SM_CYCAPTION));
+    if (!Create(cls, kTitle, WS_OVERLAPPEDWINDOW, rect, nullptr, MAKEINTRESOURCE(IDR_VTMENU)))
+        return FALSE;
+    // The saved rectangle is where the window system's frame, title bar
+    // included, goes.
+    SetNormalFrameRect(rect);
+    return TRUE;
 }
 
 const CMessageMap* CBaseWindow::GetMessageMap() const
@@ -171,15 +175,15 @@ int CBaseWindow::OnCreate(LPCREATESTRUCT cs)
 
 void CBaseWindow::SavePlacement()
 {
-    WINDOWPLACEMENT placement;
-    if (!GetWindowPlacement(&placement))
-        return;
+    // The restored rectangle with the window system's frame, where the user
+    // sees the window, so that it opens there again with its title bar.
+    const CRect frame = GetNormalFrameRect();
     const CProfile& profile = AfxGetAppProfile();
     profile.WriteProfileInt(kScreenSection, kMaxKey, IsZoomed() ? 1 : 0);
-    profile.WriteProfileInt(kScreenSection, kLeftKey, placement.rcNormalPosition.left);
-    profile.WriteProfileInt(kScreenSection, kTopKey, placement.rcNormalPosition.top);
-    profile.WriteProfileInt(kScreenSection, kRightKey, placement.rcNormalPosition.right);
-    profile.WriteProfileInt(kScreenSection, kBottomKey, placement.rcNormalPosition.bottom);
+    profile.WriteProfileInt(kScreenSection, kLeftKey, frame.left);
+    profile.WriteProfileInt(kScreenSection, kTopKey, frame.top);
+    profile.WriteProfileInt(kScreenSection, kRightKey, frame.right);
+    profile.WriteProfileInt(kScreenSection, kBottomKey, frame.bottom);
 }
 
 void CBaseWindow::OnDestroy()

@@ -229,6 +229,43 @@ TEST_F(ShellWindowTest, ClosingSavesThePlacement)
     EXPECT_GT(atoi(profile.Get(kScreenSection, kRightKey)), atoi(profile.Get(kScreenSection, kLeftKey)));
 }
 
+TEST_F(ShellWindowTest, SavedPlacementIsTheWindowSystemsFrame)
+{
+    struct Case {
+        const char* what;
+        CRect saved;
+        CRect frame; // where the frame opens
+    };
+    const Case cases[] = {
+        {"on the screen", {100, 50, 700, 500}, {100, 50, 700, 500}},
+        {"title bar above the screen", {100, -200, 700, 300}, {100, 0, 700, 500}},
+    };
+    for (const Case& c : cases) {
+        profile.Set(kScreenSection, kMaxKey, "0");
+        profile.Set(kScreenSection, kLeftKey, std::to_string(c.saved.left).c_str());
+        profile.Set(kScreenSection, kTopKey, std::to_string(c.saved.top).c_str());
+        profile.Set(kScreenSection, kRightKey, std::to_string(c.saved.right).c_str());
+        profile.Set(kScreenSection, kBottomKey, std::to_string(c.saved.bottom).c_str());
+        MakeFrame();
+        // The window rectangle comes to lie inside the frame, below its
+        // title bar, once the window system has framed the window.
+        const auto insideFrame = [&] {
+            CRect window;
+            frame->GetWindowRect(&window);
+            return window.left > c.frame.left && window.top > c.frame.top && window.right < c.frame.right &&
+                   window.bottom < c.frame.bottom;
+        };
+        EXPECT_TRUE(uitest::RunFor(2000, insideFrame)) << c.what;
+
+        frame->SendMessage(WM_CLOSE);
+        uitest::ProcessMessages();
+        frame = nullptr;
+        const CRect saved(atoi(profile.Get(kScreenSection, kLeftKey)), atoi(profile.Get(kScreenSection, kTopKey)),
+                          atoi(profile.Get(kScreenSection, kRightKey)), atoi(profile.Get(kScreenSection, kBottomKey)));
+        EXPECT_EQ(saved, c.frame) << c.what;
+    }
+}
+
 TEST_F(ShellWindowTest, PaletteWindowsMergeTheApplicationPalette)
 {
     class PaletteWin : public CPaletteMainWin {

@@ -170,6 +170,15 @@ public:
     void MapWindowPoints(CWnd* to, LPRECT rect) const;
     BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
+    // The normal (restored) rectangle of a top-level window with the frame
+    // the window system draws around it, title bar included: where the user
+    // sees the window. A window without such a frame: its normal rectangle.
+    CRect GetNormalFrameRect() const;
+    // Makes `frame` the normal rectangle with the window system's frame; a
+    // window in its normal state moves there at once. Before the window
+    // system has framed the window, the frame's corner goes to the corner of
+    // `frame` and the window's size is fitted once the frame is known.
+    void SetNormalFrameRect(const RECT& frame);
     void CenterWindow(CWnd* alternateOwner = nullptr);
     // A window region (window coordinates) clips painting and input. The
     // window takes the region over; null removes it.

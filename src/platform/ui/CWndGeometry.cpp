@@ -308,11 +308,14 @@ BOOL CWnd::ShowWindow(int command)
             s->minimized = false;
             if (!announce(TRUE))
                 return wasVisible;
+            // Maximised before it is shown, so that the window system keeps
+            // the widget's normal geometry (where the window goes when it is
+            // restored) rather than a screen-sized one at the screen's corner.
+            if (WindowState* now = StateOf(self); now && now->host)
+                now->host->setWindowState(Qt::WindowMaximized);
             const QRect area = AvailableScreen();
             SetWindowPos(nullptr, area.x(), area.y(), area.width(), area.height(),
                          SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-            if (WindowState* now = StateOf(self); now && now->host)
-                now->host->setWindowState(Qt::WindowMaximized);
             return wasVisible;
         }
         break;

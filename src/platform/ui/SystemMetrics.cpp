@@ -18,7 +18,24 @@ QRect ScreenGeometry(bool available)
     return available ? screen->availableGeometry() : screen->geometry();
 }
 
+CRect ToCRect(const QRect& r)
+{
+    return CRect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+}
+
 } // namespace
+
+std::vector<CRect> ScreenRects()
+{
+    std::vector<CRect> rects{ToCRect(ScreenGeometry(false))};
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        for (const QScreen* screen : QGuiApplication::screens())
+            if (screen != primary)
+                rects.push_back(ToCRect(screen->geometry()));
+    }
+    return rects;
+}
 
 int GetSystemMetrics(int index)
 {

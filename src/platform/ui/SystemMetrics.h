@@ -5,9 +5,14 @@
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WinTypes.h"
 
+#include <vector>
+
 // Sizes in pixels (SM_CXVSCROLL is 17, SM_CYCAPTION 18 ...); the screen
 // sizes are those of the primary screen.
 int GetSystemMetrics(int index);
+// The screens' rectangles on the desktop, the primary first (one screen of
+// 800 by 600 at the origin where there is no display).
+std::vector<CRect> ScreenRects();
 // Grows a client rectangle to the window rectangle a window of that style
 // would have. Top-level windows with a caption or a sizing frame have the
 // window system's frame, which lies outside their window rectangle.

@@ -42,6 +42,18 @@ struct WindowState {
     CRect normalRect;
     bool maximized = false;
     bool minimized = false;
+    // The frame the window system draws around a top-level window in its
+    // normal state (title bar and borders: the thickness of each side, as
+    // left, top, right, bottom), once it has shown one.
+    std::optional<CRect> systemFrame;
+    // The frame rectangle a normal placement asked for before that frame
+    // was known; the window is fitted into it once it is, in a few tries at
+    // most (the window system may not take every place and size).
+    struct WantedFrame {
+        CRect rect;
+        int fitsLeft = 3;
+    };
+    std::optional<WantedFrame> wantedFrame;
 
     // Painting: the update region (client coordinates), whether it needs
     // erasing, whether the frame needs WM_NCPAINT, and redrawing switched off.

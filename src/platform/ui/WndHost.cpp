@@ -16,10 +16,16 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
+
+// How often, and how long apart, the window system's frame is asked for
+// again while it still looks like that of the maximised window.
+constexpr int kFrameChecks = 10;
+constexpr int kFrameCheckDelayMs = 100;
 
 // The client area: transparent, so the host's image shows through, and
 // passing mouse input it gets on to the host.
@@ -52,12 +58,26 @@ void WndHost::SyncGeometry()
         return;
     m_applyingGeometry = true;
     const QRect wanted(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
-    if (isWindow()) {
+    if (!isWindow()) {
+        setGeometry(wanted);
+    } else if (!s->maximized && !s->minimized) {
+        // A maximised or minimised window is where the window system put
+        // it; the widget keeps the normal geometry the system restores.
         m_requested.push_back(wanted);
         if (m_requested.size() > 4)
             m_requested.pop_front();
+        if (s->wantedFrame && !testAttribute(Qt::WA_WState_Created)) {
+            // The window system has not framed the window yet: the corner
+            // given is that of its frame.
+            resize(wanted.size());
+            move(wanted.topLeft());
+        } else {
+            setGeometry(wanted);
+            // A window that waits for its frame may know it by now.
+            if (s->wantedFrame)
+                LearnSystemFrame(*s);
+        }
     }
-    setGeometry(wanted);
     m_clientArea->setGeometry(s->ClientRectQ());
     if (s->region)
         setMask(*s->region);
@@ -128,11 +148,85 @@ bool WndHost::FollowScreenRatio(WindowState& s)
     return true;
 }
 
+bool WndHost::FramedBySystem() const
+{
+    return isWindow() && !(windowFlags() & Qt::FramelessWindowHint);
+}
+
+void WndHost::LearnSystemFrame(WindowState& s)
+{
+    if (!FramedBySystem() || !isVisible() || !windowHandle())
+        return;
+    // Asked of the window, not the widget: the widget keeps what it was told
+    // with the last move, the window asks the window system again once that
+    // announced a new frame.
+    const QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull())
+        return; // not framed (yet)
+    const CRect insets(margins.left(), margins.top(), margins.right(), margins.bottom());
+    if (windowState() == Qt::WindowMaximized) {
+        m_maximizedFrame = insets;
+        return;
+    }
+    if (windowState() != Qt::WindowNoState)
+        return;
+    // Just after a restore the window system may still report the frame of
+    // the maximised window for a moment: it is asked again a little later,
+    // and a normal frame seen before is kept over that one.
+    if (insets == m_maximizedFrame) {
+        if (m_frameChecksLeft > 0) {
+            --m_frameChecksLeft;
+            QTimer::singleShot(kFrameCheckDelayMs, this, [this] {
+                if (WindowState* now = StateOf(m_window))
+                    LearnSystemFrame(*now);
+            });
+        }
+        if (s.systemFrame)
+            return;
+    }
+    s.systemFrame = insets;
+    // The window system reports position and size one after the other:
+    // the window is fitted once both have arrived.
+    if (s.wantedFrame)
+        QTimer::singleShot(0, this, [this] { FitWantedFrame(); });
+}
+
+void WndHost::FitWantedFrame()
+{
+    WindowState* s = StateOf(m_window);
+    if (!s || !s->wantedFrame || !s->systemFrame || s->maximized || s->minimized)
+        return;
+    const CRect& insets = *s->systemFrame;
+    CRect fitted = s->wantedFrame->rect;
+    fitted.DeflateRect(insets.left, insets.top, insets.right, insets.bottom);
+    fitted.right = std::max(fitted.left, fitted.right);
+    fitted.bottom = std::max(fitted.top, fitted.bottom);
+    if (s->rect == fitted || s->wantedFrame->fitsLeft-- <= 0) {
+        s->wantedFrame.reset();
+        return;
+    }
+    s->wnd->SetWindowPos(nullptr, fitted.left, fitted.top, fitted.Width(), fitted.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WndHost::FollowShownGeometry()
+{
+    WindowState* s = StateOf(m_window);
+    if (!s || !isVisible())
+        return;
+    const QRect current(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
+    if (geometry() != current)
+        OnSystemGeometryChange();
+    else if ((s = StateOf(m_window)))
+        LearnSystemFrame(*s);
+}
+
 void WndHost::OnSystemGeometryChange()
 {
     WindowState* s = StateOf(m_window);
     if (!s || m_applyingGeometry || !isWindow())
         return;
+    LearnSystemFrame(*s);
     const QRect g = geometry();
     const QRect current(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
     if (g == current) {
@@ -183,8 +277,15 @@ void WndHost::OnSystemStateChange()
     WindowState* s = StateOf(m_window);
     if (!s || !isWindow())
         return;
+    const bool wasNormal = !s->minimized && !s->maximized;
     s->minimized = isMinimized();
     s->maximized = isMaximized();
+    // The window system maximised or minimised the window itself: where it
+    // was is its normal rectangle (the system's new geometry follows).
+    if (wasNormal && (s->minimized || s->maximized))
+        s->normalRect = s->rect;
+    if (!s->minimized && !s->maximized)
+        m_frameChecksLeft = kFrameChecks;
 }
 
 bool WndHost::event(QEvent* event)
@@ -252,6 +353,10 @@ bool WndHost::event(QEvent* event)
         QWidget::event(event);
         OnSystemStateChange();
         return true;
+    case QEvent::Show:
+        if (isWindow())
+            QTimer::singleShot(0, this, [this] { FollowShownGeometry(); });
+        return QWidget::event(event);
     case QEvent::ScreenChangeInternal:
         // Another screen may have another ratio: the paint finds out.
         update();

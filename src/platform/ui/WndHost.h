@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <optional>
 
 struct WindowState;
 
@@ -35,6 +36,9 @@ public:
     // Asks the window system to activate the window; its answer is then no
     // activation of the system's own.
     void RequestActivation();
+    // Whether the window system draws a frame (title bar, borders) around
+    // this widget: a top-level one with a caption or sizing frame.
+    bool FramedBySystem() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -45,6 +49,13 @@ private:
     // drawn again.
     bool FollowScreenRatio(WindowState& s);
     void OnSystemGeometryChange();
+    // After the widget was shown: the window system may have placed it
+    // without telling (a position that counted its frame).
+    void FollowShownGeometry();
+    // Keeps the thickness of the window system's frame while the window is
+    // in its normal state, and fits a placement that waited for it.
+    void LearnSystemFrame(WindowState& s);
+    void FitWantedFrame();
     void OnSystemStateChange();
     void OnSystemActivation();
 
@@ -54,6 +65,10 @@ private:
     bool m_shown = false; // the window system has shown the image once
     QImage m_lastImage;   // what a retired widget shows
     bool m_activationRequested = false;
+    // The window system's frame of the maximised window, which it may still
+    // report for a moment after a restore.
+    std::optional<CRect> m_maximizedFrame;
+    int m_frameChecksLeft = 0;
     // Geometries we gave a top-level window lately: the window system's
     // late reports of them are no changes of its own.
     std::deque<QRect> m_requested;

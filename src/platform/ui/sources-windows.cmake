@@ -12,6 +12,7 @@ list(APPEND VT_UI_SOURCES
   CWndCreate.cpp
   CWndDialogHelpers.cpp
   CWndDispatch.cpp
+  CWndFramePlacement.cpp
   CWndGeometry.cpp
   CWndPaint.cpp
   CWndRelations.cpp

@@ -14,26 +14,61 @@ constexpr int kTabLeft = 10;
 constexpr int kTabTop = 16;
 constexpr int kTabWidthLess = 53;
 constexpr int kTabHeightLess = 32;
+// Saved coordinates beyond this lie off any screen; bounding them keeps the
+// arithmetic on a hand-edited profile from overflowing.
+constexpr int kFarthest = 1 << 20;
+
+int OverlapArea(const CRect& a, const CRect& b)
+{
+    const CRect common = a & b;
+    return common.IsRectEmpty() ? 0 : common.Width() * common.Height();
+}
+
+// The screen that holds most of the rectangle; null when it meets none.
+const CRect* ScreenHolding(const CRect& rect, std::span<const CRect> screens)
+{
+    const CRect* best = nullptr;
+    int bestArea = 0;
+    for (const CRect& screen : screens) {
+        if (const int area = OverlapArea(rect, screen); area > bestArea) {
+            best = &screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+CRect DefaultFrameRect(const CRect& screen)
+{
+    const int width = std::min(kDefaultWidth, screen.Width());
+    const int height = std::min(kDefaultHeight, screen.Height());
+    CRect rect(0, 0, width - kDefaultInset, height - kDefaultInset);
+    rect.OffsetRect(screen.left + (screen.Width() - rect.Width()) / 2,
+                    screen.top + (screen.Height() - rect.Height()) / 2);
+    return rect;
+}
 
 } // namespace
 
-CRect ChooseFrameRect(const SavedFrameRect& saved, CSize screen)
+CRect ChooseFrameRect(const SavedFrameRect& saved, std::span<const CRect> screens, int titleHeight)
 {
-    CRect rect(saved.left, saved.top, saved.right, saved.bottom);
-    if (saved.left != -1 || saved.top != -1 || saved.right != -1 || saved.bottom != -1) {
-        if (rect.right >= screen.cx)
-            rect.right = screen.cx;
-        if (rect.bottom >= screen.cy)
-            rect.bottom = screen.cy;
-        rect.NormalizeRect();
-    }
-    const CRect screenRect(0, 0, screen.cx, screen.cy);
-    if (rect.IsRectEmpty() || (rect & screenRect).IsRectEmpty()) {
-        const int width = std::min(kDefaultWidth, static_cast<int>(screen.cx));
-        const int height = std::min(kDefaultHeight, static_cast<int>(screen.cy));
-        rect.SetRect(0, 0, width - kDefaultInset, height - kDefaultInset);
-        rect.OffsetRect((screen.cx - rect.Width()) / 2, (screen.cy - rect.Height()) / 2);
-    }
+    const CRect primary = screens.empty() ? CRect(0, 0, kDefaultWidth, kDefaultHeight) : screens.front();
+    const auto bounded = [](int value) { return std::clamp(value, -kFarthest, kFarthest); };
+    CRect rect(bounded(saved.left), bounded(saved.top), bounded(saved.right), bounded(saved.bottom));
+    rect.NormalizeRect();
+    const CRect* screen = rect.IsRectEmpty() ? nullptr : ScreenHolding(rect, screens);
+    if (!screen)
+        return DefaultFrameRect(primary);
+    const int lowestTop = std::max(screen->top, screen->bottom - titleHeight);
+    if (rect.top < screen->top)
+        rect.OffsetRect(0, screen->top - rect.top);
+    else if (rect.top > lowestTop)
+        rect.OffsetRect(0, lowestTop - rect.top);
+    rect.right = std::min(rect.right, screen->right);
+    rect.bottom = std::min(rect.bottom, screen->bottom);
+    // Never wider than the screen: a frame that reaches far off its left
+    // edge is cut there too.
+    rect.left = std::max(rect.left, rect.right - screen->Width());
     return rect;
 }
 

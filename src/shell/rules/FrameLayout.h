@@ -6,8 +6,11 @@
 
 #include "platform/core/Geometry.h"
 
+#include <span>
+
 // The saved placement of the frame ("Screen": "left", "top", "right",
-// "bottom"; -1 each when missing).
+// "bottom"; -1 each when missing): the rectangle of the window system's
+// frame around the window, title bar included.
 struct SavedFrameRect {
     int left = -1;
     int top = -1;
@@ -15,10 +18,14 @@ struct SavedFrameRect {
     int bottom = -1;
 };
 
-// The saved rectangle with its right and bottom cut to the screen; when it
-// is empty or off the screen, a default 800 by 600 (at most the screen)
-// less 4 pixels, centred on the screen.
-CRect ChooseFrameRect(const SavedFrameRect& saved, CSize screen);
+// Where the frame opens. The saved rectangle, normalised, is kept on the
+// screen it overlaps most: its top moves onto that screen far enough to
+// show a whole title bar (`titleHeight` pixels), so that the frame can
+// always be moved by its title, and its right and bottom are cut to the
+// screen's edges (its left too where it is wider than the screen). When it is empty or off every screen: a default 800 by
+// 600 (at most the primary screen) less 4 pixels, centred on the primary
+// screen. `screens` are the screens' rectangles, the primary first.
+CRect ChooseFrameRect(const SavedFrameRect& saved, std::span<const CRect> screens, int titleHeight);
 
 // (0, toolbar height, width, height - status height), the bottom raised to
 // the top when it would lie above it.

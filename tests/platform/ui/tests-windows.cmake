@@ -7,6 +7,7 @@ list(APPEND VT_UI_TEST_SOURCES
   IdleTest.cpp
   TimerTest.cpp
   WindowTest.cpp
+  FramePlacementTest.cpp
   PaintTest.cpp
   NonClientTest.cpp
   InputTest.cpp

@@ -3,6 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <vector>
+
+namespace {
+
+constexpr int kTitleHeight = 18;
+
+} // namespace
+
 TEST(FrameLayoutTest, SavedRectangleIsCutOrReplacedByTheCentredDefault)
 {
     struct Case {
@@ -19,11 +28,45 @@ TEST(FrameLayoutTest, SavedRectangleIsCutOrReplacedByTheCentredDefault)
         {"reversed corners", {500, 400, 100, 50}, {1280, 1024}, {100, 50, 500, 400}},
         {"empty", {100, 100, 100, 300}, {1280, 1024}, {242, 214, 1038, 810}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ChooseFrameRect(c.saved, c.screen), c.expected) << c.what;
-    const CRect small = ChooseFrameRect({}, {640, 480});
+    for (const Case& c : cases) {
+        const CRect screens[] = {CRect(CPoint(0, 0), c.screen)};
+        EXPECT_EQ(ChooseFrameRect(c.saved, screens, kTitleHeight), c.expected) << c.what;
+    }
+    const CRect smallScreen[] = {CRect(0, 0, 640, 480)};
+    const CRect small = ChooseFrameRect({}, smallScreen, kTitleHeight);
     EXPECT_EQ(small.Width(), 636);
     EXPECT_EQ(small.Height(), 476);
+}
+
+TEST(FrameLayoutTest, SavedFrameKeepsItsTitleBarOnAScreen)
+{
+    const std::vector<CRect> one{{0, 0, 1280, 1024}};
+    // A second screen to the right of the primary, and one above and left
+    // of it.
+    const std::vector<CRect> sideBySide{{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
+    const std::vector<CRect> aboveLeft{{0, 0, 1920, 1080}, {-1280, -200, 0, 824}};
+    struct Case {
+        const char* what;
+        SavedFrameRect saved;
+        std::vector<CRect> screens;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {"title bar above the screen", {100, -200, 900, 400}, one, {100, 0, 900, 600}},
+        {"title bar below the screen", {100, 1020, 900, 1400}, one, {100, 1006, 900, 1024}},
+        {"taller than the screen and above it", {100, -300, 900, 1100}, one, {100, 0, 900, 1024}},
+        {"far off the left edge", {-5000, 100, -4200, 700}, one, {242, 214, 1038, 810}},
+        {"partly off the left edge stays", {-300, 100, 500, 700}, one, {-300, 100, 500, 700}},
+        {"wider than the screen", {-2000, 0, 1000, 600}, one, {-280, 0, 1000, 600}},
+        {"on the second screen", {1400, 100, 2200, 700}, sideBySide, {1400, 100, 2200, 700}},
+        {"across both screens", {1000, 100, 2000, 700}, sideBySide, {1000, 100, 2000, 700}},
+        {"above the screen on the left", {-1000, -300, -200, 300}, aboveLeft, {-1000, -200, -200, 400}},
+        {"off every screen", {3000, 10, 3400, 500}, sideBySide, {242, 214, 1038, 810}},
+        {"coordinates at the ends of int", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, one, {0, 0, 1280, 1024}},
+        {"no screens at all", {}, {}, {2, 2, 798, 598}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseFrameRect(c.saved, c.screens, kTitleHeight), c.expected) << c.what;
 }
 
 TEST(FrameLayoutTest, MainWindowAndTabRectangles)
