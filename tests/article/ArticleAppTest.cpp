@@ -131,7 +131,30 @@ protected:
         return reference ? reference->GetRin() : 0;
     }
 
+    // A program name of the test's own (the settings copied), so that a test
+    // run at the same time does not meet it as a running instance.
+    void UseOwnProgramName(const char* name)
+    {
+        const std::string own = ProgramNameOfThisProcess(name);
+        std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
+                                   folder.File(own + ".ini"));
+        app.SetProgramPath(folder.File(own).c_str());
+    }
+
+    // Shows Germany, which borders nine countries of the small edition, in
+    // the article window.
+    void ShowGermany(CArticleMainWin& window)
+    {
+        germany = SampleArticleTitled("Germany");
+        ASSERT_NE(germany, 0u);
+        SendOwnedMessage<VTM_SHOWITEM>(&window, IDW_ARTICLE,
+                                       ContentServices().GetReferenceFactory()->CreateReference(germany));
+        uitest::ProcessMessages();
+        ASSERT_EQ(ShownArticle(), germany);
+    }
+
     std::optional<StartChoice> choice;
+    DWORD germany = 0;
     TempFolder folder;
     MessageRecorder messages;
     CVTApp app;
@@ -220,22 +243,13 @@ TEST_F(ArticleAppTest, ShowsTheStartArticleFollowsALinkAndGoesBack)
 
 TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHeading)
 {
-    // A program name of its own, so that it does not meet the other test's
-    // copy as a running instance when both run at once.
-    std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
-                               folder.File(ProgramNameOfThisProcess("vt97related") + ".ini"));
-    app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97related")).c_str());
+    UseOwnProgramName("vt97related");
     ASSERT_NE(StartProgram(app, messages.texts), nullptr);
     CArticleMainWin* window = ArticleWindow();
     ASSERT_NE(window, nullptr);
-    // Germany borders nine countries of the small edition.
-    const DWORD germany = SampleArticleTitled("Germany");
-    ASSERT_NE(germany, 0u);
-    SendOwnedMessage<VTM_SHOWITEM>(window, IDW_ARTICLE,
-                                   ContentServices().GetReferenceFactory()->CreateReference(germany));
+    ASSERT_NO_FATAL_FAILURE(ShowGermany(*window));
     window->SendMessage(WM_COMMAND, 20002, 0); // the Related Articles tab
     uitest::ProcessMessages();
-    ASSERT_EQ(ShownArticle(), germany);
 
     CVTListWnd& list = static_cast<CRelatedArticlesWin&>(window->GetTab(CArticleMainWin::RelatedTab)).GetList();
     // The lines after the heading, up to the next heading (a line without
@@ -255,21 +269,11 @@ TEST_F(ArticleAppTest, TheRelatedArticlesOfACountryListEveryNeighbourUnderItsHea
     EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
 }
 
-// A program name of the test's own (the settings copied), so that a test
-// run at the same time does not meet it as a running instance.
-void UseOwnProgramName(CVTApp& app, const TempFolder& folder, const char* name)
-{
-    const std::string own = ProgramNameOfThisProcess(name);
-    std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
-                               folder.File(own + ".ini"));
-    app.SetProgramPath(folder.File(own).c_str());
-}
-
 // A first run that ends hard (killed, crashed, its display gone) leaves no
 // file the next start would call damaged: the start makes no empty files.
 TEST_F(ArticleAppTest, AStartMakesNoEmptyNoteFiles)
 {
-    UseOwnProgramName(app, folder, "vt97fresh");
+    UseOwnProgramName("vt97fresh");
     ASSERT_NE(StartProgram(app, messages.texts), nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder.File("sticky.nte")));
     EXPECT_FALSE(std::filesystem::exists(folder.File("hilite.dat")));
@@ -281,7 +285,7 @@ TEST_F(ArticleAppTest, AStartMakesNoEmptyNoteFiles)
 // notes and no marks, without a message over the splash.
 TEST_F(ArticleAppTest, EmptyNoteFilesLeftByAnEarlierRunAreNoDamage)
 {
-    UseOwnProgramName(app, folder, "vt97empty");
+    UseOwnProgramName("vt97empty");
     folder.Write("sticky.nte", "");
     folder.Write("hilite.dat", "");
     ASSERT_NE(StartProgram(app, messages.texts), nullptr);
@@ -318,7 +322,7 @@ std::optional<CPoint> PlainTextPoint(const CArticleTextWin& view)
 // next start finds them.
 TEST_F(ArticleAppTest, ANoteAndAMarkAreOnTheDiscWhileTheProgramRuns)
 {
-    UseOwnProgramName(app, folder, "vt97kept");
+    UseOwnProgramName("vt97kept");
     CBaseWindow* frame = StartProgram(app, messages.texts);
     ASSERT_NE(frame, nullptr);
     CArticleMainWin* window = ArticleWindow();
@@ -380,18 +384,11 @@ TEST_F(ArticleAppTest, ACountryPrintsWithEveryPartTickedUnderOnePrintDialog)
 {
     if (!std::filesystem::exists("/usr/bin/pdftotext") || !std::filesystem::exists("/usr/bin/pdfimages"))
         GTEST_SKIP() << "pdftotext and pdfimages (poppler-utils) are not installed";
-    std::filesystem::copy_file(folder.File(ProgramNameOfThisProcess("vt97article") + ".ini"),
-                               folder.File(ProgramNameOfThisProcess("vt97print") + ".ini"));
-    app.SetProgramPath(folder.File(ProgramNameOfThisProcess("vt97print")).c_str());
+    UseOwnProgramName("vt97print");
     ASSERT_NE(StartProgram(app, messages.texts), nullptr);
     CArticleMainWin* window = ArticleWindow();
     ASSERT_NE(window, nullptr);
-    const DWORD germany = SampleArticleTitled("Germany");
-    ASSERT_NE(germany, 0u);
-    SendOwnedMessage<VTM_SHOWITEM>(window, IDW_ARTICLE,
-                                   ContentServices().GetReferenceFactory()->CreateReference(germany));
-    uitest::ProcessMessages();
-    ASSERT_EQ(ShownArticle(), germany);
+    ASSERT_NO_FATAL_FAILURE(ShowGermany(*window));
     // The article's opening picture, as the disc holds it.
     ASSERT_TRUE(HasPictureInFirstSection(*window->GetDocument()));
 
