@@ -4,9 +4,12 @@
 #include "content/clinerd.h"
 #include "content/crin.h"
 #include "onlinerules/CFlagFile.h"
+#include "onlinerules/MonthNames.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CFileFind.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -16,6 +19,15 @@ CString NameOf(const char* path)
     const std::string text(path);
     const std::size_t slash = text.find_last_of('/');
     return CString(slash == std::string::npos ? text : text.substr(slash + 1));
+}
+
+// The month a month file ("mmmYYYY.wum") is for, as year * 12 + month, so
+// that the files sort by date whatever order the folder lists them in.
+int MonthFileDate(const CString& path)
+{
+    CString name = NameOf(path.GetString());
+    name.MakeLower();
+    return std::atoi(name.Mid(3, 4).GetString()) * 12 + MonthOfAbbreviation(name);
 }
 
 MiniArticleListing Refused(const CString& message)
@@ -115,5 +127,7 @@ std::vector<CString> MiniArticleFilesIn(const CString& cache)
         if (!path.IsEmpty() && !finder.IsDirectory())
             paths.push_back(path);
     }
+    std::stable_sort(paths.begin(), paths.end(),
+                     [](const CString& a, const CString& b) { return MonthFileDate(a) < MonthFileDate(b); });
     return paths;
 }

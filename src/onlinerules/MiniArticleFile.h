@@ -29,6 +29,8 @@ struct MiniArticleListing {
 MiniArticleListing ReadMiniArticleFile(const char* path, DWORD articleNumber);
 
 // The paths of the mini-article files ("*.wum") of the cache folder (ending
-// in a separator), in the order the folder lists them: names the cache
-// accepts only, folders left out; none for an empty folder name.
+// in a separator), oldest month first (the files are named "mmmYYYY.wum"),
+// so that an article's monthly updates follow one another in date order:
+// names the cache accepts only, folders left out; none for an empty folder
+// name.
 std::vector<CString> MiniArticleFilesIn(const CString& cache);

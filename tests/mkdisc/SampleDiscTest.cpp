@@ -331,8 +331,8 @@ TEST_F(MkdiscEdition, EveryArticleOfTheDefaultEditionHasATitleOfItsOwn)
     }
     EXPECT_GT(seen.size(), 3000u);
     const auto france = std::find_if(items->titles.begin(), items->titles.end(),
-                                     [](const auto& entry) { return entry.second.rfind("France (", 0) == 0; });
-    ASSERT_NE(france, items->titles.end()) << "the word France says what it is";
+                                     [](const auto& entry) { return entry.second.rfind("France [", 0) == 0; });
+    ASSERT_NE(france, items->titles.end()) << "the word France says what it is in brackets";
     EXPECT_GE(france->first, mkdisc::rin::kFirstWord);
 }
 

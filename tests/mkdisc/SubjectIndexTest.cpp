@@ -37,7 +37,8 @@ TEST(SubjectIndexKeys, HeadingsTakeTheFormTheQueryGives)
     EXPECT_EQ(mkdisc::InvertedName("Plato"), "Plato");
 }
 
-// "key|heading|flags|sub-entry links" of a record.
+// "key|heading|flags|sub-entry links" of a record; a sub-entry's media-note
+// code follows its text after a "+".
 std::vector<std::string> Records(const std::string& bytes)
 {
     std::vector<std::string> out;
@@ -55,7 +56,10 @@ std::vector<std::string> Records(const std::string& bytes)
             for (int n = 0; n < static_cast<unsigned char>(record[5]); ++n) {
                 const auto link = static_cast<std::int32_t>(Le16(record, p) | Le16(record, p + 2) << 16);
                 const std::size_t textEnd = record.find('\0', p + 10);
-                line += std::to_string(link) + ":" + record.substr(p + 10, textEnd - p - 10) + ";";
+                line += std::to_string(link) + ":" + record.substr(p + 10, textEnd - p - 10);
+                if (const auto note = static_cast<unsigned char>(record[p + 9]); note != 0)
+                    line += "+" + std::to_string(note);
+                line += ";";
                 p = textEnd + 1;
             }
             out.push_back(line);
@@ -91,6 +95,54 @@ TEST(SubjectIndexHeadings, AnArticleGivesItsHeadingSectionsAndCrossReferences)
                                   "DARWIN|Darwin|2|-2:Darwin, Charles;10001:Charles Darwin;",
                                   "DARWIN, CHARLES|Darwin, Charles|65|10001:Charles Darwin;10001:Early life;-1:Evolution;",
                               }));
+}
+
+// The article's own entry says what the article shows, so that it reads
+// unlike the heading it stands under; a qualified title keeps its brackets
+// as the heading.
+TEST(SubjectIndexHeadings, TheArticlesEntryCarriesTheMediaNoteOfWhatItShows)
+{
+    const mkdisc::Bytes gif = {'G', 'I', 'F'};
+    const mkdisc::MediaItem map{1, 'M', 0, "Map"};
+    const mkdisc::MediaItem picture{2, 'P', 0, "Tile"};
+    const mkdisc::MediaItem video{3, 'V', 0, "Waves"};
+    const mkdisc::MediaItem sound{4, 'S', 0, "Song"};
+    const struct {
+        std::vector<mkdisc::MediaItem> media;
+        std::size_t pictures;
+        bool person;
+        int note;
+    } cases[] = {
+        {{}, 0, false, 0},
+        {{map}, 1, false, 3},          // ", with picture and map"
+        {{map, map}, 1, false, 2},     // ", with pictures and maps"
+        {{map}, 2, false, 4},          // ", with pictures and map"
+        {{picture}, 1, false, 14},     // ", with pictures"
+        {{}, 1, false, 13},            // ", with picture"
+        {{}, 1, true, 1},              // ", with portrait"
+        {{map}, 0, false, 17},         // ", with map"
+        {{map, map}, 0, false, 18},    // ", with maps"
+        {{picture, video}, 1, false, 15}, // ", with multimedia"
+        {{sound}, 1, false, 16},       // ", with sound"
+    };
+    for (const auto& c : cases) {
+        mkdisc::Article article;
+        article.rin = 10003;
+        article.title = c.person ? "Marie Curie" : "Neon [gas]";
+        article.person = c.person;
+        article.media = c.media;
+        article.pictures.assign(c.pictures, gif);
+        mkdisc::SubjectIndexBuilder builder;
+        builder.AddArticle(article);
+        const TempFolder folder;
+        std::ostringstream log;
+        builder.Write(folder.Dir(), log);
+        const std::vector<std::string> records = Records(folder.Read("SSUBJECT.NDX"));
+        ASSERT_FALSE(records.empty());
+        const std::string heading = c.person ? "CURIE, MARIE|Curie, Marie|65|" : "NEON|Neon [gas]|64|";
+        const std::string note = c.note ? "+" + std::to_string(c.note) : std::string();
+        EXPECT_EQ(records.back(), heading + "10003:" + article.title + note + ";") << "case with note " << c.note;
+    }
 }
 
 TEST(SubjectIndexBlocks, EveryBlockMarksItsFirstRecordAndHasItsLastKey)

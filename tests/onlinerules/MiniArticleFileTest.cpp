@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,25 @@ TEST(MiniArticleFileTest, MalformedFilesAreRefusedWithTheirMessageAndNothingKept
     }
     EXPECT_EQ(ReadMiniArticleFile(folder.File("missing.wum").c_str(), kArticle).status,
               MiniArticleListing::CannotOpen);
+}
+
+TEST(MiniArticleFileTest, MonthFilesAreListedInDateOrderNotByName)
+{
+    TempFolder folder;
+    // Alphabetical order of these names is neither the months' order nor
+    // the years'; one name is in capitals, as the cache accepts it.
+    for (const char* name : {"apr2026.wum", "aug2025.wum", "dec2025.wum", "FEB2026.wum", "jan2026.wum",
+                             "may2025.wum", "sep2025.wum"})
+        folder.Write(name, "Checksum 0\r\n");
+    folder.Write("jan2026.wuc", "not a mini-article file\r\n");
+    std::vector<std::string> names;
+    for (const CString& path : MiniArticleFilesIn(CString((folder.Path() + "/").c_str()))) {
+        const std::string text(path.GetString());
+        names.push_back(text.substr(text.find_last_of('/') + 1));
+    }
+    const std::vector<std::string> dated = {"may2025.wum", "aug2025.wum", "sep2025.wum", "dec2025.wum",
+                                            "jan2026.wum", "FEB2026.wum", "apr2026.wum"};
+    EXPECT_EQ(names, dated);
 }
 
 } // namespace

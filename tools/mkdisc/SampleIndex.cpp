@@ -119,7 +119,9 @@ void SampleIndex::ChooseWords(std::size_t count)
         std::string title = Capitalise(synset->words[0]);
         if (seen[TitleKey(title)] > 1) {
             const Synset* broader = synset->hypernyms.empty() ? nullptr : FindSynset(synset->hypernyms[0]);
-            title.append(" (").append(broader != nullptr ? broader->words[0] : std::string("sense")).push_back(')');
+            // The qualifier in square brackets, as the subject index shows
+            // it and as a topic search may name it.
+            title.append(" [").append(broader != nullptr ? broader->words[0] : std::string("sense")).push_back(']');
             const int uses = ++used[TitleKey(title)];
             if (uses > 1)
                 title.append(1, ' ').append(std::to_string(uses));

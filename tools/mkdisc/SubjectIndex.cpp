@@ -91,13 +91,54 @@ std::string IrregularPlural(const std::string& word)
     return {};
 }
 
-std::string ShownHeading(const std::string& title)
+// Media-note codes of a sub-entry: the reader appends the note to the
+// entry's text (", with portrait", ", with pictures and maps" and so on).
+enum MediaNote : std::uint8_t {
+    kNoNote = 0,
+    kWithPortrait = 1,
+    kWithPicturesAndMaps = 2,
+    kWithPictureAndMap = 3,
+    kWithPicturesAndMap = 4,
+    kWithPicture = 13,
+    kWithPictures = 14,
+    kWithMultimedia = 15,
+    kWithSound = 16,
+    kWithMap = 17,
+    kWithMaps = 18,
+};
+
+// The note of an article's own entry, from what the article shows: its
+// pictures (inline and media), maps, sound pictures and moving media.
+std::uint8_t ArticleMediaNote(const Article& article)
 {
-    // A word's sense in parentheses is the heading's qualifier.
-    const std::size_t open = title.rfind(" (");
-    if (open != std::string::npos && title.back() == ')')
-        return title.substr(0, open) + " [" + title.substr(open + 2, title.size() - open - 3) + "]";
-    return title;
+    std::size_t pictures = article.pictures.size();
+    std::size_t maps = 0;
+    bool sound = false;
+    bool moving = false;
+    for (const MediaItem& item : article.media) {
+        switch (item.typeLetter) {
+        case 'P': ++pictures; break;
+        case 'M': ++maps; break;
+        case 'S': sound = true; break;
+        default: moving = true; break;
+        }
+    }
+    if (moving)
+        return kWithMultimedia;
+    if (sound)
+        return kWithSound;
+    if (article.person && pictures > 0 && maps == 0)
+        return kWithPortrait;
+    if (pictures > 0 && maps > 0) {
+        if (maps > 1)
+            return kWithPicturesAndMaps;
+        return pictures > 1 ? kWithPicturesAndMap : kWithPictureAndMap;
+    }
+    if (maps > 0)
+        return maps > 1 ? kWithMaps : kWithMap;
+    if (pictures > 0)
+        return pictures > 1 ? kWithPictures : kWithPicture;
+    return kNoNote;
 }
 
 std::string Trimmed(const std::string& text)
@@ -210,9 +251,11 @@ void SubjectIndexBuilder::AddArticle(const Article& article)
     if (article.title.empty())
         return;
     SubjectHeading main;
-    main.heading = article.person ? InvertedName(article.title) : ShownHeading(article.title);
+    main.heading = article.person ? InvertedName(article.title) : article.title;
     main.flags = kMayLead | (article.person ? kRaise : 0);
-    main.subEntries.push_back({static_cast<std::int32_t>(article.rin), 0, 0, article.title});
+    // The article's own entry carries its media note, so that it does not
+    // read like a second copy of the heading above it.
+    main.subEntries.push_back({static_cast<std::int32_t>(article.rin), 0, ArticleMediaNote(article), article.title});
     for (std::size_t s = 1; s < article.sections.size() && s < 200; ++s) {
         const std::string heading = Trimmed(article.sections[s].heading);
         if (!heading.empty())

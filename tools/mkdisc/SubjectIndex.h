@@ -3,8 +3,9 @@
 // record ending in "%FIRST-REC%" before the first record that starts in
 // each block), and MASTER.NDX, the front-coded last key of every block.
 //
-// Every article title is a heading whose sub-entries are the article and
-// its sections; a person's name is listed surname first ("Darwin,
+// Every article title is a heading whose sub-entries are the article (its
+// entry carrying the media note of what the article shows) and its
+// sections; a person's name is listed surname first ("Darwin,
 // Charles"); other names and irregular plural forms are headings with a
 // "See " entry to the title followed by the article itself, and related
 // articles give "See also " entries.
