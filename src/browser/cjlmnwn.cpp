@@ -102,10 +102,6 @@ void CZozuZavadavMainWin::Activate(BOOL becomingCurrent)
         m_activatedOnce = true;
         m_current = true;
         PostOwnedMessage<VTM_SETCAPTION>(GetParent(), 0, std::make_unique<CString>("ZOZU ZAVADAV"));
-        // A text that the window before left on the status line ("Link to
-        // map" of a picture's hot spot) says nothing of the browser.
-        if (CWnd* parent = GetParent())
-            parent->PostMessage(VTM_STATUSTEXT, 0, 0);
         return;
     }
     if (source && m_current)

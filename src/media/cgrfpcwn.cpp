@@ -14,6 +14,7 @@
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/EditDefs.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SystemMetrics.h"
@@ -325,23 +326,18 @@ void CGrfPictureWin::OnMouseMove(UINT, CPoint point)
     if (m_currentHotSpot == 0) {
         if (GetCapture() == this)
             ReleaseCapture();
-        if (!s_statusCleared) {
-            PostStatusText(nullptr);
-            s_statusCleared = TRUE;
-        }
+        ClearHotSpotStatus();
         return;
     }
     SetCapture();
     switch (HoverType(m_currentHotSpot)) {
     case MEDIA_ARTICLE:
         SetCursorResource(kCursorArticle);
-        PostStatusText("Link to article");
-        s_statusCleared = FALSE;
+        ShowHotSpotStatus("Link to article");
         break;
     case MEDIA_MAP:
         SetCursorResource(kCursorMap);
-        PostStatusText("Link to map");
-        s_statusCleared = FALSE;
+        ShowHotSpotStatus("Link to map");
         break;
     default:
         SetCursorResource(kCursorOther);
@@ -349,6 +345,36 @@ void CGrfPictureWin::OnMouseMove(UINT, CPoint point)
         s_statusCleared = TRUE;
         break;
     }
+}
+
+void CGrfPictureWin::ShowHotSpotStatus(const char* text)
+{
+    PostStatusText(text);
+    s_statusCleared = FALSE;
+    // The pointer may leave without another move here: out of the frame,
+    // or onto a window that sets no text of its own.
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = m_hWnd;
+    TrackMouseEvent(&track);
+}
+
+void CGrfPictureWin::ClearHotSpotStatus()
+{
+    if (s_statusCleared)
+        return;
+    PostStatusText(nullptr);
+    s_statusCleared = TRUE;
+}
+
+void CGrfPictureWin::OnMouseLeave()
+{
+    if (m_soundPlaying)
+        return;
+    if (GetCapture() == this)
+        ReleaseCapture();
+    m_currentHotSpot = 0;
+    ClearHotSpotStatus();
 }
 
 void CGrfPictureWin::OnLButtonDown(UINT flags, CPoint point)
@@ -455,6 +481,8 @@ void CGrfPictureWin::OnDestroy()
     StopSound();
     if (GetCapture() == this)
         ReleaseCapture();
+    // A map or picture replaced under the pointer takes its link text along.
+    ClearHotSpotStatus();
     CVTScrollWnd::OnDestroy();
 }
 

@@ -91,6 +91,7 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnDestroy() override;
+    void OnMouseLeave() override;
 
 private:
     LRESULT OnSoundDone(WPARAM wParam, LPARAM lParam);
@@ -109,6 +110,10 @@ private:
     // sound kind for a sound, else 0.
     int HoverType(int number) const;
     void PostStatusText(const char* text);
+    // A hot spot's link text on the status line, cleared again when the
+    // pointer leaves the window or the window goes.
+    void ShowHotSpotStatus(const char* text);
+    void ClearHotSpotStatus();
     void CloseCaption();
     void OpenFreeStandingSound();
 

@@ -385,6 +385,10 @@ BOOL CBaseWindow::ActivateMainWindow(int id, BOOL noRestore)
     }
 
     m_current = window;
+    // What the window left said on the status line (a link under the
+    // pointer, a thumbnail's item) says nothing of the one now current.
+    if (m_status.m_hWnd)
+        m_status.SendMessage(VTM_STATUSTEXT, 0, 0);
     window->SetWindowPos(&wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
     window->SetFocus();
     window->Activate(TRUE);

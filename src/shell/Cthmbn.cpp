@@ -3,6 +3,7 @@
 #include "content/cref.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WindowClass.h"
 #include "shell/rules/ShellIds.h"
@@ -75,7 +76,14 @@ void CThumbnail::OnPaint()
 
 BOOL CThumbnail::OnEraseBkgnd(CDC*) { return TRUE; }
 
-void CThumbnail::OnLButtonDown(UINT, CPoint) { PostClick(); }
+void CThumbnail::OnLButtonDown(UINT, CPoint)
+{
+    // The item opens: what the thumbnail said of it is done with.
+    ClearStatus();
+    PostClick();
+}
+
+void CThumbnail::OnMouseLeave() { ClearStatus(); }
 
 void CThumbnail::OnMouseMove(UINT, CPoint point)
 {
@@ -87,6 +95,11 @@ void CThumbnail::OnMouseMove(UINT, CPoint point)
             PostOwnedMessage<VTM_STATUSTEXT>(main, 0, std::make_unique<CString>(m_statusText));
         SetCapture();
         m_statusPosted = true;
+        // Leaving the frame altogether brings no further move here.
+        TRACKMOUSEEVENT track;
+        track.dwFlags = TME_LEAVE;
+        track.hwndTrack = m_hWnd;
+        TrackMouseEvent(&track);
     } else if (!hover && m_statusPosted) {
         ClearStatus();
     }

@@ -11,10 +11,11 @@
 // 0x403 (0, a new copy of the reference) to the parent, which owns that
 // copy. While the pointer rests on it, it shows its status text in the
 // frame's status line: 0x40C (0, a new CString) to the main window when the
-// pointer arrives, 0x40C (0, 0) when it leaves; the mouse is captured in
-// between, so the move that leaves is seen. An online item that is not
-// downloaded yet shows a cursor of its own (179); the class cursor is the
-// pointing hand (106).
+// pointer arrives, 0x40C (0, 0) when it leaves or presses (the item opens);
+// the mouse is captured in between, so the move that leaves is seen, and
+// leaving the frame altogether is tracked (WM_MOUSELEAVE). An online item
+// that is not downloaded yet shows a cursor of its own (179); the class
+// cursor is the pointing hand (106).
 
 #include "platform/core/CString.h"
 #include "platform/core/Geometry.h"
@@ -73,6 +74,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
+    void OnMouseLeave() override;
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message) override;
     void OnCaptureChanged(CWnd* newCapture) override;
 

@@ -25,6 +25,11 @@ TimeFrameSlotCounts CutToSlots(int media, int articles)
 std::vector<TimeFrameCell> PlaceSlots(const TimeFrameSlotCounts& counts, int clientWidth)
 {
     const int columns = std::max(1, clientWidth / kTimeFrameCellWidth);
+    // The width a row leaves over is shared between its cells, so that the
+    // row spans the view with no empty band at its right edge; each
+    // thumbnail keeps its place in its (widened) cell's middle.
+    const int spread = std::max(clientWidth, kTimeFrameCellWidth);
+    const int inset = (spread / columns - kTimeFrameCellWidth) / 2 + kTimeFrameCellMargin;
     std::vector<TimeFrameCell> cells;
     int placedArticles = 0;
     int placedMedia = 0;
@@ -41,7 +46,7 @@ std::vector<TimeFrameCell> PlaceSlots(const TimeFrameSlotCounts& counts, int cli
         TimeFrameCell cell;
         cell.article = kind;
         cell.index = kind ? placedArticles++ : placedMedia++;
-        cell.x = column * kTimeFrameCellWidth + kTimeFrameCellMargin;
+        cell.x = column * spread / columns + inset;
         cell.y = n / columns * kTimeFrameCellHeight + kTimeFrameCellMargin;
         cells.push_back(cell);
     }

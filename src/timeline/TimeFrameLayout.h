@@ -2,8 +2,10 @@
 // The arithmetic of the time-frame thumbnail view, without windows: how many
 // media and article slots a result gets (at most 100 in all, shared in
 // proportion), where each slot lies on the grid of 160 by 170 pixel cells
-// (the kinds alternating from cell to cell and once more at each new row, an
-// article first, the other kind taking every cell once one kind runs out),
+// (as many columns as the width holds, the width left over spread between
+// them; the kinds alternating from cell to cell and once more at each new
+// row, an article first, the other kind taking every cell once one kind runs
+// out),
 // how far the view scrolls, and where a scroll action takes it.
 
 #include "platform/core/Types.h"

@@ -251,6 +251,48 @@ TEST_F(AtlasWindowTest, AFoundPlacesCaptionStaysOnTheMapWhenTheWindowShrinks)
     }
 }
 
+// The map search opens where its rule puts it for the map on show and the
+// window's size, whatever was shown or sized in between: on the world map
+// left of the panels' place, on any other map at the panels' place.
+TEST_F(AtlasWindowTest, TheMapSearchOpensAtItsOwnPlaceEveryTime)
+{
+    const auto openedAt = [&] {
+        Press(CAtlasMainWin::kSearchCommand);
+        CAtlasMapSearch* search = atlas->GetSearchPanel();
+        CRect rect;
+        if (search && Shown(search)) {
+            search->GetWindowRect(&rect);
+            atlas->ScreenToClient(&rect);
+        }
+        Press(CAtlasMainWin::kSearchCommand);
+        EXPECT_FALSE(Shown(search)) << "a second press closes it";
+        return rect.TopLeft();
+    };
+    const CPoint world(30, 100);  // h = 150
+    const CPoint other(210, 100); // the panels' place
+    EXPECT_EQ(openedAt(), world);
+    EXPECT_EQ(openedAt(), world);
+
+    atlas->MoveWindow(0, 0, 700, 500);
+    uitest::ProcessMessages();
+    EXPECT_EQ(openedAt(), CPoint(1, 100)) << "h = 116: held at 1";
+    atlas->MoveWindow(0, 0, 900, 650);
+    uitest::ProcessMessages();
+    EXPECT_EQ(openedAt(), world);
+
+    ASSERT_TRUE(ClickHotSpotTo(kEurope));
+    HandMapRequestsToAtlas();
+    EXPECT_EQ(openedAt(), other);
+    atlas->MoveWindow(0, 0, 700, 500);
+    uitest::ProcessMessages();
+    atlas->MoveWindow(0, 0, 900, 650);
+    uitest::ProcessMessages();
+    EXPECT_EQ(openedAt(), other);
+    Press(CAtlasMainWin::kZoomOutCommand);
+    EXPECT_EQ(atlas->GetMapNumber(), static_cast<int>(CAtlasMainWin::kWorldMap));
+    EXPECT_EQ(openedAt(), world);
+}
+
 TEST_F(AtlasWindowTest, MapLegendOpensAndClosesWithItsButton)
 {
     ASSERT_TRUE(ClickHotSpotTo(kEurope));

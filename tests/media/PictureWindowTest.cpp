@@ -179,6 +179,24 @@ TEST_F(PictureWindowTest, HoveringSaysWhatAClickOnTheHotSpotDoes)
               (std::vector<std::string>{"Link to article", "Link to map", "<none>", "Link to article", "<none>"}));
 }
 
+TEST_F(PictureWindowTest, ALinksTextGoesWithThePointerOrWithTheWindow)
+{
+    // The pointer leaves the program from a hot spot: no further move comes.
+    Open(Load(kTourPicture));
+    Move(kOnMap);
+    uitest::MouseLeave(frame.GetSafeHwnd());
+    EXPECT_EQ(frame.statusTexts, (std::vector<std::string>{"Link to map", "<none>"}));
+    EXPECT_EQ(window->GetCurrentHotSpot(), 0);
+    EXPECT_NE(CWnd::GetCapture(), window.get());
+
+    // The map is replaced while the pointer rests on one of its links.
+    frame.statusTexts.clear();
+    Move(kOnArticle);
+    window.reset();
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame.statusTexts, (std::vector<std::string>{"Link to article", "<none>"}));
+}
+
 TEST_F(PictureWindowTest, ALinkOpensItsTargetInTheWindowOfItsKind)
 {
     Open(Load(kTourPicture));

@@ -150,6 +150,25 @@ TEST_F(TextThumbnailTest, AClickOpensTheItemAndTheStatusLineFollowsThePointer)
     EXPECT_EQ(host.clicks, std::vector<DWORD>{77});
 }
 
+TEST_F(TextThumbnailTest, TheStatusTextGoesWhenThePointerLeavesTheProgramOrTheItemOpens)
+{
+    const auto thumbnail = Make(MakeArticle(77, "Cat"), "Cat: a small domesticated carnivore.");
+    uitest::ProcessMessages();
+    const POINT inside = uitest::ToScreen(thumbnail->m_hWnd, CPoint(20, 20));
+    uitest::MouseMove(inside);
+    uitest::MouseLeave(host.m_hWnd);
+    ASSERT_EQ(host.statusTexts.size(), 2u);
+    EXPECT_FALSE(host.statusTexts[1].has_value());
+    EXPECT_NE(CWnd::GetCapture(), thumbnail.get());
+
+    uitest::MouseMove(inside);
+    uitest::Click(inside);
+    ASSERT_EQ(host.statusTexts.size(), 4u);
+    EXPECT_EQ(host.statusTexts[2].value_or("(cleared)"), "Cat: a small domesticated carnivore.");
+    EXPECT_FALSE(host.statusTexts[3].has_value());
+    EXPECT_EQ(host.clicks, std::vector<DWORD>{77});
+}
+
 TEST_F(TextThumbnailTest, AnItemNotDownloadedYetShowsItsOwnCursorAndStillOpens)
 {
     NotDownloadedReference online;

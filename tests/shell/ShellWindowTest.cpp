@@ -182,6 +182,25 @@ TEST_F(ShellWindowTest, ActivationLeavesOneWindowAndTellsTheToolbar)
     EXPECT_EQ(frame->GetToolbar()->GetActiveButton(), 0);
 }
 
+TEST_F(ShellWindowTest, AnotherMainWindowBecomingCurrentClearsTheStatusLine)
+{
+    MakeFrame();
+    SendOwnedMessage<VTM_STATUSTEXT>(frame, 0, std::make_unique<CString>("Link to map"));
+    EXPECT_TRUE(frame->ActivateMainWindow(IDW_ATLAS, FALSE));
+    EXPECT_EQ(frame->GetStatusWin()->GetText(), "");
+
+    // The window that stays current keeps what it says.
+    SendOwnedMessage<VTM_STATUSTEXT>(frame, 0, std::make_unique<CString>("Link to article"));
+    EXPECT_FALSE(frame->ActivateMainWindow(IDW_ATLAS, FALSE));
+    EXPECT_EQ(frame->GetStatusWin()->GetText(), "Link to article");
+
+    // Through a toolbar button as well.
+    frame->SendMessage(WM_COMMAND, ID_TB_ARTICLE, 0);
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetArticleWindow());
+    EXPECT_EQ(frame->GetStatusWin()->GetText(), "");
+}
+
 TEST_F(ShellWindowTest, AWindowThatFailedIsReplacedNotReused)
 {
     MakeFrame();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -59,7 +61,7 @@ TEST(TimeFrameLayoutTest, KindsAlternateAndTheOtherKindFillsIn)
 
 TEST(TimeFrameLayoutTest, CellsLieOnTheGridInReadingOrder)
 {
-    const std::vector<TimeFrameCell> cells = PlaceSlots({3, 3}, 330);
+    const std::vector<TimeFrameCell> cells = PlaceSlots({3, 3}, 320);
     ASSERT_EQ(cells.size(), 6u);
     EXPECT_EQ(cells[0].x, 10);
     EXPECT_EQ(cells[0].y, 10);
@@ -71,6 +73,35 @@ TEST(TimeFrameLayoutTest, CellsLieOnTheGridInReadingOrder)
     EXPECT_EQ(cells[1].index, 0);
     EXPECT_EQ(cells[2].index, 1);
     EXPECT_EQ(cells[3].index, 1);
+}
+
+TEST(TimeFrameLayoutTest, ARowSpansTheWholeWidthWithEvenGaps)
+{
+    // The thumbnail's own width in its cell: 160 less the margins each side.
+    constexpr int kThumb = kTimeFrameCellWidth - 2 * kTimeFrameCellMargin;
+    struct Case {
+        int width, columns;
+    };
+    const Case cases[] = {{100, 1}, {330, 2}, {479, 2}, {1000, 6}, {1264, 7}, {1280, 8}, {1599, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const std::vector<TimeFrameCell> cells = PlaceSlots({20, 20}, c.width);
+        ASSERT_GT(cells.size(), static_cast<std::size_t>(c.columns));
+        const int last = c.columns - 1;
+        EXPECT_EQ(cells[static_cast<std::size_t>(c.columns)].y, cells[0].y + kTimeFrameCellHeight)
+            << "a new row after " << c.columns << " cells";
+        const int left = cells[0].x;
+        const int right = std::max(c.width, kTimeFrameCellWidth) - (cells[static_cast<std::size_t>(last)].x + kThumb);
+        EXPECT_LE(std::abs(left - right), 2) << "left band " << left << ", right band " << right;
+        for (int n = 1; n < c.columns; ++n) {
+            const int step = cells[static_cast<std::size_t>(n)].x - cells[static_cast<std::size_t>(n - 1)].x;
+            EXPECT_LE(std::abs(step - std::max(c.width, kTimeFrameCellWidth) / c.columns), 1) << "column " << n;
+        }
+    }
+    // A width of whole cells is the plain grid: 10 in from each cell's edge.
+    const std::vector<TimeFrameCell> whole = PlaceSlots({4, 4}, 640);
+    for (std::size_t n = 0; n < 4; ++n)
+        EXPECT_EQ(whole[n].x, static_cast<int>(n) * kTimeFrameCellWidth + kTimeFrameCellMargin);
 }
 
 TEST(TimeFrameLayoutTest, TheScrollMaximumReachesBelowTheLastRow)

@@ -375,6 +375,15 @@ void Click(POINT screen, Button button, UINT keys)
     MouseUp(screen, button, keys);
 }
 
+void MouseLeave(HWND topLevel)
+{
+    if (WindowState* s = StateOf(topLevel); s && s->host) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(s->host, &leave);
+    }
+    ProcessMessages();
+}
+
 void DoubleClick(POINT screen, Button button, UINT keys)
 {
     Click(screen, button, keys);

@@ -107,6 +107,9 @@ void MouseMove(POINT screen, UINT keys = 0);
 void MouseDown(POINT screen, Button button = Button::Left, UINT keys = 0);
 void MouseUp(POINT screen, Button button = Button::Left, UINT keys = 0);
 void Click(POINT screen, Button button = Button::Left, UINT keys = 0);
+// The pointer leaves the top-level window for the desktop or another
+// program's window: no move reaches the program any more.
+void MouseLeave(HWND topLevel);
 // Press, release, second press (a double click), release.
 void DoubleClick(POINT screen, Button button = Button::Left, UINT keys = 0);
 void Wheel(POINT screen, int delta, UINT keys = 0);
