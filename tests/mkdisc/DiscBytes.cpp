@@ -22,6 +22,10 @@ DecodedGif DecodeGif(const Bytes& b, std::size_t at)
         throw std::runtime_error("no global colour table");
     DecodedGif gif;
     gif.colourTableEntries = 1 << ((packed & 7) + 1);
+    for (int i = 0; i < gif.colourTableEntries; ++i) {
+        const std::size_t entry = at + 13 + 3 * static_cast<std::size_t>(i);
+        gif.colours.push_back(U8(b, entry) << 16 | U8(b, entry + 1) << 8 | U8(b, entry + 2));
+    }
     std::size_t p = at + 13 + 3 * static_cast<std::size_t>(gif.colourTableEntries);
     while (U8(b, p) == 0x21) {  // extensions
         p += 2;

@@ -52,6 +52,7 @@ struct DecodedGif {
     int width = 0;
     int height = 0;
     int colourTableEntries = 0;
+    std::vector<std::uint32_t> colours;  // the colour table, 0xRRGGBB per entry
     std::vector<std::uint8_t> pixels;  // top-down
     std::size_t streamLength = 0;      // through the trailer
 };

@@ -1,8 +1,10 @@
 #include "mkdisc/ArticleComposer.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/GifEncoder.h"
+#include "mkdisc/MediaFrames.h"
 #include "mkdisc/MovieThumbnailItems.h"
 #include "mkdisc/SamplePictures.h"
+#include "mkdisc/SampleSimulations.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
 
@@ -338,6 +340,18 @@ void WriteMediaItems(const SampleIndex& index, SampleSink& sink)
         // A movie's picture, and so its thumbnail, is a frame of the movie.
         if (media.type == ItemType::Animation || media.type == ItemType::Video)
             ShowMovieFrame(item.container, media.number, index);
+        // A panorama's picture is the view it opens on.
+        if (media.type == ItemType::Panorama) {
+            const IndexedImage view = PanoramaOpening(media.number, 320, 240);
+            item.container.preview = EncodeGif(Shrink(view, 80, 60));
+            item.container.picture = EncodeGif(view);
+        }
+        // A simulation's picture is its window as it opens.
+        if (media.type == ItemType::Simulation) {
+            const IndexedImage start = DrawSimulationStart(SimulationOfItem(media.number), 320, 240);
+            item.container.preview = EncodeGif(Shrink(start, 80, 60));
+            item.container.picture = EncodeGif(start);
+        }
         sink.AddContainer(item);
     }
 }

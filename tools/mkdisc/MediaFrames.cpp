@@ -1,5 +1,7 @@
 #include "mkdisc/MediaFrames.h"
 
+#include "mkdisc/SamplePictures.h"
+
 #include <algorithm>
 #include <iterator>
 #include <cmath>
@@ -25,6 +27,10 @@ std::vector<Rgb> SceneColours()
         {150, 200, 240}, // 8 sky
         {80, 40, 68},    // 9 ink
         {255, 249, 224}, // 10 cream
+        {10, 24, 60},    // 11 sea at night
+        {25, 55, 35},    // 12 land at night
+        {110, 70, 30},   // 13 wood
+        {210, 170, 60},  // 14 gold
     };
 }
 
@@ -62,6 +68,22 @@ void DrawGlobe(IndexedImage& image, double turn, const std::vector<Country>& cou
     }
 }
 
+// The globe turning under a fixed sun at the left: the half away from it
+// lies in the night.
+void DrawDayAndNight(IndexedImage& image, double turn, const std::vector<Country>& countries)
+{
+    DrawGlobe(image, turn, countries);
+    const int w = image.Width();
+    const int h = image.Height();
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x) {
+            const std::uint8_t colour = image.At(x, y);
+            if (colour == 1 || colour == 2)
+                image.Set(x, y, static_cast<std::uint8_t>(colour + 10));
+        }
+    image.FillCircle(w / 12, h / 2, std::max(3, h / 10), 3);
+}
+
 void DrawOrbits(IndexedImage& image, double time)
 {
     const int w = image.Width();
@@ -79,6 +101,35 @@ void DrawOrbits(IndexedImage& image, double time)
         }
         image.FillCircle(cx + static_cast<int>(radius * std::cos(angle)), cy - static_cast<int>(radius * std::sin(angle)),
                          std::max(2, static_cast<int>(step / 4)), static_cast<std::uint8_t>(planet == 3 ? 1 : 5));
+    }
+}
+
+// The four inner planets close up: the Sun fills the left edge, and each
+// planet, in its own colour and size, runs along its orbit's arc.
+void DrawInnerPlanets(IndexedImage& image, double time)
+{
+    const int w = image.Width();
+    const int h = image.Height();
+    const double sunX = -w * 0.25;
+    const double sunY = h / 2.0;
+    static const std::uint8_t colours[] = {6, 14, 1, 5};
+    static const double sizes[] = {0.38, 0.95, 1.0, 0.53};
+    static const double years[] = {0.24, 0.62, 1.0, 1.88};
+    static const double reaches[] = {0.55, 0.75, 0.95, 1.15};
+    for (int planet = 0; planet < 4; ++planet) {
+        const double radius = w * reaches[planet];
+        for (int i = 0; i < 720; ++i) {
+            const double a = i * 2 * kPi / 720;
+            image.Set(static_cast<int>(sunX + radius * std::cos(a)), static_cast<int>(sunY + radius * std::sin(a)), 6);
+        }
+    }
+    image.FillCircle(static_cast<int>(sunX), static_cast<int>(sunY), static_cast<int>(w * 0.45), 3);
+    for (int planet = 0; planet < 4; ++planet) {
+        const double radius = w * reaches[planet];
+        // Each crosses the view downwards, the nearer ones faster.
+        const double angle = -0.35 + 0.7 * std::fmod(time / years[planet] * 0.5 + planet * 0.3, 1.0);
+        image.FillCircle(static_cast<int>(sunX + radius * std::cos(angle)), static_cast<int>(sunY + radius * std::sin(angle)),
+                         std::max(2, static_cast<int>(h / 12.0 * sizes[planet])), colours[planet]);
     }
 }
 
@@ -106,21 +157,51 @@ std::pair<int, int> TablePlace(int z)
     }
 }
 
-void DrawPeriodicTable(IndexedImage& image, double time, const std::vector<ChemicalElement>& elements)
+int TableCell(const IndexedImage& image)
 {
-    const int cell = std::max(2, std::min(image.Width() / 18, image.Height() / 10));
+    return std::max(2, std::min(image.Width() / 18, image.Height() / 10));
+}
+
+void FillTableCell(IndexedImage& image, int z, std::uint8_t colour)
+{
+    const int cell = TableCell(image);
     const int left = (image.Width() - cell * 18) / 2;
     const int top = (image.Height() - cell * 10) / 2;
+    const auto [column, row] = TablePlace(z);
+    const int x = left + column * cell;
+    const int y = top + row * cell + (row >= 7 ? cell / 2 : 0);
+    image.FillRect(x, y, x + cell - 1, y + cell - 1, colour);
+}
+
+// The table fills element by element, each in the colour of its block.
+void DrawPeriodicTable(IndexedImage& image, double time, const std::vector<ChemicalElement>& elements)
+{
     const int shown = static_cast<int>(time * 118) + 1;
     for (int z = 1; z <= std::min(shown, 118); ++z) {
-        const auto [column, row] = TablePlace(z);
         std::uint8_t colour = 4;
         for (const ChemicalElement& element : elements)
             if (element.number == z)
-                colour = static_cast<std::uint8_t>(element.state == "gas" ? 8 : element.state == "liquid" ? 1 : 7);
-        const int x = left + column * cell;
-        const int y = top + row * cell + (row >= 7 ? cell / 2 : 0);
-        image.FillRect(x, y, x + cell - 1, y + cell - 1, z == shown ? 5 : colour);
+                colour = static_cast<std::uint8_t>(element.block == "s"   ? 5
+                                                   : element.block == "p" ? 14
+                                                   : element.block == "d" ? 8
+                                                   : element.block == "f" ? 2
+                                                                          : 4);
+        FillTableCell(image, z, z == shown ? 3 : colour);
+    }
+}
+
+// The whole table in white; the solids take their colour first, then the
+// liquids, then the gases.
+void DrawElementStates(IndexedImage& image, double time, const std::vector<ChemicalElement>& elements)
+{
+    const int phase = std::min(2, static_cast<int>(time * 3));
+    for (int z = 1; z <= 118; ++z) {
+        int state = 0;
+        for (const ChemicalElement& element : elements)
+            if (element.number == z)
+                state = element.state == "gas" ? 2 : element.state == "liquid" ? 1 : 0;
+        static const std::uint8_t colours[] = {7, 1, 8};
+        FillTableCell(image, z, state <= phase ? colours[state] : 6);
     }
 }
 
@@ -139,6 +220,27 @@ void DrawWaves(IndexedImage& image, double time)
     }
 }
 
+// A sloping beach under the sky; the sea rises up the sand, with a post
+// in the sand to mark how far.
+void DrawTide(IndexedImage& image, double time)
+{
+    const int w = image.Width();
+    const int h = image.Height();
+    image.FillRect(0, 0, w, h, 8);
+    const int level = static_cast<int>(h * (0.8 - 0.35 * time));
+    for (int x = 0; x < w; ++x) {
+        const int sand = static_cast<int>(h * (0.35 + 0.6 * x / w));
+        const int sea = level + static_cast<int>(1.5 * std::sin(x * 0.3 + time * 20));
+        if (sea < sand) {
+            image.FillRect(x, sea, x + 1, sand, 1);
+            image.Set(x, sea, 4);
+        }
+        image.FillRect(x, sand, x + 1, h, 7);
+    }
+    const int post = w * 3 / 4;
+    image.FillRect(post, h / 3, post + std::max(2, w / 60), static_cast<int>(h * (0.35 + 0.6 * 0.75)), 13);
+}
+
 void DrawPendulum(IndexedImage& image, double time)
 {
     const int w = image.Width();
@@ -155,6 +257,35 @@ void DrawPendulum(IndexedImage& image, double time)
     image.FillCircle(bx, by, std::max(2, h / 14), 5);
 }
 
+// A wooden clock case with its face and, in the window below, a short
+// pendulum swinging fast.
+void DrawClock(IndexedImage& image, double time)
+{
+    const int w = image.Width();
+    const int h = image.Height();
+    image.FillRect(0, 0, w, h, 10);
+    const int left = w * 3 / 10;
+    const int right = w * 7 / 10;
+    image.FillRect(left, 2, right, h - 2, 13);
+    const int cx = w / 2;
+    const int face = (right - left) / 2 - 4;
+    const int cy = 4 + face;
+    image.FillCircle(cx, cy, face, 4);
+    const double minute = time * 2 * kPi;
+    image.Line(cx, cy, cx + static_cast<int>(face * 0.85 * std::sin(minute)),
+               cy - static_cast<int>(face * 0.85 * std::cos(minute)), 9);
+    image.Line(cx, cy, cx + static_cast<int>(face * 0.5 * std::sin(2.0)), cy - static_cast<int>(face * 0.5 * std::cos(2.0)),
+               9);
+    const int windowTop = cy + face + 4;
+    image.FillRect(left + 4, windowTop, right - 4, h - 6, 14);
+    const double angle = 0.35 * std::cos(time * 2 * kPi * 3);
+    const double reach = (h - 8 - windowTop) * 0.8;
+    const int bx = cx + static_cast<int>(reach * std::sin(angle));
+    const int by = windowTop + static_cast<int>(reach * std::cos(angle));
+    image.Line(cx, windowTop, bx, by, 9);
+    image.FillCircle(bx, by, std::max(2, (right - left) / 8), 9);
+}
+
 }  // namespace
 
 IndexedImage DrawMovieFrame(MovieScene scene, int frame, int frames, int width, int height,
@@ -164,10 +295,15 @@ IndexedImage DrawMovieFrame(MovieScene scene, int frame, int frames, int width, 
     const double time = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0;
     switch (scene) {
     case MovieScene::Globe: DrawGlobe(image, time, countries); break;
+    case MovieScene::DayAndNight: DrawDayAndNight(image, time, countries); break;
     case MovieScene::Orbits: DrawOrbits(image, time); break;
+    case MovieScene::InnerPlanets: DrawInnerPlanets(image, time); break;
     case MovieScene::PeriodicTable: DrawPeriodicTable(image, time, elements); break;
+    case MovieScene::ElementStates: DrawElementStates(image, time, elements); break;
     case MovieScene::Waves: DrawWaves(image, time); break;
+    case MovieScene::Tide: DrawTide(image, time); break;
     case MovieScene::Pendulum: DrawPendulum(image, time); break;
+    case MovieScene::Clock: DrawClock(image, time); break;
     }
     return image;
 }
@@ -218,25 +354,70 @@ RgbPicture DrawPanorama(const std::vector<IndexedImage>& pictures, int height)
 
 MovieScene SceneOfMovie(std::uint32_t number)
 {
-    // The sample's own movies have scenes of their titles; others take the
-    // scenes in turn.
-    static const MovieScene scenes[] = {MovieScene::Globe, MovieScene::Orbits, MovieScene::PeriodicTable,
-                                        MovieScene::Pendulum, MovieScene::Waves};
+    // The sample's own movies have scenes of their titles, each its own;
+    // others take the scenes in turn.
+    static const MovieScene scenes[] = {MovieScene::Globe,     MovieScene::Orbits,        MovieScene::PeriodicTable,
+                                        MovieScene::Pendulum,  MovieScene::Waves,         MovieScene::DayAndNight,
+                                        MovieScene::InnerPlanets, MovieScene::ElementStates, MovieScene::Tide,
+                                        MovieScene::Clock};
     switch (number % 10000) {
-    case 14: return MovieScene::Globe;
-    case 19: case 20: return MovieScene::Waves;
-    case 21: return MovieScene::Orbits;
-    case 22: return MovieScene::PeriodicTable;
-    case 23: return MovieScene::Pendulum;
+    case 10: return MovieScene::Globe;
+    case 11: return MovieScene::Orbits;
+    case 12: return MovieScene::PeriodicTable;
+    case 13: return MovieScene::Pendulum;
+    case 14: return MovieScene::DayAndNight;
+    case 19: return MovieScene::Waves;
+    case 20: return MovieScene::Tide;
+    case 21: return MovieScene::InnerPlanets;
+    case 22: return MovieScene::ElementStates;
+    case 23: return MovieScene::Clock;
     default: return scenes[(number % 10000) % std::size(scenes)];
     }
 }
 
-IndexedImage MoviePosterFrame(std::uint32_t number, int width, int height, const std::vector<Country>& countries,
-                              const std::vector<ChemicalElement>& elements)
+MovieSize MovieSizeFor(Edition edition)
 {
-    constexpr int kFrames = 30;
-    return DrawMovieFrame(SceneOfMovie(number), kFrames / 2, kFrames, width, height, countries, elements);
+    switch (edition) {
+    case Edition::Small: return {80, 60, 10, 15, 60};
+    case Edition::Default: return {160, 120, 10, 30, 120};
+    case Edition::Large: return {240, 180, 12, 48, 180};
+    }
+    return {80, 60, 10, 15, 60};
+}
+
+int PosterFrameOf(MovieScene scene, int frames)
+{
+    // The tide is in and every state has its colour only at the end.
+    if (scene == MovieScene::Tide || scene == MovieScene::ElementStates)
+        return frames - 1;
+    return frames / 2;
+}
+
+IndexedImage MoviePosterFrame(std::uint32_t number, Edition edition, int width, int height,
+                              const std::vector<Country>& countries, const std::vector<ChemicalElement>& elements)
+{
+    const MovieScene scene = SceneOfMovie(number);
+    const int frames = MovieSizeFor(edition).frames;
+    return DrawMovieFrame(scene, PosterFrameOf(scene, frames), frames, width, height, countries, elements);
+}
+
+RgbPicture PanoramaOfItem(std::uint32_t number, int height)
+{
+    std::vector<IndexedImage> views;
+    for (int i = 0; i < 3; ++i)
+        views.push_back(number == rin::kPanorama ? MountainView(i, 400, 200)
+                                           : SubjectPlate(static_cast<std::uint8_t>(1 + (number + i) % 8), 400, 200));
+    return DrawPanorama(views, height);
+}
+
+IndexedImage PanoramaOpening(std::uint32_t number, int width, int height)
+{
+    const RgbPicture panorama = PanoramaOfItem(number, height);
+    std::vector<Rgb> view;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            view.push_back(panorama.pixels[static_cast<std::size_t>(y) * panorama.width + x % panorama.width]);
+    return ToIndexed(view, width, height);
 }
 
 }  // namespace mkdisc

@@ -2,7 +2,7 @@
 
 #include "mkdisc/ExternalTool.h"
 #include "mkdisc/ProgramFiles.h"
-#include "mkdisc/SamplePictures.h"
+#include "mkdisc/SampleSimulations.h"
 
 #include <cstdio>
 #include <fstream>
@@ -13,24 +13,6 @@
 
 namespace mkdisc {
 namespace {
-
-struct MovieSize {
-    int width;
-    int height;
-    int framesPerSecond;
-    int frames;
-    int panoramaHeight;
-};
-
-MovieSize SizeFor(Edition edition)
-{
-    switch (edition) {
-    case Edition::Small: return {80, 60, 10, 15, 60};
-    case Edition::Default: return {160, 120, 10, 30, 120};
-    case Edition::Large: return {240, 180, 12, 48, 180};
-    }
-    return {80, 60, 10, 15, 60};
-}
 
 std::string FileNumber(std::uint32_t number)
 {
@@ -159,11 +141,7 @@ void WriteMovie(const Encoder& encoder, const ScratchFolder& scratch, const Medi
 void WritePanorama(const Encoder& encoder, const ScratchFolder& scratch, const MediaPlan::Item& item,
                    const MovieSize& size, const std::filesystem::path& target)
 {
-    // Three of the sample's subject plates, from the item's number on.
-    std::vector<IndexedImage> plates;
-    for (int i = 0; i < 3; ++i)
-        plates.push_back(SubjectPlate(static_cast<std::uint8_t>(1 + (item.number + i) % 8), 400, 200));
-    const RgbPicture panorama = DrawPanorama(plates, size.panoramaHeight);
+    const RgbPicture panorama = PanoramaOfItem(item.number, size.panoramaHeight);
     const std::filesystem::path raw = scratch / "panorama.rgb";
     {
         std::ofstream out(raw, std::ios::binary | std::ios::trunc);
@@ -235,17 +213,7 @@ std::filesystem::path SoundFileName(std::uint32_t number)
 
 std::string SimulationFileText(const MediaPlan::Item& item)
 {
-    static const char* const kinds[] = {
-        "simulation=orbits\nplanets=5\nspeed=1.5\n",
-        "simulation=pendulum\nlength=2\nangle=40\ndamping=0.02\n",
-        "simulation=projectile\nspeed=30\nangle=50\n",
-        "simulation=predators\nprey=40\npredators=9\n",
-    };
-    const std::uint32_t number = item.number % 10000;
-    std::string text = "VTSIM 1\n";
-    text += kinds[(number == 0 ? 0 : number - 1) % std::size(kinds)];
-    text += "title=" + item.title + "\nsize=320x240\n";
-    return text;
+    return FormatSimulationFile(SimulationOfItem(item.number), item.title);
 }
 
 void WriteMedia(const MediaPlan& plan, Edition edition, const DataPaths& data, const std::filesystem::path& discOne,
@@ -269,7 +237,7 @@ void WriteMedia(const MediaPlan& plan, Edition edition, const DataPaths& data, c
     }
     const ScratchFolder scratch;
     const Encoder encoder(ffmpeg, scratch);
-    const MovieSize size = SizeFor(edition);
+    const MovieSize size = MovieSizeFor(edition);
     const std::vector<Country> countries = ReadCountries(data.nodeModules / "world-countries");
     const std::vector<ChemicalElement> elements = ReadElements(data.nodeModules / "periodic-table");
     int movies = 0;

@@ -9,7 +9,8 @@ namespace mkdisc {
 
 void ShowMovieFrame(PictureContainer& container, std::uint32_t movieNumber, const SampleIndex& index)
 {
-    const IndexedImage frame = MoviePosterFrame(movieNumber, 320, 240, index.AllCountries(), index.Elements());
+    const IndexedImage frame =
+        MoviePosterFrame(movieNumber, index.GetEdition(), 320, 240, index.AllCountries(), index.Elements());
     container.preview = EncodeGif(Shrink(frame, 80, 60));
     container.picture = EncodeGif(frame);
 }

@@ -2,7 +2,9 @@
 
 #include "mkdisc/Colours.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace mkdisc {
@@ -43,6 +45,40 @@ void Globe(IndexedImage& image, int cx, int cy, int radius)
 }
 
 }  // namespace
+
+IndexedImage ToIndexed(const std::vector<Rgb>& pixels, int width, int height)
+{
+    for (int step = 1;; step *= 2) {
+        auto coarse = [step](Rgb c) {
+            auto round = [step](std::uint8_t v) {
+                return static_cast<std::uint8_t>(std::min(255, (v + step / 2) / step * step));
+            };
+            return Rgb{round(c.red), round(c.green), round(c.blue)};
+        };
+        std::map<std::uint32_t, std::uint8_t> indexOf;
+        std::vector<Rgb> colours;
+        for (const Rgb& pixel : pixels) {
+            const Rgb c = coarse(pixel);
+            const std::uint32_t key = c.red << 16 | c.green << 8 | c.blue;
+            if (indexOf.count(key) == 0 && colours.size() < 256) {
+                indexOf[key] = static_cast<std::uint8_t>(colours.size());
+                colours.push_back(c);
+            } else if (indexOf.count(key) == 0) {
+                colours.clear();
+                break;
+            }
+        }
+        if (colours.empty() && !pixels.empty())
+            continue;
+        IndexedImage image(width, height, colours);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Rgb c = coarse(pixels[static_cast<std::size_t>(y) * width + x]);
+                image.Set(x, y, indexOf.at(c.red << 16 | c.green << 8 | c.blue));
+            }
+        return image;
+    }
+}
 
 IndexedImage ElementTile(const ChemicalElement& element, int size)
 {
@@ -150,6 +186,25 @@ IndexedImage Poster(PosterKind kind, const std::string& caption, int width, int 
     return image;
 }
 
+IndexedImage MountainView(int part, int width, int height)
+{
+    IndexedImage image(width, height, ProjectColours(), colour::kPage);
+    image.VerticalRamp(colour::kSeaLast - 8, colour::kSeaLast);
+    for (int x = 0; x < width; ++x) {
+        const double across = part * width + x;
+        const int far = static_cast<int>(height * (0.5 - 0.12 * std::abs(std::sin(across / 61.0))));
+        image.FillRect(x, far, x + 1, height, colour::kSilver);
+        const int peak = static_cast<int>(height * (0.62 - 0.28 * std::abs(std::sin(across / 43.0))
+                                                    - 0.06 * std::sin(across / 13.0)));
+        image.FillRect(x, peak, x + 1, height, static_cast<std::uint8_t>(colour::kLandFirst + 4));
+        // Snow on the heights only.
+        if (peak < height * 0.45)
+            image.FillRect(x, peak, x + 1, peak + height / 25, colour::kPureWhite);
+        image.FillRect(x, height * 9 / 10, x + 1, height, static_cast<std::uint8_t>(colour::kLandFirst + 14));
+    }
+    return image;
+}
+
 IndexedImage MapLegend()
 {
     IndexedImage image(180, 110, ProjectColours(), colour::kPage);
@@ -173,11 +228,41 @@ IndexedImage MapLegend()
 
 IndexedImage Shrink(const IndexedImage& image, int width, int height)
 {
-    IndexedImage small(width, height, image.Colours());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            small.Set(x, y, image.At(x * image.Width() / width, y * image.Height() / height));
-    return small;
+    const double spanX = static_cast<double>(image.Width()) / width;
+    const double spanY = static_cast<double>(image.Height()) / height;
+    // The share of source pixel `i` (columns or rows) that falls into
+    // destination cell [from, from + span).
+    auto overlap = [](int i, double from, double span) {
+        return std::max(0.0, std::min(i + 1.0, from + span) - std::max(static_cast<double>(i), from));
+    };
+    std::vector<Rgb> averages;
+    averages.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const double top = y * spanY;
+        for (int x = 0; x < width; ++x) {
+            const double left = x * spanX;
+            double sum[3] = {0, 0, 0};
+            double weight = 0;
+            for (int sy = static_cast<int>(top); sy < std::min(image.Height(), static_cast<int>(std::ceil(top + spanY))); ++sy) {
+                const double wy = overlap(sy, top, spanY);
+                for (int sx = static_cast<int>(left);
+                     sx < std::min(image.Width(), static_cast<int>(std::ceil(left + spanX))); ++sx) {
+                    const double w = wy * overlap(sx, left, spanX);
+                    const std::uint8_t index = image.At(sx, sy);
+                    const Rgb c = index < image.Colours().size() ? image.Colours()[index] : Rgb{};
+                    sum[0] += w * c.red;
+                    sum[1] += w * c.green;
+                    sum[2] += w * c.blue;
+                    weight += w;
+                }
+            }
+            auto channel = [weight](double value) {
+                return static_cast<std::uint8_t>(std::lround(weight > 0 ? value / weight : 0));
+            };
+            averages.push_back({channel(sum[0]), channel(sum[1]), channel(sum[2])});
+        }
+    }
+    return ToIndexed(averages, width, height);
 }
 
 }  // namespace mkdisc

@@ -1,5 +1,5 @@
 // The drawn pictures of the sample: element tiles, subject plates, the
-// start-up screen, movie posters and map legends.
+// start-up screen, movie posters, mountain views and map legends.
 #pragma once
 
 #include "mkdisc/IndexedImage.h"
@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mkdisc {
 
@@ -18,7 +19,14 @@ IndexedImage SubjectEmblem(std::uint8_t category, int size);
 IndexedImage StartScreen();
 IndexedImage Poster(PosterKind kind, const std::string& caption, int width, int height);
 IndexedImage MapLegend();
-// A smaller copy, sampling the nearest pixel.
+// Part `part` of a mountain range seen all round, one view wide.
+IndexedImage MountainView(int part, int width, int height);
+// True-colour pixels (rows top to bottom) as an 8-bit picture: the colours
+// themselves when there are at most 256 of them, else each channel rounded
+// to ever coarser steps until they fit.
+IndexedImage ToIndexed(const std::vector<Rgb>& pixels, int width, int height);
+// A smaller copy, each pixel the area average of the source pixels it
+// covers, so that thin strokes fade instead of vanishing.
 IndexedImage Shrink(const IndexedImage& image, int width, int height);
 
 }  // namespace mkdisc

@@ -1,0 +1,98 @@
+#include "mkdisc/SamplePictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using mkdisc::IndexedImage;
+using mkdisc::Rgb;
+
+Rgb ColourAt(const IndexedImage& image, int x, int y)
+{
+    return image.Colours()[image.At(x, y)];
+}
+
+// The largest difference, over pixels and channels, between the shrunk
+// picture and the plain average of the source block each pixel stands for
+// (the sizes divide evenly).
+int WorstDeviation(const IndexedImage& source, const IndexedImage& shrunk)
+{
+    const int bw = source.Width() / shrunk.Width();
+    const int bh = source.Height() / shrunk.Height();
+    int worst = 0;
+    for (int y = 0; y < shrunk.Height(); ++y)
+        for (int x = 0; x < shrunk.Width(); ++x) {
+            double sum[3] = {0, 0, 0};
+            for (int sy = y * bh; sy < (y + 1) * bh; ++sy)
+                for (int sx = x * bw; sx < (x + 1) * bw; ++sx) {
+                    const Rgb c = ColourAt(source, sx, sy);
+                    sum[0] += c.red;
+                    sum[1] += c.green;
+                    sum[2] += c.blue;
+                }
+            const Rgb got = ColourAt(shrunk, x, y);
+            const int channels[3] = {got.red, got.green, got.blue};
+            for (int i = 0; i < 3; ++i)
+                worst = std::max(worst, static_cast<int>(std::abs(channels[i] - sum[i] / (bw * bh))));
+        }
+    return worst;
+}
+
+struct ShrinkCase {
+    const char* text;
+    int scale;   // stroke width of the digits in source pixels
+    int factor;  // how many times smaller
+};
+
+class ShrinkKeepsThinStrokes : public ::testing::TestWithParam<ShrinkCase> {};
+
+// Thin dark digits on a light ground: every pixel of the small copy is the
+// average of its block, so a stroke narrower than a block still darkens it
+// instead of being skipped (which turns an 8 into a 0).
+TEST_P(ShrinkKeepsThinStrokes, EachPixelIsTheAverageOfItsBlock)
+{
+    const ShrinkCase& c = GetParam();
+    IndexedImage digits(96, 48, {{255, 249, 224}, {40, 40, 60}}, 0);
+    digits.Text(5, 9, c.text, 1, c.scale);
+    const IndexedImage small = mkdisc::Shrink(digits, 96 / c.factor, 48 / c.factor);
+    ASSERT_EQ(small.Width(), 96 / c.factor);
+    EXPECT_LE(WorstDeviation(digits, small), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, ShrinkKeepsThinStrokes,
+                         ::testing::Values(ShrinkCase{"87", 1, 2}, ShrinkCase{"82", 3, 4}, ShrinkCase{"8", 1, 3},
+                                           ShrinkCase{"0123", 2, 4}));
+
+// A picture with more mixed colours than a colour table holds still comes
+// out close to the averages.
+TEST(Shrink, ManyColoursStayCloseToTheirAverages)
+{
+    std::vector<Rgb> colours;
+    for (int i = 0; i < 256; ++i)
+        colours.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                           static_cast<std::uint8_t>(i * 7 % 256)});
+    IndexedImage noise(128, 128, colours, 0);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            noise.Set(x, y, static_cast<std::uint8_t>((x * 31 + y * 17 + x * y) % 256));
+    const IndexedImage small = mkdisc::Shrink(noise, 32, 32);
+    EXPECT_LE(small.Colours().size(), 256u);
+    EXPECT_LE(WorstDeviation(noise, small), 16);
+}
+
+// The tile of an element at the size its thumbnail shows it: its number
+// keeps its strokes.
+TEST(Shrink, ElementTileNumberSurvives)
+{
+    mkdisc::ChemicalElement francium;
+    francium.number = 87;
+    francium.symbol = "Fr";
+    francium.name = "Francium";
+    const IndexedImage tile = mkdisc::ElementTile(francium, 240);
+    EXPECT_LE(WorstDeviation(tile, mkdisc::Shrink(tile, 60, 60)), 2);
+}
+
+}  // namespace
