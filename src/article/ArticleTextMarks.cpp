@@ -1,14 +1,40 @@
-// The article text view's clearing of highlighter marks; the mark store
-// is written at once, as after every marking.
+// The article text view's marking mode and its indicator, and the clearing
+// of highlighter marks; the mark store is written at once, as after every
+// marking.
 #include "article/cartxtwn.h"
 
 #include "annotations/rules/chltrcst.h"
 #include "content/cartdoc.h"
 #include "content/creffact.h"
+#include "toolkit/cdibbtn.h"
+
+void CArticleTextWin::SetMarkingIndicator(CDibButton* button)
+{
+    m_markingIndicator = button;
+    ShowMarkingMode();
+}
+
+void CArticleTextWin::ToggleMarkingMode()
+{
+    m_pointer.ToggleMarkingMode();
+    ShowMarkingMode();
+}
+
+void CArticleTextWin::LeaveMarkingMode()
+{
+    m_pointer.LeaveMarkingMode();
+    ShowMarkingMode();
+}
+
+void CArticleTextWin::ShowMarkingMode()
+{
+    if (m_markingIndicator)
+        m_markingIndicator->SetCheck(m_pointer.IsMarkingMode());
+}
 
 void CArticleTextWin::ClearArticleHighlights()
 {
-    m_pointer.LeaveMarkingMode();
+    LeaveMarkingMode();
     const CArticleDocument* document = GetDocument();
     if (m_marks && document && document->GetReference()) {
         m_marks->RemoveArticle(document->GetReference()->GetRin());
@@ -20,7 +46,7 @@ void CArticleTextWin::ClearArticleHighlights()
 
 void CArticleTextWin::ClearAllHighlights()
 {
-    m_pointer.LeaveMarkingMode();
+    LeaveMarkingMode();
     m_hasMarks = FALSE;
     if (m_marks) {
         m_marks->RemoveAll();

@@ -360,7 +360,7 @@ LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
 
 LRESULT CArticleTextWin::ActivateLink(std::unique_ptr<CReference> reference)
 {
-    m_pointer.LeaveMarkingMode();
+    LeaveMarkingMode();
     CWnd* frame = GetTopLevelParent();
     if (!reference || !frame)
         return 1;

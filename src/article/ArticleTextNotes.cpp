@@ -58,7 +58,7 @@ void CArticleTextWin::OpenNoteAt(CPoint point)
 
 void CArticleTextWin::PlaceStickyNote()
 {
-    m_pointer.LeaveMarkingMode();
+    LeaveMarkingMode();
     if (!m_notes)
         return;
     const std::vector<ArticleLine>& lines = Layout().GetLines();

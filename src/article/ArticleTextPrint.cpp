@@ -7,7 +7,7 @@
 
 LRESULT CArticleTextWin::OnPrint(WPARAM, LPARAM lParam)
 {
-    m_pointer.LeaveMarkingMode();
+    LeaveMarkingMode();
     const CArticleDocument* document = GetDocument();
     if (!document)
         return 0;

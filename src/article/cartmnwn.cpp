@@ -61,7 +61,8 @@ constexpr ButtonBitmaps kTabBitmaps[CArticleMainWin::kTabCount] = {
     {7237, 7235, 7238, 7236, 0}, // Online Extras
 };
 constexpr ButtonBitmaps kPrintBitmaps{7230, 7228, 0, 0, 7229};
-constexpr ButtonBitmaps kMarkingBitmaps{7222, 7220, 7223, 0, 7221};
+// Marking is a toggle: while it is on, the button shows its pressed picture.
+constexpr ButtonBitmaps kMarkingBitmaps{7222, 7220, 7223, 7220, 7221};
 constexpr ButtonBitmaps kNoteBitmaps{7233, 7231, 7234, 0, 7232};
 
 // An owner-drawn button sized to its normal bitmap at the point; FALSE
@@ -215,6 +216,7 @@ int CArticleMainWin::OnCreate(LPCREATESTRUCT cs)
     const CRect viewRect(GetTextViewLeft(), 42, client.Width(), client.Height() - 42);
     m_textView.Create(nullptr, "Article Text", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL,
                       viewRect, this, 0);
+    m_textView.SetMarkingIndicator(&m_markingButton);
     m_textView.ShowWindow(SW_SHOW);
 
     m_currentTab = NoTab;

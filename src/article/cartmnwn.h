@@ -66,6 +66,7 @@ public:
     int GetCurrentTab() const { return m_currentTab; }
     CDibButton& GetTabButton(int tab) { return m_tabButtons[static_cast<std::size_t>(tab)]; }
     CRollButton& GetPrintButton() { return m_printButton; }
+    CRollButton& GetMarkingButton() { return m_markingButton; }
     CArticleTabPanel& GetTab(int tab);
 
     // CArticleWindowQueries: what the frame's Copy and Clear Article

@@ -116,6 +116,7 @@ void CArticleTextWin::ResetArticle()
     DestroyThumbnails();
     m_noteIcons.Clear();
     m_pointer.Reset();
+    ShowMarkingMode();
     m_hasMarks = FALSE;
     // No press of the old article goes on: a pointer captured over one of
     // its links (or for a selection) is let go, so that the next click

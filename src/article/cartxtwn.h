@@ -28,6 +28,7 @@
 
 class ArticleTextOwner;
 class CArticleDocument;
+class CDibButton;
 class CHiliteRecordSet;
 class CReference;
 class CStickyNoteManagerWin;
@@ -75,9 +76,12 @@ public:
 
     // Highlighter marking: while the mode is on, presses and drags mark
     // text instead of selecting it; each release stores the marks and
-    // writes "hilite.dat", as clearing does.
-    void ToggleMarkingMode() { m_pointer.ToggleMarkingMode(); }
+    // writes "hilite.dat", as clearing does. The indicator (the article
+    // window's Marking button) is drawn checked while the mode is on,
+    // whatever switches it on or off.
+    void ToggleMarkingMode();
     BOOL IsMarkingMode() const { return m_pointer.IsMarkingMode(); }
+    void SetMarkingIndicator(CDibButton* button);
     // Removes the marks of the article on show, or of every article.
     void ClearArticleHighlights();
     void ClearAllHighlights();
@@ -160,6 +164,10 @@ private:
     void ExtendSelectionTo(CPoint point, ArticleSelection& target, int& lastLine);
     void StartMarking(CPoint point);
     void FinishMarking();
+    // Switches marking mode off; the indicator follows.
+    void LeaveMarkingMode();
+    // Draws the indicator checked while marking mode is on.
+    void ShowMarkingMode();
     void DropSelection(CPoint point);
     // Asks the note manager for the notes of the article on show.
     void QueryNotes();
@@ -178,6 +186,7 @@ private:
     std::unique_ptr<CStickyNoteManagerWin> m_notes;
     ArticleNoteIcons m_noteIcons;
     ArticlePointerState m_pointer;
+    CDibButton* m_markingIndicator = nullptr;
     ArticleLinkState m_links;
     CRect m_documentRect;
     int m_scrollOffset = 0;

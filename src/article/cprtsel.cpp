@@ -7,6 +7,8 @@
 #include "platform/ui/WindowDC.h"
 #include "toolkit/palsel.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr COLORREF kBackground = PALETTERGB(255, 249, 224);
@@ -89,14 +91,22 @@ BOOL CPrintSelectDlg::OnInitDialog()
     for (int i = 0; i < kPrintSelectionItemCount; ++i) {
         const PrintSelectionItem& spec = kPrintSelectionItems[static_cast<std::size_t>(i)];
         CRadioButton& item = m_items[static_cast<std::size_t>(i)];
-        if (!item.Create(spec.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, spec.rect, this, spec.id))
+        // An item ends inside the frame: one reaching its right edge would
+        // paint over it and leave the edge a dotted line.
+        CRect rect(spec.rect);
+        rect.right = std::min(rect.right, m_itemFrame.right - 1);
+        if (!item.Create(spec.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, rect, this, spec.id))
             break;
         item.SetFont(&m_itemFont);
         item.SetChecked(spec.checkedAtStart);
         item.EnableWindow(spec.alwaysEnabled || m_enabled[static_cast<std::size_t>(i)]);
     }
 
-    const CSize cancel = BitmapSize(kCancelSize);
+    // Cancel is as wide as its size bitmap and no taller than its own
+    // pictures, so that no row of it is left unpainted.
+    CSize cancel = BitmapSize(kCancelSize);
+    if (const int pictures = BitmapSize(kCancelNormal).cy; pictures > 0)
+        cancel.cy = std::min(cancel.cy, pictures);
     if (m_print.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(kPrintPosition, CSize(0, 0)), this, kPrintId) &&
         m_print.LoadStateBitmaps(kPrintNormal, kPrintPressed))
         m_print.SizeToContent();

@@ -29,6 +29,8 @@ public:
 
     CRadioButton& GetItem(int index) { return m_items[static_cast<std::size_t>(index)]; }
     CDibButton& GetPrintButton() { return m_print; }
+    CDibButton& GetCancelButton() { return m_cancel; }
+    CRect GetItemFrame() const { return m_itemFrame; }
     CRect GetCaptionBox() const { return m_captionBox; }
 
     BOOL OnInitDialog() override;

@@ -65,6 +65,7 @@ LRESULT CZozuZavadavMainWin::OnOpenFindItem(WPARAM, LPARAM lParam)
     if (!item)
         return 1;
     item->title.TrimRight();
+    m_find.ShowPicked(item->title);
     if (const std::unique_ptr<CReference> reference = references->CreateReference(item->number, item->title))
         AddThumbnail(*reference);
     PushHistoryEntry();

@@ -67,6 +67,14 @@ int ZozuZavadavFindPanel::SelectedKey() const
     return list ? list->GetSelectedKey() : 0;
 }
 
+void ZozuZavadavFindPanel::ShowPicked(const CString& title)
+{
+    if (!m_edit.GetSafeHwnd())
+        return;
+    m_edit.SetWindowText(title);
+    m_edit.SetSel(0, -1);
+}
+
 void ZozuZavadavFindPanel::Search(const ZozuZavadavFilter& filter)
 {
     CJlVirtualData* source = m_list.GetSource();

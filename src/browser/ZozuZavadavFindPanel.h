@@ -53,6 +53,9 @@ public:
 
     // The key of the list's selected line; 0 when none is.
     int SelectedKey() const;
+    // After a pick: the search line holds the picked title in place of what
+    // was typed, all of it selected, so that typing starts a new search.
+    void ShowPicked(const CString& title);
     // Searches for the line's text (its first kLongestSearchText
     // characters) and scrolls the list to what it finds.
     void Search(const ZozuZavadavFilter& filter);

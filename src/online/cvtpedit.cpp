@@ -7,8 +7,10 @@ IMPLEMENT_DYNAMIC(CVTPlusEdit, CRichEditCtrl)
 
 namespace {
 
+// Every line of a paragraph is indented by the same 180 twips on both
+// sides, so that a line the control wraps lines up under the first.
 constexpr const char* kHead = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fprq2 Arial;}}"
-                              "\\pard\\plain\\f4\\fs16\\fi180\\ri180\\b ";
+                              "\\pard\\plain\\f4\\fs16\\li180\\ri180\\b ";
 constexpr const char* kBetweenLines = "\\par ";
 constexpr const char* kTail = "}";
 

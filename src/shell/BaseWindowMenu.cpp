@@ -35,6 +35,16 @@ public:
     bool enabled = false;
 };
 
+// What NotePad says when no editor it knows is installed: the names it
+// looks for, so the user knows what to install.
+CString NoTextEditorText()
+{
+    CString names;
+    for (const std::string& editor : TextEditorLauncher::UsualEditors())
+        names += CString(names.IsEmpty() ? "" : ", ") + editor.c_str();
+    return "No text editor was found.  NotePad starts the first of these that is installed: " + names + ".";
+}
+
 CCloudBase* Cloud()
 {
     CVTApp* app = CVTApp::Get();
@@ -182,7 +192,14 @@ void CBaseWindow::OnHistory()
 
 void CBaseWindow::OnNotePad()
 {
-    m_editor.OpenOrRaise();
+    switch (m_editor.OpenOrRaise()) {
+    case TextEditorLauncher::Outcome::NotFound: AfxMessageBox(NoTextEditorText(), MB_OK | MB_ICONINFORMATION); break;
+    case TextEditorLauncher::Outcome::StartFailed:
+        AfxMessageBox("The text editor could not be started.", MB_OK | MB_ICONEXCLAMATION);
+        break;
+    case TextEditorLauncher::Outcome::Raised:
+    case TextEditorLauncher::Outcome::Started: break;
+    }
 }
 
 void CBaseWindow::OnClearAllHighlights()

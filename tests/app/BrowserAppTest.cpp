@@ -212,6 +212,16 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     const std::vector<std::string> picked = ShownTitles(*browser);
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].substr(0, 6), std::string(wanted.Left(6).GetString()));
+    // The find line then holds the picked title alone, all of it selected, so
+    // that what is typed next starts a new search instead of adding to it.
+    CString line;
+    browser->GetEditLine().GetWindowText(line);
+    EXPECT_EQ(std::string(line.GetString()), picked[0]);
+    int start = -1;
+    int end = -1;
+    browser->GetEditLine().GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, line.GetLength());
 
     // A rebuild is refused while the browser is current.
     const std::string mergedBefore = folder.Read("jldata/jlmerge.dat");

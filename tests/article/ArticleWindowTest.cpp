@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -245,6 +246,42 @@ TEST_F(ArticleWindowTest, TheNoteIconColumnIsClearOfTheActionButtons)
         EXPECT_GE(view.left, print.right) << width;
         // The column is as wide as an icon and two pixels, right of the button.
         EXPECT_LE(view.left, print.right + 2) << width;
+    }
+}
+
+// The Marking button is a toggle: pressed (its pressed picture) while the
+// mode is on, and let up again by everything that switches the mode off.
+TEST_F(ArticleWindowTest, TheMarkingButtonIsDrawnPressedWhileMarking)
+{
+    CRollButton& button = window->GetMarkingButton();
+    const auto drawn = [&] {
+        button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        uitest::ProcessMessages();
+        const uitest::WindowPicture picture = uitest::ComposedPicture(button.m_hWnd);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                pixels.push_back(picture.Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<COLORREF> up = drawn();
+    const auto marking = [&] { window->SendMessage(WM_COMMAND, CArticleMainWin::kMarkingCommand, 0); };
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"the button again", marking},
+        {"another article", [&] { Show(Link(124)); }},
+        {"clearing the article's marks", [&] { window->SendMessage(VTM_CLEARARTICLEMARKS, 0, 0); }},
+        {"clearing all marks", [&] { window->SendMessage(VTM_CLEARALLMARKS, 0, 0); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        marking();
+        ASSERT_TRUE(window->GetTextView().IsMarkingMode());
+        EXPECT_TRUE(button.GetCheck());
+        EXPECT_NE(drawn(), up) << "the button does not look pressed while marking";
+        end();
+        EXPECT_FALSE(window->GetTextView().IsMarkingMode());
+        EXPECT_FALSE(button.GetCheck());
+        EXPECT_EQ(drawn(), up);
     }
 }
 

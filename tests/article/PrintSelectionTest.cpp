@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -133,6 +134,38 @@ TEST_F(PrintSelectDialogTest, RangesExcludeEachOtherAndEscapeLeavesTheDialogOpen
     EXPECT_EQ(afterPage, (std::vector<bool>{false, false, true, false, false, false, false, false, false, false}));
     EXPECT_EQ(afterSecondClick, std::vector<bool>(10, false));
     EXPECT_TRUE(openAfterEscape);
+}
+
+// The dialog as drawn: the item frame's right edge is one unbroken line
+// (no item paints over it), and every row of Cancel shows its picture.
+TEST_F(PrintSelectDialogTest, TheItemFrameIsWholeAndCancelHasNoUnpaintedRow)
+{
+    std::optional<uitest::WindowPicture> picture;
+    CRect frame;
+    CRect cancel;
+    int cancelPictureHeight = 0;
+    uitest::SetModalDialogHandler([&](CDialog& base) {
+        auto& dialog = static_cast<CPrintSelectDlg&>(base);
+        dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        uitest::ProcessMessages();
+        picture = uitest::ComposedPicture(dialog.m_hWnd);
+        frame = dialog.GetItemFrame();
+        dialog.GetCancelButton().GetWindowRect(&cancel);
+        dialog.ScreenToClient(&cancel);
+        if (const CDib* normal = dialog.GetCancelButton().GetStateBitmap(0))
+            cancelPictureHeight = normal->GetHeight();
+        dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kCancelId, 0);
+    });
+    CPrintSelectDlg dialog(&parent);
+    dialog.DoModal();
+    ASSERT_TRUE(picture);
+    const COLORREF edge = picture->Pixel(frame.CenterPoint().x, frame.top);
+    for (int y = frame.top; y < frame.bottom; ++y)
+        ASSERT_EQ(picture->Pixel(frame.right - 1, y), edge) << "the frame's right edge is broken at y " << y;
+    ASSERT_GT(cancelPictureHeight, 0);
+    EXPECT_LE(cancel.Height(), cancelPictureHeight);
+    for (int x = cancel.left; x < cancel.right; ++x)
+        ASSERT_NE(picture->Pixel(x, cancel.bottom - 1), RGB(255, 255, 255)) << "Cancel's last row is unpainted at x " << x;
 }
 
 TEST_F(PrintSelectDialogTest, CancelChoosesNothing)

@@ -11,9 +11,11 @@
 #include "online/cvtpbtn.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CWnd.h"
+#include "platform/net/CTrueIp.h"
 #include "platform/ui/WinStyles.h"
 #include "toolkit/cdib.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -207,6 +209,42 @@ TEST_F(OnlineTest, DeletionRemovesEveryDownloadOrThisRunsFilesAndSaysHowMany)
     EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"feb1997.gif", "keep.txt", "pc000123.grf"}));
     ASSERT_EQ(boxes.Calls().size(), 3u);
     EXPECT_EQ(boxes.Calls()[2].text, "6 downloaded files were deleted.");
+}
+
+
+// The Internet Service Provider "Configure" button: this program dials no
+// provider of its own, so the button sends the user to the system's
+// network settings, or says where to set the network up when no settings
+// program is installed. Either way the press shows something.
+TEST_F(OnlineTest, TheProviderButtonSaysWhereTheNetworkIsSetUp)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", folder.File("empty").c_str(), 1);
+    bool enabled = false;
+    std::vector<CString> texts;
+    uitest::SetModalDialogHandler([&](CDialog& shown) {
+        CWnd* button = shown.GetDlgItem(COnlineConfigDlg::kConfigureButton);
+        enabled = button && button->IsWindowEnabled();
+        {
+            uitest::MessageBoxScript boxes;
+            if (button) {
+                CRect rect;
+                button->GetClientRect(&rect);
+                uitest::Click(uitest::ToScreen(button->m_hWnd, rect.CenterPoint()));
+                uitest::ProcessMessages();
+            }
+            for (const auto& call : boxes.Calls())
+                texts.push_back(call.text);
+        }
+        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    cloud->RunConfigDialog();
+    uitest::SetModalDialogHandler(nullptr);
+    ::setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_TRUE(enabled);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], CTrueIp::NetworkSettingsHint());
 }
 
 } // namespace

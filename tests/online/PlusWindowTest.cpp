@@ -608,9 +608,49 @@ TEST_F(PlusWindowTest, TheMonthCaptionFitsBetweenItsButtons)
     }
 }
 
+// The reminder's lines are wider than the updates text, so the control
+// wraps them: every line on show, wrapped ones too, starts as far in from
+// the box's left edge as the first.
+TEST_F(PlusWindowTest, WrappedLinesOfTheUpdatesTextAreIndentedLikeTheFirst)
+{
+    plus.SendMessage(PlusPromptForUpdateMessage());
+    plus.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    uitest::ProcessMessages();
+    const uitest::WindowPicture picture = uitest::ComposedPicture(frame.m_hWnd);
+    CRect box;
+    plus.GetUpdatesText().GetWindowRect(&box);
+    frame.ScreenToClient(&box);
+    const auto isInk = [](COLORREF pixel) {
+        return GetRValue(pixel) < 128 && GetGValue(pixel) < 128 && GetBValue(pixel) < 128;
+    };
+    // The leftmost ink of each line of text, a line being a run of rows with ink.
+    std::vector<int> lineStarts;
+    bool inLine = false;
+    for (int y = box.top + 2; y < box.bottom - 2; ++y) {
+        int first = -1;
+        for (int x = box.left + 2; x < box.right - 2 && first < 0; ++x)
+            if (isInk(picture.Pixel(x, y)))
+                first = x - box.left;
+        if (first < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lineStarts.push_back(first);
+        else
+            lineStarts.back() = std::min(lineStarts.back(), first);
+        inLine = true;
+    }
+    ASSERT_GE(lineStarts.size(), 3u) << "the two lines of the reminder do not wrap";
+    for (std::size_t i = 0; i < lineStarts.size(); ++i)
+        EXPECT_GE(lineStarts[i], lineStarts.front() - 3) << "line " << i << " starts left of the first";
+    EXPECT_GE(lineStarts.front(), 10) << "the first line is not indented";
+}
+
 TEST(PlusEditStreamTest, LinesBecomeOneRtfTextDeliveredInPieces)
 {
-    const std::string head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fprq2 Arial;}}\\pard\\plain\\f4\\fs16\\fi180\\ri180\\b ";
+    const std::string head =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fprq2 Arial;}}\\pard\\plain\\f4\\fs16\\li180\\ri180\\b ";
     CVTPlusEditStream stream;
     stream.Begin();
     stream.End();

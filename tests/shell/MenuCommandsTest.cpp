@@ -15,6 +15,7 @@
 #include "shell/cvtprefw.h"
 
 #include "FrameTestSupport.h"
+#include "ShellTestSupport.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -369,4 +370,20 @@ TEST_F(MenuCommandsTest, NotepadIsRaisedWhileItRuns)
     Choose(kToolsMenu, ID_TOOLS_NOTEPAD);
     Choose(kToolsMenu, ID_TOOLS_NOTEPAD);
     EXPECT_EQ(log, (std::vector<std::string>{"start " + editor, "raise"}));
+}
+
+TEST_F(MenuCommandsTest, NotepadSaysWhichEditorsItLooksForWhenNoneIsInstalled)
+{
+    // A search path that holds no editor: the user is told so, with the names
+    // looked for, instead of the command doing nothing.
+    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder.Path() + "/empty").c_str(), 1);
+    MakeFrame();
+    ::setenv("PATH", savedPath.c_str(), 1);
+    MessageRecorder messages;
+    EXPECT_TRUE(Choose(kToolsMenu, ID_TOOLS_NOTEPAD));
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_NE(messages.texts[0].find("No text editor was found."), std::string::npos) << messages.texts[0];
+    for (const std::string& editor : TextEditorLauncher::UsualEditors())
+        EXPECT_NE(messages.texts[0].find(editor), std::string::npos) << editor;
 }

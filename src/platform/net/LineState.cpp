@@ -42,11 +42,12 @@ std::vector<CString> NetworkSettingsCommand()
         const char* program;
         std::vector<const char*> arguments;
     };
+    // Window programs only: a terminal program started without a terminal
+    // would show nothing.
     const Candidate candidates[] = {
         {"gnome-control-center", {"network"}},
         {"nm-connection-editor", {}},
         {"systemsettings", {"kcm_networkmanagement"}},
-        {"nmtui", {}},
     };
     const std::string searchPath = programsearch::CurrentSearchPath();
     for (const Candidate& candidate : candidates) {

@@ -9,7 +9,8 @@ TextEditorLauncher::TextEditorLauncher(std::string searchPath) : m_searchPath(st
 const std::vector<std::string>& TextEditorLauncher::UsualEditors()
 {
     static const std::vector<std::string> editors = {
-        "gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "pluma", "xed", "featherpad", "leafpad", "geany",
+        "gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "pluma",
+        "xed", "featherpad", "leafpad", "geany", "xedit",
     };
     return editors;
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/InputRouting.h"
 
+#include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MenuData.h"
@@ -66,6 +68,15 @@ bool RegionHolds(const WindowState& s, POINT windowPoint)
     return !s.region || s.region->contains(QPoint(windowPoint.x, windowPoint.y));
 }
 
+// A group box only frames the controls in it: the mouse goes through it to
+// whatever lies under it, so that a button inside the box can be pressed.
+bool PassesMouseThrough(const WindowState& c)
+{
+    if (c.exStyle & WS_EX_TRANSPARENT)
+        return true;
+    return dynamic_cast<const CButton*>(c.wnd) && (c.style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
 // The deepest window at a screen point inside `s`, which holds the point.
 HWND DeepestAt(WindowState& s, POINT screen)
 {
@@ -75,7 +86,7 @@ HWND DeepestAt(WindowState& s, POINT screen)
         return s.handle;
     for (HWND childHandle : s.children) {
         WindowState* c = StateOf(childHandle);
-        if (!c || !c->IsVisible() || (c->exStyle & WS_EX_TRANSPARENT) || !c->rect.PtInRect(client))
+        if (!c || !c->IsVisible() || PassesMouseThrough(*c) || !c->rect.PtInRect(client))
             continue;
         if (!RegionHolds(*c, POINT{client.x - c->rect.left, client.y - c->rect.top}))
             continue;

@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PixelRatio.h"
 #include "platform/ui/QtColors.h"
+#include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowManager.h"
 #include "platform/ui/WindowState.h"
 
@@ -66,6 +67,11 @@ void WndHost::SyncGeometry()
         m_requested.push_back(wanted);
         if (m_requested.size() > 4)
             m_requested.pop_front();
+        // Without a sizing border the user cannot resize the window: the
+        // window system is told its size is fixed, so that it draws no
+        // sizing handle along the bottom of its frame.
+        if (!(s->style & WS_THICKFRAME))
+            setFixedSize(wanted.size());
         if (s->wantedFrame && !testAttribute(Qt::WA_WState_Created)) {
             // The window system has not framed the window yet: the corner
             // given is that of its frame.

@@ -1,5 +1,6 @@
-// Buttons: clicks by mouse and keyboard, the automatic check boxes and
-// radio buttons, and owner-drawn buttons with their draw requests.
+// Buttons: clicks by mouse and keyboard (through a group box around them
+// too), the automatic check boxes and radio buttons, and owner-drawn
+// buttons with their draw requests.
 
 #include "ControlTestSupport.h"
 
@@ -74,6 +75,22 @@ TEST_F(ButtonTest, AReleaseAwayFromTheButtonDoesNotClick)
     EXPECT_EQ(button.GetState() & BST_PUSHED, BST_PUSHED);
     uitest::KeyUp(VK_SPACE);
     EXPECT_EQ(parent.CountOf(BN_CLICKED), 1) << "the space bar clicks on its release";
+}
+
+TEST_F(ButtonTest, AButtonInsideAGroupBoxTakesItsClicks)
+{
+    // The box comes first, as in a dialog template, so it lies over the button.
+    ParentWnd parent;
+    CButton box;
+    ASSERT_TRUE(box.Create("Access", WS_VISIBLE | BS_GROUPBOX, CRect(5, 5, 200, 100), &parent, 2));
+    CButton button;
+    ASSERT_TRUE(button.Create("Configure", WS_VISIBLE | BS_PUSHBUTTON, CRect(60, 40, 140, 62), &parent, 3));
+    uitest::Click(At(button, 40, 11));
+    uitest::ProcessMessages();
+    int clicks = 0;
+    for (const Notification& n : parent.Commands())
+        clicks += n.id == 3 && n.code == BN_CLICKED ? 1 : 0;
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ButtonTest, AutomaticCheckBoxesAndRadioGroupsKeepTheirState)

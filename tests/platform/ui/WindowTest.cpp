@@ -1,7 +1,11 @@
 // Creating and destroying windows, their relations, z-order, visibility,
-// coordinates, focus and capture.
+// coordinates, focus and capture, and the sizes the window system may give.
 
 #include "WindowTestSupport.h"
+
+#include "platform/testseam/TestSeamQt.h"
+
+#include <QWidget>
 
 using namespace window_test;
 
@@ -283,6 +287,36 @@ TEST_F(WindowLifeTest, MaximiseAndRestoreKeepTheNormalPlacement)
     CRect now;
     wnd.GetWindowRect(now);
     EXPECT_EQ(now, CRect(20, 30, 220, 180));
+}
+
+// Only a window with a sizing border may be resized by the window system;
+// any other top-level window tells it its size is fixed (so that no sizing
+// handle is drawn), at its size after every move too.
+TEST_F(WindowLifeTest, OnlyAWindowWithASizingBorderIsResizableByTheWindowSystem)
+{
+    const struct {
+        const char* name;
+        DWORD style;
+        bool resizable;
+    } cases[] = {
+        {"frame", WS_OVERLAPPEDWINDOW, true},
+        {"dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, false},
+        {"popup", WS_POPUP, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecorderWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, nullptr, c.name, c.style | WS_VISIBLE, CRect(20, 30, 220, 180), nullptr, 0));
+        wnd.MoveWindow(40, 50, 300, 200);
+        uitest::ProcessMessages();
+        const QWidget* host = uitest::HostWidget(wnd.m_hWnd);
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->minimumSize() == host->maximumSize(), !c.resizable);
+        if (!c.resizable) {
+            EXPECT_EQ(host->maximumSize(), host->size());
+        }
+        wnd.DestroyWindow();
+    }
 }
 
 } // namespace
