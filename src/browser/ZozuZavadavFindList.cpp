@@ -64,7 +64,6 @@ LRESULT CZozuZavadavMainWin::OnOpenFindItem(WPARAM, LPARAM lParam)
     std::optional<ZozuZavadavFindPanel::Item> item = ZozuZavadavFindPanel::ItemOfKey(*source, static_cast<int>(lParam));
     if (!item)
         return 1;
-    item->title.TrimRight();
     if (const std::unique_ptr<CReference> reference = references->CreateReference(item->number, item->title))
         AddThumbnail(*reference);
     PushHistoryEntry();
