@@ -137,21 +137,49 @@ BOOL CTableMainWin::CreateButtons()
     return TRUE;
 }
 
+namespace {
+
+constexpr int kScreenFontHeight = 15;
+// Measured instead when bold text runs wider than regular text.
+constexpr int kWideBoldMeasureHeight = 17;
+
+BOOL CreateScreenFont(CFont& font, int height, int width, int weight, BYTE italic)
+{
+    font.DeleteObject();
+    // Fixed pitch keeps one character width for every column where the
+    // face itself is missing.
+    return font.CreateFont(height, width, 0, 0, weight, italic, FALSE, FALSE, ANSI_CHARSET, OUT_DEVICE_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
+}
+
+int WidthOfA(CDC& dc, CFont& font)
+{
+    CFont* old = dc.SelectObject(&font);
+    const int width = dc.GetTextExtent("A", 1).cx;
+    dc.SelectObject(old);
+    return width;
+}
+
+} // namespace
+
 void CTableMainWin::CreateFonts()
 {
-    const struct {
-        int weight;
-        BYTE italic;
-    } kinds[3] = {{FW_NORMAL, FALSE}, {FW_BOLD, FALSE}, {FW_NORMAL, TRUE}};
-    for (int i = 0; i < 3; ++i) {
-        m_fonts[i].DeleteObject();
-        m_fonts[i].CreateFont(15, 0, 0, 0, kinds[i].weight, kinds[i].italic, FALSE, FALSE, ANSI_CHARSET,
-                              OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                              "Courier New");
+    enum { kRegular, kBold, kItalic };
+    for (int i = 0; i < 3; ++i)
         m_style.fonts[i] = &m_fonts[i];
-    }
+    if (!CreateScreenFont(m_fonts[kItalic], kScreenFontHeight, 0, FW_NORMAL, TRUE))
+        return;
+    CreateScreenFont(m_fonts[kBold], kScreenFontHeight, 0, FW_BOLD, FALSE);
+    CreateScreenFont(m_fonts[kRegular], kScreenFontHeight, 0, FW_NORMAL, FALSE);
     CClientDC dc(this);
-    CFont* old = dc.SelectObject(&m_fonts[0]);
+    const int boldWidth = WidthOfA(dc, m_fonts[kBold]);
+    const int regularWidth = WidthOfA(dc, m_fonts[kRegular]);
+    // Bold runs keep the columns of their own "A".
+    CreateScreenFont(m_fonts[kBold], kScreenFontHeight, boldWidth, FW_BOLD, FALSE);
+    CFont measuring;
+    CreateScreenFont(measuring, boldWidth == regularWidth ? kScreenFontHeight : kWideBoldMeasureHeight, 0, FW_NORMAL,
+                     FALSE);
+    CFont* old = dc.SelectObject(&measuring);
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);
     m_style.lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
@@ -315,8 +343,13 @@ void CTableMainWin::OnSize(UINT type, int cx, int cy)
 void CTableMainWin::OnPaint()
 {
     CPaintDC dc(this);
-    if (!m_busy)
-        PaintBackground(dc, true);
+    if (m_busy)
+        return;
+    PaintBackground(dc, true);
+    // Each paint puts the panes and buttons back where the client size
+    // wants them.
+    if (m_grid.GetSafeHwnd())
+        LayOutPanes();
 }
 
 void CTableMainWin::PaintBackground(CDC& dc, bool connector)

@@ -29,7 +29,7 @@ constexpr int kNarrowTableTitleX = 500;
 struct TablePrinterFonts {
     explicit TablePrinterFonts(CDC& dc)
     {
-        body[0].CreatePointFont(90, "Courier New", &dc);
+        CreateStyled(body[0], dc, FW_NORMAL, FALSE);
         CreateStyled(body[1], dc, FW_BOLD, FALSE);
         CreateStyled(body[2], dc, FW_NORMAL, TRUE);
         title.CreatePointFont(110, "Courier New", &dc);
@@ -41,9 +41,30 @@ struct TablePrinterFonts {
         logFont.lfHeight = 90;
         logFont.lfWeight = weight;
         logFont.lfItalic = italic;
+        logFont.lfOutPrecision = OUT_TT_PRECIS;
         logFont.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
         std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Courier New");
         font.CreatePointFontIndirect(&logFont, &dc);
+    }
+    // The widest of the three by the width of "A", italic before bold
+    // before regular on a tie: its metrics give the printed lines room.
+    CFont& Widest(CDC& dc)
+    {
+        int widest = 2;
+        int widestWidth = WidthOfA(dc, body[2]);
+        for (int i : {1, 0}) {
+            const int width = WidthOfA(dc, body[i]);
+            if (width > widestWidth)
+                widest = i, widestWidth = width;
+        }
+        return body[widest];
+    }
+    static int WidthOfA(CDC& dc, CFont& font)
+    {
+        CFont* old = dc.SelectObject(&font);
+        const int width = dc.GetTextExtent("A", 1).cx;
+        dc.SelectObject(old);
+        return width;
     }
     CFont body[3];
     CFont title;
@@ -70,7 +91,7 @@ void CTableMainWin::PrintTable()
     {
         TablePrinterFonts fonts(dc);
         dc.StartDoc(kTablePrintDocumentName);
-        CFont* previous = dc.SelectObject(&fonts.body[0]);
+        CFont* previous = dc.SelectObject(&fonts.Widest(dc));
         TablePaneStyle printer;
         for (int i = 0; i < 3; ++i)
             printer.fonts[i] = &fonts.body[i];
@@ -79,7 +100,7 @@ void CTableMainWin::PrintTable()
         printer.lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
         printer.baseline = metrics.tmHeight - metrics.tmDescent;
         printer.ascent = metrics.tmAscent;
-        printer.charWidth = std::max<int>(1, dc.GetTextExtent("A", 1).cx);
+        printer.charWidth = std::max<int>(1, TablePrinterFonts::WidthOfA(dc, fonts.body[0]));
         printer.background = PALETTERGB(255, 255, 255);
         const int pageWidth = dc.GetDeviceCaps(HORZRES);
         const int tableWidth = m_table->GetTotalWidth() * printer.charWidth;
@@ -101,9 +122,9 @@ void CTableMainWin::PrintTable()
             dc.SelectObject(&fonts.header);
             const CString headerText(kPrintedFromHeader);
             const int headerX = CentredX(dc, pageWidth, headerText);
-            dc.TextOut(headerX, 0, headerText);
+            dc.TextOut(headerX, printer.baseline, headerText);
             dc.SelectObject(&fonts.title);
-            dc.TextOut(headerX, printer.lineHeight, title);
+            dc.TextOut(headerX, printer.lineHeight + printer.baseline, title);
             dc.SelectObject(&fonts.body[0]);
             CString number;
             number.Format("Page %d", page);

@@ -64,8 +64,11 @@ LRESULT CZozuZavadavMainWin::OnOpenFindItem(WPARAM, LPARAM lParam)
     std::optional<ZozuZavadavFindPanel::Item> item = ZozuZavadavFindPanel::ItemOfKey(*source, static_cast<int>(lParam));
     if (!item)
         return 1;
-    item->title.TrimRight();
-    m_find.ShowPicked(item->title);
+    // The reference keeps the title as the list stores it; the find line
+    // shows it without its line end.
+    CString shown = item->title;
+    shown.TrimRight();
+    m_find.ShowPicked(shown);
     if (const std::unique_ptr<CReference> reference = references->CreateReference(item->number, item->title))
         AddThumbnail(*reference);
     PushHistoryEntry();

@@ -115,23 +115,34 @@ CReference* CSearchResultList::ReferenceOf(HTREEITEM item) const
     return m_references->GetAt(static_cast<int>(data) - 1);
 }
 
-CReference* CSearchResultList::GetFirstArticle()
+bool CSearchResultList::OpensAsFirstArticle(const CReference* reference)
 {
-    for (HTREEITEM top = GetRootItem(); top; top = GetNextSiblingItem(top)) {
-        for (HTREEITEM item = top; item; item = item == top ? GetChildItem(top) : GetNextSiblingItem(item)) {
-            // A cross-reference ("See ...") is an article entry without a
-            // content number: it names a heading and opens nothing.
-            CReference* reference = ReferenceOf(item);
-            if (reference && reference->GetType() == kArticleType && reference->GetRin() != 0
-                && reference->IsAvailable()) {
-                if (item != top)
-                    Expand(top, TVE_EXPAND);
-                SelectItem(item);
-                return reference;
-            }
+    // A cross-reference ("See ...") is an article entry without a content
+    // number: it names a heading and opens nothing.
+    return reference && reference->GetType() == kArticleType && reference->GetRin() != 0 && reference->IsAvailable();
+}
+
+HTREEITEM CSearchResultList::FindFirstArticle(HTREEITEM first)
+{
+    for (HTREEITEM item = first; item; item = GetNextSiblingItem(item)) {
+        if (OpensAsFirstArticle(ReferenceOf(item)))
+            return item;
+        if (const HTREEITEM below = FindFirstArticle(GetChildItem(item))) {
+            // Every item above the article opens, so that its line shows.
+            Expand(item, TVE_EXPAND);
+            return below;
         }
     }
     return nullptr;
+}
+
+CReference* CSearchResultList::GetFirstArticle()
+{
+    const HTREEITEM item = FindFirstArticle(GetRootItem());
+    if (!item)
+        return nullptr;
+    SelectItem(item);
+    return ReferenceOf(item);
 }
 
 int CSearchResultList::Print(const CString& query, int mode)

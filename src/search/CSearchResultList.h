@@ -26,8 +26,9 @@ public:
     BOOL CreateList(const RECT& rect, CWnd* parent);
     // Shows the references (the list takes them; none empties it).
     void FillList(std::unique_ptr<CReferenceList> references);
-    // The first available article in tree order, its parent expanded and
-    // its line selected; none when there is none.
+    // The first available article in tree order, at whatever depth, the
+    // items above it expanded and its line selected; none when there is
+    // none.
     CReference* GetFirstArticle();
     const CReferenceList* GetReferences() const { return m_references.get(); }
     // Prints the references under the query; nothing with fewer than two
@@ -46,6 +47,10 @@ protected:
 
 private:
     CReference* ReferenceOf(HTREEITEM item) const;
+    static bool OpensAsFirstArticle(const CReference* reference);
+    // The first article among `first`, its later siblings and everything
+    // beneath them, in tree order.
+    HTREEITEM FindFirstArticle(HTREEITEM first);
 
     std::unique_ptr<CReferenceList> m_references;
 };

@@ -13,6 +13,7 @@
 #include "search/CWildcardListDlg.h"
 #include "search/MediaFilterState.h"
 #include "search/SearchQueryText.h"
+#include "search/SearchTabLayout.h"
 #include "search/cschkdlg.h"
 #include "search/keyword.h"
 #include "search/query.h"
@@ -34,7 +35,6 @@ constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
 constexpr COLORREF kFrameOuter = PALETTERGB(189, 185, 155);
 constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
 constexpr int kTopicBand = 114;
-constexpr int kWordBand = 202;
 constexpr int kArticleType = 0x100;
 constexpr int kMapType = 0x4000;
 constexpr const char* kConnectorTexts[] = {"and", "or", "not"};
@@ -138,8 +138,10 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
                         kFindWithinId);
     m_findWithin.LoadStateBitmaps(7358, 7357);
     m_findWithin.SetChecked(TRUE);
-    m_wordsOption.Create(" WORDS", WS_CHILD | BS_AUTORADIOBUTTON, CRect(m_margin + 15, 124, m_margin + 90, 137), this,
-                         kWordsOptionId);
+    // The caption is indented past the distance box that lies over the
+    // option.
+    m_wordsOption.Create(" WORDS", WS_CHILD | BS_AUTORADIOBUTTON | kRadioIndentCaption,
+                         CRect(m_margin + 15, 124, m_margin + 125, 137), this, kWordsOptionId);
     m_wordsOption.LoadStateBitmaps(7358, 7357);
     m_distance.Create(WS_CHILD | WS_BORDER, CRect(m_margin + 33, 120, m_margin + 55, 139), this, kDistanceId);
     m_distance.SetLimitText(2);
@@ -256,10 +258,8 @@ void CSearchTabWin::RunSearch(CString query)
         m_previousScope = m_scope;
         Stored(m_nSearchMode).DeleteAll();
         std::string text = query.str();
-        if (kw_is_open()) {
-            CSpellCheckDlg spellCheck(GetPopupPosition(), GetParent() ? GetParent() : this);
-            spellCheck.CheckQuery(text);
-        }
+        CSpellCheckDlg spellCheck(GetPopupPosition(), GetParent() ? GetParent() : this);
+        spellCheck.CheckQuery(text);
         if (CLinkManager* links = Links())
             links->SearchTopics(CString(text.c_str()), &Stored(m_nSearchMode), m_nSearchMode == TopicSearch ? 1 : 0);
         m_queries[mode] = query;
@@ -435,7 +435,7 @@ int CSearchTabWin::BandHeight() const
         return kTopicBand;
     CRect client;
     GetClientRect(&client);
-    return kWordBand + (client.Height() - kWordBand <= 50 ? -16 : 0);
+    return GetWordSearchLayout(client.Width(), client.Height(), m_margin).bandHeight;
 }
 
 void CSearchTabWin::LayoutControls()
@@ -462,26 +462,20 @@ void CSearchTabWin::LayoutControls()
         m_resultList.MoveWindow(0, kTopicBand, w, std::max(50, h - kTopicBand));
         return;
     }
-    const int d = BandHeight() - kWordBand;
-    // The connectors keep their width and the boxes beside them start
-    // after them, whatever the margin.
-    const int boxLeft = m + 63;
-    const int boxWidth = std::max(1, w - boxLeft - m);
-    m_wordBoxes[0].MoveWindow(m, 21 + d, std::max(1, w - 2 * m), 19);
-    m_connectors[0].MoveWindow(m, 41 + d, 60, 19);
-    m_wordBoxes[1].MoveWindow(boxLeft, 41 + d, boxWidth, 19);
-    m_connectors[1].MoveWindow(m, 61 + d, 60, 19);
-    m_wordBoxes[2].MoveWindow(boxLeft, 61 + d, boxWidth, 19);
-    const int labelBottom = 96;
-    m_findWithin.MoveWindow(m + 15, labelBottom + d + 6, 15, 13);
-    m_scopeChoice.MoveWindow(m + 33, labelBottom + d + 2, std::max(1, w - 2 * m - 35), 19);
-    m_wordsOption.MoveWindow(m + 15, 124 + d, 75, 13);
-    m_distance.MoveWindow(m + 90, 120 + d, 22, 19);
-    m_filterButton.SetWindowPos(nullptr, left, 150 + d, 0, 0, kMove);
-    m_toTopicSearch.SetWindowPos(nullptr, right(m_toTopicSearch), 150 + d, 0, 0, kMove);
-    m_closeButton.SetWindowPos(nullptr, left, 175 + d, 0, 0, kMove);
-    m_searchButton.SetWindowPos(nullptr, right(m_searchButton), 173 + d - 4, 0, 0, kMove);
-    m_resultList.MoveWindow(0, kWordBand + d, w, std::max(1, h - kWordBand - d));
+    const WordSearchLayout layout = GetWordSearchLayout(w, h, m);
+    for (std::size_t i = 0; i < m_wordBoxes.size(); ++i)
+        m_wordBoxes[i].MoveWindow(&layout.wordBoxes[i]);
+    for (std::size_t i = 0; i < m_connectors.size(); ++i)
+        m_connectors[i].MoveWindow(&layout.connectors[i]);
+    m_findWithin.MoveWindow(&layout.findWithin);
+    m_scopeChoice.MoveWindow(&layout.scopeChoice);
+    m_wordsOption.MoveWindow(&layout.wordsOption);
+    m_distance.MoveWindow(&layout.distance);
+    m_filterButton.SetWindowPos(nullptr, left, layout.upperButtonsY, 0, 0, kMove);
+    m_toTopicSearch.SetWindowPos(nullptr, right(m_toTopicSearch), layout.upperButtonsY, 0, 0, kMove);
+    m_closeButton.SetWindowPos(nullptr, left, layout.lowerButtonsY, 0, 0, kMove);
+    m_searchButton.SetWindowPos(nullptr, right(m_searchButton), layout.lowerButtonsY, 0, 0, kMove);
+    m_resultList.MoveWindow(0, layout.bandHeight, w, layout.listHeight);
 }
 
 void CSearchTabWin::OnSize(UINT type, int cx, int cy)
@@ -523,7 +517,7 @@ void CSearchTabWin::OnPaint()
     dc.SetTextColor(PALETTERGB(0, 0, 0));
     if (entry.top + 3 >= 11)
         dc.TextOut(27, 3, CString("ENTER SEARCH WORDS"));
-    const int labelY = words ? 82 + band - kWordBand : 48;
+    const int labelY = words ? GetWordSearchLayout(client.Width(), client.Height(), m_margin).label.top : 48;
     if (words)
         dc.TextOut(m_margin, labelY, CString("FIND WITHIN:"));
     const CString filters = m_filtersOn ? "FILTERS ON" : "FILTERS OFF";

@@ -206,17 +206,24 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     ASSERT_GT(found, 0);
     item.hItem = HandleOfKey(found);
     ASSERT_TRUE(browser->GetItemSource()->GetItem(&item));
-    EXPECT_EQ(CString(item.pszText).Left(6), wanted.Left(6));
+    const CString stored(item.pszText);
+    EXPECT_EQ(stored.Left(6), wanted.Left(6));
     browser->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
     uitest::ProcessMessages();
+    // The picked item's reference takes the title as stored, line end and
+    // all.
     const std::vector<std::string> picked = ShownTitles(*browser);
     ASSERT_EQ(picked.size(), 1u);
-    EXPECT_EQ(picked[0].substr(0, 6), std::string(wanted.Left(6).GetString()));
-    // The find line then holds the picked title alone, all of it selected, so
-    // that what is typed next starts a new search instead of adding to it.
+    EXPECT_EQ(picked[0], std::string(stored.GetString()));
+    EXPECT_NE(stored, CString(wanted)) << "the stored title ends its line";
+    // The find line then holds the picked title alone, without its line end
+    // and all of it selected, so that what is typed next starts a new search
+    // instead of adding to it.
+    CString shown = stored;
+    shown.TrimRight();
     CString line;
     browser->GetEditLine().GetWindowText(line);
-    EXPECT_EQ(std::string(line.GetString()), picked[0]);
+    EXPECT_EQ(line, shown);
     int start = -1;
     int end = -1;
     browser->GetEditLine().GetSel(start, end);

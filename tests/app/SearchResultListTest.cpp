@@ -2,7 +2,7 @@
 // here: a heading with its sub-entries shows as one bold, expandable entry
 // with the entries beneath and the icons of their kinds; a double click
 // asks the parent to open the item; the first article opened is never a
-// cross-reference; the printout follows the references,
+// cross-reference and is found at any depth; the printout follows the references,
 // collapsed headings included, and a single line is not printed.
 
 #include "content/cref.h"
@@ -120,6 +120,30 @@ TEST_F(SearchResultListTest, TheFirstArticleOpenedIsOneWithAContentNumber)
     crossReferencesOnly->Add(Make(0, "See Writer", 0x100, 3));
     list.FillList(std::move(crossReferencesOnly));
     EXPECT_EQ(list.GetFirstArticle(), nullptr);
+}
+
+TEST_F(SearchResultListTest, TheFirstArticleIsFoundAtAnyDepthWithTheItemsAboveItOpened)
+{
+    // A level-4 entry inside a heading holds the entries after it: the
+    // first article lies two levels down, below the media entry before it.
+    auto found = std::make_unique<CReferenceList>();
+    found->Add(Make(0, "Volcanoes", 0, 0));
+    found->Add(Make(5001, "Eruption film", 0x400, 3));
+    found->Add(Make(0, "Volcanoes of Italy", 0, 4));
+    found->Add(Make(5002, "Vesuvius map", 0x4000, 3));
+    found->Add(Make(5003, "Vesuvius", 0x100, 3));
+    list.FillList(std::move(found));
+    uitest::ProcessMessages();
+    const HTREEITEM heading = list.GetRootItem();
+    const HTREEITEM group = list.GetNextSiblingItem(list.GetChildItem(heading));
+    ASSERT_EQ(list.GetItemText(group), CString("Volcanoes of Italy"));
+    ASSERT_NE(list.GetChildItem(group), nullptr);
+
+    const CReference* first = list.GetFirstArticle();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTitle(), CString("Vesuvius"));
+    uitest::ProcessMessages();
+    EXPECT_EQ(list.GetItemText(list.GetSelectedItem()), CString("Vesuvius"));
 }
 
 TEST_F(SearchResultListTest, PrintsEveryReferenceButNotASingleLine)

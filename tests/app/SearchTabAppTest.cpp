@@ -1,6 +1,7 @@
 // The search tab in the program over the small sample, with the article
 // viewer: topic and word searches typed into the tab show their results and
-// open the first article with its hits; the media filter hides and shows
+// open the first article with its hits; Word Search places its controls
+// by its layout; the media filter hides and shows
 // kinds (no filter shows everything again); the spell check offers index
 // words for a misspelt word and the corrected query is searched; the
 // wildcard word list's choice narrows the hits; a search without results
@@ -16,6 +17,7 @@
 #include "search/CSearchTabWin.h"
 #include "search/CWildcardListDlg.h"
 #include "search/SearchRegistration.h"
+#include "search/SearchTabLayout.h"
 #include "search/cschkdlg.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"
@@ -249,6 +251,38 @@ TEST_F(SearchTabAppTest, WordSearchOpensTheArticleWithItsHitsAndFiltersByKind)
     EXPECT_FALSE(tab->FiltersOn());
     EXPECT_EQ(tab->GetMask(), kNoFilterMask);
     EXPECT_EQ(Shown().GetCount(), all);
+}
+
+TEST_F(SearchTabAppTest, WordSearchPlacesItsControlsByTheLayout)
+{
+    ASSERT_NE(tab, nullptr);
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    auto placeOf = [&](UINT id) {
+        CRect rect;
+        if (CWnd* control = tab->GetDlgItem(id)) {
+            control->GetWindowRect(&rect);
+            tab->ScreenToClient(&rect);
+        }
+        return rect;
+    };
+    CRect client;
+    tab->GetClientRect(&client);
+    const int margin = placeOf(CSearchTabWin::kWordBoxIds[0]).left;
+    const WordSearchLayout layout = GetWordSearchLayout(client.Width(), client.Height(), margin);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(placeOf(CSearchTabWin::kWordBoxIds[i]), layout.wordBoxes[i]) << i;
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(placeOf(CSearchTabWin::kConnectorIds[i]), layout.connectors[i]) << i;
+    EXPECT_EQ(placeOf(CSearchTabWin::kScopeChoiceId), layout.scopeChoice);
+    EXPECT_EQ(placeOf(CSearchTabWin::kWordsOptionId), layout.wordsOption);
+    EXPECT_EQ(placeOf(CSearchTabWin::kDistanceId), layout.distance);
+    EXPECT_EQ(placeOf(CSearchTabWin::kDistanceId).left, margin + 33);
+    EXPECT_EQ(placeOf(CSearchTabWin::kFilterId).top, layout.upperButtonsY);
+    EXPECT_EQ(placeOf(CSearchTabWin::kToTopicSearchId).top, layout.upperButtonsY);
+    EXPECT_EQ(placeOf(CSearchTabWin::kCloseId).top, layout.lowerButtonsY);
+    EXPECT_EQ(placeOf(CSearchTabWin::kSearchId).top, layout.lowerButtonsY);
+    EXPECT_EQ(placeOf(CSearchResultList::kListId).top, layout.bandHeight);
 }
 
 TEST_F(SearchTabAppTest, TheSpellCheckCorrectsTheQueryAndNothingFoundShowsTheNotice)

@@ -1,6 +1,7 @@
 // The table window over a small table with one footnote: the bands, the
 // panes' split and visibility, the footnote marker drawn in the footnote
-// pane, footnotes off and on, the way back to the article, and printing
+// pane, footnotes off and on, a paint laying the window out again, the way
+// back to the article, and printing
 // with the page limit; the grid's mouse (a click on a word, a drag across
 // lines and below the pane, the links), its scrolling by columns and the
 // ranges of both panes after a resize.
@@ -257,6 +258,30 @@ TEST_F(TableWindowTest, WithoutFootnotesTheGridTakesTheWholeHeight)
     window.ScreenToClient(&back);
     EXPECT_EQ(back.left, 10);
     EXPECT_EQ(back.bottom, ClientHeight() - 10);
+}
+
+// Painting ends with the layout: panes and buttons moved away come back
+// to their places with the next paint, and not while the window is busy.
+TEST_F(TableWindowTest, APaintPutsThePanesAndButtonsBackInPlace)
+{
+    Open(1);
+    const int h = ClientHeight();
+    window.GetGridPane().MoveWindow(0, 40, 200, 100);
+    window.GetFootnotePane().MoveWindow(0, 0, 50, 20);
+    window.GetBackButton().MoveWindow(300, 5, 128, 33);
+    window.Invalidate();
+    window.UpdateWindow();
+    uitest::ProcessMessages();
+    CRect grid, footnotes, back;
+    window.GetGridPane().GetWindowRect(&grid);
+    window.GetFootnotePane().GetWindowRect(&footnotes);
+    window.GetBackButton().GetWindowRect(&back);
+    window.ScreenToClient(&grid);
+    window.ScreenToClient(&footnotes);
+    window.ScreenToClient(&back);
+    EXPECT_EQ(grid, CRect(0, 0, 640, GetGridPaneHeight(h)));
+    EXPECT_EQ(footnotes, CRect(0, GetGridPaneHeight(h), 640, GetGridPaneHeight(h) + GetFootnotePaneHeight(h)));
+    EXPECT_EQ(back.TopLeft(), CPoint(10, h - 33 - 10));
 }
 
 TEST_F(TableWindowTest, BackToTheArticleDropsTheTableHit)

@@ -1,5 +1,6 @@
 // The search tab's rules without a window: the word query built from the
-// boxes, the query carried over when the mode switches, the media filter's
+// boxes, the query carried over when the mode switches, the Word Search
+// layout on tall and short clients, the media filter's
 // ticks and masks, and the wildcard word list's
 // lines and reported choices.
 
@@ -7,6 +8,7 @@
 #include "content/creflst.h"
 #include "search/MediaFilterState.h"
 #include "search/SearchQueryText.h"
+#include "search/SearchTabLayout.h"
 #include "search/WildcardWords.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,41 @@ TEST(SearchQueryTextTest, CutsBeforeTheFirstOperatorWordAfterTheFirst)
     EXPECT_TRUE(HoldsWildcard("cat*"));
     EXPECT_TRUE(HoldsWildcard("199#"));
     EXPECT_FALSE(HoldsWildcard("cat dog"));
+}
+
+TEST(SearchTabLayoutTest, WordSearchControlsSitOnTheirRowsAndMoveUpOnAShortClient)
+{
+    struct Case {
+        int width, height, margin, shift;
+    } cases[] = {{213, 383, 12, 0}, {213, 383, 3, 0}, {213, 252, 12, -16}, {213, 253, 3, 0}, {150, 200, 3, -16}};
+    for (const Case& c : cases) {
+        const WordSearchLayout l = GetWordSearchLayout(c.width, c.height, c.margin);
+        const int m = c.margin, d = c.shift;
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " margin " << m);
+        EXPECT_EQ(l.shift, d);
+        EXPECT_EQ(l.wordBoxes[0], CRect(m, 21 + d, c.width - m, 40 + d));
+        for (std::size_t i = 0; i < 2; ++i) {
+            const int top = 41 + 20 * static_cast<int>(i) + d;
+            EXPECT_EQ(l.connectors[i].left, m);
+            EXPECT_EQ(l.connectors[i].top, top);
+            EXPECT_EQ(l.wordBoxes[i + 1].top, top);
+            EXPECT_EQ(l.wordBoxes[i + 1].Height(), 19);
+            EXPECT_EQ(l.wordBoxes[i + 1].right, c.width - m);
+            // Side by side, never over each other.
+            EXPECT_LT(l.connectors[i].right, l.wordBoxes[i + 1].left);
+        }
+        EXPECT_EQ(l.wordBoxes[1].left, m == 3 ? 66 : m + 63);
+        EXPECT_EQ(l.label, CRect(m, 82 + d, m + 100, 96));
+        EXPECT_EQ(l.findWithin.TopLeft(), CPoint(m + 15, 102 + d));
+        EXPECT_EQ(l.scopeChoice.TopLeft(), CPoint(m + 33, 98 + d));
+        EXPECT_EQ(l.scopeChoice.Width(), c.width - 2 * m - 35);
+        EXPECT_EQ(l.wordsOption.TopLeft(), CPoint(m + 15, 124 + d));
+        EXPECT_EQ(l.distance.TopLeft(), CPoint(m + 33, 120 + d));
+        EXPECT_EQ(l.upperButtonsY, 150 + d);
+        EXPECT_EQ(l.lowerButtonsY, 173 + d);
+        EXPECT_EQ(l.bandHeight, 202 + d);
+        EXPECT_EQ(l.listHeight, std::max(1, c.height - 202 - d));
+    }
 }
 
 TEST(MediaFilterStateTest, TicksAndMasks)
