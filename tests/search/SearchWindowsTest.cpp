@@ -2,7 +2,7 @@
 // Enter closes the "No Topics Found." notice although the word box the
 // search was typed in had the keys, and the wildcard word list is the
 // toolkit's list with drawn bars on palette entry 47, in match order, whose
-// selected words Go reports; and while the filter popup is shown its
+// selected words Go reports (Enter leaves it open); and while the filter popup is shown its
 // keyboard hook takes Tab, Enter and Esc wherever the focus is.
 
 #include "platform/testseam/TestSeam.h"
@@ -96,10 +96,23 @@ TEST_F(SearchWindowsTest, TheWildcardWordListIsTheToolkitsListInMatchOrderOnEntr
         uitest::Click(uitest::ToScreen(list->GetSafeHwnd(), first.CenterPoint()));
         uitest::Click(uitest::ToScreen(list->GetSafeHwnd(), last.CenterPoint()), uitest::Button::Left, MK_CONTROL);
         uitest::ProcessMessages();
+        // Enter ends nothing, whether the list or the dialog has the keys;
+        // Go does.
         uitest::PressKey(VK_RETURN);
         uitest::ProcessMessages();
+        EXPECT_TRUE(dialog.ContinueModal()) << "Enter in the list";
+        dialog.SetFocus();
+        uitest::PressKey(VK_RETURN);
+        uitest::ProcessMessages();
+        EXPECT_TRUE(dialog.ContinueModal()) << "Enter in the dialog";
+        CWnd* go = dialog.GetDlgItem(CWildcardListDlg::kGoId);
+        ASSERT_NE(go, nullptr);
+        CRect goRect;
+        go->GetWindowRect(&goRect);
+        uitest::Click(goRect.CenterPoint());
+        uitest::ProcessMessages();
     });
-    EXPECT_EQ(dialog.DoModal(), IDOK) << "Enter acts as Go";
+    EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(lines, (std::vector<std::string>{"OXYGEN", "HYDROGEN", "NITROGEN", "HALOGEN"}));
     EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 1}));
     EXPECT_EQ(bar, RGB(141, 141, 141)) << "the test palette's entry 47";
