@@ -6,6 +6,8 @@
 // keyboard hook takes Tab, Enter and Esc wherever the focus is.
 
 #include "platform/testseam/TestSeam.h"
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/VirtualKeys.h"
 #include "search/CMediaFilterWnd.h"
@@ -21,12 +23,15 @@ namespace {
 class FilterOwner : public CWnd {
 public:
     std::vector<std::pair<UINT, LPARAM>> heard;
+    std::vector<WPARAM> closedWith;  // the wParam of each 0x7E9
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == kSearchFilterClosedMessage || message == kSearchFilterMaskMessage)
             heard.emplace_back(message, lParam);
+        if (message == kSearchFilterClosedMessage)
+            closedWith.push_back(wParam);
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -161,6 +166,80 @@ TEST_F(SearchWindowsTest, TheFilterPopupsHookTakesTabEnterAndEscWhereverTheFocus
     EXPECT_EQ(CWnd::GetFocus(), &parent);
     EXPECT_EQ(owner.heard.size(), 1U);
     owner.DestroyWindow();
+}
+
+POINT CentreOf(CWnd& window)
+{
+    CRect rect;
+    window.GetWindowRect(&rect);
+    return rect.CenterPoint();
+}
+
+TEST_F(SearchWindowsTest, TheFilterPopupsLastKindUntickedGivesNoneTheFocus)
+{
+    FilterOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    CMediaFilterWnd popup;
+    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
+    popup.ShowWindow(SW_SHOW);
+    uitest::ProcessMessages();
+    CWnd* sounds = popup.GetDlgItem(103);
+    CWnd* maps = popup.GetDlgItem(108);
+    CWnd* none = popup.GetDlgItem(kFilterNoneId);
+    ASSERT_TRUE(sounds && maps && none);
+
+    uitest::Click(CentreOf(*sounds));
+    uitest::Click(CentreOf(*maps));
+    uitest::Click(CentreOf(*sounds));
+    uitest::ProcessMessages();
+    EXPECT_FALSE(popup.GetState().IsChecked(kFilterNoneId));
+    EXPECT_EQ(CWnd::GetFocus(), sounds) << "a kind is still ticked";
+    uitest::Click(CentreOf(*maps));
+    uitest::ProcessMessages();
+    EXPECT_TRUE(popup.GetState().IsChecked(kFilterNoneId));
+    EXPECT_EQ(CWnd::GetFocus(), none);
+    owner.DestroyWindow();
+}
+
+TEST_F(SearchWindowsTest, TheFilterPopupsCloseBoxTellsTheOwnerBeforeItCloses)
+{
+    FilterOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    CMediaFilterWnd popup;
+    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
+    popup.ShowWindow(SW_SHOW);
+    uitest::ProcessMessages();
+    CRect window;
+    popup.GetWindowRect(&window);
+    uitest::Click(CPoint(window.left + 13, window.top + 11));
+    uitest::ProcessMessages();
+    EXPECT_FALSE(popup.IsWindowVisible());
+    EXPECT_EQ(owner.closedWith, (std::vector<WPARAM>{SC_CLOSE}));
+    EXPECT_EQ(owner.heard, (std::vector<std::pair<UINT, LPARAM>>{{kSearchFilterClosedMessage, 0}})) << "no mask";
+    owner.DestroyWindow();
+}
+
+TEST_F(SearchWindowsTest, TheFilterPopupsButtonsAndTextsStandOnItsCream)
+{
+    CMediaFilterWnd popup;
+    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, nullptr));
+    CWnd* sounds = popup.GetDlgItem(103);
+    ASSERT_NE(sounds, nullptr);
+    constexpr COLORREF kCream = RGB(255, 249, 224);
+    const struct {
+        UINT message;
+        bool cream;
+    } cases[] = {{WM_CTLCOLORBTN, true}, {WM_CTLCOLORSTATIC, true}, {WM_CTLCOLOREDIT, false}, {WM_CTLCOLORLISTBOX, false}};
+    for (const auto& c : cases) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const auto brush = reinterpret_cast<HBRUSH>(popup.SendMessage(
+            c.message, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(sounds->GetSafeHwnd())));
+        LOGBRUSH log{};
+        ASSERT_TRUE(brush && CBrush::FromHandle(brush)->GetLogBrush(&log)) << c.message;
+        EXPECT_EQ((log.lbColor & 0xFFFFFF) == kCream, c.cream) << c.message;
+        EXPECT_EQ((dc.GetBkColor() & 0xFFFFFF) == kCream, c.cream) << c.message;
+    }
 }
 
 } // namespace
