@@ -49,6 +49,7 @@ int CMediaFilterWnd::OnCreate(LPCREATESTRUCT cs)
         return -1;
     CreateArialFont(m_titleFont, *this, 8, FW_BOLD);
     CreateArialFont(m_checkFont, *this, 8, FW_NORMAL);
+    m_background.CreateSolidBrush(kCream);
     for (std::size_t i = 0; i < kMediaFilterKinds.size(); ++i) {
         const MediaFilterKind& kind = kMediaFilterKinds[i];
         auto check = std::make_unique<CRadioButton>();
@@ -76,8 +77,12 @@ void CMediaFilterWnd::ShowState()
 
 void CMediaFilterWnd::OnCheck(UINT id)
 {
+    const bool noneBefore = m_state.IsChecked(kFilterNoneId);
     m_state.Press(id);
     ShowState();
+    // The last kind unticked: NONE is ticked again and takes the focus.
+    if (!noneBefore && m_state.IsChecked(kFilterNoneId) && m_checks.front())
+        m_checks.front()->SetFocus();
 }
 
 void CMediaFilterWnd::OnOK()
@@ -155,6 +160,22 @@ void CMediaFilterWnd::FocusNextCheck()
             next = (i + 1) % m_checks.size();
     if (m_checks[next])
         m_checks[next]->SetFocus();
+}
+
+void CMediaFilterWnd::OnNcLButtonDown(UINT hitTest, CPoint point)
+{
+    if (hitTest == HTSYSMENU && m_owner)
+        m_owner->SendMessage(kSearchFilterClosedMessage, SC_CLOSE, 0);
+    CGenericTabWin::OnNcLButtonDown(hitTest, point);
+}
+
+HBRUSH CMediaFilterWnd::OnCtlColor(CDC* dc, CWnd* window, UINT kind)
+{
+    if ((kind == CTLCOLOR_BTN || kind == CTLCOLOR_STATIC) && m_background.GetSafeHandle()) {
+        dc->SetBkColor(kCream);
+        return m_background;
+    }
+    return CGenericTabWin::OnCtlColor(dc, window, kind);
 }
 
 BOOL CMediaFilterWnd::OnCommand(WPARAM wParam, LPARAM lParam)

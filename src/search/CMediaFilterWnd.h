@@ -1,13 +1,17 @@
 #pragma once
 // CMediaFilterWnd: the "Filter" popup of the search tab. The user ticks the
-// media kinds to keep, or NONE for no filtering; OK sends the owner 0x7E9
-// (0, 0), hides, then sends 0x7E8 (0, mask); Cancel sends 0x7E9 and hides,
-// the ticks staying as they were left. While it is shown a keyboard hook of
+// media kinds to keep, or NONE for no filtering (unticking the last kind
+// ticks NONE and gives it the focus); OK sends the owner 0x7E9 (0, 0),
+// hides, then sends 0x7E8 (0, mask); Cancel sends 0x7E9 and hides, the ticks
+// staying as they were left; a press on the close box sends 0x7E9
+// (SC_CLOSE, 0) before the panel closes. Its buttons and texts stand on the
+// popup's cream. While it is shown a keyboard hook of
 // the thread takes Tab (the focus moves down the buttons), Enter (OK) and
 // Esc (Cancel) wherever the focus is; their releases go on to the window,
 // every other key to the next hook. The popup owns its buttons, fonts and
 // hook; the owner (the search tab) outlives it.
 
+#include "platform/ui/CBrush.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/WindowsHooks.h"
 #include "search/MediaFilterState.h"
@@ -43,6 +47,8 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnPaint() override;
+    void OnNcLButtonDown(UINT hitTest, CPoint point) override;
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind) override;
     void OnShowWindow(BOOL show, UINT status) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -65,4 +71,5 @@ private:
     CDibButton m_cancel;
     CFont m_titleFont;
     CFont m_checkFont;
+    CBrush m_background;
 };

@@ -80,7 +80,7 @@ BOOL CWildcardListDlg::OnInitDialog()
     if (m_list) {
         m_list->DeleteAllItems();
         m_list->AddWords(m_words);
-        // The keys go to the list: arrows move, Enter acts as Go.
+        // The keys go to the list: the arrows move and select.
         m_list->SetFocus();
     }
     // The caller's text is used up.

@@ -3,8 +3,8 @@
 // picks the index words a wildcard term is to search for. It shows the
 // words in match order with multiple selection; Go with at least one word
 // selected ends it with IDOK and a flag of 1 for every selected word in the
-// caller's selection; Go with none selected does nothing; Cancel, Esc and
-// the close box end it with IDCANCEL. The caller owns the word text and
+// caller's selection; Go with none selected does nothing, and so does
+// Enter; Cancel, Esc and the close box end it with IDCANCEL. The caller owns the word text and
 // the flags; the dialog owns its buttons, list (the toolkit's list with
 // drawn bars, CWildcardListWnd) and font.
 
@@ -34,8 +34,9 @@ public:
     BOOL OnInitDialog() override;
     BOOL DestroyWindow() override;
     void OnGo();
-    // Enter acts as Go.
-    void OnOK() override { OnGo(); }
+    // Enter, which reaches the dialog as OK, leaves it open: Go alone ends
+    // it with IDOK.
+    void OnOK() override {}
     CWildcardListWnd* GetList() const { return m_list.get(); }
 
 protected:

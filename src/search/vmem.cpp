@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -66,7 +67,7 @@ struct State {
     int factor = 2;
     int lockedImmediates = 0;
     bool swapping = true;
-    bool swapOpened = false;
+    bool exitRegistered = false;  // VM_term runs at the process's end
     bool ioFailed = false;
     std::unique_ptr<ScratchFile> swap;
     std::uint32_t swapEnd = 0;
@@ -94,6 +95,16 @@ void VM_error(const char* function, const char* cause)
     std::snprintf(text, sizeof text, "\nVM system error - %s, %s\n", function, cause);
     ShowKeywordMessage(text);
 }
+
+// A read or write of the swap file failed: it is reported and recorded, and
+// the step carries on; the block concerned has undefined content.
+void VM_io_error(const char* function, const char* cause)
+{
+    S().ioFailed = true;
+    VM_error(function, cause);
+}
+
+constexpr const char* kWriteFailed = "write - possibly out of disk space.";
 
 Entry* EntryOf(VMHANDLE handle)
 {
@@ -401,13 +412,11 @@ bool CopySwapBytes(ScratchFile& from, std::uint32_t source, ScratchFile& to, std
     for (std::uint32_t done = 0; done < length;) {
         const std::uint32_t n = std::min<std::uint32_t>(piece.size(), length - done);
         if (from.ReadAt(source + done, piece.data(), n) != n) {
-            S().ioFailed = true;
-            VM_error(function, "read");
+            VM_io_error(function, "read");
             return false;
         }
         if (to.WriteAt(target + done, piece.data(), n) != n) {
-            S().ioFailed = true;
-            VM_error(function, "write - possibly out of disk space.");
+            VM_io_error(function, kWriteFailed);
             return false;
         }
         done += n;
@@ -530,8 +539,10 @@ void check_compact()
 // extent of that length, else the smallest larger one, else at the end.
 // When the end cannot take it (a full disk) while free extents exist, what
 // was written joins the free space, the file is compacted in place and the
-// search runs once more. Its offset, or -1.
-std::int32_t disk_next(const std::uint8_t* data, std::uint32_t length)
+// search runs once more. A write that still fails is reported and the copy
+// keeps the place it was given, its content undefined: no other block is
+// ever put there. The copy's offset.
+std::uint32_t disk_next(const std::uint8_t* data, std::uint32_t length)
 {
     State& s = S();
     for (int attempt = 0;; ++attempt) {
@@ -546,11 +557,8 @@ std::int32_t disk_next(const std::uint8_t* data, std::uint32_t length)
         }
         if (best != s.extents.end()) {
             const std::uint32_t offset = best->offset;
-            if (s.swap->WriteAt(offset, data, length) != length) {
-                s.ioFailed = true;
-                VM_error("disk_next", "write - possibly out of disk space.");
-                return -1;
-            }
+            if (s.swap->WriteAt(offset, data, length) != length)
+                VM_io_error("disk_next", kWriteFailed);
             if (best->length == length) {
                 s.extents.erase(best);
             } else {
@@ -560,18 +568,11 @@ std::int32_t disk_next(const std::uint8_t* data, std::uint32_t length)
             s.stats.swapFree -= length;
             s.stats.swapExtents = static_cast<std::uint32_t>(s.extents.size());
             s.swapGrew = false;
-            return static_cast<std::int32_t>(offset);
+            return offset;
         }
         const std::uint32_t offset = s.swapEnd;
         const std::size_t written = s.swap->WriteAt(offset, data, length);
-        if (written == length) {
-            s.swapEnd += length;
-            s.stats.swapEnd = s.swapEnd;
-            s.swapGrew = true;
-            s.flushPending = true;
-            return static_cast<std::int32_t>(offset);
-        }
-        if (attempt == 0 && !s.extents.empty()) {
+        if (written != length && attempt == 0 && !s.extents.empty()) {
             if (written > 0) {
                 s.swapEnd += static_cast<std::uint32_t>(written);
                 s.stats.swapEnd = s.swapEnd;
@@ -581,12 +582,19 @@ std::int32_t disk_next(const std::uint8_t* data, std::uint32_t length)
             ++s.stats.swapCompactions;
             continue;
         }
-        s.ioFailed = true;
-        VM_error("disk_next", "write - possibly out of disk space.");
-        return -1;
+        if (written != length)
+            VM_io_error("disk_next", kWriteFailed);
+        s.swapEnd += length;
+        s.stats.swapEnd = s.swapEnd;
+        s.swapGrew = true;
+        s.flushPending = true;
+        return offset;
     }
 }
 
+// Only an unlocked block in the pool goes out; false (reported) for any
+// other. A dirty block is written (a failed write is reported and the block
+// goes out all the same), a clean one keeps the copy it had, or none.
 bool page_out(VMHANDLE handle)
 {
     State& s = S();
@@ -601,17 +609,10 @@ bool page_out(VMHANDLE handle)
     }
     const std::uint8_t* data = s.pool.data() + entry->block;
     if (entry->kind & kDirty) {
-        if (entry->swapOffset < 0) {
-            const std::int32_t offset = disk_next(data, entry->length);
-            if (offset < 0)
-                return false;
-            entry = EntryOf(handle);
-            entry->swapOffset = offset;
-        } else if (s.swap->WriteAt(static_cast<std::uint32_t>(entry->swapOffset), data, entry->length) != entry->length) {
-            s.ioFailed = true;
-            VM_error("page_out", "write - possibly out of disk space.");
-            return false;
-        }
+        if (entry->swapOffset < 0)
+            entry->swapOffset = static_cast<std::int32_t>(disk_next(data, entry->length));
+        else if (s.swap->WriteAt(static_cast<std::uint32_t>(entry->swapOffset), data, entry->length) != entry->length)
+            VM_io_error("page_out", kWriteFailed);
     }
     lru_unlink(handle);
     rfree(entry->block, entry->length);
@@ -622,6 +623,10 @@ bool page_out(VMHANDLE handle)
     return true;
 }
 
+// Brings a block on disk back into the pool, clean, its swap copy kept;
+// false when it is not on disk, there is no swap file (both reported) or
+// the pool cannot take it. A failed read is reported and the block comes
+// back with undefined content.
 bool page_in(VMHANDLE handle)
 {
     State& s = S();
@@ -640,12 +645,8 @@ bool page_in(VMHANDLE handle)
     entry = EntryOf(handle);
     if (entry->swapOffset >= 0
         && s.swap->ReadAt(static_cast<std::uint32_t>(entry->swapOffset), s.pool.data() + offset, entry->length)
-               != entry->length) {
-        s.ioFailed = true;
-        VM_error("page_in", "read");
-        rfree(offset, entry->length);
-        return false;
-    }
+               != entry->length)
+        VM_io_error("page_in", "read");
     entry->block = offset;
     entry->kind = kMemory;
     --s.stats.onDisk;
@@ -718,12 +719,17 @@ const VmStats& VM_stats() { return S().stats; }
 int VM_open_swap()
 {
     State& s = S();
-    if (s.swapOpened)
+    if (s.swap)
         return 0;
-    s.swapOpened = true;
+    if (!s.exitRegistered) {
+        s.exitRegistered = true;
+        std::atexit(VM_term);
+    }
     s.swapEnd = 0;
+    s.swapGrew = s.flushPending = false;
     s.extents.clear();
     s.stats.swapEnd = s.stats.swapFree = s.stats.swapExtents = s.stats.swapCompactions = 0;
+    s.stats.inMemory = s.stats.onDisk = s.stats.locked = 0;
     if (!s.swapping)
         return 0;
     s.swap = MakeSwapFile();
@@ -737,8 +743,8 @@ VMHANDLE VM_alloc(unsigned length, int zero)
     State& s = S();
     if (length == 0 || length > kVmMaxBlock || s.chunks.empty())
         return 0;
-    if (s.swapping && !s.swapOpened)
-        VM_open_swap();
+    if (s.swapping && !s.swap && VM_open_swap() != 0)
+        return 0;
     check_compact();
     const VMHANDLE handle = vmget_head();
     if (!handle)
@@ -904,7 +910,6 @@ void VM_end()
 {
     State& s = S();
     s.swap.reset();
-    s.swapOpened = false;
     s.swapEnd = 0;
     s.swapGrew = s.flushPending = false;
     s.extents.clear();

@@ -12,10 +12,13 @@
 //
 // The swap file is a private scratch file (created exclusively with mode
 // 0600, its name removed at once) in the "TFL" folder of the preferences,
-// else VMPATH, TEMP, TMPDIR or /tmp. When none can be made the manager runs
-// from the pool alone. A read or write error of the swap file is reported
-// once ("VM system error") and recorded (VM_io_failed) so that the engine
-// can drop the evaluation instead of using undefined data.
+// else VMPATH, TEMP, TMPDIR or /tmp. It is opened before the first block is
+// given out; while it cannot be made no block is given, and the next
+// allocation tries again. It is closed at the process's end (VM_term). A
+// read or write error of the swap file is reported ("VM system error") and
+// the step carries on, the block concerned holding undefined content; the
+// error is recorded (VM_io_failed) so that the engine can drop the
+// evaluation instead of using that content.
 //
 // One thread only; the module state is file-level, as the engine expects.
 
@@ -59,10 +62,15 @@ long VM_init(int enable);
 // thresholds say.
 void VM_settings(long limit, long unit, int factor, long freeBytes = -1, long freeExtents = -1, int method = -1);
 const VmStats& VM_stats();
-// 0 on success or with swapping off; 1 no unique name; 2 no file.
+// Opens the swap file unless it is open: registers VM_term for the
+// process's end (the first time), starts the swap state and the block
+// counters afresh and, with swapping on, makes the file. 0 on success or
+// with swapping off; 1 no unique name; 2 no file.
 int VM_open_swap();
+// Turns swapping off: no swap file is made and the pool alone serves.
 void VM_swap_off();
-// A new block of length bytes (zero-filled and dirty when zero is set), or 0.
+// A new block of length bytes (zero-filled and dirty when zero is set), or 0
+// (also while swapping is on and the swap file cannot be made).
 VMHANDLE VM_alloc(unsigned length, int zero);
 // The block's address, paged in when needed; null for handle 0, a free
 // entry or a block that cannot be brought in. write marks it dirty; lock 1

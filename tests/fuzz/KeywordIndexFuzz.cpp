@@ -1,16 +1,13 @@
 // The keyword index: an input is KWMST.NDX, REVKWMST.NDX, KEYWORD.LST,
 // KEYWORD.REV, OCCURENC.LST, DROPWORD.LST and a query, cut at the part
-// separator. The engine is started over the files (its pool alone, no swap
-// file) and the query evaluated, with and without its wildcard choice, as
+// separator. The engine is started over the files (swapping off: its pool
+// alone) and the query evaluated, with and without its wildcard choice, as
 // are a few fixed queries of every kind; every entry of a result is read.
 
 #include "ContentFuzzSupport.h"
 
-#include "platform/core/ScratchFile.h"
 #include "search/keyword.h"
 #include "search/vmem.h"
-
-#include <memory>
 
 namespace {
 
@@ -37,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     kw_close();
     VM_term();
-    VM_set_swap_factory([] { return std::unique_ptr<ScratchFile>(); });
+    VM_swap_off();
     if (kw_init() == 1) {
         ReadAll(kw_evaluate_query(query.c_str()));
         ReadAll(kw_search(query.c_str()));
@@ -48,6 +45,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     kw_close();
     VM_term();
-    VM_set_swap_factory(nullptr);
     return 0;
 }

@@ -2,10 +2,12 @@
 // Enter closes the "No Topics Found." notice although the word box the
 // search was typed in had the keys, and the wildcard word list is the
 // toolkit's list with drawn bars on palette entry 47, in match order, whose
-// selected words Go reports; and while the filter popup is shown its
+// selected words Go reports (Enter leaves it open); and while the filter popup is shown its
 // keyboard hook takes Tab, Enter and Esc wherever the focus is.
 
 #include "platform/testseam/TestSeam.h"
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/VirtualKeys.h"
 #include "search/CMediaFilterWnd.h"
@@ -21,12 +23,15 @@ namespace {
 class FilterOwner : public CWnd {
 public:
     std::vector<std::pair<UINT, LPARAM>> heard;
+    std::vector<WPARAM> closedWith;  // the wParam of each 0x7E9
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == kSearchFilterClosedMessage || message == kSearchFilterMaskMessage)
             heard.emplace_back(message, lParam);
+        if (message == kSearchFilterClosedMessage)
+            closedWith.push_back(wParam);
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -96,10 +101,23 @@ TEST_F(SearchWindowsTest, TheWildcardWordListIsTheToolkitsListInMatchOrderOnEntr
         uitest::Click(uitest::ToScreen(list->GetSafeHwnd(), first.CenterPoint()));
         uitest::Click(uitest::ToScreen(list->GetSafeHwnd(), last.CenterPoint()), uitest::Button::Left, MK_CONTROL);
         uitest::ProcessMessages();
+        // Enter ends nothing, whether the list or the dialog has the keys;
+        // Go does.
         uitest::PressKey(VK_RETURN);
         uitest::ProcessMessages();
+        EXPECT_TRUE(dialog.ContinueModal()) << "Enter in the list";
+        dialog.SetFocus();
+        uitest::PressKey(VK_RETURN);
+        uitest::ProcessMessages();
+        EXPECT_TRUE(dialog.ContinueModal()) << "Enter in the dialog";
+        CWnd* go = dialog.GetDlgItem(CWildcardListDlg::kGoId);
+        ASSERT_NE(go, nullptr);
+        CRect goRect;
+        go->GetWindowRect(&goRect);
+        uitest::Click(goRect.CenterPoint());
+        uitest::ProcessMessages();
     });
-    EXPECT_EQ(dialog.DoModal(), IDOK) << "Enter acts as Go";
+    EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(lines, (std::vector<std::string>{"OXYGEN", "HYDROGEN", "NITROGEN", "HALOGEN"}));
     EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 1}));
     EXPECT_EQ(bar, RGB(141, 141, 141)) << "the test palette's entry 47";
@@ -148,6 +166,80 @@ TEST_F(SearchWindowsTest, TheFilterPopupsHookTakesTabEnterAndEscWhereverTheFocus
     EXPECT_EQ(CWnd::GetFocus(), &parent);
     EXPECT_EQ(owner.heard.size(), 1U);
     owner.DestroyWindow();
+}
+
+POINT CentreOf(CWnd& window)
+{
+    CRect rect;
+    window.GetWindowRect(&rect);
+    return rect.CenterPoint();
+}
+
+TEST_F(SearchWindowsTest, TheFilterPopupsLastKindUntickedGivesNoneTheFocus)
+{
+    FilterOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    CMediaFilterWnd popup;
+    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
+    popup.ShowWindow(SW_SHOW);
+    uitest::ProcessMessages();
+    CWnd* sounds = popup.GetDlgItem(103);
+    CWnd* maps = popup.GetDlgItem(108);
+    CWnd* none = popup.GetDlgItem(kFilterNoneId);
+    ASSERT_TRUE(sounds && maps && none);
+
+    uitest::Click(CentreOf(*sounds));
+    uitest::Click(CentreOf(*maps));
+    uitest::Click(CentreOf(*sounds));
+    uitest::ProcessMessages();
+    EXPECT_FALSE(popup.GetState().IsChecked(kFilterNoneId));
+    EXPECT_EQ(CWnd::GetFocus(), sounds) << "a kind is still ticked";
+    uitest::Click(CentreOf(*maps));
+    uitest::ProcessMessages();
+    EXPECT_TRUE(popup.GetState().IsChecked(kFilterNoneId));
+    EXPECT_EQ(CWnd::GetFocus(), none);
+    owner.DestroyWindow();
+}
+
+TEST_F(SearchWindowsTest, TheFilterPopupsCloseBoxTellsTheOwnerBeforeItCloses)
+{
+    FilterOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    CMediaFilterWnd popup;
+    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
+    popup.ShowWindow(SW_SHOW);
+    uitest::ProcessMessages();
+    CRect window;
+    popup.GetWindowRect(&window);
+    uitest::Click(CPoint(window.left + 13, window.top + 11));
+    uitest::ProcessMessages();
+    EXPECT_FALSE(popup.IsWindowVisible());
+    EXPECT_EQ(owner.closedWith, (std::vector<WPARAM>{SC_CLOSE}));
+    EXPECT_EQ(owner.heard, (std::vector<std::pair<UINT, LPARAM>>{{kSearchFilterClosedMessage, 0}})) << "no mask";
+    owner.DestroyWindow();
+}
+
+TEST_F(SearchWindowsTest, TheFilterPopupsButtonsAndTextsStandOnItsCream)
+{
+    CMediaFilterWnd popup;
+    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, nullptr));
+    CWnd* sounds = popup.GetDlgItem(103);
+    ASSERT_NE(sounds, nullptr);
+    constexpr COLORREF kCream = RGB(255, 249, 224);
+    const struct {
+        UINT message;
+        bool cream;
+    } cases[] = {{WM_CTLCOLORBTN, true}, {WM_CTLCOLORSTATIC, true}, {WM_CTLCOLOREDIT, false}, {WM_CTLCOLORLISTBOX, false}};
+    for (const auto& c : cases) {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const auto brush = reinterpret_cast<HBRUSH>(popup.SendMessage(
+            c.message, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(sounds->GetSafeHwnd())));
+        LOGBRUSH log{};
+        ASSERT_TRUE(brush && CBrush::FromHandle(brush)->GetLogBrush(&log)) << c.message;
+        EXPECT_EQ((log.lbColor & 0xFFFFFF) == kCream, c.cream) << c.message;
+        EXPECT_EQ((dc.GetBkColor() & 0xFFFFFF) == kCream, c.cream) << c.message;
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -115,33 +117,103 @@ TEST_F(VirtualMemoryTest, AdjacentFreedSwapCopiesJoin)
     EXPECT_EQ(VM_stats().swapFree, 120000u);
 }
 
-TEST_F(VirtualMemoryTest, WithoutSwapFileThePoolAloneServesAndOverflowFails)
+TEST_F(VirtualMemoryTest, WithSwappingOffThePoolAloneServesAndOverflowFails)
 {
-    VM_set_swap_factory([] { return std::unique_ptr<ScratchFile>(); });
-    EXPECT_EQ(VM_open_swap(), 2);
+    VM_swap_off();
+    EXPECT_EQ(VM_open_swap(), 0);
     VM_init(1);
     EXPECT_NE(VM_alloc(60000, 0), 0);
     EXPECT_NE(VM_alloc(60000, 0), 0);
     EXPECT_NE(VM_alloc(60000, 0), 0);
     EXPECT_EQ(VM_alloc(60000, 0), 0);
+    EXPECT_EQ(swap.files, 0);
 }
 
-TEST_F(VirtualMemoryTest, SwapErrorsAreRecordedAndTheBlockKept)
+TEST_F(VirtualMemoryTest, WhileTheSwapFileCannotBeMadeNoBlockIsGivenAndEachAllocationTriesAgain)
+{
+    int asked = 0;
+    VM_set_swap_factory([&]() -> std::unique_ptr<ScratchFile> {
+        if (++asked <= 3)
+            return nullptr;
+        return std::make_unique<MemorySwapFile>(swap);
+    });
+    EXPECT_EQ(VM_open_swap(), 2);
+    VM_init(1);
+    EXPECT_EQ(VM_alloc(60000, 0), 0);
+    EXPECT_EQ(VM_alloc(10, 0), 0) << "not even an immediate block";
+    EXPECT_EQ(asked, 3);
+    EXPECT_NE(VM_alloc(10, 0), 0) << "the fourth try makes the file";
+    EXPECT_EQ(swap.files, 1);
+    EXPECT_NE(VM_alloc(60000, 0), 0);
+    EXPECT_EQ(VM_open_swap(), 0);
+    EXPECT_EQ(asked, 4) << "an open swap file is kept";
+}
+
+TEST_F(VirtualMemoryTest, OpeningTheSwapFileStartsTheBlockCountersAfresh)
+{
+    VM_swap_off();
+    VM_init(1);
+    const VMHANDLE a = VM_alloc(100, 0);
+    VM_alloc(10, 0);
+    ASSERT_NE(VM_addr(a, 0, 1), nullptr);
+    ASSERT_EQ(VM_stats().inMemory, 2u);
+    ASSERT_EQ(VM_stats().locked, 1u);
+    EXPECT_EQ(VM_open_swap(), 0);
+    EXPECT_EQ(VM_stats().inMemory, 0u);
+    EXPECT_EQ(VM_stats().onDisk, 0u);
+    EXPECT_EQ(VM_stats().locked, 0u);
+    EXPECT_EQ(VM_stats().swapCompactions, 0u);
+}
+
+// Says at its destruction that the swap file was closed.
+class ClosedSwapFile : public ScratchFile {
+public:
+    explicit ClosedSwapFile(bool& closed) : m_closed(closed) {}
+    ~ClosedSwapFile() override { m_closed = true; }
+    std::size_t ReadAt(std::uint64_t, void*, std::size_t) override { return 0; }
+    std::size_t WriteAt(std::uint64_t, const void*, std::size_t count) override { return count; }
+
+private:
+    bool& m_closed;
+};
+
+bool g_swapClosed = false;
+
+TEST(VirtualMemoryExitTest, TheSwapFileIsClosedAtTheProcessEnd)
+{
+    // A child process of its own, in which the handler below is registered
+    // before the swap file is opened: it runs after what the opening
+    // registered for the process's end.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            VM_set_swap_factory([] { return std::make_unique<ClosedSwapFile>(g_swapClosed); });
+            std::atexit([] { std::fputs(g_swapClosed ? "closed\n" : "still open\n", stderr); });
+            VM_open_swap();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^closed");
+}
+
+TEST_F(VirtualMemoryTest, SwapErrorsAreRecordedAndTheStepCarriesOn)
 {
     VM_init(1);
     VMHANDLE blocks[3];
     for (VMHANDLE& block : blocks)
         block = VM_alloc(60000, 1);
     swap.failWrites = true;
-    EXPECT_EQ(VM_alloc(60000, 0), 0);
+    EXPECT_NE(VM_alloc(60000, 0), 0) << "the oldest block went out although its write failed";
     EXPECT_TRUE(VM_io_failed());
-    EXPECT_NE(VM_addr(blocks[0], 0, 0), nullptr) << "a block that could not be written stays in memory";
+    EXPECT_EQ(VM_stats().onDisk, 1u);
+    EXPECT_EQ(VM_stats().swapEnd, 60000u) << "its copy keeps its place";
     VM_clear_io_failure();
     swap.failWrites = false;
     ASSERT_NE(VM_alloc(60000, 0), 0);
+    EXPECT_EQ(VM_stats().swapEnd, 120000u) << "the next copy goes after it";
     swap.failReads = true;
-    EXPECT_EQ(VM_addr(blocks[1], 0, 0), nullptr) << "the block paged out last cannot come back";
+    EXPECT_NE(VM_addr(blocks[1], 0, 0), nullptr) << "a block that cannot be read comes back undefined";
     EXPECT_TRUE(VM_io_failed());
+    EXPECT_EQ(VM_stats().onDisk, 2u);
 }
 
 TEST_F(VirtualMemoryTest, CompactionJoinsTheFreeSpaceAroundLockedBlocks)
@@ -244,7 +316,7 @@ TEST_F(SwapCompactionTest, AFullDiskIsMadeRoomOnByCompactingTheSwapFileInPlace)
     EXPECT_TRUE(Intact(next));
 }
 
-TEST_F(SwapCompactionTest, AFullDiskWithoutFreeExtentsStillFails)
+TEST_F(SwapCompactionTest, AFullDiskWithoutFreeExtentsIsReportedAndTheBlockGoesOutAllTheSame)
 {
     VM_settings(64000, 8000, -1);
     VM_init(1);
@@ -252,9 +324,10 @@ TEST_F(SwapCompactionTest, AFullDiskWithoutFreeExtentsStillFails)
     for (int k = 0; k < 5; ++k)
         blocks.push_back(MakeFilled(25000, static_cast<std::uint8_t>(k + 1)));
     swap.capacity = VM_stats().swapEnd;
-    EXPECT_EQ(VM_alloc(25000, 0), 0);
+    EXPECT_NE(VM_alloc(25000, 0), 0);
     EXPECT_TRUE(VM_io_failed());
     EXPECT_EQ(VM_stats().swapCompactions, 0u);
+    EXPECT_EQ(VM_stats().swapEnd, 100000u) << "the copy that did not fit keeps its place";
 }
 
 // A copy into the new swap file that fails part way (the disk fills) keeps

@@ -121,6 +121,8 @@ void CButton::RequestDraw(CDC& dc, UINT action)
     item.hwndItem = m_hWnd;
     item.hDC = dc.GetSafeHdc();
     GetClientRect(&item.rcItem);
+    // The owner first sets the DC's colours (WM_CTLCOLORBTN), then draws.
+    QueryControlColors(*this, dc, WM_CTLCOLORBTN);
     if (CWnd* target = NotificationTarget(*this))
         target->SendMessage(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }

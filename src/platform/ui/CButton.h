@@ -8,7 +8,8 @@
 // button clears the others of its group), then BN_CLICKED goes to the
 // owner. An owner-drawn button asks its owner to draw it (WM_DRAWITEM with
 // ODA_DRAWENTIRE when painted, ODA_SELECT when pressed or released,
-// ODA_FOCUS when it gains or loses the focus); the owner hands the
+// ODA_FOCUS when it gains or loses the focus), its owner having set the
+// DC's colours first (WM_CTLCOLORBTN); the owner hands the
 // request back to the button's DrawItem unless it draws the button itself.
 // Owner-drawn and radio buttons (and any with BS_NOTIFY) report double
 // clicks with BN_DOUBLECLICKED.

@@ -5,6 +5,7 @@
 #include "ControlTestSupport.h"
 
 #include "platform/ui/CButton.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/SysColors.h"
 
 using namespace control_test;
@@ -57,6 +58,48 @@ TEST_F(ButtonTest, OwnerDrawnButtonsAreAskedToDrawPressedAndFocusedStates)
     button.EnableWindow(FALSE);
     uitest::ProcessMessages();
     EXPECT_NE(button.requests.back().itemState & ODS_DISABLED, 0u);
+}
+
+// Gives its buttons' DCs colours of its own.
+class ColouringParent : public ParentWnd {
+public:
+    static constexpr COLORREF kText = RGB(200, 0, 0);
+    static constexpr COLORREF kBack = RGB(0, 0, 200);
+
+protected:
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind) override
+    {
+        if (kind != CTLCOLOR_BTN)
+            return ParentWnd::OnCtlColor(dc, window, kind);
+        dc->SetTextColor(kText);
+        dc->SetBkColor(kBack);
+        return GetSysColorBrush(COLOR_WINDOW);
+    }
+};
+
+class ColourReadingButton : public CButton {
+public:
+    void DrawItem(LPDRAWITEMSTRUCT item) override
+    {
+        CDC* dc = CDC::FromHandle(item->hDC);
+        colours.emplace_back(dc->GetTextColor(), dc->GetBkColor());
+    }
+    std::vector<std::pair<COLORREF, COLORREF>> colours;
+};
+
+TEST_F(ButtonTest, AnOwnerDrawnButtonDrawsWithTheColoursItsOwnerSets)
+{
+    ColouringParent parent;
+    ColourReadingButton button;
+    ASSERT_TRUE(button.Create("Go", WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 70, 40), &parent, 21));
+    uitest::ProcessMessages();
+    uitest::MouseDown(At(button, 5, 5));
+    uitest::MouseUp(At(button, 5, 5));
+    ASSERT_GE(button.colours.size(), 3u) << "painted, pressed and released";
+    for (const auto& [text, back] : button.colours) {
+        EXPECT_EQ(text, ColouringParent::kText);
+        EXPECT_EQ(back, ColouringParent::kBack);
+    }
 }
 
 TEST_F(ButtonTest, AReleaseAwayFromTheButtonDoesNotClick)
