@@ -28,7 +28,9 @@ public:
     void ShowWordList();
     // Prints the rows on show.
     void Print();
-    // The headword of the first entry from the top row on; empty when none.
+    // The headword of the first entry from the top row on; empty when none,
+    // or when the document has no headword record and none can be made
+    // (that is reported).
     CString GetWordListHeadword() const;
 
     int GetRowHeight() const { return m_rowHeight; }
@@ -54,6 +56,9 @@ private:
     void SelectRowAt(CPoint point);
 
     CFont m_font;
+    // The headwords' and the header's print fonts.
+    CFont m_printFont;
+    CFont m_printHeaderFont;
     int m_rowHeight = 15;
     int m_selectedRow = -1;
     bool m_pressed = false;
