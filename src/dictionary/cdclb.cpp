@@ -187,21 +187,36 @@ void CDictionaryWordListWin::Print()
     CDC& dc = job.DC();
     const int width = dc.GetDeviceCaps(HORZRES);
     const int height = dc.GetDeviceCaps(VERTRES);
-    dc.StartDoc(kDictionaryPrintDocument);
-    dc.StartPage();
-    CFont* previous = dc.SelectObject(&m_printHeaderFont);
-    DrawCentredLine(dc, kDictionaryPrintHeader, width, kDictionaryPrintHeaderTop);
-    dc.SelectObject(&m_printFont);
+    const int footerTop = height - kDictionaryPrintFooterRise;
+    CFont* previous = dc.SelectObject(&m_printFont);
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);
+    auto startPage = [&] {
+        dc.StartPage();
+        dc.SelectObject(&m_printHeaderFont);
+        DrawCentredLine(dc, kDictionaryPrintHeader, width, kDictionaryPrintHeaderTop);
+        dc.SelectObject(&m_printFont);
+    };
+    auto endPage = [&] {
+        dc.SelectObject(&m_printHeaderFont);
+        DrawCentredLine(dc, kDictionaryPrintFooter, width, footerTop);
+        dc.EndPage();
+    };
+    dc.StartDoc(kDictionaryPrintDocument);
+    startPage();
+    // The rows of a tall pane that would reach the footer go on a page of
+    // their own, from the same top.
     int y = kPrintTextStart.y;
     for (const CString& row : rows) {
+        if (y > kPrintTextStart.y && y + metrics.tmHeight > footerTop) {
+            endPage();
+            startPage();
+            y = kPrintTextStart.y;
+        }
         dc.TextOut(kPrintTextStart.x, y, row);
         y += metrics.tmHeight;
     }
-    dc.SelectObject(&m_printHeaderFont);
-    DrawCentredLine(dc, kDictionaryPrintFooter, width, height - kDictionaryPrintFooterRise);
-    dc.EndPage();
+    endPage();
     dc.EndDoc();
     dc.SelectObject(previous);
 }

@@ -26,7 +26,8 @@ public:
     virtual BOOL Create(CWnd* parent);
     // Starts afresh at the reader's cursor.
     void ShowWordList();
-    // Prints the rows on show.
+    // Prints the rows on show: one page, or more when a tall pane's rows
+    // would reach the footer.
     void Print();
     // The headword of the first entry from the top row on; empty when none,
     // or when the document has no headword record and none can be made

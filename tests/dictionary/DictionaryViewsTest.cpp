@@ -450,6 +450,35 @@ TEST_F(DictionaryViewsTest, BothPrintoutsKeepTheirPlacesAndFontSizesInDeviceUnit
     EXPECT_NEAR(height(header), height(listHeader), 0.1);
 }
 
+TEST_F(DictionaryViewsTest, ATallWordListPrintsEveryRowOnShowAboveTheFooter)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    CDictionaryWordListWin& view = WordList(40, 60);
+    ASSERT_EQ(view.GetShownRows().size(), 60U);
+    const CString pdf = (folder.Path() + "/tall.pdf").c_str();
+    {
+        uitest::PrintToFileScript script(pdf);
+        view.Print();
+    }
+    const int pages = uitest::PdfPageCount(pdf);
+    ASSERT_GE(pages, 2);
+    int next = 40;
+    for (int page = 1; page <= pages; ++page) {
+        const double footer = PdfWordOf(pdf, page, "Copyright").yMin;
+        ASSERT_GT(footer, 0) << "page " << page;
+        EXPECT_GT(PdfWordOf(pdf, page, "Printed").yMin, 0) << "page " << page;
+        for (const uitest::PdfWord& word : uitest::PdfPageWords(pdf, page)) {
+            if (word.text.GetLength() != 4 || word.text[0] != 'w')
+                continue;
+            EXPECT_EQ(word.text.str(), Headword(next)) << "page " << page;
+            EXPECT_LT(word.yMax, footer) << word.text.str();
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, 100) << "every row on show is printed once";
+}
+
 TEST_F(DictionaryViewsTest, BothViewsPrintWhatTheyHoldToPdf)
 {
     const CString wordListPdf = (folder.Path() + "/list.pdf").c_str();
