@@ -12,11 +12,15 @@ inline constexpr const char* kDictionaryPrintHeader = "Printed from The Veltrane
 inline constexpr const char* kDictionaryPrintFooter =
     "Copyright The Veltrane Multimedia Encyclopedia. All rights reserved.";
 
+// The header's top and the footer's distance from the page's bottom, in
+// device units.
+inline constexpr int kDictionaryPrintHeaderTop = 100;
+inline constexpr int kDictionaryPrintFooterRise = 200;
+
 // The pages a printout may print: 0 without a limit, else "MP" (at least
 // one) when "LPL" is "y".
 int DictionaryPageLimit();
 
-
-// The header centred at the top, or the footer centred near the bottom,
+// A header or footer line centred between 10 and the page width less 10,
 // in the font selected.
 void DrawCentredLine(CDC& dc, const CString& text, int pageWidth, int top);

@@ -1,6 +1,5 @@
 #include "dictionary/cdcdefn.h"
 
-#include "dictionary/DictionaryFonts.h"
 #include "dictionary/DictionaryPrinting.h"
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdoc.h"
@@ -20,6 +19,13 @@ constexpr COLORREF kSelectedBack = PALETTERGB(40, 40, 40);
 constexpr COLORREF kInk = PALETTERGB(0, 0, 0);
 constexpr COLORREF kBack = PALETTERGB(255, 255, 255);
 constexpr int kTextLeft = 2;
+// The printed page in device units: the text between the left and right
+// margins from its top on; a page holds its height less the reserve in
+// lines of the pitch.
+constexpr int kPrintMargin = 300;
+constexpr int kPrintTop = 400;
+constexpr int kPrintLinesReserve = 600;
+constexpr int kPrintLinePitch = 100;
 
 bool IsWordBreak(char c)
 {
@@ -70,6 +76,10 @@ int CDictionaryDefnWin::OnCreate(LPCREATESTRUCT cs)
     CreateArialFont(m_fonts[0], *this, 9, 535, FALSE);
     CreateArialFont(m_fonts[1], *this, 9, FW_BOLD, FALSE);
     CreateArialFont(m_fonts[2], *this, 9, 535, TRUE);
+    CreateArialFont(m_printFonts[0], *this, 60, FW_NORMAL, FALSE);
+    CreateArialFont(m_printFonts[1], *this, 60, FW_BOLD, FALSE);
+    CreateArialFont(m_printFonts[2], *this, 60, FW_NORMAL, TRUE);
+    CreateArialFont(m_printFonts[kPrintHeaderFont], *this, 50, FW_BOLD, FALSE);
     CClientDC dc(this);
     CFont* previous = dc.SelectObject(&m_fonts[0]);
     TEXTMETRIC metrics{};
@@ -162,6 +172,9 @@ void CDictionaryDefnWin::OnLinesAddedAbove(int added)
 
 CString CDictionaryDefnWin::GetDefinitionHeadword() const
 {
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc || !doc->EnsureDefnLine())
+        return CString();
     return DictionaryHeadwordOf(m_lines, m_top, false);
 }
 
@@ -342,73 +355,67 @@ void CDictionaryDefnWin::Print()
     if (!job.IsOpen())
         return;
     CDC& dc = job.DC();
-    {
-        CFont fonts[4];
-        MakeDictionaryPrintFont(fonts[0], dc, 100, FW_NORMAL, FALSE);
-        MakeDictionaryPrintFont(fonts[1], dc, 100, FW_BOLD, FALSE);
-        MakeDictionaryPrintFont(fonts[2], dc, 100, FW_NORMAL, TRUE);
-        MakeDictionaryPrintFont(fonts[3], dc, 80, FW_BOLD, FALSE);
-        const int width = dc.GetDeviceCaps(HORZRES);
-        const int height = dc.GetDeviceCaps(VERTRES);
-        const int left = width / 16;
-        const int top = height / 12;
-        const int bottom = height - height / 12;
-        CFont* previous = dc.SelectObject(&fonts[0]);
-        TEXTMETRIC metrics{};
-        dc.GetTextMetrics(&metrics);
-        const int lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
+    const int width = dc.GetDeviceCaps(HORZRES);
+    const int height = dc.GetDeviceCaps(VERTRES);
+    const CRect page(kPrintMargin, kPrintTop, width - kPrintMargin, height - kPrintTop);
+    const int linesPerPage = std::max(1, (height - kPrintLinesReserve) / kPrintLinePitch);
+    CFont* previous = dc.SelectObject(&m_printFonts[0]);
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    const int lineHeight = std::max<int>(1, metrics.tmHeight);
 
-        DictionaryLayoutMetrics layout;
-        layout.left = left;
-        layout.limit = width - left;
-        layout.width = [&](std::string_view text, int style) {
-            dc.SelectObject(&fonts[std::clamp(style, 0, 2)]);
-            return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
-        };
-        std::vector<CString> lines;
-        for (int i = 0; i < read->m_printLines.GetSize(); ++i) {
-            CStringArray one;
-            one.Add(read->m_printLines.GetAt(i));
-            const std::vector<CString> laid = LayOutDictionaryEntry(one, layout);
-            lines.insert(lines.end(), laid.begin(), laid.end());
-        }
-
-        dc.StartDoc(kDictionaryPrintDocument);
-        int pages = 0;
-        int y = top;
-        int style = 0;
-        auto startPage = [&] {
-            dc.StartPage();
-            dc.SelectObject(&fonts[3]);
-            DrawCentredLine(dc, kDictionaryPrintHeader, width, top / 3);
-            y = top;
-        };
-        auto endPage = [&] {
-            dc.SelectObject(&fonts[3]);
-            DrawCentredLine(dc, kDictionaryPrintFooter, width, bottom + (height - bottom) / 3);
-            dc.EndPage();
-            ++pages;
-        };
-        startPage();
-        for (const CString& line : lines) {
-            if (y + lineHeight > bottom) {
-                endPage();
-                if (pageLimit > 0 && pages >= pageLimit)
-                    break;
-                startPage();
-            }
-            int x = left;
+    DictionaryLayoutMetrics layout;
+    layout.left = page.left;
+    layout.limit = page.right;
+    layout.width = [&](std::string_view text, int style) {
+        dc.SelectObject(&m_printFonts[std::clamp(style, 0, 2)]);
+        return static_cast<int>(dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx);
+    };
+    auto drawHeader = [&] {
+        dc.SelectObject(&m_printFonts[kPrintHeaderFont]);
+        DrawCentredLine(dc, kDictionaryPrintHeader, width, kDictionaryPrintHeaderTop);
+    };
+    auto drawFooter = [&] {
+        dc.SelectObject(&m_printFonts[kPrintHeaderFont]);
+        DrawCentredLine(dc, kDictionaryPrintFooter, width, height - kDictionaryPrintFooterRise);
+    };
+    dc.StartDoc(kDictionaryPrintDocument);
+    dc.StartPage();
+    drawHeader();
+    int pagesDone = 0;
+    int y = page.top;
+    int style = 0;
+    int printedOnPage = 0;
+    // Each print line wraps on its own (an empty one takes no room); a page
+    // is full once the lines printed on it reach the page's count.
+    for (int i = 0; i < read->m_printLines.GetSize(); ++i) {
+        CStringArray one;
+        one.Add(read->m_printLines.GetAt(i));
+        for (const CString& line : LayOutDictionaryEntry(one, layout)) {
+            int x = page.left;
             ForEachWord(line, style, [&](int start, int end, int wordStyle) {
-                dc.SelectObject(&fonts[wordStyle]);
+                dc.SelectObject(&m_printFonts[wordStyle]);
                 const char* text = line.GetString() + start;
                 dc.TextOut(x, y, text, end - start);
                 x += dc.GetTextExtent(text, end - start).cx;
             });
             y += lineHeight;
+            ++printedOnPage;
         }
-        if (pageLimit == 0 || pages < pageLimit)
-            endPage();
-        dc.EndDoc();
-        dc.SelectObject(previous);
+        if (printedOnPage < linesPerPage)
+            continue;
+        if (pageLimit > 0 && pagesDone >= pageLimit - 1)
+            break;
+        drawFooter();
+        dc.EndPage();
+        ++pagesDone;
+        dc.StartPage();
+        drawHeader();
+        y = page.top;
+        printedOnPage = 0;
     }
+    drawFooter();
+    dc.EndPage();
+    dc.EndDoc();
+    dc.SelectObject(previous);
 }

@@ -29,7 +29,8 @@ public:
     void ShowDefinition();
     void Print();
     // The headword of the first entry from the top row on (else of the
-    // first entry read); empty when none.
+    // first entry read); empty when none, or when the document has no
+    // entry-lines record and none can be made (that is reported).
     CString GetDefinitionHeadword() const;
 
     int GetLineHeight() const { return m_lineHeight; }
@@ -65,7 +66,10 @@ private:
     bool IsSelected(int line, int position) const;
     void PaintRow(CDC& dc, int row, int& style);
 
+    // Plain, bold and italic; the print fonts also the header's.
+    static constexpr int kPrintHeaderFont = 3;
     CFont m_fonts[3];
+    CFont m_printFonts[4];
     int m_lineHeight = 15;
     TextPoint m_anchor;
     TextPoint m_focus;

@@ -2,17 +2,37 @@
 
 #include "content/DiscPresence.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WinStyles.h"
 #include "shell/rules/DiscLocator.h"
 #include "shell/vtapp.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
 constexpr const char* kDefinitionsName = "DICTDEFS.ROM";
 constexpr BYTE kLineFeed = 0x0A;
 constexpr BYTE kTab = 0x09;
+constexpr const char* kNoDefnLineMessage = "Unable to create the Dictionary Word Line.";
+constexpr const char* kNoWordListLineMessage = "Unable to create the Dictionary Word List Line.";
+
+// Makes the record in `slot` when there is none; a memory shortage is
+// reported with `failure` and leaves the slot empty.
+template <class Record>
+Record* EnsureRecord(std::unique_ptr<Record>& slot, const char* failure)
+{
+    if (!slot) {
+        try {
+            slot = std::make_unique<Record>();
+        } catch (const std::bad_alloc&) {
+            AfxMessageBox(failure, MB_OK | MB_ICONEXCLAMATION);
+        }
+    }
+    return slot.get();
+}
 
 CString DefaultPath()
 {
@@ -255,10 +275,20 @@ CString CDictionaryDoc::CollectUntil(const char* stops, int limit)
     return CString(text);
 }
 
+CDictionaryDefnLine* CDictionaryDoc::EnsureDefnLine()
+{
+    return EnsureRecord(m_defnLine, kNoDefnLineMessage);
+}
+
+CDictionaryWordListLine* CDictionaryDoc::EnsureWordListLine()
+{
+    return EnsureRecord(m_wordListLine, kNoWordListLineMessage);
+}
+
 CDictionaryDefnLine* CDictionaryDoc::BuildDefnLines(bool backwards, int* printInsertAt)
 {
-    if (!m_defnLine)
-        m_defnLine = std::make_unique<CDictionaryDefnLine>();
+    if (!EnsureDefnLine())
+        return nullptr;
     m_defnLine->m_entryLines.RemoveAll();
     if (backwards)
         PreviousEntry();
@@ -289,8 +319,8 @@ CDictionaryDefnLine* CDictionaryDoc::BuildDefnLines(bool backwards, int* printIn
 
 CDictionaryWordListLine* CDictionaryDoc::BuildWordListLines(bool backwards)
 {
-    if (!m_wordListLine)
-        m_wordListLine = std::make_unique<CDictionaryWordListLine>();
+    if (!EnsureWordListLine())
+        return nullptr;
     m_wordListLine->m_line.RemoveAll();
     if (backwards)
         PreviousEntry();

@@ -86,6 +86,10 @@ public:
     // on. Null only when the record cannot be made.
     CDictionaryDefnLine* BuildDefnLines(bool backwards = false, int* printInsertAt = nullptr);
     CDictionaryWordListLine* BuildWordListLines(bool backwards = false);
+    // The two records, made when the document has none; a record that
+    // cannot be made is reported in a message box and null is returned.
+    CDictionaryDefnLine* EnsureDefnLine();
+    CDictionaryWordListLine* EnsureWordListLine();
     CDictionaryDefnLine* GetDefnLine() const { return m_defnLine.get(); }
     CDictionaryWordListLine* GetWordListLine() const { return m_wordListLine.get(); }
 

@@ -1,6 +1,5 @@
 #include "dictionary/cdclb.h"
 
-#include "dictionary/DictionaryFonts.h"
 #include "dictionary/DictionaryPrinting.h"
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdoc.h"
@@ -16,6 +15,8 @@
 namespace {
 
 constexpr int kTextLeft = 2;
+// Where the printed rows begin, in device units.
+constexpr CPoint kPrintTextStart(1200, 1200);
 
 } // namespace
 
@@ -36,6 +37,8 @@ int CDictionaryWordListWin::OnCreate(LPCREATESTRUCT cs)
     if (CVTScrollWnd::OnCreate(cs) == -1)
         return -1;
     CreateArialFont(m_font, *this, 9, FW_BOLD);
+    CreateArialFont(m_printFont, *this, 90, FW_BOLD);
+    CreateArialFont(m_printHeaderFont, *this, 50, FW_BOLD);
     CClientDC dc(this);
     CFont* previous = dc.SelectObject(&m_font);
     TEXTMETRIC metrics{};
@@ -89,6 +92,9 @@ void CDictionaryWordListWin::ShowWordList()
 
 CString CDictionaryWordListWin::GetWordListHeadword() const
 {
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc || !doc->EnsureWordListLine())
+        return CString();
     return DictionaryHeadwordOf(m_lines, m_top, true);
 }
 
@@ -179,29 +185,38 @@ void CDictionaryWordListWin::Print()
     if (!job.IsOpen())
         return;
     CDC& dc = job.DC();
-    {
-        CFont headword;
-        CFont header;
-        MakeDictionaryPrintFont(headword, dc, 110, FW_BOLD);
-        MakeDictionaryPrintFont(header, dc, 80, FW_BOLD);
-        const int width = dc.GetDeviceCaps(HORZRES);
-        const int height = dc.GetDeviceCaps(VERTRES);
-        dc.StartDoc(kDictionaryPrintDocument);
+    const int width = dc.GetDeviceCaps(HORZRES);
+    const int height = dc.GetDeviceCaps(VERTRES);
+    const int footerTop = height - kDictionaryPrintFooterRise;
+    CFont* previous = dc.SelectObject(&m_printFont);
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    auto startPage = [&] {
         dc.StartPage();
-        CFont* previous = dc.SelectObject(&header);
-        DrawCentredLine(dc, kDictionaryPrintHeader, width, height / 36);
-        dc.SelectObject(&headword);
-        TEXTMETRIC metrics{};
-        dc.GetTextMetrics(&metrics);
-        int y = height / 10;
-        for (const CString& row : rows) {
-            dc.TextOut(width / 8, y, row);
-            y += metrics.tmHeight;
-        }
-        dc.SelectObject(&header);
-        DrawCentredLine(dc, kDictionaryPrintFooter, width, height - height / 18);
+        dc.SelectObject(&m_printHeaderFont);
+        DrawCentredLine(dc, kDictionaryPrintHeader, width, kDictionaryPrintHeaderTop);
+        dc.SelectObject(&m_printFont);
+    };
+    auto endPage = [&] {
+        dc.SelectObject(&m_printHeaderFont);
+        DrawCentredLine(dc, kDictionaryPrintFooter, width, footerTop);
         dc.EndPage();
-        dc.EndDoc();
-        dc.SelectObject(previous);
+    };
+    dc.StartDoc(kDictionaryPrintDocument);
+    startPage();
+    // The rows of a tall pane that would reach the footer go on a page of
+    // their own, from the same top.
+    int y = kPrintTextStart.y;
+    for (const CString& row : rows) {
+        if (y > kPrintTextStart.y && y + metrics.tmHeight > footerTop) {
+            endPage();
+            startPage();
+            y = kPrintTextStart.y;
+        }
+        dc.TextOut(kPrintTextStart.x, y, row);
+        y += metrics.tmHeight;
     }
+    endPage();
+    dc.EndDoc();
+    dc.SelectObject(previous);
 }

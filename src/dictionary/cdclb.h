@@ -26,9 +26,12 @@ public:
     virtual BOOL Create(CWnd* parent);
     // Starts afresh at the reader's cursor.
     void ShowWordList();
-    // Prints the rows on show.
+    // Prints the rows on show: one page, or more when a tall pane's rows
+    // would reach the footer.
     void Print();
-    // The headword of the first entry from the top row on; empty when none.
+    // The headword of the first entry from the top row on; empty when none,
+    // or when the document has no headword record and none can be made
+    // (that is reported).
     CString GetWordListHeadword() const;
 
     int GetRowHeight() const { return m_rowHeight; }
@@ -54,6 +57,9 @@ private:
     void SelectRowAt(CPoint point);
 
     CFont m_font;
+    // The headwords' and the header's print fonts.
+    CFont m_printFont;
+    CFont m_printHeaderFont;
     int m_rowHeight = 15;
     int m_selectedRow = -1;
     bool m_pressed = false;

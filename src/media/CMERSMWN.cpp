@@ -14,6 +14,7 @@
 #include "media/cmrmltab.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/StaticDefs.h"
@@ -208,13 +209,15 @@ void CMediaResourceMainWin::OpenLinkedArticle()
 
 void CMediaResourceMainWin::Print()
 {
-    if (CanPrint())
+    if (m_pictureWindow)
         m_pictureWindow->Print();
+    else
+        AfxMessageBox("Print Button Pressed");
 }
 
 BOOL CMediaResourceMainWin::CanPrint()
 {
-    return m_printAllowed && m_pictureWindow && m_pictureWindow->HasPicture();
+    return m_printAllowed;
 }
 
 void CMediaResourceMainWin::OnUpdateCopy(CCmdUI* cmdUI)

@@ -11,7 +11,8 @@
 // MediaPositionEntry) asks the frame to bring the entry's item (0x401 sent
 // back, with its disc in place), refills the Media List when the entry's
 // selected value is 0, and pushes the entry on Go Back (0x40B); 0x402 with
-// wParam -1 (from the Overlays tab) shows an overlay picture in place; 0x407
+// wParam -1 (from the Overlays tab) shows an overlay picture in place (one
+// that cannot be read leaves the window without a container); 0x407
 // brings a Go Back entry back; 0x409 stops or closes what plays before a
 // disc swap and answers the disc needed; 0x40A after the swap drops or
 // reopens it; 0x41F rereads the preferences; 0x985 from the note manager
@@ -61,9 +62,10 @@ public:
     ~CMediaResourceMainWin() override;
 
     BOOL CreateMainWin(const RECT& rect, CWnd* parent) override;
-    // Prints the picture on show.
+    // Prints the picture on show; without a picture window it only says
+    // that the button was pressed.
     void Print() override;
-    // Only while a picture can be printed.
+    // Whenever the preferences allow printing.
     BOOL CanPrint() override;
     void OnUpdateCopy(CCmdUI* cmdUI) override;
     void Copy() override;

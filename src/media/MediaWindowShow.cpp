@@ -244,8 +244,19 @@ BOOL CMediaResourceMainWin::ShowOverlay(std::unique_ptr<CReference> reference)
     if (!reference || !m_pictureWindow)
         return FALSE;
     auto document = std::make_unique<CGrfDocument>();
-    if (!document->Load(*reference, FALSE))
+    if (!document->Load(*reference, FALSE)) {
+        // An overlay that cannot be read takes the container on show with
+        // it: the window is left without one, and the picture window and
+        // the caption pane let go of it first.
+        m_pictureWindow->SetDocument(nullptr);
+        if (m_captionPane) {
+            m_captionPane->SetDocument(nullptr);
+            m_captionPane->SetCaption(kMainCaption);
+        }
+        m_document.reset();
+        Invalidate(TRUE);
         return FALSE;
+    }
     // The picture window and the caption pane move to the new container
     // before the old one goes.
     m_pictureWindow->SetDocument(document.get());

@@ -88,17 +88,16 @@ void COnlineStatusButton::DrawItem(LPDRAWITEMSTRUCT item)
     CRollButton::DrawItem(item);
     if (!dc || pressedOrHovered || m_state == kOffline)
         return;
-    const CPoint at = StatePicturePosition();
     CAppPaletteDC palette(dc, TRUE);
     if (m_state == kOnline) {
         if (const CDib* picture = GetIdlePicture())
-            picture->Draw(dc, at.x, at.y);
+            picture->Draw(dc, 0, 0);
         return;
     }
     const CDib* strip = GetBusyStrip();
     if (!strip || m_frameWidth <= 0)
         return;
-    const CRect destination(at.x, at.y, at.x + m_frameWidth, at.y + strip->GetHeight());
+    const CRect destination(0, 0, m_frameWidth, strip->GetHeight());
     const CRect source(m_frame * m_frameWidth, 0, (m_frame + 1) * m_frameWidth, strip->GetHeight());
     strip->DrawPart(dc, &destination, &source);
 }

@@ -3,8 +3,8 @@
 // listens to the state message from its creation until its window is
 // destroyed (then it leaves CCloud's listeners): while online (state 2) it
 // shows the online picture, while downloads run (state 3) it animates the
-// busy strip's 16 frames on a 110 ms timer, offline (1) it is the plain
-// roll-over button. Pressed or under the mouse, the roll-over drawing wins.
+// busy strip's 16 frames on a 110 ms timer, both at its top-left corner;
+// offline (1) it is the plain roll-over button. Pressed or under the mouse, the roll-over drawing wins.
 
 #include "shell/OnlineStatusButton.h"
 

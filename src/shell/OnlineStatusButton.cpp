@@ -7,14 +7,6 @@
 
 #include <new>
 
-namespace {
-
-// The state picture's offset from the button's top-right corner.
-constexpr int kStateInsetRight = 4;
-constexpr int kStateInsetTop = 4;
-
-} // namespace
-
 COnlineStatusButtonBase::COnlineStatusButtonBase() = default;
 
 COnlineStatusButtonBase::~COnlineStatusButtonBase()
@@ -39,20 +31,12 @@ BOOL COnlineStatusButtonBase::LoadBitmaps(UINT idleBitmap, UINT busyStrip)
     return FALSE;
 }
 
-CPoint COnlineStatusButtonBase::StatePicturePosition() const
-{
-    const CDib* normal = GetStateBitmap(kButtonNormal);
-    const int width = normal ? normal->GetWidth() : 0;
-    return CPoint(width - (m_idle ? m_idle->GetWidth() : 0) - kStateInsetRight, kStateInsetTop);
-}
-
 void COnlineStatusButtonBase::DrawItem(LPDRAWITEMSTRUCT item)
 {
     CRollButton::DrawItem(item);
     CDC* dc = item ? CDC::FromHandle(item->hDC) : nullptr;
     if (!dc || !m_idle)
         return;
-    const CPoint at = StatePicturePosition();
     CAppPaletteDC palette(dc, TRUE);
-    m_idle->Draw(dc, at.x, at.y);
+    m_idle->Draw(dc, 0, 0);
 }

@@ -3,7 +3,8 @@
 // button pictures it holds the online state pictures: the idle picture and
 // a strip of 16 busy frames. The online subsystem derives the button that
 // follows the connection and registers a maker (ShellRegistry.h); the base
-// stands in with the idle picture in the button's corner.
+// stands in with the idle picture in the button's top-left corner, where
+// the state pictures are drawn.
 
 #include "toolkit/crollbtn.h"
 
@@ -26,8 +27,6 @@ public:
 
     const CDib* GetIdlePicture() const { return m_idle.get(); }
     const CDib* GetBusyStrip() const { return m_busy.get(); }
-    // Where the state picture sits on the button.
-    CPoint StatePicturePosition() const;
 
 private:
     std::unique_ptr<CDib> m_idle;

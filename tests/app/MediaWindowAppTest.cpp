@@ -189,8 +189,15 @@ TEST_F(MediaWindowAppTest, EveryKindIsRoutedToItsViewFromBothRequests)
                 EXPECT_EQ(NewestEntry()->GetTitle(), window->GetDocument()->GetTitle());
                 EXPECT_EQ(NewestEntry()->GetSelected(), 0);
             }
-            // Only a picture can be printed and copied.
-            EXPECT_EQ(window->CanPrint() != FALSE, kind.view == Picture);
+            // Printing is offered for every kind; without a picture it
+            // only says that it was asked for.
+            EXPECT_TRUE(window->CanPrint());
+            if (kind.view != Picture) {
+                uitest::MessageBoxScript boxes;
+                window->Print();
+                ASSERT_EQ(boxes.Calls().size(), 1u);
+                EXPECT_EQ(boxes.Calls()[0].text, "Print Button Pressed");
+            }
         }
     }
 }
@@ -265,16 +272,21 @@ TEST_F(MediaWindowAppTest, AnOverlayIsShownInPlaceAndGoesOnGoBack)
     EXPECT_EQ(window->GetCaptionPane()->GetDocument(), window->GetDocument());
     EXPECT_EQ(static_cast<std::size_t>(frame->GetHistoryList()->GetCount()), entries + 1);
 
-    // An overlay that cannot be read leaves the picture on show.
+    // An overlay that cannot be read takes the container on show with it;
+    // nothing goes on Go Back.
     auto broken = Item(kEditionPlate);
     broken->SetLocation(kEditionPlate, 1, 1);
     uitest::MessageBoxScript boxes;
     PostOwnedMessage<VTM_SHOWMEDIA>(window, static_cast<WPARAM>(-1),
                                     std::make_unique<MediaPositionEntry>(broken.get(), nullptr, 1));
     uitest::ProcessMessages();
-    ASSERT_NE(window->GetDocument(), nullptr);
-    EXPECT_EQ(picture->GetDocument(), window->GetDocument());
+    EXPECT_EQ(window->GetDocument(), nullptr);
+    EXPECT_EQ(window->GetPictureWindow(), picture);
+    EXPECT_EQ(picture->GetDocument(), nullptr);
+    EXPECT_FALSE(picture->HasPicture());
+    EXPECT_EQ(window->GetCaptionPane()->GetDocument(), nullptr);
     EXPECT_EQ(static_cast<std::size_t>(frame->GetHistoryList()->GetCount()), entries + 1);
+    window->UpdateWindow();
 }
 
 TEST_F(MediaWindowAppTest, TheCaptionButtonTogglesThePane)
@@ -508,7 +520,7 @@ TEST_F(MediaWindowAppTest, ADamagedContainerLeavesTheWindowEmptyButCurrent)
     EXPECT_EQ(Window()->GetPictureWindow(), nullptr);
     EXPECT_EQ(frame->GetCurrentMainWindow(), Window());
     EXPECT_EQ(Window()->GetTitleSize(), 0);
-    EXPECT_FALSE(Window()->CanPrint());
+    EXPECT_TRUE(Window()->CanPrint());
     Window()->UpdateWindow();
 }
 

@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -426,17 +425,10 @@ TEST_F(ArticleTabsTest, TheCloseButtonHidesTheTabAndLeavesNoTabOpen)
 // pdftotext places it; -1 when it is not there.
 double WordLeft(const std::string& pdf, const std::string& word)
 {
-    std::string text;
-    if (FILE* pipe = popen(("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, n);
-        pclose(pipe);
-    }
-    const std::size_t end = text.find(">" + word + "</word>");
-    const std::string start = "<word xMin=\"";
-    const std::size_t open = end == std::string::npos ? end : text.rfind(start, end);
-    return open == std::string::npos ? -1 : std::stod(text.substr(open + start.size()));
+    for (const uitest::PdfWord& found : uitest::PdfPageWords(pdf.c_str(), 1))
+        if (found.text.str() == word)
+            return found.xMin;
+    return -1;
 }
 
 TEST_F(ArticleTabsTest, TheOutlinePrintsItsEntriesByLevelWithTheirMarks)

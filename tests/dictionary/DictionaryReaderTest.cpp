@@ -4,14 +4,17 @@
 // missing file; and the layout of entry lines into display lines.
 
 #include "DictionaryFiles.h"
+#include "FailingAllocation.h"
 #include "dictionary/DictionaryLayout.h"
 #include "dictionary/cdcdoc.h"
 #include "platform/testseam/TestSeam.h"
+#include "platform/ui/WinStyles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -125,6 +128,46 @@ TEST_F(DictionaryReaderTest, TheWordListTakesTheHeadwordUpToItsComma)
     EXPECT_FALSE(doc.m_endOfDictionary);
     doc.BuildWordListLines();
     EXPECT_TRUE(doc.m_endOfDictionary);
+}
+
+TEST_F(DictionaryReaderTest, ARecordThatCannotBeMadeIsReportedAndTheEntryIsReadOnceItCanBe)
+{
+    Write({{"run, ran", {"to move fast"}}, {"zebra", {}}});
+    struct Case {
+        const char* message;
+        std::size_t recordSize;
+        // Reads an entry; the first line of its record, or null without one.
+        std::function<const CString*(CDictionaryDoc&)> read;
+    };
+    const Case cases[] = {
+        {"Unable to create the Dictionary Word Line.", sizeof(CDictionaryDefnLine),
+         [](CDictionaryDoc& doc) -> const CString* {
+             CDictionaryDefnLine* lines = doc.BuildDefnLines();
+             return lines && lines->m_entryLines.GetSize() > 0 ? &lines->m_entryLines.ElementAt(0) : nullptr;
+         }},
+        {"Unable to create the Dictionary Word List Line.", sizeof(CDictionaryWordListLine),
+         [](CDictionaryDoc& doc) -> const CString* {
+             CDictionaryWordListLine* line = doc.BuildWordListLines();
+             return line && line->m_line.GetSize() > 0 ? &line->m_line.ElementAt(0) : nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        CDictionaryDoc doc(path.c_str());
+        doc.LocateEntry(0);
+        {
+            uitest::MessageBoxScript boxes;
+            const FailingAllocation shortage(c.recordSize);
+            EXPECT_EQ(c.read(doc), nullptr) << c.message;
+            ASSERT_TRUE(shortage.Refused()) << c.message;
+            ASSERT_EQ(boxes.Calls().size(), 1U) << c.message;
+            EXPECT_EQ(boxes.Calls()[0].text, c.message);
+            EXPECT_EQ(boxes.Calls()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION) << c.message;
+        }
+        EXPECT_EQ(doc.CursorOffset(), 0U) << "nothing was read: " << c.message;
+        const CString* first = c.read(doc);
+        ASSERT_NE(first, nullptr) << c.message;
+        EXPECT_EQ(first->Left(4), "\xBDrun") << c.message;
+    }
 }
 
 TEST_F(DictionaryReaderTest, DamagedTextNeitherOverrunsNorHangs)

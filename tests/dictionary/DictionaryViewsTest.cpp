@@ -5,6 +5,7 @@
 // tall-pane tests show that a page follows the pane's height.
 
 #include "DictionaryFiles.h"
+#include "FailingAllocation.h"
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"
@@ -13,12 +14,15 @@
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WinStyles.h"
 #include "support/TempFolder.h"
 #include "support/TestAppPalette.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -334,6 +338,145 @@ TEST_F(DictionaryViewsTest, TheWordListStopsAtBothEndsAndLooksUpTheRowReleasedOn
     last.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, y));
     ASSERT_EQ(owner->lookedUp.size(), 1U);
     EXPECT_EQ(owner->lookedUp[0], Headword(kEntries - 3));
+}
+
+TEST_F(DictionaryViewsTest, AHeadwordAskedForWhenItsRecordCannotBeMadeIsReportedAndNoneIsGiven)
+{
+    struct Case {
+        const char* message;
+        std::size_t recordSize;
+        std::function<void()> makeView;
+        std::function<CString()> headword;
+        std::function<bool(CDictionaryDoc&)> hasRecord;
+    };
+    const Case cases[] = {
+        {"Unable to create the Dictionary Word Line.", sizeof(CDictionaryDefnLine),
+         [this] {
+             definitions = std::make_unique<CDictionaryDefnWin>(*owner);
+             EXPECT_TRUE(definitions->Create(&parent));
+         },
+         [this] { return definitions->GetDefinitionHeadword(); },
+         [](CDictionaryDoc& doc) { return doc.GetDefnLine() != nullptr; }},
+        {"Unable to create the Dictionary Word List Line.", sizeof(CDictionaryWordListLine),
+         [this] {
+             wordList = std::make_unique<CDictionaryWordListWin>(*owner);
+             EXPECT_TRUE(wordList->Create(&parent));
+         },
+         [this] { return wordList->GetWordListHeadword(); },
+         [](CDictionaryDoc& doc) { return doc.GetWordListLine() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        owner = std::make_unique<FakeOwner>(folder.File("DICTDEFS.ROM"));
+        owner->doc.m_currentHeadword = "kept";
+        c.makeView();
+        ASSERT_FALSE(c.hasRecord(owner->doc)) << c.message;
+        {
+            uitest::MessageBoxScript boxes;
+            const FailingAllocation shortage(c.recordSize);
+            EXPECT_TRUE(c.headword().IsEmpty()) << c.message;
+            ASSERT_TRUE(shortage.Refused()) << c.message;
+            ASSERT_EQ(boxes.Calls().size(), 1U) << c.message;
+            EXPECT_EQ(boxes.Calls()[0].text, c.message);
+            EXPECT_EQ(boxes.Calls()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION) << c.message;
+        }
+        EXPECT_FALSE(c.hasRecord(owner->doc)) << c.message;
+        EXPECT_EQ(owner->doc.m_currentHeadword, "kept") << c.message;
+        // Memory to spare: the record is made, without a word.
+        uitest::MessageBoxScript boxes;
+        c.headword();
+        EXPECT_TRUE(c.hasRecord(owner->doc)) << c.message;
+        EXPECT_TRUE(boxes.Calls().empty()) << c.message;
+        definitions.reset();
+        wordList.reset();
+    }
+}
+
+// The first word of a PDF page that is `text`, or a word at -1 when none.
+uitest::PdfWord PdfWordOf(const CString& pdf, int page, const char* text)
+{
+    for (const uitest::PdfWord& word : uitest::PdfPageWords(pdf, page))
+        if (word.text.str() == text)
+            return word;
+    return {"", -1, -1, -1, -1};
+}
+
+TEST_F(DictionaryViewsTest, BothPrintoutsKeepTheirPlacesAndFontSizesInDeviceUnits)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // Printer units at 600 dots per inch, in points; the print fonts are
+    // as many printer units tall as the screen's 96 dots per inch make of
+    // their sizes: 60 and 90 of the text, 50 of the header and footer.
+    constexpr double kPoint = 72.0 / 600;
+    constexpr double kText = 80, kHeadword = 120, kHeader = 67;
+    auto height = [](const uitest::PdfWord& word) { return word.yMax - word.yMin; };
+
+    const CString listPdf = (folder.Path() + "/list.pdf").c_str();
+    {
+        CDictionaryWordListWin& view = WordList(40);
+        uitest::PrintToFileScript script(listPdf);
+        view.Print();
+    }
+    const uitest::PdfWord listHeader = PdfWordOf(listPdf, 1, "Printed");
+    const uitest::PdfWord firstRow = PdfWordOf(listPdf, 1, "w040");
+    const uitest::PdfWord secondRow = PdfWordOf(listPdf, 1, "w041");
+    const uitest::PdfWord listFooter = PdfWordOf(listPdf, 1, "Copyright");
+    ASSERT_GE(listHeader.yMin, 0);
+    ASSERT_GE(firstRow.yMin, 0);
+    ASSERT_GE(listFooter.yMin, 0);
+    // The rows begin 1,100 units below the header's top.
+    EXPECT_NEAR(firstRow.yMin - listHeader.yMin, 1100 * kPoint, 1.5);
+    EXPECT_NEAR(height(firstRow) / height(listHeader), kHeadword / kHeader, 0.03);
+    EXPECT_NEAR(secondRow.xMin, firstRow.xMin, 0.1);
+
+    const CString definitionsPdf = (folder.Path() + "/definitions.pdf").c_str();
+    CDictionaryDefnWin& view = Definitions(40);
+    {
+        uitest::PrintToFileScript script(definitionsPdf);
+        view.Print();
+    }
+    const uitest::PdfWord header = PdfWordOf(definitionsPdf, 1, "Printed");
+    const uitest::PdfWord first = PdfWordOf(definitionsPdf, 1, "w040");
+    const uitest::PdfWord footer = PdfWordOf(definitionsPdf, 1, "Copyright");
+    ASSERT_GE(header.yMin, 0);
+    ASSERT_GE(first.yMin, 0);
+    // The text begins 300 units below the header's top, at 300 units from
+    // the left, where the word list's rows begin at 1,200; the footers of
+    // both stand as far from the header.
+    EXPECT_NEAR(first.yMin - header.yMin, 300 * kPoint, 1.5);
+    EXPECT_NEAR(firstRow.xMin - first.xMin, 900 * kPoint, 1.5);
+    EXPECT_NEAR(footer.yMin - header.yMin, listFooter.yMin - listHeader.yMin, 0.5);
+    EXPECT_NEAR(height(first) / height(header), kText / kHeader, 0.03);
+    EXPECT_NEAR(height(header), height(listHeader), 0.1);
+}
+
+TEST_F(DictionaryViewsTest, ATallWordListPrintsEveryRowOnShowAboveTheFooter)
+{
+    if (!std::filesystem::exists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    CDictionaryWordListWin& view = WordList(40, 60);
+    ASSERT_EQ(view.GetShownRows().size(), 60U);
+    const CString pdf = (folder.Path() + "/tall.pdf").c_str();
+    {
+        uitest::PrintToFileScript script(pdf);
+        view.Print();
+    }
+    const int pages = uitest::PdfPageCount(pdf);
+    ASSERT_GE(pages, 2);
+    int next = 40;
+    for (int page = 1; page <= pages; ++page) {
+        const double footer = PdfWordOf(pdf, page, "Copyright").yMin;
+        ASSERT_GT(footer, 0) << "page " << page;
+        EXPECT_GT(PdfWordOf(pdf, page, "Printed").yMin, 0) << "page " << page;
+        for (const uitest::PdfWord& word : uitest::PdfPageWords(pdf, page)) {
+            if (word.text.GetLength() != 4 || word.text[0] != 'w')
+                continue;
+            EXPECT_EQ(word.text.str(), Headword(next)) << "page " << page;
+            EXPECT_LT(word.yMax, footer) << word.text.str();
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, 100) << "every row on show is printed once";
 }
 
 TEST_F(DictionaryViewsTest, BothViewsPrintWhatTheyHoldToPdf)

@@ -83,17 +83,18 @@ TEST_F(OnlineTest, TheStatusButtonShowsTheStateAndAnimatesWhileBusy)
     button->SizeToContent();
     EXPECT_EQ(button->GetState(), 2);
 
-    const CPoint at = button->StatePicturePosition();
+    // The state pictures sit at the button's top-left corner.
     const int half = button->GetIdlePicture()->GetWidth() / 2;
     auto pixel = [&] {
         button->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        return uitest::ClientPixel(button->m_hWnd, at.x + half, at.y + half);
+        return uitest::ClientPixel(button->m_hWnd, half, half);
     };
     const COLORREF online = pixel();
 
     button->SendMessage(CCloud::StateChangeMessage(), 3, 0);
     EXPECT_TRUE(button->IsAnimating());
     EXPECT_EQ(button->GetFrame(), 0);
+    const COLORREF busy = pixel();
     uitest::RunFor(2000, [&] { return button->GetFrame() >= 3; });
     EXPECT_GE(button->GetFrame(), 3);
     button->SendMessage(CCloud::StateChangeMessage(), 3, 0);
@@ -104,6 +105,7 @@ TEST_F(OnlineTest, TheStatusButtonShowsTheStateAndAnimatesWhileBusy)
     EXPECT_FALSE(button->IsAnimating());
     const COLORREF offline = pixel();
     EXPECT_NE(online, offline);
+    EXPECT_NE(busy, offline);
 
     // Destroyed, the button leaves the listeners: a later change is not
     // posted to it.

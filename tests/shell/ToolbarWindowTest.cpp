@@ -199,9 +199,8 @@ TEST_F(ToolbarWindowTest, PlusButtonShowsTheOnlineState)
     ASSERT_NE(plus->GetBusyStrip(), nullptr);
     EXPECT_EQ(plus->GetBusyStrip()->GetWidth(), COnlineStatusButtonBase::kBusyFrames * plus->GetIdlePicture()->GetWidth());
     plus->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    const CPoint at = plus->StatePicturePosition();
     const int half = plus->GetIdlePicture()->GetWidth() / 2;
-    // The idle lamp is green.
-    const COLORREF lamp = uitest::ClientPixel(plus->m_hWnd, at.x + half, at.y + half);
+    // The idle lamp is green, at the button's top-left corner.
+    const COLORREF lamp = uitest::ClientPixel(plus->m_hWnd, half, half);
     EXPECT_GT(GetGValue(lamp), GetRValue(lamp));
 }

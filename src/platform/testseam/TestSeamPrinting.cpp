@@ -71,6 +71,28 @@ int PdfPageCount(const CString& pdfPath)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+std::vector<PdfWord> PdfPageWords(const CString& pdfPath, int page)
+{
+    const QString number = QString::number(page);
+    const QString boxes = RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                                   QStringLiteral("-l"), number, ToQString(pdfPath),
+                                                                   QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString text = match.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.push_back({FromQString(text), match.captured(1).toDouble(), match.captured(2).toDouble(),
+                         match.captured(3).toDouble(), match.captured(4).toDouble()});
+    }
+    return words;
+}
+
 std::vector<PdfImage> PdfPageImages(const CString& pdfPath, int page)
 {
     const QString number = QString::number(page);

@@ -33,6 +33,17 @@ private:
 CString PdfPageText(const CString& pdfPath, int page);
 // The number of pages of a PDF file (0 when it is none).
 int PdfPageCount(const CString& pdfPath);
+// The words of one page (from 1) of a PDF file where pdftotext places
+// them, in points from the page's top-left corner; none when the file or
+// the page is not there or the reader is missing.
+struct PdfWord {
+    CString text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+std::vector<PdfWord> PdfPageWords(const CString& pdfPath, int page);
 // The pictures drawn on one page (from 1) of a PDF file, as pdfimages
 // lists them: their size in pixels and the pixels per inch of the size
 // they are drawn at; none when the reader is missing.
