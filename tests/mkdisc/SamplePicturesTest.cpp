@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -94,5 +95,47 @@ TEST(Shrink, ElementTileNumberSurvives)
     const IndexedImage tile = mkdisc::ElementTile(francium, 240);
     EXPECT_LE(WorstDeviation(tile, mkdisc::Shrink(tile, 60, 60)), 2);
 }
+
+// Whether the number, in the pixel font at scale 1, stands in the picture
+// with its top left corner somewhere in the upper left quarter: dark where
+// the font inks, light around it.
+bool ShowsNumber(const IndexedImage& picture, int number)
+{
+    const std::string digits = std::to_string(number);
+    IndexedImage glyphs(IndexedImage::TextWidth(digits.c_str()), 7, {{255, 255, 255}, {0, 0, 0}}, 0);
+    glyphs.Text(0, 0, digits.c_str(), 1);
+    for (int top = 0; top < picture.Height() / 4; ++top)
+        for (int left = 0; left < picture.Width() / 4; ++left) {
+            bool matches = true;
+            for (int y = 0; matches && y < glyphs.Height(); ++y)
+                for (int x = 0; matches && x < glyphs.Width(); ++x) {
+                    const Rgb c = ColourAt(picture, left + x, top + y);
+                    const int darkest = std::min({c.red, c.green, c.blue});
+                    const int lightest = std::max({c.red, c.green, c.blue});
+                    matches = glyphs.At(x, y) == 1 ? lightest <= 80 : darkest >= 120;
+                }
+            if (matches)
+                return true;
+        }
+    return false;
+}
+
+class ElementPreview : public ::testing::TestWithParam<int> {};
+
+// The media browser shows an element's tile shrunk to its 60-pixel
+// preview: the atomic number still reads there, digit for digit.
+TEST_P(ElementPreview, ShowsTheAtomicNumberInWholeDigits)
+{
+    mkdisc::ChemicalElement element;
+    element.number = GetParam();
+    element.symbol = "Xx";
+    element.name = "Element";
+    element.colour = {204, 204, 136};
+    const IndexedImage preview = mkdisc::Shrink(mkdisc::ElementTile(element, 240), 60, 60);
+    EXPECT_TRUE(ShowsNumber(preview, element.number));
+    EXPECT_FALSE(ShowsNumber(preview, element.number + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ElementPreview, ::testing::Values(87, 82, 1, 118));
 
 }  // namespace

@@ -88,7 +88,10 @@ IndexedImage ElementTile(const ChemicalElement& element, int size)
     image.FrameRect(size / 16, size / 16, size - size / 16, size - size / 16, colour::kSlate);
     const int big = std::max(1, size / 30);
     const int small = std::max(1, size / 100);
-    image.Text(size / 10, size / 10, std::to_string(element.number).c_str(), colour::kSlate, small + 1);
+    // The number's strokes are as wide as a pixel of the 60-pixel preview,
+    // so that the shrunk tile still shows whole digits.
+    const int number = std::max(small + 1, size / 60);
+    image.Text(size / 10, size / 10, std::to_string(element.number).c_str(), colour::kSlate, number);
     CentredText(image, size / 2 - 4 * big, element.symbol, colour::kBlack, big);
     CentredText(image, size - size / 4, element.name, colour::kSlate, small);
     return image;
