@@ -1,9 +1,10 @@
 #pragma once
 // CTimeFramePositionEntry: the time line's Go Back entry (main window 8006).
 // It keeps a copy of one time frame; its title, which the History dialog
-// lists, is always the frame's title. The time line records one when it is
-// shown from the toolbar, at every Find and before it opens an item, and
-// shows the frame again when the entry comes back.
+// lists, is always the frame's title. The time line records one at every
+// Find, and when it is shown from the toolbar, before it opens an item and
+// when Go Back brings a frame back, unless the newest entry already holds
+// that frame; it shows the frame again when the entry comes back.
 
 #include "shell/rules/cwayback.h"
 #include "timeline/TimeFrameState.h"

@@ -65,7 +65,7 @@ int CTimeTravelMainWin::OnCreate(LPCREATESTRUCT cs)
         return -1;
     }
     m_panel->SetResultsView(m_view.get());
-    m_view->SetRecordPosition([panel = m_panel.get()] { panel->RecordPosition(); });
+    m_view->SetRecordPosition([this] { RecordShownFrame(); });
     LayOut(-1, -1);
     return 0;
 }
@@ -126,11 +126,20 @@ void CTimeTravelMainWin::ActivateSelf()
         frame->ActivateMainWindow(IDW_TIMEFRAME, FALSE);
 }
 
+void CTimeTravelMainWin::RecordShownFrame()
+{
+    auto* frame = dynamic_cast<CBaseWindow*>(GetParent());
+    const auto* newest =
+        frame ? dynamic_cast<const CTimeFramePositionEntry*>(frame->GetHistoryList()->Peek()) : nullptr;
+    if (newest && newest->GetState() == m_panel->GetState())
+        return;
+    m_panel->RecordPosition();
+}
+
 LRESULT CTimeTravelMainWin::ShowMainWindow(WPARAM, LPARAM)
 {
     if (m_panel)
-        PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0,
-                                          std::make_unique<CTimeFramePositionEntry>(m_panel->GetState()));
+        RecordShownFrame();
     ActivateSelf();
     return 1;
 }
@@ -163,6 +172,8 @@ LRESULT CTimeTravelMainWin::OnGoBack(LPARAM lParam)
     if (frame->GetState() != m_panel->GetState()) {
         m_panel->SetState(frame->GetState());
         m_panel->ApplyTimeFrameCode(frame->GetState().code);
+    } else {
+        RecordShownFrame();
     }
     m_panel->PostCaption();
     ActivateSelf();

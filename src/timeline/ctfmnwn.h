@@ -5,7 +5,8 @@
 // the time line: 0x40E (the toolbar's Time Frame button: a Go Back entry of
 // the frame on show, then the frame makes the window current), 0x410 (a
 // "tf:" link: the panel shows and runs the link's date code) and 0x407 (Go
-// Back to a time frame). The window owns the panel and the view.
+// Back to a time frame; the frame shown again goes back on the list). The
+// window owns the panel and the view.
 
 #include "shell/CPalMnWn.h"
 
@@ -42,6 +43,10 @@ private:
     LRESULT OnGoBack(LPARAM lParam);
     void LayOut(int cx, int cy);
     void ActivateSelf();
+    // Puts the frame on show on Go Back unless the newest entry already
+    // holds it (a Find has recorded it, Go Back has just brought it back, or
+    // the toolbar button is pressed again while the time line is on show).
+    void RecordShownFrame();
 
     std::unique_ptr<CTimeMachineWin> m_panel;
     std::unique_ptr<CTimeFrameThumbnailView> m_view;

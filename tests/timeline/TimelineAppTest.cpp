@@ -4,7 +4,8 @@
 // result without a new query; an era lists its topics from the era file; a
 // "tf:" link shows its frame and a short one does nothing; Go Back brings
 // an earlier frame back; a pressed thumbnail records the frame and opens
-// its item in the article or the media window; a missing era file is
+// its item in the article or the media window; a frame is listed once in
+// the History lines however it is left and brought back; a missing era file is
 // reported; and the window as the user sees it on the offscreen platform.
 
 #include "content/cref.h"
@@ -18,6 +19,7 @@
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
 #include "shell/Cthmbn.h"
+#include "shell/rules/HistoryLines.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/rules/cwayback.h"
@@ -85,6 +87,17 @@ protected:
 
 private:
     int m_id;
+};
+
+// The Go Back entry an article window leaves for what it shows.
+class ArticleEntry : public CHistoryItem {
+public:
+    explicit ArticleEntry(const CString& title)
+    {
+        SetWindowId(IDW_ARTICLE);
+        SetTitle(title);
+    }
+    std::unique_ptr<CHistoryItem> Clone() const override { return std::make_unique<ArticleEntry>(*this); }
 };
 
 class TimelineAppTest : public ::testing::Test {
@@ -193,6 +206,26 @@ protected:
             for (const auto& slot : *slots)
                 made += slot.thumbnail ? 1 : 0;
         return made;
+    }
+
+    // The History dialog's lines, newest first.
+    std::vector<std::string> HistoryTexts()
+    {
+        std::vector<std::string> texts;
+        for (const HistoryLine& line : MakeHistoryLines(*frame->GetHistoryList()))
+            texts.emplace_back(line.text.GetString());
+        return texts;
+    }
+
+    void PressFirstArticle()
+    {
+        ASSERT_FALSE(view->GetArticleSlots().empty());
+        const auto& first = view->GetArticleSlots().front();
+        ASSERT_NE(first.thumbnail, nullptr);
+        CRect pressed;
+        first.thumbnail->GetWindowRect(&pressed);
+        uitest::Click(pressed.CenterPoint());
+        uitest::ProcessMessages();
     }
 
     const CTimeFramePositionEntry* NewestEntry()
@@ -487,6 +520,46 @@ TEST_F(TimelineAppTest, APressedThumbnailRecordsTheFrameAndOpensItsItem)
     uitest::ProcessMessages();
     ASSERT_FALSE(messages.texts.empty());
     EXPECT_EQ(messages.texts.back(), "Bad Media Type in Topic vt://odd");
+}
+
+TEST_F(TimelineAppTest, AFrameLeftForAnItemAndBroughtBackIsListedOnce)
+{
+    Start(dataDir);
+    OpenFromToolbar();
+    Apply("A1766D");
+    const std::vector<std::string> shown = {"1766", "1990's"};
+    ASSERT_EQ(HistoryTexts(), shown);
+    // The toolbar button again, while the frame is on show.
+    frame->SendMessage(WM_COMMAND, ID_TB_TIMEFRAME, 0);
+    uitest::ProcessMessages();
+    EXPECT_EQ(HistoryTexts(), shown);
+
+    // Find has recorded the frame; opening an item from it adds nothing more.
+    PressFirstArticle();
+    ASSERT_EQ(RecordingMainWin::Items().size(), 1u);
+    EXPECT_EQ(HistoryTexts(), shown);
+
+    // The article's own entry, then Go Back to the frame: the frame shown
+    // again heads the list, so the next item opened from it adds nothing.
+    frame->GetHistoryList()->Push(std::make_unique<ArticleEntry>("Hydrogen"));
+    const int queries = panel->GetQueryCount();
+    frame->SendMessage(WM_COMMAND, ID_TB_GOBACK, 0);
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame->GetCurrentMainWindow(), timeline);
+    EXPECT_EQ(panel->GetQueryCount(), queries);
+    EXPECT_EQ(HistoryTexts(), shown);
+    PressFirstArticle();
+    EXPECT_EQ(RecordingMainWin::Items().size(), 2u);
+    EXPECT_EQ(HistoryTexts(), shown);
+
+    // Go Back from there reaches the frame before it.
+    frame->GetHistoryList()->Push(std::make_unique<ArticleEntry>("Hydrogen"));
+    frame->SendMessage(WM_COMMAND, ID_TB_GOBACK, 0);
+    uitest::ProcessMessages();
+    frame->SendMessage(WM_COMMAND, ID_TB_GOBACK, 0);
+    uitest::ProcessMessages();
+    EXPECT_EQ(panel->GetDisplayTitle(), "1990's");
+    EXPECT_EQ(HistoryTexts(), std::vector<std::string>{"1990's"});
 }
 
 TEST_F(TimelineAppTest, ThumbnailsAreMadeAsTheirPlacesComeIntoView)

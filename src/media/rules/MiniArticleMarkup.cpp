@@ -136,6 +136,7 @@ std::vector<MarkupItem> ParseMiniArticleMarkup(const CString& markup)
         }
         MarkupItem& item = Slot(items, k);
         item.text = token;
+        item.parsed = token;
         item.attributes = running;
         ++k;
     }
@@ -158,6 +159,7 @@ std::vector<MarkupLineRange> LayoutMiniArticle(std::vector<MarkupItem>& items, i
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         MarkupItem& item = items[i];
+        item.text = item.parsed;
         if (x == leftMargin)
             item.text.TrimLeft();
         if (item.breakAfter == MarkupItem::LineEnd)

@@ -29,7 +29,12 @@ inline constexpr UINT kMarkupRedEnd = 0x4000;
 
 struct MarkupItem {
     enum Break : unsigned char { None = 0, LineEnd = 1, ParagraphEnd = 2 };
+    // What the item shows as laid out: its parsed text, without the leading
+    // blanks when it starts a line.
     CString text;
+    // The text as parsed; every layout starts again from it, so a blank
+    // dropped at a line start comes back when a wider layout joins the lines.
+    CString parsed;
     int left = 0, top = 0, right = 0, bottom = 0;
     Break breakAfter = None;
     int mark = 0;

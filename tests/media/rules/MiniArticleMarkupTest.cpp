@@ -15,9 +15,9 @@ int Measure(const CString& text, MarkupFont)
     return text.GetLength() * 6;
 }
 
-std::vector<std::string> Lines(const CString& markup, int width)
+// The lines of parsed items laid out at `width`, each the texts of its items.
+std::vector<std::string> LinesOf(std::vector<MarkupItem>& items, int width)
 {
-    std::vector<MarkupItem> items = ParseMiniArticleMarkup(markup);
     std::vector<std::string> lines;
     for (const MarkupLineRange& line : LayoutMiniArticle(items, width, 14, 8, Measure)) {
         std::string text;
@@ -26,6 +26,12 @@ std::vector<std::string> Lines(const CString& markup, int width)
         lines.push_back(text);
     }
     return lines;
+}
+
+std::vector<std::string> Lines(const CString& markup, int width)
+{
+    std::vector<MarkupItem> items = ParseMiniArticleMarkup(markup);
+    return LinesOf(items, width);
 }
 
 TEST(TextTokensTest, CutsWordsTagsEntitiesAndBars)
@@ -97,6 +103,16 @@ TEST(MiniArticleMarkupTest, ParagraphsLaidOutAtTwoWidths)
     EXPECT_EQ(Lines(markup, 400), (std::vector<std::string>{"one two three", "", "four five six seven"}));
     EXPECT_EQ(Lines(markup, 70), (std::vector<std::string>{"one two ", "three", "", "four five ", "six seven"}));
     EXPECT_TRUE(Lines("", 200).empty());
+}
+
+TEST(MiniArticleMarkupTest, ABlankThatBeganALineComesBackWhenTheLinesJoin)
+{
+    // The blank after the colon is an item of its own; at 160 pixels it
+    // starts the second line and shows nothing there.
+    std::vector<MarkupItem> items = ParseMiniArticleMarkup("Industry and Technology: click a panel<P>");
+    EXPECT_EQ(LinesOf(items, 160), (std::vector<std::string>{"Industry and Technology:", "click a panel"}));
+    EXPECT_EQ(LinesOf(items, 400), (std::vector<std::string>{"Industry and Technology: click a panel"}));
+    EXPECT_EQ(LinesOf(items, 160), (std::vector<std::string>{"Industry and Technology:", "click a panel"}));
 }
 
 TEST(MiniArticleMarkupTest, LineEndsGoWithNothingElse)
