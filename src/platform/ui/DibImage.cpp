@@ -42,31 +42,45 @@ QImage DibToImage(const BITMAPINFO* info, const void* bits, const PaletteData* p
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             switch (bitCount) {
-            case 1:
-                out[x] = colourAt((row[x / 8] >> (7 - x % 8)) & 1);
-                break;
-            case 4:
-                out[x] = colourAt((row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F);
-                break;
-            case 8:
-                out[x] = colourAt(row[x]);
-                break;
+            case 1: out[x] = colourAt((row[x / 8] >> (7 - x % 8)) & 1); break;
+            case 4: out[x] = colourAt((row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F); break;
+            case 8: out[x] = colourAt(row[x]); break;
             case 16: {
                 const WORD v = ReadLE16(row + 2 * x);
                 out[x] = qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31);
                 break;
             }
-            case 24:
-                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-                break;
-            default:
-                out[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
-                break;
+            case 24: out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
+            default: out[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]); break;
             }
         }
     }
     return image;
 }
+
+namespace {
+
+// The image with 32-bit rows holding what QImage::pixel reads from it:
+// the 32-bit formats the program draws in as they are, any other format
+// (Qt's rules for each differ) read through QImage::pixel once.
+QImage RowsOf32BitPixels(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return image;
+    default: break;
+    }
+    QImage rows(image.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(rows.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = image.pixel(x, y);
+    }
+    return rows;
+}
+
+} // namespace
 
 std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& colourTable)
 {
@@ -111,10 +125,20 @@ std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& co
         known->second = static_cast<BYTE>(best);
         return known->second;
     };
+    const QImage rows = RowsOf32BitPixels(image);
+    QRgb previous = 0;
+    BYTE previousEntry = 0;
     for (int y = 0; y < height; ++y) {
         BYTE* row = bits + rowBytes * static_cast<std::size_t>(height - 1 - y);
-        for (int x = 0; x < width; ++x)
-            row[x] = nearestEntry(image.pixel(x, y) | 0xFF000000u);
+        const auto* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = in[x] | 0xFF000000u;
+            if (x == 0 || pixel != previous) {
+                previous = pixel;
+                previousEntry = nearestEntry(pixel);
+            }
+            row[x] = previousEntry;
+        }
     }
     return block;
 }
