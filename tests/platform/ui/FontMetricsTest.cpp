@@ -3,10 +3,15 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/FontRealizer.h"
 
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 using drawing_test::EnsureApplication;
@@ -45,10 +50,10 @@ TEST_F(FontMetricsTest, MappedFacesHaveTheirScreenSizes)
         bool fixedPitch;
     };
     const Case cases[] = {
-        {"Arial", 90, 12, 14, 15, false},           {"Arial Bold", 90, 12, 14, 15, false},
-        {"Arial Italic", 90, 12, 14, 15, false},    {"Arial", 70, 9, 10, 11, false},
-        {"Courier New", 90, 12, 14, 15, true},      {"Times New Roman", 120, 16, 17, 19, false},
-        {"Times Roman", 100, 13, 14, 16, false},    {"Symbol", 90, 12, 13, 15, false},
+        {"Arial", 90, 12, 14, 15, false},        {"Arial Bold", 90, 12, 14, 15, false},
+        {"Arial Italic", 90, 12, 14, 15, false}, {"Arial", 70, 9, 10, 11, false},
+        {"Courier New", 90, 12, 14, 15, true},   {"Times New Roman", 120, 16, 17, 19, false},
+        {"Times Roman", 100, 13, 14, 16, false}, {"Symbol", 90, 12, 13, 15, false},
         {"KelvaMath", 90, 12, 13, 15, false},
     };
     for (const Case& c : cases) {
@@ -88,12 +93,11 @@ TEST_F(FontMetricsTest, BitmapSansFaceKeepsItsOriginalPixelSizes)
         int cell;
     };
     // Character heights snap to the nearest original size; cell heights too.
-    for (const Case c : {Case{-11, 13}, Case{-10, 13}, Case{-13, 16}, Case{-16, 20}, Case{13, 13}, Case{15, 16},
-                         Case{-29, 37}}) {
+    for (const Case c :
+         {Case{-11, 13}, Case{-10, 13}, Case{-13, 16}, Case{-16, 20}, Case{13, 13}, Case{15, 16}, Case{-29, 37}}) {
         SCOPED_TRACE(c.height);
         CFont font;
-        ASSERT_TRUE(font.CreateFont(c.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0,
-                                    "MS Sans Serif"));
+        ASSERT_TRUE(font.CreateFont(c.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif"));
         EXPECT_EQ(MetricsOf(dc, font).tmHeight, c.cell);
     }
 }
@@ -217,10 +221,11 @@ TEST_F(FontMetricsTest, StyleWordsInFaceNamesChooseTheStyle)
         bool italic;
         bool fixedPitch;
     };
-    for (const Case c : {Case{"Arial Bold", FW_BOLD, false, false}, Case{"Arial Italic", FW_NORMAL, true, false},
-                         Case{"Arial Bold Italic", FW_BOLD, true, false}, Case{"Courier New Bold", FW_BOLD, false, true},
-                         Case{"Courier New Italic", FW_NORMAL, true, true},
-                         Case{"Times New Roman", FW_NORMAL, false, false}, Case{"Unknown Face", FW_NORMAL, false, false}}) {
+    for (const Case c :
+         {Case{"Arial Bold", FW_BOLD, false, false}, Case{"Arial Italic", FW_NORMAL, true, false},
+          Case{"Arial Bold Italic", FW_BOLD, true, false}, Case{"Courier New Bold", FW_BOLD, false, true},
+          Case{"Courier New Italic", FW_NORMAL, true, true}, Case{"Times New Roman", FW_NORMAL, false, false},
+          Case{"Unknown Face", FW_NORMAL, false, false}}) {
         SCOPED_TRACE(c.face);
         CFont font;
         ASSERT_TRUE(font.CreatePointFont(90, c.face, &dc));
@@ -279,6 +284,65 @@ TEST_F(FontMetricsTest, EachCodeIsAsWideAsItsGlyphAndAFixedFaceHasOneWidth)
     const RealizedFont courier = realize("Courier New", -13);
     for (int code = 0; code < 256; ++code)
         EXPECT_EQ(courier.widths[code], courier.widths['M']) << code;
+}
+
+// The text drawn with the font, black on white.
+QImage Drawn(const QRawFont& font, const QString& text)
+{
+    QImage image(400, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(font.glyphIndexesForString(text));
+    QList<QPointF> positions;
+    qreal x = 2;
+    for (const QPointF& advance : font.advancesForGlyphIndexes(run.glyphIndexes())) {
+        positions.push_back(QPointF(x, 50));
+        x += advance.x();
+    }
+    run.setPositions(positions);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.drawGlyphRun(QPointF(0, 0), run);
+    return image;
+}
+
+// Each size of a face is drawn as the font system would draw that size
+// asked for on its own: the same glyphs, advances, metrics and drawn
+// text, smoothed or not, in every style.
+TEST_F(FontMetricsTest, EverySizeOfAFaceMatchesTheFontSystemsOwnFontOfThatSize)
+{
+    const QString sample = QStringLiteral("Hamburgefonstiv 0123 WAVE");
+    for (const char* face : {"Arial", "Times New Roman Bold", "Courier New", "Arial Italic", "Symbol"})
+        for (const BYTE quality : {BYTE(DEFAULT_QUALITY), BYTE(NONANTIALIASED_QUALITY)})
+            for (const LONG height : {-9L, -12L, -16L, -33L}) {
+                LOGFONT log{};
+                log.lfHeight = height;
+                log.lfQuality = quality;
+                std::strcpy(log.lfFaceName, face);
+                const RealizedFont realized = RealizeFont(log);
+                const FaceChoice choice = MapFace(log);
+                QFont asked(choice.family);
+                asked.setPixelSize(realized.pixelSize);
+                asked.setWeight(static_cast<QFont::Weight>(choice.weight));
+                asked.setItalic(choice.italic);
+                asked.setKerning(false);
+                asked.setStyleStrategy(quality == NONANTIALIASED_QUALITY ? QFont::NoAntialias : QFont::PreferDefault);
+                const QRawFont own = QRawFont::fromFont(asked);
+                const QRawFont& made = realized.primary;
+                const std::string name = std::string(face) + " " + std::to_string(height) + " quality " +
+                                         std::to_string(quality);
+                ASSERT_TRUE(made.isValid()) << name;
+                EXPECT_EQ(made.familyName(), own.familyName()) << name;
+                EXPECT_EQ(made.styleName(), own.styleName()) << name;
+                EXPECT_EQ(made.pixelSize(), own.pixelSize()) << name;
+                EXPECT_EQ(made.ascent(), own.ascent()) << name;
+                EXPECT_EQ(made.descent(), own.descent()) << name;
+                const QList<quint32> glyphs = made.glyphIndexesForString(sample);
+                ASSERT_EQ(glyphs, own.glyphIndexesForString(sample)) << name;
+                EXPECT_EQ(made.advancesForGlyphIndexes(glyphs), own.advancesForGlyphIndexes(glyphs)) << name;
+                EXPECT_EQ(Drawn(made, sample), Drawn(own, sample)) << name;
+            }
 }
 
 } // namespace
