@@ -280,7 +280,7 @@ struct Starts {
 
     void Print(const std::string& name) const
     {
-        std::printf("%-12s %5zu %14.1f %14.1f %14.1f %11.1f %14.1f %14.1f\n", name.c_str(), toPaint.size(),
+        std::printf("%-18s %5zu %14.1f %14.1f %14.1f %11.1f %14.1f %14.1f\n", name.c_str(), toPaint.size(),
                     Median(toMain), Median(toMapped), Median(toPaint),
                     *std::min_element(toPaint.begin(), toPaint.end()), Median(paintKb) / 1024.0,
                     Median(settledKb) / 1024.0);
@@ -313,11 +313,11 @@ int RunBenchmark(int argc, char** argv)
                                         << ", \"logicalDpiX\": 96, \"logicalDpiY\": 96, \"dpr\": 1}]}\n";
 
     int status = 0;
-    std::printf("%-12s %5s %14s %14s %14s %11s %14s %14s\n", "program", "runs", "to main (ms)", "to mapped (ms)",
+    std::printf("%-18s %5s %14s %14s %14s %11s %14s %14s\n", "program", "runs", "to main (ms)", "to mapped (ms)",
                 "to paint (ms)", "best (ms)", "RSS paint (MB)", "RSS +1 s (MB)");
     for (const Edition& edition : EditionsOf(argc, argv, first)) {
         if (!fs::exists(edition.discs / "VTDS400/info_dat") || !fs::is_directory(edition.program)) {
-            std::printf("%-12s not built (%s)\n", edition.name.c_str(), edition.discs.c_str());
+            std::printf("%-18s not built (%s)\n", edition.name.c_str(), edition.discs.c_str());
             continue;
         }
         const fs::path program = PrepareProgramFolder(edition, root);
@@ -335,7 +335,7 @@ int RunBenchmark(int argc, char** argv)
             }
         }
         if (failed) {
-            std::printf("%-12s the program or the minimal Qt program did not come up (run it on this edition to "
+            std::printf("%-18s the program or the minimal Qt program did not come up (run it on this edition to "
                         "see why)\n",
                         edition.name.c_str());
             status = 1;
@@ -343,7 +343,7 @@ int RunBenchmark(int argc, char** argv)
         }
         reader.Print("vt97 " + edition.name);
         floor.Print("minimal Qt");
-        std::printf("%-12s %5s %14s %14.2f %14.2f   (vt97 / minimal Qt, medians)\n", "ratio", "", "",
+        std::printf("%-18s %5s %14s %14.2f %14.2f   (vt97 / minimal Qt, medians)\n", "ratio", "", "",
                     Median(reader.toMapped) / Median(floor.toMapped), Median(reader.toPaint) / Median(floor.toPaint));
     }
     fs::remove_all(root);
