@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +81,15 @@ QImage RowsOf32BitPixels(const QImage& image)
     return rows;
 }
 
+// The table entry each colour met so far is nearest to, per colour table.
+// Drawn pictures repeat few colours, and the program's drawn bitmaps share
+// one table and most of their colours: each is matched once for the run.
+std::unordered_map<QRgb, BYTE>& NearestEntries(const std::vector<QRgb>& colourTable)
+{
+    static std::map<std::vector<QRgb>, std::unordered_map<QRgb, BYTE>> tables;
+    return tables[colourTable];
+}
+
 } // namespace
 
 std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& colourTable)
@@ -106,10 +116,9 @@ std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& co
     }
     BYTE* bits = p + 40 + 4 * colours;
     const std::size_t entries = std::min(colours, colourTable.size());
-    // Drawn pictures repeat few colours: each is matched once.
-    std::unordered_map<QRgb, BYTE> nearest;
+    std::unordered_map<QRgb, BYTE>& nearest = NearestEntries(colourTable);
     const auto nearestEntry = [&](QRgb pixel) {
-        const auto [known, added] = nearest.emplace(pixel, 0);
+        const auto [known, added] = nearest.try_emplace(pixel, 0);
         if (!added)
             return known->second;
         int best = 0, bestDistance = 1 << 30;
