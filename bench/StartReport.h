@@ -2,14 +2,17 @@
 // What a program started by vt_startup_bench reports on standard output,
 // one line each: "main T" at the start of main, "mapped T" when its first
 // top-level window is exposed (the window system has mapped it), "painted
-// T KB" when the message loop first goes idle with everything painted and
-// "settled KB" a second later, T being the steady clock in seconds and KB
-// the resident memory. vt97 and the minimal Qt program report the same way.
+// T KB C" when the message loop first goes idle with everything painted and
+// "settled KB" a second later, T being the steady clock in seconds, KB the
+// resident memory and C the processor time the process has used, in
+// seconds (which a busy machine stretches less than T). vt97 and the minimal Qt program report the same way.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWindow>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -40,9 +43,18 @@ inline void Report(const char* what, double at)
     std::fflush(stdout);
 }
 
+// User and system time of this process, in seconds.
+inline double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 inline void ReportPainted()
 {
-    std::printf("painted %.6f %ld\n", Now(), ResidentKb());
+    std::printf("painted %.6f %ld %.6f\n", Now(), ResidentKb(), ProcessorSeconds());
     std::fflush(stdout);
 }
 

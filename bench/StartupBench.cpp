@@ -5,18 +5,20 @@
 // "/nologo"). Each run is a new process; the figure is taken when the
 // message loop first goes idle with the frame and the article window shown
 // and no visible window left to paint. Also: the time to main (loading the
-// shared libraries), to the frame mapped (its first expose), and the
-// resident memory at that frame and after one second of idling. Side by
-// side, started in turn with the program in the same run and measured the
-// same way (StartReport.h), a minimal Qt Widgets program painting a page
-// (vt_minimal_qt_page), and the ratio of the two. Over each sample folder named (one that holds discs/
-// and program/, as mkdisc --out DIR/discs --program-dir DIR/program makes),
-// by default the run command's default edition (build/discs and
-// build/release/bin) and the large edition (build/release/sample-large). A
-// first run of each edition, which builds the program's own index files and
-// fills the file cache, is not counted. VT_BENCH_PLATFORM names another
-// platform to start on (xcb, say, under a display). A plain program: the
-// figures are per start, not a loop's average.
+// shared libraries), to the frame mapped (its first expose), the processor
+// time used up to that frame (which a busy machine stretches less than the
+// elapsed time), and the resident memory at that frame and after one
+// second of idling. Side by side, started in turn with the program in the
+// same run and measured the same way (StartReport.h), a minimal Qt Widgets
+// program painting a page (vt_minimal_qt_page), and the ratio of the two.
+// Over each sample folder named (one that holds discs/ and program/, as
+// mkdisc --out DIR/discs --program-dir DIR/program makes), by default the
+// run command's default edition (build/discs and build/release/bin) and
+// the large edition (build/release/sample-large). A first run of each
+// edition, which builds the program's own index files and fills the file
+// cache, is not counted. VT_BENCH_PLATFORM names another platform to start
+// on (xcb, say, under a display). A plain program: the figures are per
+// start, not a loop's average.
 // Usage: build/release/bin/vt_startup_bench [runs] [sample-folder ...]
 
 #include "StartReport.h"
@@ -137,6 +139,7 @@ struct Start {
     double toMain = 0;
     double toMapped = 0;
     double toPaint = 0;
+    double processorToPaint = 0;
     long paintKb = 0;
     long settledKb = 0;
 };
@@ -231,7 +234,7 @@ std::optional<Start> StartOnce(const fs::path& executable, const fs::path& progr
         else if (word == "mapped")
             lines >> mappedAt;
         else if (word == "painted")
-            lines >> paintedAt >> start.paintKb;
+            lines >> paintedAt >> start.paintKb >> start.processorToPaint;
         else if (word == "settled")
             lines >> start.settledKb;
     }
@@ -266,7 +269,7 @@ std::vector<Edition> EditionsOf(int argc, char** argv, int first)
 
 // The starts of one program, in milliseconds and KB.
 struct Starts {
-    std::vector<double> toMain, toMapped, toPaint;
+    std::vector<double> toMain, toMapped, toPaint, processorToPaint;
     std::vector<long> paintKb, settledKb;
 
     void Add(const Start& start)
@@ -274,16 +277,17 @@ struct Starts {
         toMain.push_back(start.toMain * 1000);
         toMapped.push_back(start.toMapped * 1000);
         toPaint.push_back(start.toPaint * 1000);
+        processorToPaint.push_back(start.processorToPaint * 1000);
         paintKb.push_back(start.paintKb);
         settledKb.push_back(start.settledKb);
     }
 
     void Print(const std::string& name) const
     {
-        std::printf("%-18s %5zu %14.1f %14.1f %14.1f %11.1f %14.1f %14.1f\n", name.c_str(), toPaint.size(),
+        std::printf("%-18s %5zu %14.1f %14.1f %14.1f %11.1f %14.1f %14.1f %14.1f\n", name.c_str(), toPaint.size(),
                     Median(toMain), Median(toMapped), Median(toPaint),
-                    *std::min_element(toPaint.begin(), toPaint.end()), Median(paintKb) / 1024.0,
-                    Median(settledKb) / 1024.0);
+                    *std::min_element(toPaint.begin(), toPaint.end()), Median(processorToPaint),
+                    Median(paintKb) / 1024.0, Median(settledKb) / 1024.0);
     }
 };
 
@@ -313,8 +317,8 @@ int RunBenchmark(int argc, char** argv)
                                         << ", \"logicalDpiX\": 96, \"logicalDpiY\": 96, \"dpr\": 1}]}\n";
 
     int status = 0;
-    std::printf("%-18s %5s %14s %14s %14s %11s %14s %14s\n", "program", "runs", "to main (ms)", "to mapped (ms)",
-                "to paint (ms)", "best (ms)", "RSS paint (MB)", "RSS +1 s (MB)");
+    std::printf("%-18s %5s %14s %14s %14s %11s %14s %14s %14s\n", "program", "runs", "to main (ms)", "to mapped (ms)",
+                "to paint (ms)", "best (ms)", "CPU paint (ms)", "RSS paint (MB)", "RSS +1 s (MB)");
     for (const Edition& edition : EditionsOf(argc, argv, first)) {
         if (!fs::exists(edition.discs / "VTDS400/info_dat") || !fs::is_directory(edition.program)) {
             std::printf("%-18s not built (%s)\n", edition.name.c_str(), edition.discs.c_str());
@@ -343,8 +347,9 @@ int RunBenchmark(int argc, char** argv)
         }
         reader.Print("vt97 " + edition.name);
         floor.Print("minimal Qt");
-        std::printf("%-18s %5s %14s %14.2f %14.2f   (vt97 / minimal Qt, medians)\n", "ratio", "", "",
-                    Median(reader.toMapped) / Median(floor.toMapped), Median(reader.toPaint) / Median(floor.toPaint));
+        std::printf("%-18s %5s %14s %14.2f %14.2f %11s %14.2f   (vt97 / minimal Qt, medians)\n", "ratio", "", "",
+                    Median(reader.toMapped) / Median(floor.toMapped), Median(reader.toPaint) / Median(floor.toPaint),
+                    "", Median(reader.processorToPaint) / Median(floor.processorToPaint));
     }
     fs::remove_all(root);
     return status;
