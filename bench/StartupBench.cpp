@@ -178,9 +178,8 @@ std::optional<Start> StartOnce(const fs::path& executable, const fs::path& progr
             variables.push_back(v);
     }
     const char* platform = std::getenv("VT_BENCH_PLATFORM");
-    variables.push_back(
-        std::string("QT_QPA_PLATFORM=") +
-        (platform ? platform : "offscreen:configfile=" + (runtime.parent_path() / "screen.json").string()));
+    variables.push_back(std::string("QT_QPA_PLATFORM=") +
+                        (platform ? platform : "offscreen:configfile=" + (runtime.parent_path() / "screen.json").string()));
     variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
     if (!program.empty())
         variables.push_back(std::string(kChildVariable) + "=" + program.string());
@@ -257,8 +256,8 @@ std::vector<Edition> EditionsOf(int argc, char** argv, int first)
 {
     std::vector<Edition> editions;
     for (int i = first; i < argc; ++i)
-        editions.push_back(
-            {fs::path(argv[i]).filename().string(), fs::path(argv[i]) / "discs", fs::path(argv[i]) / "program"});
+        editions.push_back({fs::path(argv[i]).filename().string(), fs::path(argv[i]) / "discs",
+                            fs::path(argv[i]) / "program"});
     if (editions.empty()) {
         editions.push_back({"default", VT_DEFAULT_BENCH_DISCS, VT_DEFAULT_BENCH_PROGRAM});
         editions.push_back(

@@ -43,16 +43,26 @@ QImage DibToImage(const BITMAPINFO* info, const void* bits, const PaletteData* p
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             switch (bitCount) {
-            case 1: out[x] = colourAt((row[x / 8] >> (7 - x % 8)) & 1); break;
-            case 4: out[x] = colourAt((row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F); break;
-            case 8: out[x] = colourAt(row[x]); break;
+            case 1:
+                out[x] = colourAt((row[x / 8] >> (7 - x % 8)) & 1);
+                break;
+            case 4:
+                out[x] = colourAt((row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F);
+                break;
+            case 8:
+                out[x] = colourAt(row[x]);
+                break;
             case 16: {
                 const WORD v = ReadLE16(row + 2 * x);
                 out[x] = qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31);
                 break;
             }
-            case 24: out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
-            default: out[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]); break;
+            case 24:
+                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+                break;
+            default:
+                out[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
+                break;
             }
         }
     }
@@ -69,8 +79,10 @@ QImage RowsOf32BitPixels(const QImage& image)
     switch (image.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied: return image;
-    default: break;
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        break;
     }
     QImage rows(image.size(), QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {

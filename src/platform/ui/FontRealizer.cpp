@@ -42,8 +42,8 @@ struct FaceUnits {
 // makes text look wider than the layouts assume.)
 int WeightedAverageWidth(const QRawFont& probe, int unitsPerEm)
 {
-    static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
-                                         56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
+    static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                         56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2, 166};
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
     const QList<quint32> glyphs = probe.glyphIndexesForString(letters);
     const QList<QPointF> advances = probe.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
@@ -147,8 +147,8 @@ const FaceUnits& FaceUnitsOf(const FaceChoice& face, bool antialiased)
     const auto key = std::make_tuple(face.family, face.weight, face.italic, antialiased);
     auto found = known.find(key);
     if (found == known.end())
-        found =
-            known.emplace(key, ReadFaceUnits(FaceRawFont(face.family, face.weight, face.italic, antialiased))).first;
+        found = known.emplace(key, ReadFaceUnits(FaceRawFont(face.family, face.weight, face.italic, antialiased)))
+                    .first;
     return found->second;
 }
 
@@ -239,8 +239,8 @@ RealizedFont RealizeFont(const LOGFONT& log)
         if (log.lfHeight < 0)
             pixelSize = -log.lfHeight;
         else if (log.lfHeight > 0)
-            pixelSize = std::max(
-                1, static_cast<int>(std::lround(static_cast<double>(log.lfHeight) * units.unitsPerEm / cellUnits)));
+            pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<double>(log.lfHeight) *
+                                                                  units.unitsPerEm / cellUnits)));
         else
             pixelSize = 12;
         tm.tmAscent = Scale(units.winAscent, pixelSize, units.unitsPerEm);

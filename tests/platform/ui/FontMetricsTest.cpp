@@ -50,10 +50,10 @@ TEST_F(FontMetricsTest, MappedFacesHaveTheirScreenSizes)
         bool fixedPitch;
     };
     const Case cases[] = {
-        {"Arial", 90, 12, 14, 15, false},        {"Arial Bold", 90, 12, 14, 15, false},
-        {"Arial Italic", 90, 12, 14, 15, false}, {"Arial", 70, 9, 10, 11, false},
-        {"Courier New", 90, 12, 14, 15, true},   {"Times New Roman", 120, 16, 17, 19, false},
-        {"Times Roman", 100, 13, 14, 16, false}, {"Symbol", 90, 12, 13, 15, false},
+        {"Arial", 90, 12, 14, 15, false},           {"Arial Bold", 90, 12, 14, 15, false},
+        {"Arial Italic", 90, 12, 14, 15, false},    {"Arial", 70, 9, 10, 11, false},
+        {"Courier New", 90, 12, 14, 15, true},      {"Times New Roman", 120, 16, 17, 19, false},
+        {"Times Roman", 100, 13, 14, 16, false},    {"Symbol", 90, 12, 13, 15, false},
         {"KelvaMath", 90, 12, 13, 15, false},
     };
     for (const Case& c : cases) {
@@ -93,11 +93,12 @@ TEST_F(FontMetricsTest, BitmapSansFaceKeepsItsOriginalPixelSizes)
         int cell;
     };
     // Character heights snap to the nearest original size; cell heights too.
-    for (const Case c :
-         {Case{-11, 13}, Case{-10, 13}, Case{-13, 16}, Case{-16, 20}, Case{13, 13}, Case{15, 16}, Case{-29, 37}}) {
+    for (const Case c : {Case{-11, 13}, Case{-10, 13}, Case{-13, 16}, Case{-16, 20}, Case{13, 13}, Case{15, 16},
+                         Case{-29, 37}}) {
         SCOPED_TRACE(c.height);
         CFont font;
-        ASSERT_TRUE(font.CreateFont(c.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif"));
+        ASSERT_TRUE(font.CreateFont(c.height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0,
+                                    "MS Sans Serif"));
         EXPECT_EQ(MetricsOf(dc, font).tmHeight, c.cell);
     }
 }
@@ -221,11 +222,10 @@ TEST_F(FontMetricsTest, StyleWordsInFaceNamesChooseTheStyle)
         bool italic;
         bool fixedPitch;
     };
-    for (const Case c :
-         {Case{"Arial Bold", FW_BOLD, false, false}, Case{"Arial Italic", FW_NORMAL, true, false},
-          Case{"Arial Bold Italic", FW_BOLD, true, false}, Case{"Courier New Bold", FW_BOLD, false, true},
-          Case{"Courier New Italic", FW_NORMAL, true, true}, Case{"Times New Roman", FW_NORMAL, false, false},
-          Case{"Unknown Face", FW_NORMAL, false, false}}) {
+    for (const Case c : {Case{"Arial Bold", FW_BOLD, false, false}, Case{"Arial Italic", FW_NORMAL, true, false},
+                         Case{"Arial Bold Italic", FW_BOLD, true, false}, Case{"Courier New Bold", FW_BOLD, false, true},
+                         Case{"Courier New Italic", FW_NORMAL, true, true},
+                         Case{"Times New Roman", FW_NORMAL, false, false}, Case{"Unknown Face", FW_NORMAL, false, false}}) {
         SCOPED_TRACE(c.face);
         CFont font;
         ASSERT_TRUE(font.CreatePointFont(90, c.face, &dc));
