@@ -5,17 +5,23 @@
 // "/nologo"). Each run is a new process; the figure is taken when the
 // message loop first goes idle with the frame and the article window shown
 // and no visible window left to paint. Also: the time to main (loading the
-// shared libraries), and the resident memory at that frame and after one
-// second of idling. Over each sample folder named (one that holds discs/
-// and program/, as mkdisc --out DIR/discs --program-dir DIR/program makes),
-// by default the run command's default edition (build/discs and
-// build/release/bin) and the large edition (build/release/sample-large). A
-// first run of each edition, which builds the program's own index files and
-// fills the file cache, is not counted. VT_BENCH_PLATFORM names another
-// platform to start on (xcb, say, under a display). A plain program: the
-// figures are per start, not a loop's average.
+// shared libraries), to the frame mapped (its first expose), the processor
+// time used up to that frame (which a busy machine stretches less than the
+// elapsed time), and the resident memory at that frame and after one
+// second of idling. Side by side, started in turn with the program in the
+// same run and measured the same way (StartReport.h), a minimal Qt Widgets
+// program painting a page (vt_minimal_qt_page), and the ratio of the two.
+// Over each sample folder named (one that holds discs/ and program/, as
+// mkdisc --out DIR/discs --program-dir DIR/program makes), by default the
+// run command's default edition (build/discs and build/release/bin) and
+// the large edition (build/release/sample-large). A first run of each
+// edition, which builds the program's own index files and fills the file
+// cache, is not counted. VT_BENCH_PLATFORM names another platform to start
+// on (xcb, say, under a display). A plain program: the figures are per
+// start, not a loop's average.
 // Usage: build/release/bin/vt_startup_bench [runs] [sample-folder ...]
 
+#include "StartReport.h"
 #include "app/Registrations.h"
 #include "platform/ui/CWinApp.h"
 #include "shell/CBaseWindow.h"
@@ -34,7 +40,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,24 +61,9 @@ constexpr int kRunSeconds = 60;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 
-double Now()
-{
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
-// Resident memory of this process, in KB.
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
+using startreport::Now;
 
 // --- The started program ---------------------------------------------------------
-
-double g_mainAt = 0;
 
 bool AllVisiblePainted(CWnd* window)
 {
@@ -91,6 +81,12 @@ bool AllVisiblePainted(CWnd* window)
 // frame on standard output and closing a second later.
 class CStartupProbe : public CVTApp {
 public:
+    BOOL InitInstance() override
+    {
+        startreport::FirstExpose::Install();
+        return CVTApp::InitInstance();
+    }
+
     BOOL OnIdle(LONG count) override
     {
         const BOOL more = CVTApp::OnIdle(count);
@@ -101,8 +97,7 @@ public:
         if (!article || !frame->IsWindowVisible() || !article->IsWindowVisible() || !AllVisiblePainted(frame))
             return TRUE;
         m_reported = true;
-        std::printf("main %.6f\npainted %.6f %ld\n", g_mainAt, Now(), ResidentKb());
-        std::fflush(stdout);
+        startreport::ReportPainted();
         frame->SetTimer(1, kSettleMilliseconds, &Settled);
         return more;
     }
@@ -112,8 +107,7 @@ private:
     {
         if (CWnd* timed = CWnd::FromHandle(window))
             timed->KillTimer(id);
-        std::printf("settled %ld\n", ResidentKb());
-        std::fflush(stdout);
+        startreport::ReportSettled();
         if (CWnd* frame = AfxGetMainWnd())
             frame->PostMessage(WM_CLOSE);
     }
@@ -123,6 +117,7 @@ private:
 
 int RunProgram(const char* programPath)
 {
+    startreport::Report("main", Now());
     static CStartupProbe app;
     app.SetProgramPath(programPath);
     RegisterFeatureSubsystems();
@@ -142,7 +137,9 @@ struct Edition {
 
 struct Start {
     double toMain = 0;
+    double toMapped = 0;
     double toPaint = 0;
+    double processorToPaint = 0;
     long paintKb = 0;
     long settledKb = 0;
 };
@@ -166,7 +163,9 @@ fs::path PrepareProgramFolder(const Edition& edition, const fs::path& root)
     return folder / "vt97";
 }
 
-std::optional<Start> StartOnce(const fs::path& self, const fs::path& program, const fs::path& runtime)
+// One start of `executable`; with a `program` path it is this benchmark
+// started as that vt97, else the minimal Qt program.
+std::optional<Start> StartOnce(const fs::path& executable, const fs::path& program, const fs::path& runtime)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -182,13 +181,14 @@ std::optional<Start> StartOnce(const fs::path& self, const fs::path& program, co
     variables.push_back(std::string("QT_QPA_PLATFORM=") +
                         (platform ? platform : "offscreen:configfile=" + (runtime.parent_path() / "screen.json").string()));
     variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
-    variables.push_back(std::string(kChildVariable) + "=" + program.string());
+    if (!program.empty())
+        variables.push_back(std::string(kChildVariable) + "=" + program.string());
     std::vector<char*> envp;
     for (std::string& v : variables)
         envp.push_back(v.data());
     envp.push_back(nullptr);
-    std::string selfPath = self.string();
-    char* argv[] = {selfPath.data(), nullptr};
+    std::string executablePath = executable.string();
+    char* argv[] = {executablePath.data(), nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -197,7 +197,7 @@ std::optional<Start> StartOnce(const fs::path& self, const fs::path& program, co
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const double spawnedAt = Now();
-    const int failed = posix_spawn(&child, selfPath.c_str(), &actions, nullptr, argv, envp.data());
+    const int failed = posix_spawn(&child, executablePath.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (failed) {
@@ -225,19 +225,22 @@ std::optional<Start> StartOnce(const fs::path& self, const fs::path& program, co
     waitpid(child, &status, 0);
 
     Start start;
-    double mainAt = 0, paintedAt = 0;
+    double mainAt = 0, mappedAt = 0, paintedAt = 0;
     std::istringstream lines(report);
     for (std::string word; lines >> word;) {
         if (word == "main")
             lines >> mainAt;
+        else if (word == "mapped")
+            lines >> mappedAt;
         else if (word == "painted")
-            lines >> paintedAt >> start.paintKb;
+            lines >> paintedAt >> start.paintKb >> start.processorToPaint;
         else if (word == "settled")
             lines >> start.settledKb;
     }
-    if (paintedAt == 0 || start.settledKb == 0)
+    if (mappedAt == 0 || paintedAt == 0 || start.settledKb == 0)
         return std::nullopt;
     start.toMain = mainAt - spawnedAt;
+    start.toMapped = mappedAt - spawnedAt;
     start.toPaint = paintedAt - spawnedAt;
     return start;
 }
@@ -263,6 +266,30 @@ std::vector<Edition> EditionsOf(int argc, char** argv, int first)
     return editions;
 }
 
+// The starts of one program, in milliseconds and KB.
+struct Starts {
+    std::vector<double> toMain, toMapped, toPaint, processorToPaint;
+    std::vector<long> paintKb, settledKb;
+
+    void Add(const Start& start)
+    {
+        toMain.push_back(start.toMain * 1000);
+        toMapped.push_back(start.toMapped * 1000);
+        toPaint.push_back(start.toPaint * 1000);
+        processorToPaint.push_back(start.processorToPaint * 1000);
+        paintKb.push_back(start.paintKb);
+        settledKb.push_back(start.settledKb);
+    }
+
+    void Print(const std::string& name) const
+    {
+        std::printf("%-18s %5zu %14.1f %14.1f %14.1f %11.1f %14.1f %14.1f %14.1f\n", name.c_str(), toPaint.size(),
+                    Median(toMain), Median(toMapped), Median(toPaint),
+                    *std::min_element(toPaint.begin(), toPaint.end()), Median(processorToPaint),
+                    Median(paintKb) / 1024.0, Median(settledKb) / 1024.0);
+    }
+};
+
 int RunBenchmark(int argc, char** argv)
 {
     int runs = 11;
@@ -272,6 +299,7 @@ int RunBenchmark(int argc, char** argv)
         first = 2;
     }
     const fs::path self = fs::read_symlink("/proc/self/exe");
+    const fs::path minimal = VT_MINIMAL_QT_PAGE;
     char rootName[] = "/tmp/vt-startup-bench-XXXXXX";
     if (!mkdtemp(rootName)) {
         std::perror("vt_startup_bench");
@@ -288,37 +316,39 @@ int RunBenchmark(int argc, char** argv)
                                         << ", \"logicalDpiX\": 96, \"logicalDpiY\": 96, \"dpr\": 1}]}\n";
 
     int status = 0;
-    std::printf("%-10s %5s %14s %14s %11s %14s %14s\n", "edition", "runs", "to main (ms)", "to paint (ms)",
-                "best (ms)", "RSS paint (MB)", "RSS +1 s (MB)");
+    std::printf("%-18s %5s %14s %14s %14s %11s %14s %14s %14s\n", "program", "runs", "to main (ms)", "to mapped (ms)",
+                "to paint (ms)", "best (ms)", "CPU paint (ms)", "RSS paint (MB)", "RSS +1 s (MB)");
     for (const Edition& edition : EditionsOf(argc, argv, first)) {
         if (!fs::exists(edition.discs / "VTDS400/info_dat") || !fs::is_directory(edition.program)) {
-            std::printf("%-10s not built (%s)\n", edition.name.c_str(), edition.discs.c_str());
+            std::printf("%-18s not built (%s)\n", edition.name.c_str(), edition.discs.c_str());
             continue;
         }
         const fs::path program = PrepareProgramFolder(edition, root);
-        std::vector<double> toMain, toPaint;
-        std::vector<long> paintKb, settledKb;
-        bool failed = !StartOnce(self, program, runtime); // the first start, not counted
+        // The first starts, which fill the caches, are not counted; then
+        // the two programs start in turn.
+        bool failed = !StartOnce(self, program, runtime) || !StartOnce(minimal, {}, runtime);
+        Starts reader, floor;
         for (int i = 0; i < runs && !failed; ++i) {
             const std::optional<Start> start = StartOnce(self, program, runtime);
-            if (!start) {
-                failed = true;
-                break;
+            const std::optional<Start> peer = start ? StartOnce(minimal, {}, runtime) : std::nullopt;
+            failed = !peer;
+            if (!failed) {
+                reader.Add(*start);
+                floor.Add(*peer);
             }
-            toMain.push_back(start->toMain * 1000);
-            toPaint.push_back(start->toPaint * 1000);
-            paintKb.push_back(start->paintKb);
-            settledKb.push_back(start->settledKb);
         }
         if (failed) {
-            std::printf("%-10s the program did not come up (run it on this edition to see why)\n",
+            std::printf("%-18s the program or the minimal Qt program did not come up (run it on this edition to "
+                        "see why)\n",
                         edition.name.c_str());
             status = 1;
             continue;
         }
-        std::printf("%-10s %5d %14.1f %14.1f %11.1f %14.1f %14.1f\n", edition.name.c_str(), runs, Median(toMain),
-                    Median(toPaint), *std::min_element(toPaint.begin(), toPaint.end()), Median(paintKb) / 1024.0,
-                    Median(settledKb) / 1024.0);
+        reader.Print("vt97 " + edition.name);
+        floor.Print("minimal Qt");
+        std::printf("%-18s %5s %14s %14.2f %14.2f %11s %14.2f   (vt97 / minimal Qt, medians)\n", "ratio", "", "",
+                    Median(reader.toMapped) / Median(floor.toMapped), Median(reader.toPaint) / Median(floor.toPaint),
+                    "", Median(reader.processorToPaint) / Median(floor.processorToPaint));
     }
     fs::remove_all(root);
     return status;
@@ -329,7 +359,6 @@ int RunBenchmark(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (const char* program = std::getenv(kChildVariable)) {
-        g_mainAt = Now();
         return RunProgram(program);
     }
     return RunBenchmark(argc, argv);

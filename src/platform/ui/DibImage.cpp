@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,41 @@ QImage DibToImage(const BITMAPINFO* info, const void* bits, const PaletteData* p
     return image;
 }
 
+namespace {
+
+// The image with 32-bit rows holding what QImage::pixel reads from it:
+// the 32-bit formats the program draws in as they are, any other format
+// (Qt's rules for each differ) read through QImage::pixel once.
+QImage RowsOf32BitPixels(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        break;
+    }
+    QImage rows(image.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(rows.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = image.pixel(x, y);
+    }
+    return rows;
+}
+
+// The table entry each colour met so far is nearest to, per colour table.
+// Drawn pictures repeat few colours, and the program's drawn bitmaps share
+// one table and most of their colours: each is matched once for the run.
+std::unordered_map<QRgb, BYTE>& NearestEntries(const std::vector<QRgb>& colourTable)
+{
+    static std::map<std::vector<QRgb>, std::unordered_map<QRgb, BYTE>> tables;
+    return tables[colourTable];
+}
+
+} // namespace
+
 std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& colourTable)
 {
     const int width = image.width(), height = image.height();
@@ -92,10 +128,9 @@ std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& co
     }
     BYTE* bits = p + 40 + 4 * colours;
     const std::size_t entries = std::min(colours, colourTable.size());
-    // Drawn pictures repeat few colours: each is matched once.
-    std::unordered_map<QRgb, BYTE> nearest;
+    std::unordered_map<QRgb, BYTE>& nearest = NearestEntries(colourTable);
     const auto nearestEntry = [&](QRgb pixel) {
-        const auto [known, added] = nearest.emplace(pixel, 0);
+        const auto [known, added] = nearest.try_emplace(pixel, 0);
         if (!added)
             return known->second;
         int best = 0, bestDistance = 1 << 30;
@@ -111,10 +146,20 @@ std::vector<BYTE> MakePackedDib(const QImage& image, const std::vector<QRgb>& co
         known->second = static_cast<BYTE>(best);
         return known->second;
     };
+    const QImage rows = RowsOf32BitPixels(image);
+    QRgb previous = 0;
+    BYTE previousEntry = 0;
     for (int y = 0; y < height; ++y) {
         BYTE* row = bits + rowBytes * static_cast<std::size_t>(height - 1 - y);
-        for (int x = 0; x < width; ++x)
-            row[x] = nearestEntry(image.pixel(x, y) | 0xFF000000u);
+        const auto* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = in[x] | 0xFF000000u;
+            if (x == 0 || pixel != previous) {
+                previous = pixel;
+                previousEntry = nearestEntry(pixel);
+            }
+            row[x] = previousEntry;
+        }
     }
     return block;
 }

@@ -109,15 +109,32 @@ const RasterSize& NearestRasterSize(const FaceChoice& face, const LOGFONT& log)
     return *best;
 }
 
+constexpr int kProbePixelSize = 256;
+
+// A face at a large size, asked of the font system once for the run.
+const QRawFont& FaceRawFont(const QString& family, int weight, bool italic, bool antialiased)
+{
+    static std::map<std::tuple<QString, int, bool, bool>, QRawFont> known;
+    const auto key = std::make_tuple(family, weight, italic, antialiased);
+    auto found = known.find(key);
+    if (found == known.end()) {
+        QFont font(family);
+        font.setPixelSize(kProbePixelSize);
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+        font.setItalic(italic);
+        font.setKerning(false);
+        font.setStyleStrategy(antialiased ? QFont::PreferDefault : QFont::NoAntialias);
+        found = known.emplace(key, QRawFont::fromFont(font)).first;
+    }
+    return found->second;
+}
+
+// The font system matches a face and reads its settings (hinting,
+// antialiasing) for each size it is asked for: a size is instead the
+// face's raw font scaled, which draws the same and asks it nothing.
 QRawFont MakeRawFont(const QString& family, int pixelSize, int weight, bool italic, bool antialiased)
 {
-    QFont font(family);
-    font.setPixelSize(std::max(pixelSize, 1));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
-    font.setItalic(italic);
-    font.setKerning(false);
-    font.setStyleStrategy(antialiased ? QFont::PreferDefault : QFont::NoAntialias);
-    QRawFont raw = QRawFont::fromFont(font);
+    QRawFont raw = FaceRawFont(family, weight, italic, antialiased);
     raw.setPixelSize(std::max(pixelSize, 1));
     return raw;
 }
@@ -130,7 +147,7 @@ const FaceUnits& FaceUnitsOf(const FaceChoice& face, bool antialiased)
     const auto key = std::make_tuple(face.family, face.weight, face.italic, antialiased);
     auto found = known.find(key);
     if (found == known.end())
-        found = known.emplace(key, ReadFaceUnits(MakeRawFont(face.family, 256, face.weight, face.italic, antialiased)))
+        found = known.emplace(key, ReadFaceUnits(FaceRawFont(face.family, face.weight, face.italic, antialiased)))
                     .first;
     return found->second;
 }

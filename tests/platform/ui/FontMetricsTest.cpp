@@ -3,10 +3,15 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/FontRealizer.h"
 
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 using drawing_test::EnsureApplication;
@@ -279,6 +284,65 @@ TEST_F(FontMetricsTest, EachCodeIsAsWideAsItsGlyphAndAFixedFaceHasOneWidth)
     const RealizedFont courier = realize("Courier New", -13);
     for (int code = 0; code < 256; ++code)
         EXPECT_EQ(courier.widths[code], courier.widths['M']) << code;
+}
+
+// The text drawn with the font, black on white.
+QImage Drawn(const QRawFont& font, const QString& text)
+{
+    QImage image(400, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(font.glyphIndexesForString(text));
+    QList<QPointF> positions;
+    qreal x = 2;
+    for (const QPointF& advance : font.advancesForGlyphIndexes(run.glyphIndexes())) {
+        positions.push_back(QPointF(x, 50));
+        x += advance.x();
+    }
+    run.setPositions(positions);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.drawGlyphRun(QPointF(0, 0), run);
+    return image;
+}
+
+// Each size of a face is drawn as the font system would draw that size
+// asked for on its own: the same glyphs, advances, metrics and drawn
+// text, smoothed or not, in every style.
+TEST_F(FontMetricsTest, EverySizeOfAFaceMatchesTheFontSystemsOwnFontOfThatSize)
+{
+    const QString sample = QStringLiteral("Hamburgefonstiv 0123 WAVE");
+    for (const char* face : {"Arial", "Times New Roman Bold", "Courier New", "Arial Italic", "Symbol"})
+        for (const BYTE quality : {BYTE(DEFAULT_QUALITY), BYTE(NONANTIALIASED_QUALITY)})
+            for (const LONG height : {-9L, -12L, -16L, -33L}) {
+                LOGFONT log{};
+                log.lfHeight = height;
+                log.lfQuality = quality;
+                std::strcpy(log.lfFaceName, face);
+                const RealizedFont realized = RealizeFont(log);
+                const FaceChoice choice = MapFace(log);
+                QFont asked(choice.family);
+                asked.setPixelSize(realized.pixelSize);
+                asked.setWeight(static_cast<QFont::Weight>(choice.weight));
+                asked.setItalic(choice.italic);
+                asked.setKerning(false);
+                asked.setStyleStrategy(quality == NONANTIALIASED_QUALITY ? QFont::NoAntialias : QFont::PreferDefault);
+                const QRawFont own = QRawFont::fromFont(asked);
+                const QRawFont& made = realized.primary;
+                const std::string name = std::string(face) + " " + std::to_string(height) + " quality " +
+                                         std::to_string(quality);
+                ASSERT_TRUE(made.isValid()) << name;
+                EXPECT_EQ(made.familyName(), own.familyName()) << name;
+                EXPECT_EQ(made.styleName(), own.styleName()) << name;
+                EXPECT_EQ(made.pixelSize(), own.pixelSize()) << name;
+                EXPECT_EQ(made.ascent(), own.ascent()) << name;
+                EXPECT_EQ(made.descent(), own.descent()) << name;
+                const QList<quint32> glyphs = made.glyphIndexesForString(sample);
+                ASSERT_EQ(glyphs, own.glyphIndexesForString(sample)) << name;
+                EXPECT_EQ(made.advancesForGlyphIndexes(glyphs), own.advancesForGlyphIndexes(glyphs)) << name;
+                EXPECT_EQ(Drawn(made, sample), Drawn(own, sample)) << name;
+            }
 }
 
 } // namespace

@@ -5,6 +5,7 @@ list(APPEND VT_UI_TEST_SOURCES
   DrawTextTest.cpp
   PaletteTest.cpp
   DibTest.cpp
+  PackedDibTest.cpp
   DrawingPixelTest.cpp
   GdiObjectTest.cpp
   ResourcesTest.cpp
