@@ -53,6 +53,14 @@ protected:
         uitest::DiscardPendingMessages();
     }
 
+    // The filter popup made for `owner` over the tab and shown.
+    void ShowFilterPopup(FilterOwner& owner, CMediaFilterWnd& popup)
+    {
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+        ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
+        popup.ShowWindow(SW_SHOW);
+    }
+
     TestAppPalette palette;
     CWnd parent;
     CEdit wordBox;
@@ -126,10 +134,8 @@ TEST_F(SearchWindowsTest, TheWildcardWordListIsTheToolkitsListInMatchOrderOnEntr
 TEST_F(SearchWindowsTest, TheFilterPopupsHookTakesTabEnterAndEscWhereverTheFocusIs)
 {
     FilterOwner owner;
-    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
     CMediaFilterWnd popup;
-    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
-    popup.ShowWindow(SW_SHOW);
+    ASSERT_NO_FATAL_FAILURE(ShowFilterPopup(owner, popup));
     wordBox.SetFocus();
     uitest::ProcessMessages();
 
@@ -178,10 +184,8 @@ POINT CentreOf(CWnd& window)
 TEST_F(SearchWindowsTest, TheFilterPopupsLastKindUntickedGivesNoneTheFocus)
 {
     FilterOwner owner;
-    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
     CMediaFilterWnd popup;
-    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
-    popup.ShowWindow(SW_SHOW);
+    ASSERT_NO_FATAL_FAILURE(ShowFilterPopup(owner, popup));
     uitest::ProcessMessages();
     CWnd* sounds = popup.GetDlgItem(103);
     CWnd* maps = popup.GetDlgItem(108);
@@ -204,10 +208,8 @@ TEST_F(SearchWindowsTest, TheFilterPopupsLastKindUntickedGivesNoneTheFocus)
 TEST_F(SearchWindowsTest, TheFilterPopupsCloseBoxTellsTheOwnerBeforeItCloses)
 {
     FilterOwner owner;
-    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
     CMediaFilterWnd popup;
-    ASSERT_TRUE(popup.Create(CPoint(200, 40), &parent, &owner));
-    popup.ShowWindow(SW_SHOW);
+    ASSERT_NO_FATAL_FAILURE(ShowFilterPopup(owner, popup));
     uitest::ProcessMessages();
     CRect window;
     popup.GetWindowRect(&window);
