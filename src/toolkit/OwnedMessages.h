@@ -20,13 +20,15 @@ using OwnedPayload = std::unique_ptr<typename OwnedPayloadOf<Message, Window>::T
 template <UINT Message, int Window = kAnyWindow>
 BOOL PostOwnedMessage(const CWnd* window, WPARAM wParam, OwnedPayload<Message, Window> payload)
 {
-    return PostOwnedMessage<typename OwnedPayloadOf<Message, Window>::Type>(window, Message, wParam, std::move(payload));
+    using Type = typename OwnedPayloadOf<Message, Window>::Type;
+    return PostOwnedMessage<Type>(window, Message, wParam, std::move(payload));
 }
 
 template <UINT Message, int Window = kAnyWindow>
 LRESULT SendOwnedMessage(const CWnd* window, WPARAM wParam, OwnedPayload<Message, Window> payload)
 {
-    return SendOwnedMessage<typename OwnedPayloadOf<Message, Window>::Type>(window, Message, wParam, std::move(payload));
+    using Type = typename OwnedPayloadOf<Message, Window>::Type;
+    return SendOwnedMessage<Type>(window, Message, wParam, std::move(payload));
 }
 
 // The object of the message `Message` being handled (by the window
