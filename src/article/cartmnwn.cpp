@@ -413,10 +413,10 @@ void CArticleMainWin::SetArticleCopy(int flag)
         frame->SetArticleCopy(flag);
 }
 
-int CArticleMainWin::GetLookupButtonKind(HWND window)
+LookupTarget CArticleMainWin::GetLookupButtonKind(HWND window)
 {
     CBaseWindow* frame = GetFrame();
-    return frame ? frame->GetToolbar()->GetLookupButtonKind(window) : -1;
+    return frame ? frame->GetToolbar()->GetLookupButtonKind(window) : LookupTarget::None;
 }
 
 bool CArticleMainWin::IsDictionaryWindow(HWND window)

@@ -77,7 +77,7 @@ public:
     bool IsTallLayout() override { return m_tall; }
     std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) override;
     void SetArticleCopy(int flag) override;
-    int GetLookupButtonKind(HWND window) override;
+    LookupTarget GetLookupButtonKind(HWND window) override;
     bool IsDictionaryWindow(HWND window) override;
     bool IsSearchControl(HWND window) override;
     void LookUpWord(const CString& word) override;
