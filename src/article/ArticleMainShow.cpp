@@ -238,9 +238,8 @@ LRESULT CArticleMainWin::OnShowTable(WPARAM wParam, LPARAM lParam)
         copy->SetTitle(title.Left(kTitleLength));
         PushGoBackEntry(std::move(copy));
     }
-    ShareWithTableWindow();
-    if (CWnd* frame = GetParent())
-        frame->PostMessage(VTM_SHOWITEM, IDW_TABLE, reinterpret_cast<LPARAM>(m_document.get()));
+    auto share = std::make_unique<SharedArticleDocument>(SharedArticleDocument{m_document});
+    PostOwnedMessage<VTM_SHOWITEM, IDW_TABLE>(GetParent(), IDW_TABLE, std::move(share));
     return 0;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
+#include "shell/rules/DroppedWord.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
@@ -33,7 +34,6 @@ namespace {
 
 constexpr UINT kPointingHandCursor = 106;
 constexpr UINT kTimeFrameCursor = 176;
-constexpr int kLookUpLength = 40;
 
 } // namespace
 
@@ -293,24 +293,23 @@ void CArticleTextWin::DropSelection(CPoint point)
     if (!owner)
         return;
     ClientToScreen(&point);
-    CWnd* target = CWnd::WindowFromPoint(point);
-    const HWND window = target ? target->GetSafeHwnd() : nullptr;
-    int kind = owner->GetLookupButtonKind(window);
-    if (kind != 1 && kind != 2) {
+    CWnd* under = CWnd::WindowFromPoint(point);
+    const HWND window = under ? under->GetSafeHwnd() : nullptr;
+    LookupTarget target = owner->GetLookupButtonKind(window);
+    if (target == LookupTarget::None) {
         if (owner->IsDictionaryWindow(window))
-            kind = 1;
+            target = LookupTarget::Dictionary;
         else if (owner->IsSearchControl(window))
-            kind = 2;
+            target = LookupTarget::Search;
     }
-    if (kind != 1 && kind != 2)
+    const std::unique_ptr<CString> text = GetSelectedText(kLookUpLength);
+    if (!text)
         return;
-    std::unique_ptr<CString> text = GetSelectedText(kLookUpLength);
-    if (!text || text->IsEmpty())
-        return;
-    if (kind == 1)
-        owner->LookUpWord(*text);
-    else
-        owner->SetSearchText(std::move(text));
+    const DroppedWord dropped = TakeDroppedWord(*text, target, LookUpCut::AtLength);
+    if (dropped.target == LookupTarget::Dictionary)
+        owner->LookUpWord(dropped.word);
+    else if (dropped.target == LookupTarget::Search)
+        owner->SetSearchText(std::make_unique<CString>(dropped.word));
 }
 
 void CArticleTextWin::OnLButtonDblClk(UINT, CPoint)

@@ -6,6 +6,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"
+#include "shell/rules/DroppedWord.h"
 
 #include <memory>
 
@@ -30,8 +31,8 @@ public:
     virtual std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) = 0;
     // The frame's article-copy flag (Edit Copy copies the article text).
     virtual void SetArticleCopy(int flag) = 0;
-    // Which toolbar look-up button a window is: 1 Dictionary, 2 Search, -1 neither.
-    virtual int GetLookupButtonKind(HWND window) = 0;
+    // Which toolbar look-up button a window is: Dictionary, Search or none.
+    virtual LookupTarget GetLookupButtonKind(HWND window) = 0;
     // Whether the window is the dictionary tab or one of its windows; the
     // search tab or one of its controls.
     virtual bool IsDictionaryWindow(HWND window) = 0;

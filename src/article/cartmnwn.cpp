@@ -97,12 +97,6 @@ const char* const kTabNames[CArticleMainWin::kTabCount] = {"Article Outline", "R
 // The program's first paint of the window gives the outline button the focus.
 bool g_firstPaint = true;
 
-std::shared_ptr<CArticleDocument>& TableDocument()
-{
-    static std::shared_ptr<CArticleDocument> document;
-    return document;
-}
-
 // The action buttons' column starts this far right of the caption width.
 constexpr int kActionButtonOffset = 24;
 
@@ -134,17 +128,6 @@ DWORD CArticleMainWin::PickStartArticle()
     const std::vector<DWORD> numbers = ReadStartArticles(AppendFileName(ContentServices().GetAppDir(), "TOP50.DAT"));
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     return ::PickStartArticle(numbers, [] { return std::rand(); });
-}
-
-std::shared_ptr<CArticleDocument> CArticleMainWin::ClaimTableDocument(const CArticleDocument* posted)
-{
-    const std::shared_ptr<CArticleDocument>& document = TableDocument();
-    return document.get() == posted ? document : nullptr;
-}
-
-void CArticleMainWin::ShareWithTableWindow()
-{
-    TableDocument() = m_document;
 }
 
 CArticleTabPanel& CArticleMainWin::GetTab(int tab)
@@ -430,10 +413,10 @@ void CArticleMainWin::SetArticleCopy(int flag)
         frame->SetArticleCopy(flag);
 }
 
-int CArticleMainWin::GetLookupButtonKind(HWND window)
+LookupTarget CArticleMainWin::GetLookupButtonKind(HWND window)
 {
     CBaseWindow* frame = GetFrame();
-    return frame ? frame->GetToolbar()->GetLookupButtonKind(window) : -1;
+    return frame ? frame->GetToolbar()->GetLookupButtonKind(window) : LookupTarget::None;
 }
 
 bool CArticleMainWin::IsDictionaryWindow(HWND window)

@@ -57,9 +57,6 @@ public:
 
     // A random number of "TOP50.DAT" in the program folder; 199999 without one.
     static DWORD PickStartArticle();
-    // The document the table window was last handed (0x401 to 8004), when
-    // `posted` is that document; the caller shares its ownership.
-    static std::shared_ptr<CArticleDocument> ClaimTableDocument(const CArticleDocument* posted);
 
     const std::shared_ptr<CArticleDocument>& GetDocument() const { return m_document; }
     CArticleTextWin& GetTextView() { return m_textView; }
@@ -80,7 +77,7 @@ public:
     bool IsTallLayout() override { return m_tall; }
     std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) override;
     void SetArticleCopy(int flag) override;
-    int GetLookupButtonKind(HWND window) override;
+    LookupTarget GetLookupButtonKind(HWND window) override;
     bool IsDictionaryWindow(HWND window) override;
     bool IsSearchControl(HWND window) override;
     void LookUpWord(const CString& word) override;
@@ -119,8 +116,6 @@ private:
 
     void ShowArticle(std::unique_ptr<CReference> reference, ShowKind kind);
     void RefillTabs();
-    // The table window is handed this document next (ClaimTableDocument).
-    void ShareWithTableWindow();
     void ToggleTab(int tab);
     void PostCategoryCaption();
     void PushGoBackEntry(std::unique_ptr<CReference> reference);

@@ -2,7 +2,6 @@
 
 #include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
-#include "article/cartmnwn.h"
 #include "content/cartdoc.h"
 #include "content/carttbl.h"
 #include "content/CHITLST.h"
@@ -191,8 +190,8 @@ void CTableMainWin::CreateFonts()
 
 LRESULT CTableMainWin::OnShowTable(WPARAM, LPARAM lParam)
 {
-    std::shared_ptr<CArticleDocument> document =
-        CArticleMainWin::ClaimTableDocument(reinterpret_cast<const CArticleDocument*>(lParam));
+    const std::unique_ptr<SharedArticleDocument> share = TakeMessagePayload<VTM_SHOWITEM, IDW_TABLE>(lParam);
+    std::shared_ptr<CArticleDocument> document = share ? std::move(share->document) : nullptr;
     // The old table is not painted while the window comes forward for the
     // new one; a request without a document leaves the old table showing.
     if (document)

@@ -12,6 +12,9 @@
 
 #include "platform/core/Types.h"
 
+#include <memory>
+
+class CArticleDocument;
 class CHistoryItem;
 class CReference;
 class CString;
@@ -30,9 +33,8 @@ inline constexpr int IDW_DICTIONARYTAB = 8008;
 
 // Private messages, with (wParam, lParam). An object ("new ...") in lParam
 // is an owned payload (platform/ui/MessagePayload.h) of the type given by
-// OwnedPayloadOf below (0x401 to the table window excepted: the article
-// window's document, not handed over).
-inline constexpr UINT VTM_SHOWITEM = 0x401;           // (window id, new CReference)
+// OwnedPayloadOf below.
+inline constexpr UINT VTM_SHOWITEM = 0x401;           // (window id, new CReference; 8004: new SharedArticleDocument)
 inline constexpr UINT VTM_SHOWMEDIA = 0x402;          // (8005, new media Go Back entry)
 inline constexpr UINT VTM_THUMBCLICK = 0x403;         // (0, new CReference), thumbnail to its host
 inline constexpr UINT VTM_SETCAPTION = 0x404;         // (0, new CString or 0)
@@ -62,15 +64,30 @@ inline constexpr UINT VTM_CLEARALLMARKS = 0x420;
 // (sent by the article's tabs and by the online extras).
 inline constexpr UINT VTM_SCROLLTOELEMENT = 20010;
 
+// What 0x401 hands the table window: a share of the article window's
+// document, whose current table is the one to show. The article window
+// keeps its own share, so the document outlives the next article it loads
+// for as long as the table window shows it.
+struct SharedArticleDocument {
+    std::shared_ptr<CArticleDocument> document;
+};
+
 // The type of the object a message hands over; defined for those messages
 // alone, so that an owned post of any other message does not compile. A
-// library's own messages declare theirs beside their numbers (the sticky
-// notes' reply, annotations/rules/StickyMessages.h).
+// message whose object depends on the window it is for declares that
+// window's own (0x401 to the table window); for any other window it hands
+// over what the message declares for every window. A library's own
+// messages declare theirs beside their numbers (the sticky notes' reply,
+// annotations/rules/StickyMessages.h).
+inline constexpr int kAnyWindow = 0;
+template <UINT Message, int Window = kAnyWindow>
+struct OwnedPayloadOf : OwnedPayloadOf<Message> {};
 template <UINT Message>
-struct OwnedPayloadOf;
+struct OwnedPayloadOf<Message, kAnyWindow>;
 
 // clang-format off
 template <> struct OwnedPayloadOf<VTM_SHOWITEM> { using Type = CReference; };
+template <> struct OwnedPayloadOf<VTM_SHOWITEM, IDW_TABLE> { using Type = SharedArticleDocument; };
 template <> struct OwnedPayloadOf<VTM_SHOWMEDIA> { using Type = CHistoryItem; };
 template <> struct OwnedPayloadOf<VTM_THUMBCLICK> { using Type = CReference; };
 template <> struct OwnedPayloadOf<VTM_SETCAPTION> { using Type = CString; };

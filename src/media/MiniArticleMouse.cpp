@@ -9,6 +9,7 @@
 #include "shell/CBaseWindow.h"
 #include "shell/TabWindowBases.h"
 #include "shell/cvttlbr.h"
+#include "shell/rules/DroppedWord.h"
 #include "shell/vtapp.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@
 
 namespace {
 
-// The characters after which a dropped selection may be cut.
-constexpr std::string_view kDropBreaks = " .;:!?\n";
 // The characters that end a word item: a press selects the word without it.
 constexpr std::string_view kItemBreaks = " ;:!?\n)";
 
@@ -127,16 +126,7 @@ void CMiniArticleThumbnail::TakeRangeText()
     CString range;
     for (int i = m_anchorItem; i <= m_endItem; ++i)
         range += m_items[static_cast<std::size_t>(i)].text;
-    if (range.GetLength() <= kDropLength) {
-        m_selectedText = range;
-        return;
-    }
-    CString cut = range.Left(kDropLength);
-    int last = -1;
-    for (int i = 0; i < cut.GetLength(); ++i)
-        if (kDropBreaks.find(cut[i]) != std::string_view::npos)
-            last = i;
-    m_selectedText = last >= 0 ? cut.Left(last + 1) : cut;
+    m_selectedText = CutLookUpWord(range, LookUpCut::AfterLastBreak);
 }
 
 void CMiniArticleThumbnail::OnLButtonUp(UINT, CPoint point)
@@ -179,7 +169,7 @@ CBaseWindow* CMiniArticleThumbnail::Frame() const
 void CMiniArticleThumbnail::DropSelection(CPoint point)
 {
     CBaseWindow* frame = Frame();
-    if (!frame || m_selectedText.IsEmpty())
+    if (!frame)
         return;
     const auto over = [&point](CWnd* tab) {
         if (!tab || !tab->GetSafeHwnd() || !tab->IsWindowVisible())
@@ -190,20 +180,20 @@ void CMiniArticleThumbnail::DropSelection(CPoint point)
     };
     CSearchTabWinBase* search = frame->GetSearchTab();
     CDictionaryTabWinBase* dictionary = frame->GetDictionaryTab();
+    LookupTarget target = LookupTarget::None;
     if (over(search)) {
-        search->SetSearchText(std::make_unique<CString>(m_selectedText));
-        return;
+        target = LookupTarget::Search;
+    } else if (over(dictionary)) {
+        target = LookupTarget::Dictionary;
+    } else {
+        CWnd* under = CWnd::WindowFromPoint(point);
+        target = frame->GetToolbar()->GetLookupButtonKind(under ? under->GetSafeHwnd() : nullptr);
     }
-    if (over(dictionary)) {
-        dictionary->LookUpWord(m_selectedText);
-        return;
-    }
-    CWnd* under = CWnd::WindowFromPoint(point);
-    const int kind = frame->GetToolbar()->GetLookupButtonKind(under ? under->GetSafeHwnd() : nullptr);
-    if (kind == 1 && dictionary)
-        dictionary->LookUpWord(m_selectedText);
-    else if (kind == 2 && search)
-        search->SetSearchText(std::make_unique<CString>(m_selectedText));
+    const DroppedWord dropped = TakeDroppedWord(m_selectedText, target, LookUpCut::AfterLastBreak);
+    if (dropped.target == LookupTarget::Dictionary && dictionary)
+        dictionary->LookUpWord(dropped.word);
+    else if (dropped.target == LookupTarget::Search && search)
+        search->SetSearchText(std::make_unique<CString>(dropped.word));
 }
 
 void CMiniArticleThumbnail::OnLButtonDblClk(UINT, CPoint)

@@ -36,8 +36,6 @@ public:
     static constexpr int kThumbnailWidth = 221;
     static constexpr int kThumbnailHeight = 201;
     static constexpr int kLeftMargin = 8;
-    // A selection handed to a tab is cut back to at most this many characters.
-    static constexpr int kDropLength = 40;
 
     // A mini-article reference: its URL text is the markup.
     explicit CMiniArticleThumbnail(const CReference& reference);

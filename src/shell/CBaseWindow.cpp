@@ -299,6 +299,12 @@ LRESULT CBaseWindow::SendToMainWindow(int id, UINT message, WPARAM wParam, std::
     return SendOwnedMessage<CString>(GetMainWindow(id), message, wParam, std::move(text));
 }
 
+LRESULT CBaseWindow::SendToMainWindow(int id, UINT message, WPARAM wParam,
+                                      std::unique_ptr<SharedArticleDocument> document)
+{
+    return SendOwnedMessage<SharedArticleDocument>(GetMainWindow(id), message, wParam, std::move(document));
+}
+
 BOOL CBaseWindow::PostToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry)
 {
     return PostOwnedMessage<CHistoryItem>(GetMainWindow(id), message, wParam, std::move(entry));
@@ -544,7 +550,7 @@ LRESULT CBaseWindow::OnShowReference(WPARAM wParam, LPARAM lParam)
 {
     const int id = static_cast<int>(wParam);
     if (id == IDW_TABLE)
-        return m_router.ShowTable(id, reinterpret_cast<CArticleDocument*>(lParam));
+        return m_router.ShowTable(id, TakeMessagePayload<VTM_SHOWITEM, IDW_TABLE>(lParam));
     return m_router.ShowReference(VTM_SHOWITEM, id, TakeMessagePayload<VTM_SHOWITEM>(lParam));
 }
 

@@ -160,6 +160,8 @@ private:
     LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CReference> reference) override;
     LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) override;
     LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CString> text) override;
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam,
+                             std::unique_ptr<SharedArticleDocument> document) override;
     BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) override;
     // CDiscSwapHost
     void WarnCurrentWindow() override;

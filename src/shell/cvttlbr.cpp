@@ -95,13 +95,13 @@ CDibButton* CVTToolbar::GetButton(int id)
     }
 }
 
-int CVTToolbar::GetLookupButtonKind(HWND window) const
+LookupTarget CVTToolbar::GetLookupButtonKind(HWND window) const
 {
     if (window && window == m_dictionaryWindow)
-        return 1;
+        return LookupTarget::Dictionary;
     if (window && window == m_searchWindow)
-        return 2;
-    return -1;
+        return LookupTarget::Search;
+    return LookupTarget::None;
 }
 
 BOOL CVTToolbar::IsTabButtonChecked(int kind) const

@@ -12,6 +12,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CWnd.h"
+#include "shell/rules/DroppedWord.h"
 #include "shell/rules/ToolbarLayout.h"
 #include "toolkit/cdibbtn.h"
 #include "toolkit/crollbtn.h"
@@ -45,8 +46,8 @@ public:
 
     int GetCaptionWidth() const { return m_captionWidth; }
     int GetButtonsLeft() const { return m_buttonsLeft; }
-    // 1 for the Dictionary button's window, 2 for the Search button's, else -1.
-    int GetLookupButtonKind(HWND window) const;
+    // The look-up button a window is: the Dictionary or the Search button.
+    LookupTarget GetLookupButtonKind(HWND window) const;
     // The control id of the button that carries the active frame (0: none).
     int GetActiveButton() const { return m_activeButton; }
     // The caption on show; null when there is none.

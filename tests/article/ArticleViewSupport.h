@@ -41,7 +41,7 @@ public:
         return std::make_unique<PlainThumbnail>(reference);
     }
     void SetArticleCopy(int flag) override { articleCopy = flag; }
-    int GetLookupButtonKind(HWND) override { return -1; }
+    LookupTarget GetLookupButtonKind(HWND) override { return LookupTarget::None; }
     bool IsDictionaryWindow(HWND) override { return false; }
     bool IsSearchControl(HWND) override { return false; }
     void LookUpWord(const CString& word) override { words.push_back(word.str()); }

@@ -93,10 +93,11 @@ public:
             return 0;
         }
         case VTM_SHOWITEM:
-            // The table window is handed the article window's document;
-            // every other window a reference, which the frame takes.
+            // The table window is handed a share of the article window's
+            // document; every other window a reference. The frame takes both.
             if (wParam == IDW_TABLE) {
-                tables.push_back({static_cast<int>(wParam), reinterpret_cast<const CArticleDocument*>(lParam)});
+                std::unique_ptr<SharedArticleDocument> share = TakeMessagePayload<VTM_SHOWITEM, IDW_TABLE>(lParam);
+                tables.push_back({static_cast<int>(wParam), share ? share->document : nullptr});
             } else {
                 std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_SHOWITEM>(lParam);
                 shown.push_back({static_cast<int>(wParam), reference->GetRin(), reference->GetUrl().str(),
@@ -121,7 +122,7 @@ public:
 
     std::vector<std::unique_ptr<CHistoryItem>> history;
     std::vector<std::string> captions;
-    std::vector<std::pair<int, const CArticleDocument*>> tables;
+    std::vector<std::pair<int, std::shared_ptr<CArticleDocument>>> tables;
     struct Shown {
         int window;
         DWORD rin;

@@ -163,18 +163,19 @@ TEST_F(ArticleWindowTest, AFirstHitInATableHandsTheSharedDocumentToTheTableWindo
     Show(std::move(reference));
     ASSERT_EQ(frame.tables.size(), 1u);
     EXPECT_EQ(frame.tables[0].first, IDW_TABLE);
-    EXPECT_EQ(frame.tables[0].second, window->GetDocument().get());
+    EXPECT_EQ(frame.tables[0].second, window->GetDocument());
     // One entry for the table, titled with its title; no "Article" entry.
     EXPECT_EQ(frame.Titles(), (std::vector<std::string>{"Fallback", "Table 2"}));
 
-    std::shared_ptr<CArticleDocument> table = CArticleMainWin::ClaimTableDocument(frame.tables[0].second);
+    std::shared_ptr<CArticleDocument> table = frame.tables[0].second;
     ASSERT_NE(table, nullptr);
     Show(Link(124));
     // The next article replaced the window's document; the table's lives on.
     EXPECT_NE(window->GetDocument(), table);
     EXPECT_EQ(table->GetTableCount(), 3);
     EXPECT_EQ(table->GetCurrentTable(), 2);
-    EXPECT_EQ(CArticleMainWin::ClaimTableDocument(nullptr), nullptr);
+    // The table's document is shared by the table request alone.
+    EXPECT_EQ(table.use_count(), 2);
 
     // Going back to the table entry opens the table again, with no new entry.
     const std::size_t entries = frame.history.size();

@@ -125,11 +125,11 @@ TEST_F(ToolbarWindowTest, ActiveFrameAndTabButtonsFollowTheFrame)
     EXPECT_FALSE(Toolbar().IsTabButtonChecked(1));
     EXPECT_FALSE(Toolbar().IsTabButtonChecked(2));
 
-    // The drop targets of a dragged word: 1 the Dictionary, 2 the Search button.
-    EXPECT_EQ(Toolbar().GetLookupButtonKind(Toolbar().GetButton(2)->m_hWnd), 1);
-    EXPECT_EQ(Toolbar().GetLookupButtonKind(Toolbar().GetButton(1)->m_hWnd), 2);
-    EXPECT_EQ(Toolbar().GetLookupButtonKind(Toolbar().m_hWnd), -1);
-    EXPECT_EQ(Toolbar().GetLookupButtonKind(nullptr), -1);
+    // The drop targets of a dragged word: the Dictionary and the Search button.
+    EXPECT_EQ(Toolbar().GetLookupButtonKind(Toolbar().GetButton(2)->m_hWnd), LookupTarget::Dictionary);
+    EXPECT_EQ(Toolbar().GetLookupButtonKind(Toolbar().GetButton(1)->m_hWnd), LookupTarget::Search);
+    EXPECT_EQ(Toolbar().GetLookupButtonKind(Toolbar().m_hWnd), LookupTarget::None);
+    EXPECT_EQ(Toolbar().GetLookupButtonKind(nullptr), LookupTarget::None);
 }
 
 TEST_F(ToolbarWindowTest, PressesBecomeCommandsToTheFrame)

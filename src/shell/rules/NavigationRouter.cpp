@@ -42,12 +42,12 @@ LRESULT CNavigationRouter::ShowReference(UINT message, int id, std::unique_ptr<C
     return m_host.SendToMainWindow(id, message, static_cast<WPARAM>(id), std::move(reference));
 }
 
-LRESULT CNavigationRouter::ShowTable(int id, CArticleDocument* document)
+LRESULT CNavigationRouter::ShowTable(int id, std::unique_ptr<SharedArticleDocument> document)
 {
     // The table window answers for the document's disc without a reference.
     if (!IsReachable(id) || !HasDiscFor(id, 0))
         return 0;
-    return m_host.SendToMainWindow(id, VTM_SHOWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(document));
+    return m_host.SendToMainWindow(id, VTM_SHOWITEM, static_cast<WPARAM>(id), std::move(document));
 }
 
 LRESULT CNavigationRouter::ShowMediaEntry(int id, std::unique_ptr<CHistoryItem> entry)

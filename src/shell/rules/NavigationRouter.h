@@ -5,9 +5,9 @@
 // window, makes sure the right disc is in place and hands the request on.
 // Every object travels as a std::unique_ptr: handed on with the message
 // (the platform frees what the target does not take), deleted when the
-// request is refused. The one exception is a
-// table request (0x401 to 8004), whose article document stays the article
-// window's.
+// request is refused. A table request (0x401 to 8004) hands over a share
+// of the article window's document: refusing it drops the share, never the
+// document.
 //
 // A main window is created on first use; every window but the media
 // window (8005) needs disc 1 in place for that. A window whose creation
@@ -19,8 +19,8 @@
 
 #include <memory>
 
-class CArticleDocument;
 class CReference;
+struct SharedArticleDocument;
 
 // What the router needs of the frame.
 class CNavigationHost {
@@ -36,6 +36,8 @@ public:
     virtual LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CReference> reference) = 0;
     virtual LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) = 0;
     virtual LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CString> text) = 0;
+    virtual LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam,
+                                     std::unique_ptr<SharedArticleDocument> document) = 0;
     virtual BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) = 0;
     // Brings the disc into place; answers the disc in place afterwards.
     virtual int EnsureDisc(int disc) = 0;
@@ -55,8 +57,8 @@ public:
 
     // 0x401 and 0x41A: the target's answer, or 0 when refused.
     LRESULT ShowReference(UINT message, int id, std::unique_ptr<CReference> reference);
-    // 0x401 to the table window: the document is not the frame's to delete.
-    LRESULT ShowTable(int id, CArticleDocument* document);
+    // 0x401 to the table window: the target's answer, or 0 when refused.
+    LRESULT ShowTable(int id, std::unique_ptr<SharedArticleDocument> document);
     // 0x402 (a media Go Back entry) and 0x410 (a time-frame link): no disc
     // check; the answer is 0.
     LRESULT ShowMediaEntry(int id, std::unique_ptr<CHistoryItem> entry);

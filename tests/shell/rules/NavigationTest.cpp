@@ -1,3 +1,4 @@
+#include "content/cartdoc.h"
 #include "content/cref.h"
 #include "shell/rules/NavigationRouter.h"
 #include "shell/rules/ShellIds.h"
@@ -79,6 +80,11 @@ public:
     {
         return SendToMainWindow(id, message, wParam, reinterpret_cast<LPARAM>(text.get()));
     }
+    LRESULT SendToMainWindow(int id, UINT message, WPARAM wParam,
+                             std::unique_ptr<SharedArticleDocument> document) override
+    {
+        return SendToMainWindow(id, message, wParam, reinterpret_cast<LPARAM>(document.get()));
+    }
     BOOL PostToMainWindow(int id, UINT message, WPARAM wParam, std::unique_ptr<CHistoryItem> entry) override
     {
         delivered.push_back({id, message, wParam, reinterpret_cast<LPARAM>(entry.get()), true});
@@ -155,15 +161,18 @@ TEST_F(NavigationTest, ReferencesGoToTheirWindowWithItsDisc)
 TEST_F(NavigationTest, TableRequestsLeaveTheDocumentAlone)
 {
     host.windows = {IDW_TABLE};
-    int documentStandIn = 0;
-    auto* document = reinterpret_cast<CArticleDocument*>(&documentStandIn);
-    EXPECT_EQ(router.ShowTable(IDW_TABLE, document), 7);
+    const auto document = std::make_shared<CArticleDocument>();
+    auto share = std::make_unique<SharedArticleDocument>(SharedArticleDocument{document});
+    const LPARAM sent = reinterpret_cast<LPARAM>(share.get());
+    EXPECT_EQ(router.ShowTable(IDW_TABLE, std::move(share)), 7);
     ASSERT_EQ(host.delivered.size(), 1u);
-    EXPECT_EQ(host.delivered[0].lParam, reinterpret_cast<LPARAM>(document));
+    EXPECT_EQ(host.delivered[0].lParam, sent);
 
     host.cancelSwaps = true;
     host.discInDrive = 2;
-    EXPECT_EQ(router.ShowTable(IDW_TABLE, document), 0); // refused; nothing deleted
+    EXPECT_EQ(router.ShowTable(IDW_TABLE, std::make_unique<SharedArticleDocument>(SharedArticleDocument{document})),
+              0); // refused; the share dropped, the document left alone
+    EXPECT_EQ(document.use_count(), 1);
 }
 
 TEST_F(NavigationTest, MediaWindowOpensWithDiscTwoInTheOnlyDrive)
