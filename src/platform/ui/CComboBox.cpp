@@ -356,79 +356,108 @@ LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (LRESULT result = 0; ForwardToList(message, wParam, lParam, result))
         return result;
     switch (message) {
-    case WM_CREATE: {
-        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        return cs ? OnCreateControl(*cs) : -1;
-    }
-    case WM_SETFONT: {
-        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
-        CRect window;
-        GetWindowRect(&window);
-        SetWindowPos(nullptr, 0, 0, window.Width(), ControlLineHeight(*this) + kFieldExtra,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (m_list)
-            m_list->SetFont(GetFont(), FALSE);
-        return result;
-    }
+    case WM_CREATE: return OnCreateMessage(reinterpret_cast<const CREATESTRUCT*>(lParam));
+    case WM_SETFONT: return ChangeFont(wParam, lParam);
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return TRUE;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        const HWND self = m_hWnd;
-        if (!m_focused)
-            SetFocus();
-        if (IsWindow(self))
-            DropDown();
-        return 0;
-    }
-    case WM_MOUSEWHEEL:
-        if (GetDroppedState())
-            return m_list->SendMessage(message, wParam, lParam);
-        OnKey(static_cast<short>(HIWORD(static_cast<DWORD>(wParam))) > 0 ? VK_UP : VK_DOWN, false);
-        return 0;
+    case WM_LBUTTONDBLCLK: Press(); return 0;
+    case WM_MOUSEWHEEL: return OnWheel(wParam, lParam);
     case WM_KEYDOWN: OnKey(static_cast<UINT>(wParam), false); return 0;
-    case WM_SYSKEYDOWN:
-        if (wParam == VK_DOWN || wParam == VK_UP) {
-            OnKey(static_cast<UINT>(wParam), true);
-            return 0;
-        }
-        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_SYSKEYDOWN: return OnSystemKey(wParam, lParam);
     case WM_CHAR: OnCharacter(static_cast<char>(wParam)); return 0;
-    case WM_SETFOCUS:
-        m_focused = true;
-        Invalidate(FALSE);
-        NotifyOwner(*this, CBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        m_focused = false;
-        CloseUp(false);
-        if (!IsWindow(m_hWnd))
-            return 0;
-        Invalidate(FALSE);
-        NotifyOwner(*this, CBN_KILLFOCUS);
-        return 0;
+    case WM_SETFOCUS: GainFocus(); return 0;
+    case WM_KILLFOCUS: LoseFocus(); return 0;
     case WM_ENABLE: Invalidate(FALSE); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (GetDroppedState() ? DLGC_WANTALLKEYS : 0);
     case WM_GETTEXT: return CopySelectionText(wParam, lParam);
     case WM_GETTEXTLENGTH: return GetLBTextLen(Selection()) < 0 ? 0 : GetLBTextLen(Selection());
-    case WM_SETTEXT: {
-        const int found = FindStringExact(-1, reinterpret_cast<LPCTSTR>(lParam));
-        if (found < 0)
-            return CB_ERR;
-        SetCurSel(found);
-        return TRUE;
-    }
-    case CB_SHOWDROPDOWN:
-        if (wParam)
-            DropDown();
-        else
-            CloseUp(true);
-        return TRUE;
+    case WM_SETTEXT: return SelectExact(reinterpret_cast<LPCTSTR>(lParam));
+    case CB_SHOWDROPDOWN: ShowOrCloseList(wParam != 0); return TRUE;
     case CB_GETDROPPEDSTATE: return GetDroppedState();
-    case CB_GETDROPPEDCONTROLRECT:
-        if (auto* rect = reinterpret_cast<RECT*>(lParam))
-            *rect = DroppedRect();
-        return TRUE;
+    case CB_GETDROPPEDCONTROLRECT: CopyDroppedRect(reinterpret_cast<RECT*>(lParam)); return TRUE;
     default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+int CComboBox::OnCreateMessage(const CREATESTRUCT* cs)
+{
+    return cs ? OnCreateControl(*cs) : -1;
+}
+
+LRESULT CComboBox::ChangeFont(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CWnd::DefWindowProc(WM_SETFONT, wParam, lParam);
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.Width(), ControlLineHeight(*this) + kFieldExtra,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_list)
+        m_list->SetFont(GetFont(), FALSE);
+    return result;
+}
+
+void CComboBox::Press()
+{
+    const HWND self = m_hWnd;
+    if (!m_focused)
+        SetFocus();
+    if (IsWindow(self))
+        DropDown();
+}
+
+LRESULT CComboBox::OnWheel(WPARAM wParam, LPARAM lParam)
+{
+    if (GetDroppedState())
+        return m_list->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+    OnKey(static_cast<short>(HIWORD(static_cast<DWORD>(wParam))) > 0 ? VK_UP : VK_DOWN, false);
+    return 0;
+}
+
+LRESULT CComboBox::OnSystemKey(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != VK_DOWN && wParam != VK_UP)
+        return CWnd::DefWindowProc(WM_SYSKEYDOWN, wParam, lParam);
+    OnKey(static_cast<UINT>(wParam), true);
+    return 0;
+}
+
+void CComboBox::GainFocus()
+{
+    m_focused = true;
+    Invalidate(FALSE);
+    NotifyOwner(*this, CBN_SETFOCUS);
+}
+
+void CComboBox::LoseFocus()
+{
+    m_focused = false;
+    CloseUp(false);
+    if (!IsWindow(m_hWnd))
+        return;
+    Invalidate(FALSE);
+    NotifyOwner(*this, CBN_KILLFOCUS);
+}
+
+LRESULT CComboBox::SelectExact(LPCTSTR text)
+{
+    const int found = FindStringExact(-1, text);
+    if (found < 0)
+        return CB_ERR;
+    SetCurSel(found);
+    return TRUE;
+}
+
+void CComboBox::ShowOrCloseList(bool show)
+{
+    if (show)
+        DropDown();
+    else
+        CloseUp(true);
+}
+
+void CComboBox::CopyDroppedRect(RECT* rect) const
+{
+    if (rect)
+        *rect = DroppedRect();
 }

@@ -77,6 +77,20 @@ private:
     CRect DroppedRect() const;
     void Paint();
     LRESULT CopySelectionText(WPARAM size, LPARAM buffer) const;
+    // The handlers of the window procedure, one a message.
+    int OnCreateMessage(const CREATESTRUCT* cs);
+    LRESULT ChangeFont(WPARAM wParam, LPARAM lParam);
+    // A press on the field: it takes the focus, then the list drops.
+    void Press();
+    LRESULT OnWheel(WPARAM wParam, LPARAM lParam);
+    // Alt+Down and Alt+Up open and close the list; other system keys go on.
+    LRESULT OnSystemKey(WPARAM wParam, LPARAM lParam);
+    void GainFocus();
+    void LoseFocus();
+    // WM_SETTEXT: selects the line equal to `text`, else CB_ERR.
+    LRESULT SelectExact(LPCTSTR text);
+    void ShowOrCloseList(bool show);
+    void CopyDroppedRect(RECT* rect) const;
 
     std::unique_ptr<ComboDropList> m_list;
     int m_droppedHeight = 0;
