@@ -36,7 +36,7 @@ public:
     // Tabs, in the order of their commands 20001 to 20004.
     enum Tab { NoTab = -1, OutlineTab = 0, RelatedTab = 1, QuickFactsTab = 2, OnlineExtrasTab = 3 };
     static constexpr int kTabCount = 4;
-    static constexpr UINT kShowTable = 20012;
+    static constexpr UINT kShowTable = VTM_SHOWTABLE;
     // Commands of the tab and action buttons.
     static constexpr UINT kFirstTabCommand = 20001; // one per tab, in tab order
     static constexpr UINT kLastTabCommand = 20004;

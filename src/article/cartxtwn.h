@@ -43,7 +43,7 @@ class CArticleTextWin : public CVTScrollWnd,
 public:
     // Private messages of the view and its parent.
     static constexpr UINT kScrollToElement = VTM_SCROLLTOELEMENT; // (kind, key) to the article window
-    static constexpr UINT kSectionShown = 20011;                  // (0, section) to the parent after a scroll
+    static constexpr UINT kSectionShown = VTM_SECTIONSHOWN;       // (0, section) to the parent after a scroll
     static constexpr UINT kPrintText = VTM_PRINTTEXT;             // (0, ArticlePrintMode) from the article window
 
     CArticleTextWin();

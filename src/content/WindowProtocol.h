@@ -63,6 +63,11 @@ inline constexpr UINT VTM_CLEARALLMARKS = 0x420;
 // (kind, key) to the article window: its text scrolls to the element
 // (sent by the article's tabs and by the online extras).
 inline constexpr UINT VTM_SCROLLTOELEMENT = 20010;
+// (0, section) from the article text view to the article window after a
+// scroll: the outline selects the section's heading.
+inline constexpr UINT VTM_SECTIONSHOWN = 20011;
+// (0, table number) to the article window from its tabs: shows the table.
+inline constexpr UINT VTM_SHOWTABLE = 20012;
 
 // What 0x401 hands the table window: a share of the article window's
 // document, whose current table is the one to show. The article window

@@ -51,6 +51,11 @@ TEST(MessageLiteralTest, TheFinderRefusesEachFormOfACopiedNumber)
         {"src/content/mediakind.h", "inline constexpr int MEDIA_VIDEO = 0x400;", ""},
         {"src/content/mediakind.h", "inline constexpr int MEDIA_OTHER = 0x401;", "0x401"},
         {"src/search/n.cpp", "{0x400, 4031, 215},", "0x400"},
+        {"src/article/o.h", "static constexpr UINT kShowTable = 20012;", "20012"},
+        {"src/article/p.cpp", "parent->PostMessage(20011, 0, section);", "20011"},
+        {"src/platform/ui/q.cpp", "if (message == 20010) return;", "20010"},
+        {"src/content/WindowProtocol.h", "inline constexpr UINT VTM_SHOWTABLE = 20012;", ""},
+        {"tools/mkdisc/r.h", "constexpr std::uint32_t kRins[] = {4010010, 200100, 20013, 20009};", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.code);

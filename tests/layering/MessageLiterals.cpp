@@ -115,24 +115,27 @@ std::vector<MessageLiteral> FindMessageLiterals(const std::string& file, const s
     std::vector<MessageLiteral> found;
     if (file == kProtocolHeader)
         return found;
-    // 0x400 to 0x4FF (leading zeros and suffixes too), 8001 to 8009 as whole
-    // numbers, and WM_USER with an offset. The platform, below the protocol,
-    // is looked at for the window ids alone: its window system's own numbers
+    // 0x400 to 0x4FF (leading zeros and suffixes too), 8001 to 8009 and the
+    // article window's messages 20010 to 20012 as whole numbers, and WM_USER
+    // with an offset. The platform, below the protocol,
+    // is looked at for the decimal numbers alone: its window system's own numbers
     // (style and format bits, WM_USER itself, its controls' messages as
     // WM_USER plus an offset) fill the same range and are no private message
     // of the program.
-    static const std::regex number(R"(\b(0[xX]0*4[0-9A-Fa-f]{2}|800[1-9])(?:[uUlL]*)\b(?![.'])|\bWM_USER\s*\+)");
+    static const std::regex number(R"(\b(0[xX]0*4[0-9A-Fa-f]{2}|800[1-9]|2001[0-2])(?:[uUlL]*)\b(?![.'])|\bWM_USER\s*\+)");
     const bool platform = file.rfind("src/platform/", 0) == 0;
     std::istringstream lines(CodeOf(text));
     std::string line;
     for (int lineNumber = 1; std::getline(lines, line); ++lineNumber) {
         if (line.find("0x") == std::string::npos && line.find("0X") == std::string::npos &&
-            line.find("800") == std::string::npos && line.find("WM_USER") == std::string::npos)
+            line.find("800") == std::string::npos && line.find("2001") == std::string::npos &&
+            line.find("WM_USER") == std::string::npos)
             continue;
         for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it) {
             const std::string literal = (*it)[1].matched ? (*it)[1].str() : std::string("WM_USER +");
-            const bool windowId = literal.rfind("800", 0) == 0;
-            if ((platform && !windowId) || IsAllowed(file, literal))
+            const bool decimal = std::isdigit(static_cast<unsigned char>(literal[0])) && literal.rfind("0x", 0) != 0 &&
+                                 literal.rfind("0X", 0) != 0;
+            if ((platform && !decimal) || IsAllowed(file, literal))
                 continue;
             found.push_back({file, lineNumber, literal});
         }

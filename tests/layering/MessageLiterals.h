@@ -1,12 +1,14 @@
 #pragma once
 // The check that the windows' protocol is written in one place: a private
-// message number (0x400 to 0x4FF, or WM_USER plus an offset) or a main-window
-// or tab id (8001 to 8009) in the code of src/ or tools/ is refused outside
+// message number (0x400 to 0x4FF, the article window's 20010 to 20012, or
+// WM_USER plus an offset) or a main-window or tab id (8001 to 8009) in the
+// code of src/ or tools/ is refused outside
 // content/WindowProtocol.h, which declares them, so that a changed number
 // cannot leave a stale copy that compiles and fails at run time. Comments
 // and string literals are not code and are not looked at; the platform,
 // whose window system numbers its own flags and control messages in the
-// same range, is looked at for the window ids alone; any other number that
+// same range, is looked at for the decimal numbers alone (the window ids, the article
+// window's messages); any other number that
 // is not a message or a window id (a media kind flag, say) is allowed only
 // by an entry of the allow-list, with its reason.
 
