@@ -1,10 +1,7 @@
 #include "toolkit/cdibbtn.h"
 
-#include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
 #include "toolkit/palsel.h"
-
-#include <new>
 
 int ChooseStateBitmap(UINT itemState, BOOL checked, const std::array<bool, kButtonBitmapCount>& present)
 {
@@ -43,35 +40,31 @@ BOOL CDibButton::LoadStateBitmaps(UINT normal, UINT pressed, UINT focused, UINT 
     FreeStateBitmaps();
     const UINT ids[kButtonBitmapCount] = {normal,  pressed,        focused,        disabled,
                                           checked, checkedPressed, checkedFocused, checkedDisabled};
-    try {
-        for (int i = 0; i < kButtonBitmapCount; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            if (i == kButtonNormal || ids[i] != 0) {
-                m_bitmaps[at] = std::make_unique<CDib>(ids[i]);
-                m_bitmapIds[at] = ids[i];
-            }
+    for (int i = 0; i < kButtonBitmapCount; ++i) {
+        if ((i == kButtonNormal || ids[i] != 0) && !m_bitmaps[static_cast<std::size_t>(i)].Assign(ids[i])) {
+            FreeStateBitmaps();
+            return FALSE;
         }
-        return TRUE;
-    } catch (CException* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
     }
-    FreeStateBitmaps();
-    return FALSE;
+    return TRUE;
 }
 
 void CDibButton::FreeStateBitmaps()
 {
     for (auto& bitmap : m_bitmaps)
-        bitmap.reset();
-    m_bitmapIds.fill(0);
+        bitmap.Reset();
 }
 
 const CDib* CDibButton::GetStateBitmap(int which) const
 {
     if (which < 0 || which >= kButtonBitmapCount)
         return nullptr;
-    return m_bitmaps[static_cast<std::size_t>(which)].get();
+    return m_bitmaps[static_cast<std::size_t>(which)].Get();
+}
+
+bool CDibButton::IsStateBitmapLoaded(int which) const
+{
+    return which >= 0 && which < kButtonBitmapCount && m_bitmaps[static_cast<std::size_t>(which)].IsLoaded();
 }
 
 void CDibButton::SizeToContent()
@@ -117,12 +110,18 @@ void CDibButton::DrawItem(LPDRAWITEMSTRUCT item)
     CDC* dc = item ? CDC::FromHandle(item->hDC) : nullptr;
     if (!dc)
         return;
-    std::array<bool, kButtonBitmapCount> present{};
-    for (int i = 0; i < kButtonBitmapCount; ++i)
-        present[static_cast<std::size_t>(i)] = m_bitmaps[static_cast<std::size_t>(i)] != nullptr;
-    const int chosen = ChooseStateBitmap(item->itemState, m_checked, present);
-    if (chosen >= 0)
-        DrawBitmap(dc, *m_bitmaps[static_cast<std::size_t>(chosen)]);
+    // A bitmap that cannot be read counts as none, and the choice is made
+    // again without it.
+    int chosen = -1;
+    const CDib* dib = nullptr;
+    do {
+        std::array<bool, kButtonBitmapCount> present{};
+        for (int i = 0; i < kButtonBitmapCount; ++i)
+            present[static_cast<std::size_t>(i)] = m_bitmaps[static_cast<std::size_t>(i)].IsAvailable();
+        chosen = ChooseStateBitmap(item->itemState, m_checked, present);
+    } while (chosen >= 0 && !(dib = GetStateBitmap(chosen)));
+    if (dib)
+        DrawBitmap(dc, *dib);
     // The whole bitmap is drawn again for every change, so the mark is
     // drawn afresh rather than inverted on and off.
     if (!MarksFocus(chosen))
@@ -131,7 +130,7 @@ void CDibButton::DrawItem(LPDRAWITEMSTRUCT item)
 
 bool CDibButton::MarksFocus(int which) const
 {
-    const auto id = [this](int i) { return m_bitmapIds[static_cast<std::size_t>(i)]; };
+    const auto id = [this](int i) { return m_bitmaps[static_cast<std::size_t>(i)].GetId(); };
     switch (which) {
     case kButtonFocused: return id(kButtonFocused) != id(kButtonNormal);
     case kButtonCheckedFocused: return id(kButtonCheckedFocused) != id(kButtonChecked);

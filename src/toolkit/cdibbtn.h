@@ -8,13 +8,14 @@
 // comes to it again another way. The owner creates it with
 // CButton::Create and BS_OWNERDRAW, then loads the bitmaps. Every key-down
 // goes to the parent window, so the parent's keys work while a button has
-// the focus (and space does not press it).
+// the focus (and space does not press it). A state's bitmap is read when it
+// is first drawn or asked for.
 
 #include "platform/ui/CButton.h"
+#include "toolkit/DibResource.h"
 #include "toolkit/cdib.h"
 
 #include <array>
-#include <memory>
 
 // The state bitmaps, in the order LoadStateBitmaps takes them.
 enum DibButtonBitmap : int {
@@ -43,8 +44,9 @@ public:
     ~CDibButton() override;
 
     // Resource ids in DibButtonBitmap order; 0 = none (the normal one is
-    // required). Frees what the button held first. No exception escapes:
-    // when a bitmap cannot be loaded, all are freed and the result is FALSE.
+    // required). Frees what the button held first. When the program lists
+    // no such bitmap, all are freed and the result is FALSE. The bitmaps are
+    // read when first needed; one that cannot be read then counts as none.
     virtual BOOL LoadStateBitmaps(UINT normal, UINT pressed = 0, UINT focused = 0, UINT disabled = 0,
                                   UINT checked = 0, UINT checkedPressed = 0, UINT checkedFocused = 0,
                                   UINT checkedDisabled = 0);
@@ -60,7 +62,10 @@ public:
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
 
+    // Reads the bitmap if it was not read yet; null when there is none.
     const CDib* GetStateBitmap(int which) const;
+    // Whether the bitmap has been read (drawn or asked for) yet.
+    bool IsStateBitmapLoaded(int which) const;
 
 protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -82,6 +87,5 @@ private:
     BOOL m_checked = FALSE;
     BOOL m_secondPalette;
     bool m_focusByMouse = false;
-    std::array<std::unique_ptr<CDib>, kButtonBitmapCount> m_bitmaps;
-    std::array<UINT, kButtonBitmapCount> m_bitmapIds{};
+    std::array<DeferredDib, kButtonBitmapCount> m_bitmaps;
 };

@@ -1,10 +1,7 @@
 #include "toolkit/crollbtn.h"
 
-#include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
 #include "toolkit/palsel.h"
-
-#include <new>
 
 CRollButton::CRollButton() = default;
 
@@ -16,31 +13,24 @@ CRollButton::~CRollButton()
 BOOL CRollButton::LoadStateBitmaps(UINT normal, UINT pressed, UINT focused, UINT disabled, UINT checked,
                                    UINT checkedPressed, UINT checkedFocused, UINT checkedDisabled)
 {
-    m_roll.reset();
+    m_roll.Reset();
     return CDibButton::LoadStateBitmaps(normal, pressed, focused, disabled, checked, checkedPressed, checkedFocused,
                                         checkedDisabled);
 }
 
 BOOL CRollButton::LoadRollImage(UINT id)
 {
-    m_roll.reset();
-    try {
-        m_roll = std::make_unique<CDib>(id);
-        return TRUE;
-    } catch (CException* e) {
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
-    return FALSE;
+    return m_roll.Assign(id);
 }
 
 void CRollButton::DrawItem(LPDRAWITEMSTRUCT item)
 {
     CDC* dc = item ? CDC::FromHandle(item->hDC) : nullptr;
-    if (dc && !(item->itemState & ODS_SELECTED) && GetCapture() == this && m_roll) {
+    const CDib* roll = dc && !(item->itemState & ODS_SELECTED) && GetCapture() == this ? m_roll.Get() : nullptr;
+    if (roll) {
         {
             CAppPaletteDC palette(dc);
-            m_roll->Draw(dc, 0, 0);
+            roll->Draw(dc, 0, 0);
         }
         DrawFocusMark(dc, *item);
         return;

@@ -14,9 +14,11 @@ public:
     // Frees the roll-over bitmap too, so LoadRollImage comes after it.
     BOOL LoadStateBitmaps(UINT normal, UINT pressed = 0, UINT focused = 0, UINT disabled = 0, UINT checked = 0,
                           UINT checkedPressed = 0, UINT checkedFocused = 0, UINT checkedDisabled = 0) override;
-    // FALSE (and no roll-over bitmap) when it cannot be loaded.
+    // FALSE (and no roll-over bitmap) when the program lists no such
+    // bitmap. It is read when first shown; one that cannot be read then
+    // counts as none.
     BOOL LoadRollImage(UINT id);
-    BOOL HasRollImage() const { return m_roll != nullptr; }
+    BOOL HasRollImage() const { return m_roll.IsAvailable(); }
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
 
@@ -25,5 +27,5 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point) override;
 
 private:
-    std::unique_ptr<CDib> m_roll;
+    DeferredDib m_roll;
 };

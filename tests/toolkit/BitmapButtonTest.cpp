@@ -145,6 +145,25 @@ TEST_F(DibButtonTest, ShowsTheBitmapOfItsState)
     EXPECT_EQ(Clicks(parent, 41), 1);
 }
 
+TEST_F(DibButtonTest, AStateBitmapIsReadWhenItIsFirstDrawn)
+{
+    ASSERT_TRUE(Shows(button, kSearchNormal));
+    EXPECT_TRUE(button.IsStateBitmapLoaded(kButtonNormal));
+    EXPECT_FALSE(button.IsStateBitmapLoaded(kButtonPressed));
+    EXPECT_FALSE(button.IsStateBitmapLoaded(kButtonChecked));
+    button.SetState(TRUE);
+    EXPECT_TRUE(Shows(button, kSearchPressed));
+    EXPECT_TRUE(button.IsStateBitmapLoaded(kButtonPressed));
+    EXPECT_FALSE(button.IsStateBitmapLoaded(kButtonChecked));
+    button.SetState(FALSE);
+    // Loading again forgets what was read.
+    ASSERT_TRUE(button.LoadStateBitmaps(kSearchNormal, kSearchPressed));
+    EXPECT_FALSE(button.IsStateBitmapLoaded(kButtonNormal));
+    EXPECT_FALSE(button.IsStateBitmapLoaded(kButtonPressed));
+    EXPECT_NE(button.GetStateBitmap(kButtonPressed), nullptr);
+    EXPECT_TRUE(button.IsStateBitmapLoaded(kButtonPressed));
+}
+
 TEST_F(DibButtonTest, TheFocusIsMarkedOverTheBitmapAndGoesWithIt)
 {
     ASSERT_TRUE(Shows(button, kSearchNormal));

@@ -310,6 +310,8 @@ ResourceData FindResourceData(UINT id, ResourceKind kind)
     return found ? found->data : ResourceData{};
 }
 
+BOOL IsResourceListed(UINT id, ResourceKind kind) { return ResourceStore::Instance().Find(id, kind) != nullptr; }
+
 CString LoadStringResource(UINT id) { return ResourceStore::Instance().String(id); }
 
 HICON LoadIconResource(UINT id) { return ResourceStore::Instance().Icon(id, ResourceKind::Icon); }

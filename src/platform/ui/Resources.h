@@ -19,6 +19,9 @@ struct ResourceData {
 };
 
 ResourceData FindResourceData(UINT id, ResourceKind kind);
+// Whether the program lists the resource, found without reading or decoding
+// it (a listed one that cannot be read still gives no data).
+BOOL IsResourceListed(UINT id, ResourceKind kind);
 // The string of a string resource; empty when there is none.
 CString LoadStringResource(UINT id);
 // Shared handles that live for the whole run (null when there is none).

@@ -20,7 +20,8 @@ protected:
     void SetUp() override { EnsureApplication(); }
 };
 
-// Every resource the index lists loads and has the size the index says.
+// Every resource the index lists is found as listed, loads and has the size
+// the index says, so a listed bitmap read later is there to be read.
 TEST_F(ResourcesTest, EveryIndexedResourceLoads)
 {
     QFile file(":/res/resources.idx");
@@ -31,6 +32,7 @@ TEST_F(ResourcesTest, EveryIndexedResourceLoads)
     ASSERT_FALSE(entries.empty());
     for (const ResourceIndexEntry& entry : entries) {
         SCOPED_TRACE(entry.id);
+        EXPECT_TRUE(IsResourceListed(entry.id, entry.kind));
         switch (entry.kind) {
         case ResourceKind::Bitmap: {
             const ResourceData data = FindResourceData(entry.id, ResourceKind::Bitmap);
@@ -106,6 +108,8 @@ TEST_F(ResourcesTest, ScrollBarBitmapsCarryTheirKeyColours)
     EXPECT_EQ(size.bmWidth, 13);
     EXPECT_EQ(size.bmHeight, 11);
     EXPECT_FALSE(bitmap.LoadBitmap(4242));
+    EXPECT_FALSE(IsResourceListed(4242, ResourceKind::Bitmap));
+    EXPECT_FALSE(IsResourceListed(7391, ResourceKind::Icon));
 }
 
 TEST_F(ResourcesTest, CursorsStringsAndMissingResources)
