@@ -15,7 +15,7 @@ void CTableFootnotesWin::SetTable(const CArticleTable& table, int paneHeight)
 {
     TakeStreams(table);
     const BYTE* header = table.GetHeader();
-    const int footnotes = header ? header[17] : 0;
+    const int footnotes = header ? header[kTableFootnoteCountByte] : 0;
     m_lines = BuildTableFootnoteLines(m_streams, footnotes);
     SetLeadMarkers(GetFootnoteLeadMarkers(m_streams, footnotes));
     m_firstLine = 0;

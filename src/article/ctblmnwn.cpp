@@ -56,7 +56,7 @@ void CTableMainWin::Activate(BOOL becomingCurrent)
 
 bool CTableMainWin::HasFootnotes() const
 {
-    return m_table && m_table->GetHeader() && m_table->GetHeader()[17] != 0;
+    return m_table && m_table->GetHeader() && m_table->GetHeader()[kTableFootnoteCountByte] != 0;
 }
 
 const CMessageMap* CTableMainWin::GetMessageMap() const
@@ -215,7 +215,8 @@ void CTableMainWin::ShowTable(std::shared_ptr<CArticleDocument> document)
     GetClientRect(&client);
     const int tableWidth = m_table->GetTotalWidth() * m_style.charWidth;
     const BYTE* header = m_table->GetHeader();
-    m_style.leftMargin = GetTableLeftMargin(tableWidth, client.Width(), header ? header[25] : 0, kDefaultMargin);
+    m_style.leftMargin = GetTableLeftMargin(tableWidth, client.Width(), header ? header[kTableUpperEndPartByte] : 0,
+                                            kDefaultMargin);
     m_grid.SetStyle(m_style);
     m_footnotes.SetStyle(m_style);
     if (m_footnotesOnButton.GetSafeHwnd()) {

@@ -105,7 +105,8 @@ void CTableMainWin::PrintTable()
         const int pageWidth = dc.GetDeviceCaps(HORZRES);
         const int tableWidth = m_table->GetTotalWidth() * printer.charWidth;
         const BYTE* header = m_table->GetHeader();
-        printer.leftMargin = GetTableLeftMargin(tableWidth, pageWidth, header ? header[25] : 0, kPrintMargin);
+        printer.leftMargin = GetTableLeftMargin(tableWidth, pageWidth, header ? header[kTableUpperEndPartByte] : 0,
+                                                kPrintMargin);
 
         const TableBands& bands = m_grid.GetBands();
         const int footnoteLines = HasFootnotes() ? static_cast<int>(m_footnotes.GetLines().size()) : 0;

@@ -23,8 +23,9 @@ void CTableTextWin::SetTable(const CArticleTable& table, int paneHeight)
 {
     TakeStreams(table);
     m_document = table.GetDocument();
-    m_bands = BuildTableBands(m_streams, HeaderByte(table, 24), HeaderByte(table, 25), HeaderByte(table, 26),
-                              HeaderByte(table, 27), table.GetDisplayLineCount());
+    m_bands = BuildTableBands(m_streams, HeaderByte(table, kTableTitlePartByte),
+                              HeaderByte(table, kTableUpperEndPartByte), HeaderByte(table, kTableHeadingPartByte),
+                              HeaderByte(table, kTableBodyEndPartByte), table.GetDisplayLineCount());
     m_position = 0;
     m_firstColumn = 1;
     m_selectionState = kTableNoSelection;

@@ -19,9 +19,16 @@ struct TableBands {
     int upperBandStart = -1;
 };
 
-// Header bytes 24 to 27: title part, upper-band end part (255: none),
-// heading part, body end part. A part number beyond the part list gives an
-// empty band.
+// The table header's bytes: the footnote count, then the title part, the
+// upper-band end part (255: none), the heading part and the body end part.
+inline constexpr int kTableFootnoteCountByte = 17;
+inline constexpr int kTableTitlePartByte = 24;
+inline constexpr int kTableUpperEndPartByte = 25;
+inline constexpr int kTableHeadingPartByte = 26;
+inline constexpr int kTableBodyEndPartByte = 27;
+
+// The bands from the parts the header names. A part number beyond the part
+// list gives an empty band.
 TableBands BuildTableBands(const TableStreams& table, int titlePart, int upperEndPart, int headingPart,
                            int bodyEndPart, int maximumLines);
 

@@ -7,13 +7,6 @@
 
 namespace {
 
-// Header bytes of the bands and of the footnote count.
-constexpr int kFootnoteCountByte = 17;
-constexpr int kTitlePartByte = 24;
-constexpr int kUpperEndPartByte = 25;
-constexpr int kHeadingPartByte = 26;
-constexpr int kBodyEndPartByte = 27;
-
 void PutAt(std::string& row, int cell, const std::string& text)
 {
     if (cell < 0 || text.empty())
@@ -51,12 +44,12 @@ TableTextRows GetTableTextRows(const CArticleTable& table)
     if (!header)
         return text;
     const TableStreams streams(table);
-    const TableBands bands =
-        BuildTableBands(streams, header[kTitlePartByte], header[kUpperEndPartByte], header[kHeadingPartByte],
-                        header[kBodyEndPartByte], table.GetDisplayLineCount());
+    const TableBands bands = BuildTableBands(streams, header[kTableTitlePartByte], header[kTableUpperEndPartByte],
+                                             header[kTableHeadingPartByte], header[kTableBodyEndPartByte],
+                                             table.GetDisplayLineCount());
     for (std::size_t i = static_cast<std::size_t>(bands.titleLines); i < bands.lines.size(); ++i)
         text.rows.push_back(GetTableRowText(streams, bands.lines[i]));
-    const int footnotes = header[kFootnoteCountByte];
+    const int footnotes = header[kTableFootnoteCountByte];
     const std::vector<std::pair<DWORD, char>> markers = GetFootnoteLeadMarkers(streams, footnotes);
     for (const TableLine& line : BuildTableFootnoteLines(streams, footnotes))
         text.footnotes.push_back(GetTableRowText(streams, line, markers));
