@@ -33,7 +33,8 @@ std::string GetTableRowText(const TableStreams& table, const TableLine& line,
                 item.text[at - item.textOffset] = marker;
         PutAt(row, item.cell, item.text);
     }
-    row.erase(row.find_last_not_of(' ') == std::string::npos ? 0 : row.find_last_not_of(' ') + 1);
+    const std::size_t last = row.find_last_not_of(' ');
+    row.erase(last == std::string::npos ? 0 : last + 1);
     return row;
 }
 
