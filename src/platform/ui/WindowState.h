@@ -81,6 +81,7 @@ struct WindowState {
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     bool IsVisible() const { return (style & WS_VISIBLE) != 0; }
     bool IsEnabled() const { return (style & WS_DISABLED) == 0; }
+    QRect RectQ() const { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
     QRect ClientRectQ() const { return {client.left, client.top, client.Width(), client.Height()}; }
     // Client coordinates to window coordinates.
     QPoint ClientOrigin() const { return {client.left, client.top}; }

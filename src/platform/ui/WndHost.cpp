@@ -58,7 +58,7 @@ void WndHost::SyncGeometry()
     if (!s)
         return;
     m_applyingGeometry = true;
-    const QRect wanted(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
+    const QRect wanted = s->RectQ();
     if (!isWindow()) {
         setGeometry(wanted);
     } else if (!s->maximized && !s->minimized) {
@@ -220,10 +220,9 @@ void WndHost::FollowShownGeometry()
     WindowState* s = StateOf(m_window);
     if (!s || !isVisible())
         return;
-    const QRect current(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
-    if (geometry() != current)
+    if (geometry() != s->RectQ())
         OnSystemGeometryChange();
-    else if ((s = StateOf(m_window)))
+    else
         LearnSystemFrame(*s);
 }
 
@@ -234,7 +233,7 @@ void WndHost::OnSystemGeometryChange()
         return;
     LearnSystemFrame(*s);
     const QRect g = geometry();
-    const QRect current(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
+    const QRect current = s->RectQ();
     if (g == current) {
         m_requested.clear();
         return;
