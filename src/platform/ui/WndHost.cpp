@@ -202,11 +202,7 @@ void WndHost::FitWantedFrame()
     WindowState* s = StateOf(m_window);
     if (!s || !s->wantedFrame || !s->systemFrame || s->maximized || s->minimized)
         return;
-    const CRect& insets = *s->systemFrame;
-    CRect fitted = s->wantedFrame->rect;
-    fitted.DeflateRect(insets.left, insets.top, insets.right, insets.bottom);
-    fitted.right = std::max(fitted.left, fitted.right);
-    fitted.bottom = std::max(fitted.top, fitted.bottom);
+    const CRect fitted = InsideSystemFrame(s->wantedFrame->rect, *s->systemFrame);
     if (s->rect == fitted || s->wantedFrame->fitsLeft-- <= 0) {
         s->wantedFrame.reset();
         return;
