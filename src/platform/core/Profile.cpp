@@ -60,18 +60,18 @@ private:
 };
 
 struct ProfileText {
-    // False when the file exists but could not be read whole; the cause
-    // and the errno value say why.
-    bool readable = true;
+    // Why the file exists but could not be read whole (none: it was read,
+    // or is not there), and the errno value.
     int cause = CFileException::none;
     int osError = 0;
     std::string content;
+
+    bool Readable() const { return cause == CFileException::none; }
 };
 
 // Marks the text unreadable for the given cause.
 void Refuse(ProfileText& text, int cause, int osError)
 {
-    text.readable = false;
     text.cause = cause;
     text.osError = osError;
 }
@@ -113,7 +113,7 @@ ProfileText ReadProfile(const ResolvedPath& path)
             break;
         }
     }
-    if (!text.readable)
+    if (!text.Readable())
         text.content.clear();
     return text;
 }
@@ -258,7 +258,7 @@ void ReportWriteFailure(const ResolvedPath& path, int error)
 ProfileText ReadReportedProfile(const ResolvedPath& path)
 {
     ProfileText text = ReadProfile(path);
-    if (!text.readable) {
+    if (!text.Readable()) {
         if (TheFailedReads().Add(path.native))
             CFileException(text.cause, text.osError, path.path).ReportError(kWarningType);
     } else if (path) {
@@ -394,7 +394,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         return FALSE;
     // A file that cannot be read is never replaced: what it holds is not known.
     const ProfileText text = ReadReportedProfile(path);
-    if (!text.readable)
+    if (!text.Readable())
         return FALSE;
     // A read-only profile stays as it is, even where its folder would allow
     // replacing it.

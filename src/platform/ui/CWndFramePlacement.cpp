@@ -7,8 +7,6 @@
 #include "platform/ui/WindowState.h"
 #include "platform/ui/WndHost.h"
 
-#include <algorithm>
-
 namespace {
 
 bool FramedBySystem(const WindowState& s)
@@ -42,13 +40,10 @@ void CWnd::SetNormalFrameRect(const RECT& frame)
     normal.NormalizeRect();
     s->wantedFrame.reset();
     if (FramedBySystem(*s)) {
-        if (const std::optional<CRect>& insets = s->systemFrame) {
-            normal.DeflateRect(insets->left, insets->top, insets->right, insets->bottom);
-            normal.right = std::max(normal.left, normal.right);
-            normal.bottom = std::max(normal.top, normal.bottom);
-        } else {
+        if (s->systemFrame)
+            normal = InsideSystemFrame(normal, *s->systemFrame);
+        else
             s->wantedFrame = WindowState::WantedFrame{normal};
-        }
     }
     s->normalRect = normal;
     if (!s->maximized && !s->minimized)

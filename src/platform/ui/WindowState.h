@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QRegion>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -81,10 +82,21 @@ struct WindowState {
     bool IsChild() const { return (style & WS_CHILD) != 0; }
     bool IsVisible() const { return (style & WS_VISIBLE) != 0; }
     bool IsEnabled() const { return (style & WS_DISABLED) == 0; }
+    QRect RectQ() const { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
     QRect ClientRectQ() const { return {client.left, client.top, client.Width(), client.Height()}; }
     // Client coordinates to window coordinates.
     QPoint ClientOrigin() const { return {client.left, client.top}; }
 };
+
+// `frame` without the window system's frame around a window (the thickness
+// of each side in `insets`): the window's own rectangle, never of negative size.
+inline CRect InsideSystemFrame(CRect frame, const CRect& insets)
+{
+    frame.DeflateRect(insets.left, insets.top, insets.right, insets.bottom);
+    frame.right = std::max(frame.left, frame.right);
+    frame.bottom = std::max(frame.top, frame.bottom);
+    return frame;
+}
 
 // The state of a live window (null for null, stale or half-destroyed ones).
 WindowState* StateOf(HWND handle);

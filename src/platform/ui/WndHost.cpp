@@ -58,7 +58,7 @@ void WndHost::SyncGeometry()
     if (!s)
         return;
     m_applyingGeometry = true;
-    const QRect wanted(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
+    const QRect wanted = s->RectQ();
     if (!isWindow()) {
         setGeometry(wanted);
     } else if (!s->maximized && !s->minimized) {
@@ -202,11 +202,7 @@ void WndHost::FitWantedFrame()
     WindowState* s = StateOf(m_window);
     if (!s || !s->wantedFrame || !s->systemFrame || s->maximized || s->minimized)
         return;
-    const CRect& insets = *s->systemFrame;
-    CRect fitted = s->wantedFrame->rect;
-    fitted.DeflateRect(insets.left, insets.top, insets.right, insets.bottom);
-    fitted.right = std::max(fitted.left, fitted.right);
-    fitted.bottom = std::max(fitted.top, fitted.bottom);
+    const CRect fitted = InsideSystemFrame(s->wantedFrame->rect, *s->systemFrame);
     if (s->rect == fitted || s->wantedFrame->fitsLeft-- <= 0) {
         s->wantedFrame.reset();
         return;
@@ -220,10 +216,9 @@ void WndHost::FollowShownGeometry()
     WindowState* s = StateOf(m_window);
     if (!s || !isVisible())
         return;
-    const QRect current(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
-    if (geometry() != current)
+    if (geometry() != s->RectQ())
         OnSystemGeometryChange();
-    else if ((s = StateOf(m_window)))
+    else
         LearnSystemFrame(*s);
 }
 
@@ -234,7 +229,7 @@ void WndHost::OnSystemGeometryChange()
         return;
     LearnSystemFrame(*s);
     const QRect g = geometry();
-    const QRect current(s->rect.left, s->rect.top, s->rect.Width(), s->rect.Height());
+    const QRect current = s->RectQ();
     if (g == current) {
         m_requested.clear();
         return;
