@@ -49,18 +49,34 @@ std::unique_ptr<CReference> Make(DWORD rin, const char* title, int type, int lev
     return reference;
 }
 
+// One reference of a list: content number, title, type and level, as Make takes them.
+struct Row {
+    DWORD rin;
+    const char* title;
+    int type;
+    int level;
+};
+
+std::unique_ptr<CReferenceList> ListOf(std::initializer_list<Row> rows)
+{
+    auto list = std::make_unique<CReferenceList>();
+    for (const Row& row : rows)
+        list->Add(Make(row.rin, row.title, row.type, row.level));
+    return list;
+}
+
 class SearchResultListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(list.CreateList(CRect(0, 0, 300, 400), &parent));
-        auto found = std::make_unique<CReferenceList>();
-        found->Add(Make(0, "Rivers of Europe", 0, 0));
-        found->Add(Make(3001, "The Rhine", 0x100, 2));
-        found->Add(Make(3002, "Map of the Rhine basin", 0x4000, 3));
-        found->Add(Make(3003, "Sounds of a river port", 0x1000, 3));
-        found->Add(Make(3004, "Danube", 0x100, 0));
-        list.FillList(std::move(found));
+        list.FillList(ListOf({
+            {0, "Rivers of Europe", 0, 0},
+            {3001, "The Rhine", 0x100, 2},
+            {3002, "Map of the Rhine basin", 0x4000, 3},
+            {3003, "Sounds of a river port", 0x1000, 3},
+            {3004, "Danube", 0x100, 0},
+        }));
         uitest::ProcessMessages();
     }
     void TearDown() override { uitest::DiscardPendingMessages(); }
@@ -105,20 +121,20 @@ TEST_F(SearchResultListTest, AHeadingHoldsItsEntriesWithTheIconsOfTheirKinds)
 
 TEST_F(SearchResultListTest, TheFirstArticleOpenedIsOneWithAContentNumber)
 {
-    auto found = std::make_unique<CReferenceList>();
-    found->Add(Make(0, "Element", 0, 0));
-    found->Add(Make(0, "See Component", 0x100, 3));
-    found->Add(Make(10604, "Component", 0x100, 3));
-    list.FillList(std::move(found));
+    list.FillList(ListOf({
+        {0, "Element", 0, 0},
+        {0, "See Component", 0x100, 3},
+        {10604, "Component", 0x100, 3},
+    }));
     uitest::ProcessMessages();
     const CReference* first = list.GetFirstArticle();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetTitle(), CString("Component"));
 
-    auto crossReferencesOnly = std::make_unique<CReferenceList>();
-    crossReferencesOnly->Add(Make(0, "Author", 0, 0));
-    crossReferencesOnly->Add(Make(0, "See Writer", 0x100, 3));
-    list.FillList(std::move(crossReferencesOnly));
+    list.FillList(ListOf({
+        {0, "Author", 0, 0},
+        {0, "See Writer", 0x100, 3},
+    }));
     EXPECT_EQ(list.GetFirstArticle(), nullptr);
 }
 
@@ -126,13 +142,13 @@ TEST_F(SearchResultListTest, TheFirstArticleIsFoundAtAnyDepthWithTheItemsAboveIt
 {
     // A level-4 entry inside a heading holds the entries after it: the
     // first article lies two levels down, below the media entry before it.
-    auto found = std::make_unique<CReferenceList>();
-    found->Add(Make(0, "Volcanoes", 0, 0));
-    found->Add(Make(5001, "Eruption film", 0x400, 3));
-    found->Add(Make(0, "Volcanoes of Italy", 0, 4));
-    found->Add(Make(5002, "Vesuvius map", 0x4000, 3));
-    found->Add(Make(5003, "Vesuvius", 0x100, 3));
-    list.FillList(std::move(found));
+    list.FillList(ListOf({
+        {0, "Volcanoes", 0, 0},
+        {5001, "Eruption film", 0x400, 3},
+        {0, "Volcanoes of Italy", 0, 4},
+        {5002, "Vesuvius map", 0x4000, 3},
+        {5003, "Vesuvius", 0x100, 3},
+    }));
     uitest::ProcessMessages();
     const HTREEITEM heading = list.GetRootItem();
     const HTREEITEM group = list.GetNextSiblingItem(list.GetChildItem(heading));
@@ -158,9 +174,9 @@ TEST_F(SearchResultListTest, PrintsEveryReferenceButNotASingleLine)
     for (const char* expected : {"RIVERS", "Rivers of Europe", "Map of the Rhine basin", "Sounds of a river port", "Danube"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
 
-    auto single = std::make_unique<CReferenceList>();
-    single->Add(Make(3004, "Danube", 0x100, 0));
-    list.FillList(std::move(single));
+    list.FillList(ListOf({
+        {3004, "Danube", 0x100, 0},
+    }));
     uitest::PrintToFileScript script(folder.File("none.pdf").c_str());
     EXPECT_EQ(list.Print("danube", 1), 0);
     EXPECT_TRUE(script.Calls().empty());

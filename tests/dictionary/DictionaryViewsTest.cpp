@@ -108,6 +108,16 @@ protected:
         wordList->ShowWordList();
         return *wordList;
     }
+    // Prints a view to a PDF file of that name in the test's folder and
+    // answers the file's path.
+    template <typename View>
+    CString PrintToPdf(View& view, const char* name)
+    {
+        const CString pdf = folder.File(name).c_str();
+        uitest::PrintToFileScript script(pdf);
+        view.Print();
+        return pdf;
+    }
     // The numbers of the entries whose first line is among the lines.
     static std::vector<int> EntryNumbers(const std::vector<CString>& lines, int from = 0, int count = 1 << 30)
     {
@@ -411,12 +421,7 @@ TEST_F(DictionaryViewsTest, BothPrintoutsKeepTheirPlacesAndFontSizesInDeviceUnit
     constexpr double kText = 80, kHeadword = 120, kHeader = 67;
     auto height = [](const uitest::PdfWord& word) { return word.yMax - word.yMin; };
 
-    const CString listPdf = (folder.Path() + "/list.pdf").c_str();
-    {
-        CDictionaryWordListWin& view = WordList(40);
-        uitest::PrintToFileScript script(listPdf);
-        view.Print();
-    }
+    const CString listPdf = PrintToPdf(WordList(40), "list.pdf");
     const uitest::PdfWord listHeader = PdfWordOf(listPdf, 1, "Printed");
     const uitest::PdfWord firstRow = PdfWordOf(listPdf, 1, "w040");
     const uitest::PdfWord secondRow = PdfWordOf(listPdf, 1, "w041");
@@ -429,12 +434,7 @@ TEST_F(DictionaryViewsTest, BothPrintoutsKeepTheirPlacesAndFontSizesInDeviceUnit
     EXPECT_NEAR(height(firstRow) / height(listHeader), kHeadword / kHeader, 0.03);
     EXPECT_NEAR(secondRow.xMin, firstRow.xMin, 0.1);
 
-    const CString definitionsPdf = (folder.Path() + "/definitions.pdf").c_str();
-    CDictionaryDefnWin& view = Definitions(40);
-    {
-        uitest::PrintToFileScript script(definitionsPdf);
-        view.Print();
-    }
+    const CString definitionsPdf = PrintToPdf(Definitions(40), "definitions.pdf");
     const uitest::PdfWord header = PdfWordOf(definitionsPdf, 1, "Printed");
     const uitest::PdfWord first = PdfWordOf(definitionsPdf, 1, "w040");
     const uitest::PdfWord footer = PdfWordOf(definitionsPdf, 1, "Copyright");
@@ -456,11 +456,7 @@ TEST_F(DictionaryViewsTest, ATallWordListPrintsEveryRowOnShowAboveTheFooter)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     CDictionaryWordListWin& view = WordList(40, 60);
     ASSERT_EQ(view.GetShownRows().size(), 60U);
-    const CString pdf = (folder.Path() + "/tall.pdf").c_str();
-    {
-        uitest::PrintToFileScript script(pdf);
-        view.Print();
-    }
+    const CString pdf = PrintToPdf(view, "tall.pdf");
     const int pages = uitest::PdfPageCount(pdf);
     ASSERT_GE(pages, 2);
     int next = 40;
@@ -481,12 +477,7 @@ TEST_F(DictionaryViewsTest, ATallWordListPrintsEveryRowOnShowAboveTheFooter)
 
 TEST_F(DictionaryViewsTest, BothViewsPrintWhatTheyHoldToPdf)
 {
-    const CString wordListPdf = (folder.Path() + "/list.pdf").c_str();
-    {
-        CDictionaryWordListWin& view = WordList(40);
-        uitest::PrintToFileScript script(wordListPdf);
-        view.Print();
-    }
+    const CString wordListPdf = PrintToPdf(WordList(40), "list.pdf");
     ASSERT_EQ(uitest::PdfPageCount(wordListPdf), 1);
     const std::string list = uitest::PdfPageText(wordListPdf, 1).str();
     EXPECT_NE(list.find("Printed from The Veltrane Multimedia Encyclopedia"), std::string::npos);
@@ -494,14 +485,10 @@ TEST_F(DictionaryViewsTest, BothViewsPrintWhatTheyHoldToPdf)
     EXPECT_NE(list.find("w059"), std::string::npos);
     EXPECT_EQ(list.find("w060"), std::string::npos) << "only the rows on show";
 
-    const CString definitionsPdf = (folder.Path() + "/definitions.pdf").c_str();
     CDictionaryDefnWin& view = Definitions(40);
     for (int i = 0; i < 30; ++i)
         view.DoVScroll(SB_PAGEDOWN, 0, nullptr);
-    {
-        uitest::PrintToFileScript script(definitionsPdf);
-        view.Print();
-    }
+    const CString definitionsPdf = PrintToPdf(view, "definitions.pdf");
     const int pages = uitest::PdfPageCount(definitionsPdf);
     ASSERT_GE(pages, 2);
     const std::string page = uitest::PdfPageText(definitionsPdf, 1).str();
@@ -511,11 +498,7 @@ TEST_F(DictionaryViewsTest, BothViewsPrintWhatTheyHoldToPdf)
 
     app.WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "LPL", "Y");
     app.WriteProfileString("Veltrane Multimedia Encyclopedia 1997", "MP", "1");
-    const CString limitedPdf = (folder.Path() + "/limited.pdf").c_str();
-    {
-        uitest::PrintToFileScript script(limitedPdf);
-        view.Print();
-    }
+    const CString limitedPdf = PrintToPdf(view, "limited.pdf");
     EXPECT_EQ(uitest::PdfPageCount(limitedPdf), 1);
 }
 

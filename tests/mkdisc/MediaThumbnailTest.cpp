@@ -96,6 +96,15 @@ std::vector<std::pair<std::uint32_t, DecodedGif>> PreviewsOf(const MediaCollecto
     return previews;
 }
 
+// Every two of the previews differ in more than one pixel in twenty.
+void ExpectEachLooksDifferent(const std::vector<std::pair<std::uint32_t, DecodedGif>>& previews)
+{
+    for (std::size_t i = 0; i < previews.size(); ++i)
+        for (std::size_t j = i + 1; j < previews.size(); ++j)
+            EXPECT_GT(ShareThatDiffers(previews[i].second, previews[j].second), 0.05)
+                << previews[i].first << " and " << previews[j].first << " look alike";
+}
+
 TEST(MediaThumbnails, DifferentMoviesGetDifferentThumbnails)
 {
     const MediaCollector* media = SmallEdition();
@@ -103,10 +112,7 @@ TEST(MediaThumbnails, DifferentMoviesGetDifferentThumbnails)
         GTEST_SKIP() << "the sample's open data is not installed";
     const auto previews = PreviewsOf(*media, {mkdisc::ItemType::Animation, mkdisc::ItemType::Video});
     ASSERT_EQ(previews.size(), 10u);
-    for (std::size_t i = 0; i < previews.size(); ++i)
-        for (std::size_t j = i + 1; j < previews.size(); ++j)
-            EXPECT_GT(ShareThatDiffers(previews[i].second, previews[j].second), 0.05)
-                << previews[i].first << " and " << previews[j].first << " look alike";
+    ExpectEachLooksDifferent(previews);
 }
 
 TEST(MediaThumbnails, DifferentSimulationsAndPanoramasGetDifferentThumbnails)
@@ -117,10 +123,7 @@ TEST(MediaThumbnails, DifferentSimulationsAndPanoramasGetDifferentThumbnails)
     for (const mkdisc::ItemType type : {mkdisc::ItemType::Simulation, mkdisc::ItemType::Panorama}) {
         const auto previews = PreviewsOf(*media, {type});
         ASSERT_GE(previews.size(), 2u);
-        for (std::size_t i = 0; i < previews.size(); ++i)
-            for (std::size_t j = i + 1; j < previews.size(); ++j)
-                EXPECT_GT(ShareThatDiffers(previews[i].second, previews[j].second), 0.05)
-                    << previews[i].first << " and " << previews[j].first << " look alike";
+        ExpectEachLooksDifferent(previews);
     }
 }
 

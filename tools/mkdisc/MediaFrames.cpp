@@ -385,6 +385,10 @@ MovieSize MovieSizeFor(Edition edition)
     return {80, 60, 10, 15, 60};
 }
 
+namespace {
+
+// The frame of its movie that shows best what the scene is: the last one
+// where the movie builds up to it, else the one halfway through.
 int PosterFrameOf(MovieScene scene, int frames)
 {
     // The tide is in and every state has its colour only at the end.
@@ -392,6 +396,8 @@ int PosterFrameOf(MovieScene scene, int frames)
         return frames - 1;
     return frames / 2;
 }
+
+}  // namespace
 
 IndexedImage MoviePosterFrame(std::uint32_t number, Edition edition, int width, int height,
                               const std::vector<Country>& countries, const std::vector<ChemicalElement>& elements)

@@ -46,10 +46,6 @@ IndexedImage DrawMovieFrame(MovieScene scene, int frame, int frames, int width, 
 // number modulo 10000).
 MovieScene SceneOfMovie(std::uint32_t number);
 
-// The frame of its movie that shows best what the scene is: the last one
-// where the movie builds up to it, else the one halfway through.
-int PosterFrameOf(MovieScene scene, int frames);
-
 // The picture that stands for a movie in its container (and so in its
 // thumbnail): its poster frame, drawn at the given size, out of as many
 // frames as the edition's movie has.

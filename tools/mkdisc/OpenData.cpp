@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -116,6 +117,26 @@ std::string AtomicMass(const JsonValue& value)
     }
 }
 
+// A latitude or longitude, which the cities data writes as text ("35.6897");
+// a number is taken as well. Nothing when the value is missing, not a number
+// or out of range.
+std::optional<double> Degrees(const JsonValue& value)
+{
+    double degrees = 0;
+    if (value.GetKind() == JsonValue::Kind::Number) {
+        degrees = value.Number();
+    } else {
+        const std::string& text = value.String();
+        char* end = nullptr;
+        degrees = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size())
+            return std::nullopt;
+    }
+    if (!std::isfinite(degrees) || std::abs(degrees) > 180)
+        return std::nullopt;
+    return degrees;
+}
+
 }  // namespace
 
 std::string ReadOpenDataFile(const std::filesystem::path& path)
@@ -187,11 +208,16 @@ void PlaceCapitals(const std::filesystem::path& packageDir, std::vector<Country>
         bool national;
     };
     std::map<std::string, std::vector<City>> byCountry;
-    for (const JsonValue& entry : document.Items())
+    for (const JsonValue& entry : document.Items()) {
+        const std::optional<double> lng = Degrees(entry["lng"]);
+        const std::optional<double> lat = Degrees(entry["lat"]);
+        // A city without a country or a readable position cannot place a capital.
+        if (entry["iso3"].String().empty() || !lng || !lat)
+            continue;
         byCountry[entry["iso3"].String()].push_back(
-            {entry["city"].String(), entry["city_ascii"].String(),
-             {std::strtod(entry["lng"].String().c_str(), nullptr), std::strtod(entry["lat"].String().c_str(), nullptr)},
+            {entry["city"].String(), entry["city_ascii"].String(), {*lng, *lat},
              entry["capital"].String() == "primary"});
+    }
     for (Country& country : countries) {
         const auto cities = byCountry.find(country.code);
         if (country.capitals.empty() || cities == byCountry.end())

@@ -64,7 +64,6 @@ void DrawPendulum(IndexedImage& image, const SampleSimulation& s)
 {
     const int w = image.Width();
     const int h = image.Height();
-    image.FillRect(0, 0, w, h, kCream);
     const double angle = s.Setting("angle") * kDegrees;
     const double px = w / 2.0;
     const double py = 12;
@@ -80,7 +79,6 @@ void DrawProjectile(IndexedImage& image, const SampleSimulation& s)
 {
     const int w = image.Width();
     const int h = image.Height();
-    image.FillRect(0, 0, w, h, kCream);
     const double v = s.Setting("speed");
     const double g = s.Setting("gravity");
     const double drag = s.Setting("drag");
@@ -109,7 +107,6 @@ void DrawPredators(IndexedImage& image, const SampleSimulation& s)
 {
     const int w = image.Width();
     const int h = image.Height();
-    image.FillRect(0, 0, w, h, kCream);
     const double birth = s.Setting("birth");
     const double capture = s.Setting("catch");
     const double growth = s.Setting("growth");
@@ -175,6 +172,8 @@ std::string FormatSimulationFile(const SampleSimulation& simulation, const std::
 
 IndexedImage DrawSimulationStart(const SampleSimulation& simulation, int width, int height)
 {
+    // Cream is the ground of every window but the planets' night, which
+    // their drawing paints over it.
     IndexedImage image(width, height, SimulationColours(), kCream);
     if (simulation.model == "orbits")
         DrawOrbits(image, simulation);
