@@ -24,6 +24,14 @@ const Procedure kOneLineProcedures[] = {
     {"src/platform/ui/CButton.cpp", "LRESULT CButton::DefWindowProc(UINT message"},
     {"src/platform/ui/CListBox.cpp", "LRESULT CListBox::DefWindowProc(UINT message"},
     {"src/platform/ui/CComboBox.cpp", "LRESULT CComboBox::DefWindowProc(UINT message"},
+    {"src/platform/ui/CStatic.cpp", "LRESULT CStatic::DefWindowProc(UINT message"},
+    {"src/platform/ui/CProgressCtrl.cpp", "LRESULT CProgressCtrl::DefWindowProc(UINT message"},
+    {"src/platform/ui/CDialog.cpp", "LRESULT CDialog::DefWindowProc(UINT message"},
+    {"src/platform/ui/ComboDropList.cpp", "LRESULT ComboDropList::DefWindowProc(UINT message"},
+    {"src/platform/ui/CListBox.cpp", "LRESULT CListBox::OnMouse(UINT message"},
+    {"src/platform/ui/EditMessages.cpp", "LRESULT CEdit::HandleMessage(UINT message"},
+    {"src/platform/ui/RichEditMessages.cpp", "LRESULT CRichEditCtrl::HandleMessage(UINT message"},
+    {"src/platform/ui/ListBoxMessages.cpp", "bool CListBox::HandleListMessage(UINT message"},
 };
 
 std::string Trimmed(const std::string& line)

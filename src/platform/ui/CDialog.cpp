@@ -404,35 +404,44 @@ void CDialog::RestoreFocus()
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_ERASEBKGND: {
-        CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-        const auto brush = reinterpret_cast<HBRUSH>(SendMessage(WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(m_hWnd)));
-        if (!dc || !brush)
-            return CWnd::DefWindowProc(message, wParam, lParam);
-        CRect client;
-        GetClientRect(client);
-        dc->FillRect(client, CBrush::FromHandle(brush));
-        return TRUE;
-    }
-    case WM_CLOSE: {
-        CWnd* cancel = GetDlgItem(IDCANCEL);
-        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
-        return 0;
-    }
+    case WM_ERASEBKGND: return EraseWithDialogBrush(message, wParam, lParam);
+    case WM_CLOSE: ClickCancel(); return 0;
     case DM_GETDEFID: return MAKELONG(static_cast<WORD>(m_defId), DC_HASDEFID);
     case DM_SETDEFID: m_defId = static_cast<UINT>(wParam); return TRUE;
     case WM_INITDIALOG: return TRUE;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            if (CWnd* focus = GetFocus(); focus && IsChild(focus))
-                m_savedFocus = focus->m_hWnd;
-        } else if (!HIWORD(wParam)) {
-            CWnd* focus = GetFocus();
-            if (!focus || (focus != this && !IsChild(focus)))
-                RestoreFocus();
-        }
-        return 0;
+    case WM_ACTIVATE: OnActivationChange(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0); return 0;
     case WM_SETFOCUS: RestoreFocus(); return 0;
     default: return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT CDialog::EraseWithDialogBrush(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessage(WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(m_hWnd)));
+    if (!dc || !brush)
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    CRect client;
+    GetClientRect(client);
+    dc->FillRect(client, CBrush::FromHandle(brush));
+    return TRUE;
+}
+
+void CDialog::ClickCancel()
+{
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+}
+
+void CDialog::OnActivationChange(bool active, bool minimized)
+{
+    if (!active) {
+        if (CWnd* focus = GetFocus(); focus && IsChild(focus))
+            m_savedFocus = focus->m_hWnd;
+    } else if (!minimized) {
+        CWnd* focus = GetFocus();
+        if (!focus || (focus != this && !IsChild(focus)))
+            RestoreFocus();
     }
 }

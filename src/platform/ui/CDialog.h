@@ -87,6 +87,12 @@ private:
     void OnOKCommand() { OnOK(); }
     void OnCancelCommand() { OnCancel(); }
     void RestoreFocus();
+    // WM_ERASEBKGND: the client filled with the brush WM_CTLCOLORDLG gives.
+    LRESULT EraseWithDialogBrush(UINT message, WPARAM wParam, LPARAM lParam);
+    // WM_CLOSE: as if Cancel were clicked.
+    void ClickCancel();
+    // Leaving keeps the focused control; coming back gives it the focus again.
+    void OnActivationChange(bool active, bool minimized);
 
     UINT m_templateId = 0;
     const DialogTemplate* m_template = nullptr;

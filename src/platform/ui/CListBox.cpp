@@ -265,14 +265,8 @@ LRESULT CListBox::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN: OnMousePress(point, static_cast<UINT>(wParam), false); return 0;
     case WM_LBUTTONDBLCLK: OnMousePress(point, static_cast<UINT>(wParam), true); return 0;
     case WM_LBUTTONUP: EndTracking(); return 0;
-    case WM_MOUSEMOVE:
-        if (m_tracking)
-            OnMouseDrag(point);
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != m_hWnd)
-            m_tracking = false;
-        return 0;
+    case WM_MOUSEMOVE: OnMouseDrag(point); return 0;
+    case WM_CAPTURECHANGED: OnCaptureTaken(reinterpret_cast<HWND>(lParam)); return 0;
     default: return CWnd::DefWindowProc(message, wParam, lParam); // a press beside the bars
     }
 }

@@ -144,7 +144,10 @@ private:
     void OnKey(UINT key);
     void OnCharacter(char ch);
     void OnMousePress(CPoint point, UINT flags, bool doubleClick);
+    // While a press is tracked: the line under the pointer, scrolling past the ends.
     void OnMouseDrag(CPoint point);
+    // The capture went elsewhere: the press is no longer tracked.
+    void OnCaptureTaken(HWND taker);
     void EndTracking();
     void OnWheel(short delta);
     // Moves the caret to a line as the user did, with the selection

@@ -6,6 +6,16 @@
 #include "platform/ui/WindowDC.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+// PBM_SETRANGE's ends, signed 16-bit halves of its lParam.
+SHORT LowWordOf(LPARAM lParam) { return static_cast<SHORT>(LOWORD(static_cast<DWORD>(lParam))); }
+
+SHORT HighWordOf(LPARAM lParam) { return static_cast<SHORT>(HIWORD(static_cast<DWORD>(lParam))); }
+
+} // namespace
 
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
@@ -120,32 +130,35 @@ LRESULT CProgressCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return TRUE;
-    case PBM_SETRANGE:
-        return ChangeRange(static_cast<SHORT>(LOWORD(static_cast<DWORD>(lParam))),
-                           static_cast<SHORT>(HIWORD(static_cast<DWORD>(lParam))));
+    case PBM_SETRANGE: return ChangeRange(LowWordOf(lParam), HighWordOf(lParam));
     case PBM_SETRANGE32: return ChangeRange(static_cast<int>(wParam), static_cast<int>(lParam));
-    case PBM_GETRANGE:
-        if (auto* range = reinterpret_cast<PBRANGE*>(lParam)) {
-            range->iLow = m_lower;
-            range->iHigh = m_upper;
-        }
-        return wParam ? m_lower : m_upper;
+    case PBM_GETRANGE: return AnswerRange(wParam != 0, reinterpret_cast<PBRANGE*>(lParam));
     case PBM_SETPOS: return Move(static_cast<int>(wParam));
     case PBM_DELTAPOS: return Move(m_position + static_cast<int>(wParam));
-    case PBM_SETSTEP: {
-        const int previous = m_step;
-        m_step = static_cast<int>(wParam);
-        return previous;
-    }
-    case PBM_STEPIT: {
-        int next = m_position + m_step;
-        if (next > std::max(m_lower, m_upper))
-            next = std::min(m_lower, m_upper) + (next - std::max(m_lower, m_upper));
-        if (next < std::min(m_lower, m_upper))
-            next = std::max(m_lower, m_upper) - (std::min(m_lower, m_upper) - next);
-        return Move(next);
-    }
+    case PBM_SETSTEP: return std::exchange(m_step, static_cast<int>(wParam));
+    case PBM_STEPIT: return Move(StepFrom(m_position));
     case PBM_GETPOS: return m_position;
     default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+LRESULT CProgressCtrl::AnswerRange(bool lower, PBRANGE* range) const
+{
+    if (range) {
+        range->iLow = m_lower;
+        range->iHigh = m_upper;
+    }
+    return lower ? m_lower : m_upper;
+}
+
+int CProgressCtrl::StepFrom(int position) const
+{
+    const int top = std::max(m_lower, m_upper);
+    const int bottom = std::min(m_lower, m_upper);
+    int next = position + m_step;
+    if (next > top)
+        next = bottom + (next - top);
+    if (next < bottom)
+        next = top - (bottom - next);
+    return next;
 }

@@ -48,6 +48,10 @@ private:
     int Move(int position);
     LRESULT ChangeRange(int lower, int upper);
     void Paint();
+    // PBM_GETRANGE: fills the range when given one; the lower or upper end.
+    LRESULT AnswerRange(bool lower, PBRANGE* range) const;
+    // One step on, starting over from the bottom past the top.
+    int StepFrom(int position) const;
 
     int m_lower = 0;
     int m_upper = 100;

@@ -128,43 +128,49 @@ void CStatic::Paint()
 LRESULT CStatic::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        if (Kind() == SS_ICON) {
-            CString name;
-            GetWindowText(name);
-            if (name.GetLength() > 1 && name[0] == '#')
-                if (const HICON icon = LoadIconResource(static_cast<UINT>(std::atoi(name.GetString() + 1))))
-                    ChangeIcon(icon);
-        }
-        return 0;
+    case WM_CREATE: LoadIconFromCaption(); return 0;
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return TRUE; // the paint covers the control
-    case WM_NCHITTEST:
-        if (!(GetStyle() & SS_NOTIFY))
-            return HTTRANSPARENT;
-        return CWnd::DefWindowProc(message, wParam, lParam);
-    case WM_LBUTTONDOWN:
-        if (GetStyle() & SS_NOTIFY)
-            NotifyOwner(*this, STN_CLICKED);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        if (GetStyle() & SS_NOTIFY)
-            NotifyOwner(*this, STN_DBLCLK);
-        return 0;
-    case WM_ENABLE:
-        if (GetStyle() & SS_NOTIFY)
-            if (!NotifyOwner(*this, wParam ? STN_ENABLE : STN_DISABLE))
-                return 0;
-        Invalidate();
-        return 0;
+    case WM_NCHITTEST: return GetStyle() & SS_NOTIFY ? CWnd::DefWindowProc(message, wParam, lParam) : HTTRANSPARENT;
+    case WM_LBUTTONDOWN: NotifyIfAsked(STN_CLICKED); return 0;
+    case WM_LBUTTONDBLCLK: NotifyIfAsked(STN_DBLCLK); return 0;
+    case WM_ENABLE: OnEnable(wParam != 0); return 0;
     case WM_GETDLGCODE: return DLGC_STATIC;
-    case WM_SETTEXT: {
-        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
-        Invalidate();
-        return result;
-    }
+    case WM_SETTEXT: return SetTextAndRepaint(message, wParam, lParam);
     case STM_SETICON: return reinterpret_cast<LRESULT>(ChangeIcon(reinterpret_cast<HICON>(wParam)));
     case STM_GETICON: return reinterpret_cast<LRESULT>(m_icon);
     default: return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+void CStatic::LoadIconFromCaption()
+{
+    if (Kind() != SS_ICON)
+        return;
+    CString name;
+    GetWindowText(name);
+    if (name.GetLength() > 1 && name[0] == '#')
+        if (const HICON icon = LoadIconResource(static_cast<UINT>(std::atoi(name.GetString() + 1))))
+            ChangeIcon(icon);
+}
+
+void CStatic::NotifyIfAsked(UINT code)
+{
+    if (GetStyle() & SS_NOTIFY)
+        NotifyOwner(*this, code);
+}
+
+void CStatic::OnEnable(bool enabled)
+{
+    if (GetStyle() & SS_NOTIFY)
+        if (!NotifyOwner(*this, enabled ? STN_ENABLE : STN_DISABLE))
+            return;
+    Invalidate();
+}
+
+LRESULT CStatic::SetTextAndRepaint(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
+    Invalidate();
+    return result;
 }

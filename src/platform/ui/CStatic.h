@@ -29,6 +29,12 @@ private:
     DWORD Kind() const { return GetStyle() & SS_TYPEMASK; }
     void Paint();
     HICON ChangeIcon(HICON icon);
+    // An SS_ICON control whose caption is "#<number>" shows that icon.
+    void LoadIconFromCaption();
+    // Tells the owner when the control has SS_NOTIFY.
+    void NotifyIfAsked(UINT code);
+    void OnEnable(bool enabled);
+    LRESULT SetTextAndRepaint(UINT message, WPARAM wParam, LPARAM lParam);
 
     HICON m_icon = nullptr;
 };

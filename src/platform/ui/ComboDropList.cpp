@@ -74,46 +74,56 @@ LRESULT ComboDropList::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     switch (message) {
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_MOUSEMOVE:
-        if (!m_barPress.Drag(*this, point))
-            if (const int line = LineUnder(point); line >= 0 && line != GetCurSel())
-                SetCurSel(line);
-        return 0;
+    case WM_MOUSEMOVE: OnPointerMove(point); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        UINT hit = 0;
-        CPoint screen;
-        if (OnOwnBar(point, hit, screen)) {
-            m_barPress.Press(*this, hit, screen);
-            return 0;
-        }
-        CRect client;
-        GetClientRect(&client);
-        if (!client.PtInRect(point))
-            m_combo.CloseUp(false);
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        if (m_barPress.IsDragging()) {
-            m_keepCapture = true;
-            m_barPress.Release(*this, point);
-            m_keepCapture = false;
-            if (IsWindowVisible())
-                SetCapture();
-            return 0;
-        }
-        if (const int line = LineUnder(point); line >= 0) {
-            SetCurSel(line);
-            m_combo.CloseUp(true);
-        }
-        return 0;
-    }
-    case WM_CAPTURECHANGED:
-        if (!m_keepCapture && reinterpret_cast<HWND>(lParam) != m_hWnd && IsWindowVisible())
-            m_combo.CloseUp(false);
-        return 0;
+    case WM_LBUTTONDBLCLK: OnPress(point); return 0;
+    case WM_LBUTTONUP: OnRelease(point); return 0;
+    case WM_CAPTURECHANGED: CloseUpOnCaptureLoss(reinterpret_cast<HWND>(lParam)); return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: return 0;
     default: return CListBox::DefWindowProc(message, wParam, lParam);
     }
+}
+
+void ComboDropList::OnPointerMove(CPoint point)
+{
+    if (!m_barPress.Drag(*this, point))
+        if (const int line = LineUnder(point); line >= 0 && line != GetCurSel())
+            SetCurSel(line);
+}
+
+void ComboDropList::OnPress(CPoint point)
+{
+    UINT hit = 0;
+    CPoint screen;
+    if (OnOwnBar(point, hit, screen)) {
+        m_barPress.Press(*this, hit, screen);
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point))
+        m_combo.CloseUp(false);
+}
+
+void ComboDropList::OnRelease(CPoint point)
+{
+    if (m_barPress.IsDragging()) {
+        m_keepCapture = true;
+        m_barPress.Release(*this, point);
+        m_keepCapture = false;
+        if (IsWindowVisible())
+            SetCapture();
+        return;
+    }
+    if (const int line = LineUnder(point); line >= 0) {
+        SetCurSel(line);
+        m_combo.CloseUp(true);
+    }
+}
+
+void ComboDropList::CloseUpOnCaptureLoss(HWND taker)
+{
+    if (!m_keepCapture && taker != m_hWnd && IsWindowVisible())
+        m_combo.CloseUp(false);
 }

@@ -27,6 +27,14 @@ private:
     int LineUnder(CPoint client) const;
     // A point of the list's own scroll bar (window coordinates), or none.
     bool OnOwnBar(CPoint client, UINT& hitTest, CPoint& screen) const;
+    // The line under the pointer is selected, or the bar's thumb dragged.
+    void OnPointerMove(CPoint point);
+    // A press on the bar works it; one outside the list closes it up.
+    void OnPress(CPoint point);
+    // The end of a thumb drag, or the line released on is chosen.
+    void OnRelease(CPoint point);
+    // The capture went elsewhere: the list closes up, choosing nothing.
+    void CloseUpOnCaptureLoss(HWND taker);
 
     CComboBox& m_combo;
     StandardBarPress m_barPress;

@@ -149,7 +149,7 @@ void CListBox::OnMousePress(CPoint point, UINT flags, bool doubleClick)
 
 void CListBox::OnMouseDrag(CPoint point)
 {
-    if ((GetStyle() & LBS_MULTIPLESEL) && !IsExtended())
+    if (!m_tracking || ((GetStyle() & LBS_MULTIPLESEL) && !IsExtended()))
         return;
     const int count = m_items.Count();
     if (count == 0)
@@ -166,6 +166,12 @@ void CListBox::OnMouseDrag(CPoint point)
     if (line == m_items.caret && (IsExtended() || m_items.At(line).selected))
         return;
     MoveCaret(line, IsExtended(), false);
+}
+
+void CListBox::OnCaptureTaken(HWND taker)
+{
+    if (taker != m_hWnd)
+        m_tracking = false;
 }
 
 void CListBox::EndTracking()
