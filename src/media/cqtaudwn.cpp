@@ -1,5 +1,6 @@
 #include "media/cqtaudwn.h"
 
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WinStyles.h"
 
 IMPLEMENT_DYNAMIC(CQTAudioWin, CQTWin)
@@ -36,16 +37,28 @@ void CQTAudioWin::Stop()
         parent->PostMessage(kMediaNotifyMessage, kMediaNotifySuccessful, 0);
 }
 
+const CMessageMap* CQTAudioWin::GetMessageMap() const
+{
+    using M = CMessageMap;
+    static const CMessageMap map(CQTWin::GetMessageMap(),
+                                 {
+                                     M::Message(kMediaNotifyMessage, &CQTAudioWin::OnStopAsked),
+                                 });
+    return &map;
+}
+
+LRESULT CQTAudioWin::OnStopAsked(WPARAM, LPARAM)
+{
+    Stop();
+    return 0;
+}
+
 LRESULT CQTAudioWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (m_playing && GetController()) {
         long info = 0;
         if (VT_MCGetControllerInfo(GetController(), &info) == kMovieNoError && (info & kMcInfoIsPlaying) == 0)
             Stop();
-    }
-    if (message == kMediaNotifyMessage) {
-        Stop();
-        return 0;
     }
     return CQTWin::WindowProc(message, wParam, lParam);
 }

@@ -29,8 +29,17 @@ public:
     void Stop();
     BOOL IsPlaying() const { return m_playing; }
 
+    // Every message that reaches the window first checks whether the sound
+    // has ended, so the end is noticed whatever message the movie service
+    // sends; the window's own messages go through its message map.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    const CMessageMap* GetMessageMap() const override;
+
 private:
+    // The media-notify message sent to the window itself stops the sound.
+    LRESULT OnStopAsked(WPARAM, LPARAM);
+
     BOOL m_playing = FALSE;
 };
