@@ -187,7 +187,7 @@ void CArticleTextWin::FollowLink(int link)
         return;
     // Clicks wait for the new article; this note, handled after the frame
     // has dealt with the request, lets them count again if none came.
-    PostMessage(RegisterWindowMessage(kLinkRequestDone), m_links.RequestSent(), 0);
+    PostMessage(RegisterWindowMessage(kArticleLinkRequestDoneMessage), m_links.RequestSent(), 0);
 }
 
 LRESULT CArticleTextWin::OnLinkRequestDone(WPARAM generation, LPARAM)

@@ -43,13 +43,14 @@ CArticleTextWin::~CArticleTextWin()
 const CMessageMap* CArticleTextWin::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(CVTScrollWnd::GetMessageMap(), {
-        M::Message(VTM_THUMBCLICK, &CArticleTextWin::OnActivateLink),
-        M::Registered(kLinkRequestDone, &CArticleTextWin::OnLinkRequestDone),
-        M::Message(kPrintText, &CArticleTextWin::OnPrint),
-        M::Message(WM_STICKY_NOTES_REPLY, &CArticleTextWin::OnNotesReply),
-        M::Message(WM_STICKY_ARTICLE_NOTE_GONE, &CArticleTextWin::OnNoteGone),
-    });
+    static const CMessageMap map(CVTScrollWnd::GetMessageMap(),
+                                 {
+                                     M::Message(VTM_THUMBCLICK, &CArticleTextWin::OnActivateLink),
+                                     M::Registered(kArticleLinkRequestDoneMessage, &CArticleTextWin::OnLinkRequestDone),
+                                     M::Message(kPrintText, &CArticleTextWin::OnPrint),
+                                     M::Message(WM_STICKY_NOTES_REPLY, &CArticleTextWin::OnNotesReply),
+                                     M::Message(WM_STICKY_ARTICLE_NOTE_GONE, &CArticleTextWin::OnNoteGone),
+                                 });
     return &map;
 }
 

@@ -117,10 +117,6 @@ protected:
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind) override;
 
 private:
-    // Posted to itself after a link request: handled once the frame has
-    // dealt with the request.
-    static constexpr const char* kLinkRequestDone = "VTArticleLinkRequestDone";
-
     // Messages.
     LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
     LRESULT ActivateLink(std::unique_ptr<CReference> reference);

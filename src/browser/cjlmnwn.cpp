@@ -82,7 +82,7 @@ const CMessageMap* CZozuZavadavMainWin::GetMessageMap() const
         M::Message(ZZM_OPENFINDITEM, &CZozuZavadavMainWin::OnOpenFindItem),
         M::Message(VTM_THUMBCLICK, &CZozuZavadavMainWin::OnOpenThumbnail),
         M::Message(VTM_SHOWHISTORY, &CZozuZavadavMainWin::OnRestoreHistory),
-        M::Registered("VTUpdateFlagFile", &CZozuZavadavMainWin::RebuildDataBase),
+        M::Registered(kUpdateFlagFileMessage, &CZozuZavadavMainWin::RebuildDataBase),
     });
     // clang-format on
     return &map;

@@ -69,6 +69,23 @@ inline constexpr UINT VTM_SECTIONSHOWN = 20011;
 // (0, table number) to the article window from its tabs: shows the table.
 inline constexpr UINT VTM_SHOWTABLE = 20012;
 
+// Messages registered by name (RegisterWindowMessage): each name is written
+// here once, and the registrations and handler tables (M::Registered) name
+// the constant. The online services' and the Plus window's:
+inline constexpr const char kUpdateFlagFileMessage[] = "VTUpdateFlagFile";
+inline constexpr const char kCloudStateChangeMessage[] = "VTWM:CCloud:StateChange";
+inline constexpr const char kCloudDownloadsDeletedMessage[] = "VTWM:CCloud:DownloadsDeleted";
+inline constexpr const char kCloudDownloadProgressMessage[] = "VTCLOUDDLG_DOWNLOAD_PROGRESS";
+inline constexpr const char kCloudDownloadDoneMessage[] = "VTCLOUDDLG_DOWNLOAD_DONE";
+inline constexpr const char kPlusParentNotifyMessage[] = "VTPPLUS_ParentNotify";
+inline constexpr const char kPlusPromptForUpdateMessage[] = "VTPLUS_PromptForUpdate";
+inline constexpr const char kPlusOnlineUpdateDoneMessage[] = "VTPLUS_OnlineUpdateDownloadDone";
+inline constexpr const char kPlusFlagFileDoneMessage[] = "VTPLUS_FlagFileDownloadDone";
+inline constexpr const char kPlusLoadMiniArticlesMessage[] = "VTPLUS_LoadMiniArticleListbox";
+inline constexpr const char kPartnerLibraryDisplayingMessage[] = "CPartnerLibraryWin::mPartnerLibraryDisplaying";
+// The article text view's own, posted to itself when a link's request ends.
+inline constexpr const char kArticleLinkRequestDoneMessage[] = "VTArticleLinkRequestDone";
+
 // What 0x401 hands the table window: a share of the article window's
 // document, whose current table is the one to show. The article window
 // keeps its own share, so the document outlives the next article it loads

@@ -82,9 +82,10 @@ COnlineExtrasWin::~COnlineExtrasWin()
 const CMessageMap* COnlineExtrasWin::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(COnlineExtrasWinBase::GetMessageMap(), {
-        M::Registered("VTUpdateFlagFile", &COnlineExtrasWin::OnUpdateFlagFile),
-    });
+    static const CMessageMap map(COnlineExtrasWinBase::GetMessageMap(),
+                                 {
+                                     M::Registered(kUpdateFlagFileMessage, &COnlineExtrasWin::OnUpdateFlagFile),
+                                 });
     return &map;
 }
 

@@ -1,5 +1,6 @@
 #include "online/cclddlg.h"
 
+#include "content/WindowProtocol.h"
 #include "content/conlinrf.h"
 #include "online/ccloud.h"
 #include "platform/net/NetCodes.h"
@@ -125,10 +126,11 @@ CCloudDlg::~CCloudDlg()
 const CMessageMap* CCloudDlg::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(CDialog::GetMessageMap(), {
-        M::Registered("VTCLOUDDLG_DOWNLOAD_PROGRESS", &CCloudDlg::OnDownloadProgress),
-        M::Registered("VTCLOUDDLG_DOWNLOAD_DONE", &CCloudDlg::OnDownloadDone),
-    });
+    static const CMessageMap map(CDialog::GetMessageMap(),
+                                 {
+                                     M::Registered(kCloudDownloadProgressMessage, &CCloudDlg::OnDownloadProgress),
+                                     M::Registered(kCloudDownloadDoneMessage, &CCloudDlg::OnDownloadDone),
+                                 });
     return &map;
 }
 

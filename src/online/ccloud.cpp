@@ -1,5 +1,6 @@
 #include "online/ccloud.h"
 
+#include "content/WindowProtocol.h"
 #include "online/CloudIdentity.h"
 #include "online/CloudProfile.h"
 #include "platform/core/Exceptions.h"
@@ -105,25 +106,25 @@ CCloud* CCloud::Instance()
 
 UINT CCloud::StateChangeMessage()
 {
-    static const UINT message = ::RegisterWindowMessage("VTWM:CCloud:StateChange");
+    static const UINT message = ::RegisterWindowMessage(kCloudStateChangeMessage);
     return message;
 }
 
 UINT CCloud::DownloadDoneMessage()
 {
-    static const UINT message = ::RegisterWindowMessage("VTCLOUDDLG_DOWNLOAD_DONE");
+    static const UINT message = ::RegisterWindowMessage(kCloudDownloadDoneMessage);
     return message;
 }
 
 UINT CCloud::DownloadProgressMessage()
 {
-    static const UINT message = ::RegisterWindowMessage("VTCLOUDDLG_DOWNLOAD_PROGRESS");
+    static const UINT message = ::RegisterWindowMessage(kCloudDownloadProgressMessage);
     return message;
 }
 
 UINT CCloud::DownloadsDeletedMessage()
 {
-    static const UINT message = ::RegisterWindowMessage("VTWM:CCloud:DownloadsDeleted");
+    static const UINT message = ::RegisterWindowMessage(kCloudDownloadsDeletedMessage);
     return message;
 }
 

@@ -1,5 +1,6 @@
 #include "online/cptnlib.h"
 
+#include "content/WindowProtocol.h"
 #include "online/ccloud.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ButtonDefs.h"
@@ -37,7 +38,7 @@ BOOL MakeButton(CDibButton& button, const char* text, const CRect& rect, CWnd* p
 
 UINT CPartnerLibraryWin::DisplayingMessage()
 {
-    static const UINT message = RegisterWindowMessage("CPartnerLibraryWin::mPartnerLibraryDisplaying");
+    static const UINT message = RegisterWindowMessage(kPartnerLibraryDisplayingMessage);
     return message;
 }
 

@@ -1,5 +1,6 @@
 #include "online/cvtpbtn.h"
 
+#include "content/WindowProtocol.h"
 #include "online/ccloud.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/MessageMap.h"
@@ -24,9 +25,10 @@ COnlineStatusButton::~COnlineStatusButton()
 const CMessageMap* COnlineStatusButton::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(COnlineStatusButtonBase::GetMessageMap(), {
-        M::Registered("VTWM:CCloud:StateChange", &COnlineStatusButton::OnStateChange),
-    });
+    static const CMessageMap map(COnlineStatusButtonBase::GetMessageMap(),
+                                 {
+                                     M::Registered(kCloudStateChangeMessage, &COnlineStatusButton::OnStateChange),
+                                 });
     return &map;
 }
 

@@ -112,26 +112,28 @@ CVTPlusMainWin::~CVTPlusMainWin()
 const CMessageMap* CVTPlusMainWin::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(CVTMainWin::GetMessageMap(), {
-        M::Message(VTM_SHOWHISTORY, &CVTPlusMainWin::OnShowHistory),
-        M::Registered("VTPPLUS_ParentNotify", &CVTPlusMainWin::OnParentNotify),
-        M::Registered("VTUpdateFlagFile", &CVTPlusMainWin::OnUpdateFlagFile),
-        M::Registered("VTPLUS_PromptForUpdate", &CVTPlusMainWin::OnPromptForUpdate),
-        M::Registered("VTPLUS_OnlineUpdateDownloadDone", &CVTPlusMainWin::OnOnlineUpdateDownloadDone),
-        M::Registered("VTPLUS_FlagFileDownloadDone", &CVTPlusMainWin::OnFlagFileDownloadDone),
-        M::Registered("VTPLUS_LoadMiniArticleListbox", &CVTPlusMainWin::OnLoadMiniArticleListbox),
-        M::Registered("VTWM:CCloud:DownloadsDeleted", &CVTPlusMainWin::OnDownloadsDeleted),
-        M::Registered("CPartnerLibraryWin::mPartnerLibraryDisplaying", &CVTPlusMainWin::OnPartnerDisplaying),
-        M::CommandRange(kAeonfoldButton, kWebSitesButton, &CVTPlusMainWin::OnCategoryButton),
-        M::Command(kPartnerButton, &CVTPlusMainWin::OnPartnerButton),
-        M::Command(kPreviousMonth, &CVTPlusMainWin::OnPreviousMonth),
-        M::Command(kNextMonth, &CVTPlusMainWin::OnNextMonth),
-        M::Command(kChronologyClose, &CVTPlusMainWin::OnChronologyClose),
-        M::Command(kUpdateButton, &CVTPlusMainWin::OnUpdate),
-        M::Command(kDownloadButton, &CVTPlusMainWin::OnDownload),
-        M::Command(kDownloadAllButton, &CVTPlusMainWin::OnDownloadAll),
-        M::Control(LBN_SELCHANGE, kMonthList, &CVTPlusMainWin::OnMonthListSelChange),
-    });
+    static const CMessageMap map(
+        CVTMainWin::GetMessageMap(),
+        {
+            M::Message(VTM_SHOWHISTORY, &CVTPlusMainWin::OnShowHistory),
+            M::Registered(kPlusParentNotifyMessage, &CVTPlusMainWin::OnParentNotify),
+            M::Registered(kUpdateFlagFileMessage, &CVTPlusMainWin::OnUpdateFlagFile),
+            M::Registered(kPlusPromptForUpdateMessage, &CVTPlusMainWin::OnPromptForUpdate),
+            M::Registered(kPlusOnlineUpdateDoneMessage, &CVTPlusMainWin::OnOnlineUpdateDownloadDone),
+            M::Registered(kPlusFlagFileDoneMessage, &CVTPlusMainWin::OnFlagFileDownloadDone),
+            M::Registered(kPlusLoadMiniArticlesMessage, &CVTPlusMainWin::OnLoadMiniArticleListbox),
+            M::Registered(kCloudDownloadsDeletedMessage, &CVTPlusMainWin::OnDownloadsDeleted),
+            M::Registered(kPartnerLibraryDisplayingMessage, &CVTPlusMainWin::OnPartnerDisplaying),
+            M::CommandRange(kAeonfoldButton, kWebSitesButton, &CVTPlusMainWin::OnCategoryButton),
+            M::Command(kPartnerButton, &CVTPlusMainWin::OnPartnerButton),
+            M::Command(kPreviousMonth, &CVTPlusMainWin::OnPreviousMonth),
+            M::Command(kNextMonth, &CVTPlusMainWin::OnNextMonth),
+            M::Command(kChronologyClose, &CVTPlusMainWin::OnChronologyClose),
+            M::Command(kUpdateButton, &CVTPlusMainWin::OnUpdate),
+            M::Command(kDownloadButton, &CVTPlusMainWin::OnDownload),
+            M::Command(kDownloadAllButton, &CVTPlusMainWin::OnDownloadAll),
+            M::Control(LBN_SELCHANGE, kMonthList, &CVTPlusMainWin::OnMonthListSelChange),
+        });
     return &map;
 }
 

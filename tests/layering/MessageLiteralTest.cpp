@@ -56,6 +56,10 @@ TEST(MessageLiteralTest, TheFinderRefusesEachFormOfACopiedNumber)
         {"src/platform/ui/q.cpp", "if (message == 20010) return;", "20010"},
         {"src/content/WindowProtocol.h", "inline constexpr UINT VTM_SHOWTABLE = 20012;", ""},
         {"tools/mkdisc/r.h", "constexpr std::uint32_t kRins[] = {4010010, 200100, 20013, 20009};", ""},
+        {"src/online/s.cpp", "M::Registered(\"VTUpdateFlagFile\", &CMine::OnFlags),", "registered name"},
+        {"src/browser/t.cpp", "const UINT m = ::RegisterWindowMessage( \"VTUpdateFlagFile\");", "registered name"},
+        {"src/browser/u.cpp", "M::Registered(kUpdateFlagFileMessage, &CMine::OnFlags),", ""},
+        {"src/platform/ui/v.cpp", "return RegisterWindowMessage(\"VTPlatformOwn\");", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.code);

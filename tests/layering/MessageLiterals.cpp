@@ -124,9 +124,14 @@ std::vector<MessageLiteral> FindMessageLiterals(const std::string& file, const s
     // of the program.
     static const std::regex number(R"(\b(0[xX]0*4[0-9A-Fa-f]{2}|800[1-9]|2001[0-2])(?:[uUlL]*)\b(?![.'])|\bWM_USER\s*\+)");
     const bool platform = file.rfind("src/platform/", 0) == 0;
+    // A message registered by name is registered and handled by the name's
+    // constant; a string in place of it, outside the platform, is a copy.
+    static const std::regex registered(R"(\b(?:RegisterWindowMessage|Registered)\s*\(\s*")");
     std::istringstream lines(CodeOf(text));
     std::string line;
     for (int lineNumber = 1; std::getline(lines, line); ++lineNumber) {
+        if (!platform && std::regex_search(line, registered))
+            found.push_back({file, lineNumber, "registered name"});
         if (line.find("0x") == std::string::npos && line.find("0X") == std::string::npos &&
             line.find("800") == std::string::npos && line.find("2001") == std::string::npos &&
             line.find("WM_USER") == std::string::npos)

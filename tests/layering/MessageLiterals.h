@@ -10,7 +10,10 @@
 // same range, is looked at for the decimal numbers alone (the window ids, the article
 // window's messages); any other number that
 // is not a message or a window id (a media kind flag, say) is allowed only
-// by an entry of the allow-list, with its reason.
+// by an entry of the allow-list, with its reason. A message registered by
+// name is refused too when its name is written as a string where it is
+// registered or handled (RegisterWindowMessage, M::Registered) outside the
+// platform: the names are the protocol's constants ("registered name").
 
 #include <filesystem>
 #include <string>
