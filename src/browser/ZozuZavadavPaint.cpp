@@ -3,7 +3,6 @@
 
 #include "browser/cjlmnwn.h"
 
-#include "browser/rules/BrowserCodes.h"
 #include "browser/rules/ZozuZavadavLayout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"

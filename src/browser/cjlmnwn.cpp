@@ -20,7 +20,6 @@
 #include "shell/vtapp.h"
 #include "toolkit/OwnedMessages.h"
 
-#include <algorithm>
 #include <ctime>
 
 IMPLEMENT_DYNAMIC(CZozuZavadavMainWin, CVTMainWin)
