@@ -10,8 +10,8 @@
 
 #include "LargeEditionBench.h"
 
-#include "browser/cjldbase.h"
 #include "browser/cjlvdata.h"
+#include "browser/rules/cjldbase.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "browser/ZozuZavadavChoiceLists.h"
 
-#include "browser/ZozuZavadavLayout.h"
+#include "browser/rules/ZozuZavadavLayout.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "toolkit/ListItemAppend.h"
 
@@ -11,25 +11,26 @@ using List = ZozuZavadavOpenList::List;
 void ZozuZavadavChoiceLists::Create(CPoint origin, CWnd* parent, const Ids& ids, CFont* font, int fontSize,
                                     int textHeight)
 {
-    const int h = textHeight;
+    using zozu::PanelControl;
+    const auto created = [&](PanelControl control) { return zozu::PlaceOf(control, origin, textHeight).created; };
     m_contentList.CVTListWindow::Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
                                             LBS_NOINTEGRALHEIGHT,
-                                        zozu::AtPanel(origin, 232, 78 - 9 * h, 339, 78), parent, ids.contentList);
+                                        created(PanelControl::ContentList), parent, ids.contentList);
     m_contentList.SetFontSize(fontSize);
     m_contentList.SetBorderWidth(0);
     // The item data is the choice's place in the table, which a selection
     // looks up.
     for (DWORD i = 0; i < std::size(zozu::kContentChoices); ++i)
         AppendListItem(m_contentList, zozu::kContentChoices[i].caption, i);
-    m_contentCaption.Create(zozu::AtPanel(origin, 232, 61, 322, 78), parent, ids.contentCaption);
+    m_contentCaption.Create(created(PanelControl::ContentCaption), parent, ids.contentCaption);
     m_contentCaption.SetText("Content");
     m_contentCaption.SetCaptionFont(font);
 
-    m_categoryList.Create(zozu::AtPanel(origin, 32, 78 - 9 * h, 139, 78), parent, ids.categoryList);
+    m_categoryList.Create(created(PanelControl::CategoryList), parent, ids.categoryList);
     for (const char* name : zozu::kCategoryNames)
         m_categoryList.AddString(name);
     m_categoryList.GetListBox().SetFont(font);
-    m_categoryCaption.Create(zozu::AtPanel(origin, 32, 61, 122, 78), parent, ids.categoryCaption);
+    m_categoryCaption.Create(created(PanelControl::CategoryCaption), parent, ids.categoryCaption);
     m_categoryCaption.SetText("Category");
     m_categoryCaption.SetCaptionFont(font);
     Close();
@@ -37,14 +38,16 @@ void ZozuZavadavChoiceLists::Create(CPoint origin, CWnd* parent, const Ids& ids,
 
 void ZozuZavadavChoiceLists::Move(CPoint origin, int textHeight)
 {
-    const auto move = [&](CWnd& window, int x, int y) {
+    using zozu::PanelControl;
+    const auto move = [&](CWnd& window, PanelControl control) {
+        const CPoint corner = zozu::PlaceOf(control, origin, textHeight).moved;
         if (window.GetSafeHwnd())
-            window.SetWindowPos(&CWnd::wndTop, origin.x + x, origin.y + y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+            window.SetWindowPos(&CWnd::wndTop, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     };
-    move(m_categoryList, 32, 78 - 9 * textHeight);
-    move(m_categoryCaption, 32, 61);
-    move(m_contentList, 232, 78 - 9 * textHeight);
-    move(m_contentCaption, 232, 61);
+    move(m_categoryList, PanelControl::CategoryList);
+    move(m_categoryCaption, PanelControl::CategoryCaption);
+    move(m_contentList, PanelControl::ContentList);
+    move(m_contentCaption, PanelControl::ContentCaption);
 }
 
 void ZozuZavadavChoiceLists::Toggle(List list)
@@ -91,38 +94,8 @@ DWORD ZozuZavadavChoiceLists::SelectedContentLine()
 
 int ZozuZavadavChoiceLists::SelectedCategoryLine() { return m_categoryList.GetListBox().GetCurSel(); }
 
-void ZozuZavadavChoiceLists::ShowContentChoice(const zozu::ContentChoice* changed, char letter)
-{
-    if (changed)
-        m_contentCaption.SetText(changed->caption);
-    if (letter == '0')
-        m_contentCaption.SetText("Content");
-}
-
-void ZozuZavadavChoiceLists::ShowCategoryChoice(bool categoryChanged, long index, char digit)
-{
-    if (categoryChanged)
-        m_categoryCaption.SetText(CategoryText(index));
-    if (digit == '0')
-        m_categoryCaption.SetText("Categories");
-}
-
-void ZozuZavadavChoiceLists::RestoreContentCaption(const zozu::ContentChoice* choice)
-{
-    m_contentCaption.SetText(choice ? choice->caption : "All content");
-}
-
-void ZozuZavadavChoiceLists::RestoreCategoryCaption(long index) { m_categoryCaption.SetText(CategoryText(index)); }
-
 void ZozuZavadavChoiceLists::InvalidateCaptions()
 {
     m_contentCaption.Invalidate(TRUE);
     m_categoryCaption.Invalidate(TRUE);
-}
-
-CString ZozuZavadavChoiceLists::CategoryText(long index)
-{
-    CString text;
-    m_categoryList.GetListBox().GetText(static_cast<int>(index), text);
-    return text;
 }

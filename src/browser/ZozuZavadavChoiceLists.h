@@ -4,29 +4,16 @@
 // Content choices) and the Category list (all categories and the eight).
 // At most one list is open: a press on a list's button or caption opens
 // it, or closes it when it is open, and closes the other. The captions
-// show the choice in force ("Content" and "Categories" for everything).
-//
-// Which list is open is a rule of its own (ZozuZavadavOpenList), which
-// needs no window.
+// show the choice in force.
+// Which list is open (ZozuZavadavOpenList) and what the captions say
+// (ZozuZavadavBrowserState) are rules without a window.
 
-#include "browser/BrowserCodes.h"
 #include "browser/CJLLSTBX.h"
 #include "browser/cjlpanel.h"
+#include "browser/rules/BrowserCodes.h"
+#include "browser/rules/ZozuZavadavOpenList.h"
 
 class CFont;
-
-class ZozuZavadavOpenList {
-public:
-    enum class List { None, Content, Category };
-
-    // A press on `list`'s button: opens it, or closes it when open.
-    List Toggle(List list) { return m_open = m_open == list ? List::None : list; }
-    void Close() { m_open = List::None; }
-    bool IsOpen(List list) const { return m_open == list; }
-
-private:
-    List m_open = List::None;
-};
 
 class ZozuZavadavChoiceLists {
 public:
@@ -53,15 +40,9 @@ public:
     DWORD SelectedContentLine();
     int SelectedCategoryLine();
 
-    // A choice made in a list: the caption shows the choice when it changed
-    // (`changed` non-null, the category `index` when `categoryChanged`) and
-    // the caption of everything once everything is chosen.
-    void ShowContentChoice(const zozu::ContentChoice* changed, char letter);
-    void ShowCategoryChoice(bool categoryChanged, long index, char digit);
-    // The choices of a Go Back entry: a content letter no choice has shows
-    // as all content.
-    void RestoreContentCaption(const zozu::ContentChoice* choice);
-    void RestoreCategoryCaption(long index);
+    // The captions' texts (they are drawn with the next paint).
+    void SetContentCaption(const CString& text) { m_contentCaption.SetText(text); }
+    void SetCategoryCaption(const CString& text) { m_categoryCaption.SetText(text); }
     // The captions are drawn again (after the panel is).
     void InvalidateCaptions();
 
@@ -72,7 +53,6 @@ public:
 
 private:
     void Toggle(ZozuZavadavOpenList::List list);
-    CString CategoryText(long index);
 
     ZozuZavadavOpenList m_open;
     CZozuZavadavListWin m_contentList;

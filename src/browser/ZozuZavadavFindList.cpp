@@ -17,7 +17,7 @@ constexpr const char* kEmptyFilterMessage = "There are no items in the data base
 void CZozuZavadavMainWin::OnFindList()
 {
     HideLists();
-    if (!ZozuZavadavFindPanel::CanOpen(m_filter)) {
+    if (!Filter().OpensFindList()) {
         ShowMessage(kEmptyFilterMessage, 0);
         return;
     }
@@ -28,17 +28,15 @@ void CZozuZavadavMainWin::OnHideFindList() { m_find.Hide(); }
 
 void CZozuZavadavMainWin::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
 {
-    if (ch != VK_RETURN) {
+    const ZozuZavadavBrowserState::Key key = ZozuZavadavBrowserState::KeyOf(ch == VK_RETURN, m_searchTimer != 0);
+    if (key.startPause)
         m_searchTimer = SetTimer(kSearchTimerId, kSearchPause);
-        return;
-    }
-    // Enter opens the line selected before the key; with none selected
-    // there is nothing to open.
-    if (const int key = m_find.SelectedKey(); key > 0)
-        PostMessage(ZZM_OPENFINDITEM, 0, key);
-    if (m_searchTimer != 0) {
+    // With no line selected there is nothing to open.
+    if (const int selected = key.openSelected ? m_find.SelectedKey() : 0; selected > 0)
+        PostMessage(ZZM_OPENFINDITEM, 0, selected);
+    if (key.searchNow) {
         KillTimer(m_searchTimer);
-        m_find.Search(m_filter);
+        m_find.Search(Filter());
     }
     (void)repeatCount;
     (void)flags;
@@ -51,7 +49,7 @@ void CZozuZavadavMainWin::OnTimer(UINT_PTR id)
         return;
     }
     KillTimer(m_searchTimer);
-    m_find.Search(m_filter);
+    m_find.Search(Filter());
 }
 
 LRESULT CZozuZavadavMainWin::OnOpenFindItem(WPARAM, LPARAM lParam)

@@ -1,8 +1,8 @@
 #include "browser/ZozuZavadavFindPanel.h"
 
-#include "browser/ZozuZavadavFilter.h"
-#include "browser/ZozuZavadavLayout.h"
 #include "browser/cjlvdata.h"
+#include "browser/rules/ZozuZavadavFilter.h"
+#include "browser/rules/ZozuZavadavLayout.h"
 #include "platform/ui/EditDefs.h"
 
 namespace {
@@ -16,25 +16,29 @@ ZozuZavadavFindPanel::ZozuZavadavFindPanel() : m_closeButton(FALSE) {}
 void ZozuZavadavFindPanel::Create(CPoint origin, CWnd* parent, const Ids& ids, CFont* font,
                                   std::unique_ptr<CJlVirtualData> source)
 {
-    m_list.Create(zozu::AtPanel(origin, 67, 120, 299, 220), parent, ids.list, std::move(source));
+    using zozu::PanelControl;
+    const auto created = [&](PanelControl control) { return zozu::PlaceOf(control, origin, 0).created; };
+    m_list.Create(created(PanelControl::FindList), parent, ids.list, std::move(source));
     m_list.ShowWindow(SW_SHOW);
-    m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_CENTER, zozu::AtPanel(origin, 67, 100, 299, 120), parent,
-                  ids.edit);
+    m_edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_CENTER, created(PanelControl::EditLine), parent, ids.edit);
     m_edit.SetFont(font);
-    m_backdrop.Create(zozu::AtPanel(origin, 67, 219, 299, 245), parent, ids.backdrop);
-    m_closeButton.CreateAt(ids.close, origin + CPoint(69, 223), parent, kCloseBitmaps[0], kCloseBitmaps[1]);
+    m_backdrop.Create(created(PanelControl::Backdrop), parent, ids.backdrop);
+    m_closeButton.CreateAt(ids.close, created(PanelControl::CloseFindButton).TopLeft(), parent, kCloseBitmaps[0],
+                           kCloseBitmaps[1]);
 }
 
 void ZozuZavadavFindPanel::Move(CPoint origin)
 {
-    const auto move = [&](CWnd& window, int x, int y, UINT extra) {
+    using zozu::PanelControl;
+    const auto move = [&](CWnd& window, PanelControl control, UINT extra) {
+        const CPoint corner = zozu::PlaceOf(control, origin, 0).moved;
         if (window.GetSafeHwnd())
-            window.SetWindowPos(&CWnd::wndTop, origin.x + x, origin.y + y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | extra);
+            window.SetWindowPos(&CWnd::wndTop, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | extra);
     };
-    move(m_list, 67, 119, 0);
-    move(m_backdrop, 67, 218, 0);
-    move(m_closeButton, 69, 221, 0);
-    move(m_edit, 67, 100, SWP_FRAMECHANGED);
+    move(m_list, PanelControl::FindList, 0);
+    move(m_backdrop, PanelControl::Backdrop, 0);
+    move(m_closeButton, PanelControl::CloseFindButton, 0);
+    move(m_edit, PanelControl::EditLine, SWP_FRAMECHANGED);
 }
 
 void ZozuZavadavFindPanel::Show()
@@ -102,11 +106,6 @@ int ZozuZavadavFindPanel::SearchKey(CJlVirtualData& source, const CString& text,
     source.FillCache(filter.Offsets().front());
     source.CacheItem(0);
     return 1;
-}
-
-bool ZozuZavadavFindPanel::CanOpen(const ZozuZavadavFilter& filter)
-{
-    return filter.IsEverything() || !filter.Offsets().empty();
 }
 
 std::optional<ZozuZavadavFindPanel::Item> ZozuZavadavFindPanel::ItemOfKey(CJlVirtualData& source, int key)

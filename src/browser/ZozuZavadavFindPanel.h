@@ -4,9 +4,8 @@
 // and its close button. It shows and hides the four together, moves them
 // with the panel and runs the prefix search of the line's text.
 //
-// Its rules need no window: what the search scrolls to (SearchKey), when
-// the list may open (CanOpen) and what an item of the source holds
-// (ItemOfKey).
+// Its rules over the item source need no window: what the search scrolls
+// to (SearchKey) and what an item of the source holds (ItemOfKey).
 
 #include "browser/cjlpanel.h"
 #include "browser/cjlvlist.h"
@@ -68,8 +67,6 @@ public:
     // goes to the first item: of the whole source, or of the filter's
     // offsets (the source's cache is filled from there).
     static int SearchKey(CJlVirtualData& source, const CString& text, const ZozuZavadavFilter& filter);
-    // The list opens on everything or on a filter that lists items.
-    static bool CanOpen(const ZozuZavadavFilter& filter);
     // The item with `key` (1 the first); none when the source has no such
     // item.
     static std::optional<Item> ItemOfKey(CJlVirtualData& source, int key);

@@ -3,8 +3,7 @@
 
 #include "browser/cjlmnwn.h"
 
-#include "browser/BrowserCodes.h"
-#include "browser/ZozuZavadavLayout.h"
+#include "browser/rules/ZozuZavadavLayout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
@@ -17,11 +16,6 @@
 
 namespace {
 
-constexpr const char* kBuildMessage = "Zozu Zavadav Must Now Build Its Data Base.\nPlease Wait for This Process to "
-                                      "Complete.\nThank You for your patience";
-constexpr const char* kUpdateMessage =
-    "Zozu Zavadav Must Now Update Its Data Base Because Online Information Has Been "
-    "Updated.\nPlease Wait for This Process to Complete.\nThank You for your patience";
 constexpr const char* kNoPenMessage = "Unable to create Background Line Pen in JL OnPaint";
 
 constexpr UINT kPanelBitmap = 7304;
@@ -58,7 +52,7 @@ int CZozuZavadavMainWin::OnCreate(LPCREATESTRUCT cs)
     }
     CreateChildren();
     m_created = true;
-    m_randomDue = true;
+    m_state.MarkRandomDue();
     return 0;
 }
 
@@ -73,72 +67,55 @@ void CZozuZavadavMainWin::CheckDataBase()
     }
     m_dataBase = std::make_unique<CZozuZavadavDataBase>(
         files, [this](const CString& text, UINT type) { ShowMessage(text, type); });
-    switch (m_dataBase->CheckFiles()) {
-    case CZozuZavadavDataBase::State::Ready: break;
-    case CZozuZavadavDataBase::State::Missing:
-        ShowMessage(kBuildMessage, MB_ICONINFORMATION);
+    if (const char* message = CZozuZavadavDataBase::MessageBeforeRebuild(m_dataBase->CheckFiles())) {
+        ShowMessage(message, MB_ICONINFORMATION);
         RebuildFiles();
-        break;
-    case CZozuZavadavDataBase::State::OnlineNewer:
-        ShowMessage(kUpdateMessage, MB_ICONINFORMATION);
-        RebuildFiles();
-        break;
-    case CZozuZavadavDataBase::State::Damaged:
-        ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
-        RebuildFiles();
-        break;
     }
     if (!m_dataBase->ReadDirectory()) {
         // Still no good pair (the update found flag.upd newer but the
         // files damaged, or a rebuild failed): one more rebuild, then the
         // browser works with what it has.
-        ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
+        ShowMessage(CZozuZavadavDataBase::kDamagedMessage, MB_ICONINFORMATION);
         if (RebuildFiles())
             m_dataBase->ReadDirectory();
     }
-    // A fresh merged file needs a fresh title index, made once the find
-    // list's item source exists.
-    m_indexRebuildPending = true;
-    CFileStatus index, merged;
-    if (CFile::GetStatus(files.Index(), index) && CFile::GetStatus(files.Merged(), merged) &&
-        !(index.m_mtime < merged.m_mtime))
-        m_indexRebuildPending = false;
+    m_state.SetIndexRebuildPending(m_dataBase->IndexOutOfDate());
 }
 
 void CZozuZavadavMainWin::CreateChildren()
 {
     const CPoint origin = zozu::PanelOrigin(m_width, m_height);
     m_panelRect = CRect(origin, CSize(zozu::kPanelWidth, zozu::kPanelHeight));
-    const int h = m_textHeight;
+    using zozu::PanelControl;
+    const auto corner = [&](PanelControl control) { return zozu::PlaceOf(control, origin, 0).created.TopLeft(); };
 
-    m_randomButton.CreateAt(kRandomId, origin + CPoint(153, 53), this, kRandomBitmaps[0], kRandomBitmaps[1]);
-    m_clearButton.CreateAt(kClearId, origin + CPoint(152, 19), this, kClearBitmaps[0], kClearBitmaps[1]);
+    m_randomButton.CreateAt(kRandomId, corner(PanelControl::RandomButton), this, kRandomBitmaps[0], kRandomBitmaps[1]);
+    m_clearButton.CreateAt(kClearId, corner(PanelControl::ClearButton), this, kClearBitmaps[0], kClearBitmaps[1]);
     m_clearButton.SetWindowText("&Clear");
-    m_categoryButton.CreateAt(kCategoryButtonId, origin + CPoint(122, 62), this, kChoiceBitmap, 0);
-    m_contentButton.CreateAt(kContentButtonId, origin + CPoint(322, 62), this, kChoiceBitmap, 0);
-    m_findButton.CreateAt(kFindButtonId, origin + CPoint(68, 100), this, kFindBitmap, kFindBitmap);
+    m_categoryButton.CreateAt(kCategoryButtonId, corner(PanelControl::CategoryButton), this, kChoiceBitmap, 0);
+    m_contentButton.CreateAt(kContentButtonId, corner(PanelControl::ContentButton), this, kChoiceBitmap, 0);
+    m_findButton.CreateAt(kFindButtonId, corner(PanelControl::FindButton), this, kFindBitmap, kFindBitmap);
 
     const ZozuZavadavFiles& files = m_dataBase->Files();
     m_find.Create(origin, this, {kFindListId, kEditLineId, kBackdropId, kCloseFindId}, &m_font,
-                  std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), m_filter.Offsets().data(),
-                                                   m_filter.OffsetCount()));
+                  std::make_unique<CJlVirtualData>(files.Merged(), files.Index(), Filter().Offsets().data(),
+                                                   Filter().OffsetCount()));
     if (CJlVirtualData* itemSource = m_find.Source()) {
-        if (m_indexRebuildPending) {
+        if (m_state.TakeIndexRebuildPending()) {
             itemSource->RebuildIndex(files.Index());
             itemSource->RefreshTotal();
-            m_indexRebuildPending = false;
         }
         const int total = itemSource->GetTotal();
-        m_filter.SetTotal(total);
+        Filter().SetTotal(total);
         if (CZozuZavadavTreeControl* list = m_find.List().GetList()) {
             list->LayoutItems(0, TRUE);
             list->SetScrollRange(SB_VERT, 0, total > 0 ? total - 1 : 0, TRUE);
         }
     }
-    m_filter.MatchEverything();
+    Filter().MatchEverything();
 
     m_choices.Create(origin, this, {kContentListId, kContentCaptionId, kCategoryListId, kCategoryCaptionId}, &m_font,
-                     kFontSize, h);
+                     kFontSize, m_textHeight);
     m_find.Hide();
 }
 
@@ -164,17 +141,18 @@ void CZozuZavadavMainWin::LayoutChildren()
 {
     const CPoint origin = zozu::PanelOrigin(m_width, m_height);
     m_panelRect = CRect(origin, CSize(zozu::kPanelWidth, zozu::kPanelHeight));
-    const int h = m_textHeight;
-    const auto move = [&](CWnd& window, int x, int y) {
+    using zozu::PanelControl;
+    const auto move = [&](CWnd& window, PanelControl control) {
+        const CPoint corner = zozu::PlaceOf(control, origin, m_textHeight).moved;
         if (window.GetSafeHwnd())
-            window.SetWindowPos(&CWnd::wndTop, origin.x + x, origin.y + y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+            window.SetWindowPos(&CWnd::wndTop, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     };
-    move(m_randomButton, 153, 53);
-    move(m_clearButton, 152, 19);
-    move(m_categoryButton, 122, 62);
-    move(m_contentButton, 322, 62);
-    move(m_findButton, 68, 100);
-    m_choices.Move(origin, h);
+    move(m_randomButton, PanelControl::RandomButton);
+    move(m_clearButton, PanelControl::ClearButton);
+    move(m_categoryButton, PanelControl::CategoryButton);
+    move(m_contentButton, PanelControl::ContentButton);
+    move(m_findButton, PanelControl::FindButton);
+    m_choices.Move(origin, m_textHeight);
     m_find.Move(origin);
 
     const std::vector<CThumbnail*> thumbnails = m_grid.Thumbnails();

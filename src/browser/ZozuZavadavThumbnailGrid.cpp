@@ -1,9 +1,8 @@
 #include "browser/ZozuZavadavThumbnailGrid.h"
 
-#include "browser/ZozuZavadavLayout.h"
+#include "browser/rules/ZozuZavadavLayout.h"
+#include "content/cref.h"
 #include "shell/Cthmbn.h"
-
-#include <algorithm>
 
 ZozuZavadavThumbnailGrid::ZozuZavadavThumbnailGrid() = default;
 
@@ -50,19 +49,11 @@ std::vector<CThumbnail*> ZozuZavadavThumbnailGrid::Thumbnails() const
     return thumbnails;
 }
 
-ZozuZavadavRandomDraw::ZozuZavadavRandomDraw(int count, int places) : m_count(count), m_places(places) {}
-
-bool ZozuZavadavRandomDraw::Wanted() const { return Filled() < m_places && Filled() < m_count; }
-
-int ZozuZavadavRandomDraw::Draw(std::mt19937& random)
+std::vector<ZozuZavadavShownItem> ZozuZavadavThumbnailGrid::ShownItems() const
 {
-    ++m_attempts;
-    if (m_count <= m_places)
-        return Filled();
-    std::uniform_int_distribution<int> pick(0, m_count - 1);
-    int index = 0;
-    do
-        index = pick(random);
-    while (std::find(m_chosen.begin(), m_chosen.end(), index) != m_chosen.end());
-    return index;
+    std::vector<ZozuZavadavShownItem> items;
+    for (const auto& thumbnail : m_thumbnails)
+        if (const CReference* reference = thumbnail ? thumbnail->GetReference() : nullptr)
+            items.push_back({static_cast<LONG>(reference->GetRin()), reference->GetTitle()});
+    return items;
 }

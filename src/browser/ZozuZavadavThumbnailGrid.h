@@ -5,15 +5,11 @@
 // round (a single pick from the find list or a Go Back entry), replacing
 // the one there. The grid owns the thumbnails; the window creates each one
 // at its place's corner.
-//
-// ZozuZavadavRandomDraw: the item indexes of one random set: when there are
-// more items than places, distinct indexes drawn at random, otherwise the
-// items in order; the draw gives up after 100 tries.
 
+#include "browser/rules/cjlhist.h"
 #include "platform/core/Geometry.h"
 
 #include <memory>
-#include <random>
 #include <vector>
 
 class CThumbnail;
@@ -42,33 +38,12 @@ public:
 
     // The thumbnails by place, null where none is.
     std::vector<CThumbnail*> Thumbnails() const;
+    // The items of the thumbnails on show, in place order, as a Go Back
+    // entry keeps them.
+    std::vector<ZozuZavadavShownItem> ShownItems() const;
 
 private:
     std::vector<std::unique_ptr<CThumbnail>> m_thumbnails;
     std::vector<CPoint> m_places;
     int m_nextPlace = 0;
-};
-
-class ZozuZavadavRandomDraw {
-public:
-    static constexpr int kMostAttempts = 100;
-
-    // Draws up to `places` of `count` items.
-    ZozuZavadavRandomDraw(int count, int places);
-    // True while places are left to fill.
-    bool Wanted() const;
-    // True once more than kMostAttempts draws were made.
-    bool GaveUp() const { return m_attempts > kMostAttempts; }
-    // The next item index to try: one not accepted yet.
-    int Draw(std::mt19937& random);
-    // The item at `index` filled the next place.
-    void Accept(int index) { m_chosen.push_back(index); }
-    // The number of places filled, which is the next place to fill.
-    int Filled() const { return static_cast<int>(m_chosen.size()); }
-
-private:
-    int m_count;
-    int m_places;
-    int m_attempts = 0;
-    std::vector<int> m_chosen;
 };

@@ -3,8 +3,8 @@
 
 #include "browser/cjlmnwn.h"
 
-#include "browser/BrowserCodes.h"
-#include "browser/cjlhist.h"
+#include "browser/rules/ZozuZavadavRandomDraw.h"
+#include "browser/rules/cjlhist.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
 #include "content/mediakind.h"
@@ -14,13 +14,12 @@
 #include "platform/ui/MessageBox.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
+#include "shell/ShowItemWindow.h"
 #include "shell/rules/ServiceBases.h"
 #include "shell/rules/ShellIds.h"
-#include "shell/ShowItemWindow.h"
 #include "shell/vtapp.h"
 #include "toolkit/OwnedMessages.h"
 
-#include <algorithm>
 #include <ctime>
 
 IMPLEMENT_DYNAMIC(CZozuZavadavMainWin, CVTMainWin)
@@ -32,18 +31,6 @@ constexpr const char* kNoItemsMessage = "There are no items in the current Find 
 constexpr const char* kNoRandomListMessage =
     "Unable to create Random List for the selected filter\nPlease Try Another Combination";
 constexpr const char* kNoThumbnailMessage = "Unable to create Thumbnail for the selected item";
-
-// A random thumbnail's title: the source's title without its last
-// character when that is a blank or a line end.
-CString WithoutLastBlank(const CString& title)
-{
-    if (title.IsEmpty())
-        return title;
-    const char last = title[title.GetLength() - 1];
-    if (last == '\n' || last == ' ' || last == '\r' || last == '\t')
-        return title.Left(title.GetLength() - 1);
-    return title;
-}
 
 } // namespace
 
@@ -95,18 +82,17 @@ void CZozuZavadavMainWin::ShowMessage(const CString& text, UINT type) { AfxMessa
 void CZozuZavadavMainWin::Activate(BOOL becomingCurrent)
 {
     CVTMainWin::Activate(becomingCurrent);
-    CJlVirtualData* source = m_find.Source();
-    if (becomingCurrent) {
-        if (m_activatedOnce && source && !m_current)
+    const ZozuZavadavBrowserState::DataFile file = m_state.Activate(becomingCurrent);
+    if (CJlVirtualData* source = m_find.Source()) {
+        if (file == ZozuZavadavBrowserState::DataFile::Reopen)
             source->ReopenDataFile();
-        m_activatedOnce = true;
-        m_current = true;
+        else if (file == ZozuZavadavBrowserState::DataFile::Close)
+            source->CloseDataFile();
+    }
+    if (becomingCurrent) {
         PostOwnedMessage<VTM_SETCAPTION>(GetParent(), 0, std::make_unique<CString>("ZOZU ZAVADAV"));
         return;
     }
-    if (source && m_current)
-        source->CloseDataFile();
-    m_current = false;
     if (CWnd* parent = GetParent())
         parent->PostMessage(VTM_SETCAPTION, 0, 0);
     m_find.Hide();
@@ -115,10 +101,8 @@ void CZozuZavadavMainWin::Activate(BOOL becomingCurrent)
 
 LRESULT CZozuZavadavMainWin::ShowMainWindow(WPARAM, LPARAM)
 {
-    if (m_randomDue) {
-        m_randomDue = false;
+    if (m_state.TakeRandomDue())
         ShowRandomThumbnails();
-    }
     PushHistoryEntry();
     if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
         frame->ActivateMainWindow(IDW_ZOZUZAVADAV, FALSE);
@@ -131,7 +115,7 @@ LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
 {
     // The find list reads jlmerge.dat while the browser is current; its
     // files are not replaced under it.
-    if (m_current) {
+    if (!m_state.MayRebuild()) {
         ShowMessage(CZozuZavadavDataBase::kOutputInUseMessage, MB_ICONERROR);
         return 1;
     }
@@ -141,7 +125,7 @@ LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
     if (m_find.Source())
         ReloadAfterRebuild();
     else
-        m_indexRebuildPending = true;
+        m_state.SetIndexRebuildPending(true);
     return 1;
 }
 
@@ -160,32 +144,30 @@ void CZozuZavadavMainWin::ReadRebuiltFiles()
     m_dataBase->ReadDirectory();
     if (CJlVirtualData* source = m_find.Source()) {
         source->ReloadMergedFile(m_dataBase->Files().Index());
-        m_filter.SetTotal(source->GetTotal());
-        if (!m_current)
+        Filter().SetTotal(source->GetTotal());
+        if (!m_state.IsCurrent())
             source->CloseDataFile();
     }
 }
 
 void CZozuZavadavMainWin::ReloadAfterRebuild()
 {
-    m_indexRebuildPending = false;
+    m_state.SetIndexRebuildPending(false);
     ReadRebuiltFiles();
-    m_filter.MarkChanged();
+    Filter().MarkChanged();
     ApplyFilter();
-    if (m_filter.IsEverything())
-        m_filter.MatchEverything();
 }
 
 void CZozuZavadavMainWin::LoadCurrentFilter()
 {
-    if (m_filter.Load(*m_dataBase))
+    if (Filter().Load(*m_dataBase))
         return;
     // A damaged list: the files are built anew once and the list read again.
-    ShowMessage(kDamagedMessage, MB_ICONINFORMATION);
+    ShowMessage(CZozuZavadavDataBase::kDamagedMessage, MB_ICONINFORMATION);
     CWaitCursor wait;
     if (RebuildFiles()) {
         ReadRebuiltFiles();
-        m_filter.Load(*m_dataBase);
+        Filter().Load(*m_dataBase);
     }
 }
 
@@ -196,15 +178,17 @@ void CZozuZavadavMainWin::HideLists() { m_choices.Close(); }
 void CZozuZavadavMainWin::ApplyFilter()
 {
     m_find.Hide();
-    if (!m_filter.TakeChange())
-        return;
-    if (m_filter.IsEverything()) {
+    switch (m_state.ApplyFilter()) {
+    case ZozuZavadavBrowserState::FilterStep::Keep: break;
+    case ZozuZavadavBrowserState::FilterStep::MatchEverything:
         m_find.List().ClearFilter();
-        m_filter.MatchEverything();
-        return;
+        Filter().MatchEverything();
+        break;
+    case ZozuZavadavBrowserState::FilterStep::ReadList:
+        LoadCurrentFilter();
+        m_find.List().SetFilter(Filter().Offsets().data(), Filter().OffsetCount());
+        break;
     }
-    LoadCurrentFilter();
-    m_find.List().SetFilter(m_filter.Offsets().data(), m_filter.OffsetCount());
 }
 
 void CZozuZavadavMainWin::OnContentSelected(NMHDR*, LRESULT* result)
@@ -213,9 +197,10 @@ void CZozuZavadavMainWin::OnContentSelected(NMHDR*, LRESULT* result)
         *result = 0;
     m_choices.CloseContent();
     m_find.Hide();
-    const zozu::ContentChoice* changed = m_filter.ChooseContent(m_choices.SelectedContentLine());
-    m_choices.ShowContentChoice(changed, m_filter.ContentLetter());
-    if (changed)
+    const ZozuZavadavBrowserState::Choice choice = m_state.ChooseContent(m_choices.SelectedContentLine());
+    if (choice.caption)
+        m_choices.SetContentCaption(*choice.caption);
+    if (choice.changed)
         PushHistoryEntry();
     ApplyFilter();
 }
@@ -224,9 +209,10 @@ LRESULT CZozuZavadavMainWin::OnCategorySelected(WPARAM, LPARAM)
 {
     m_find.Hide();
     m_choices.CloseCategory();
-    const bool changed = m_filter.ChooseCategory(m_choices.SelectedCategoryLine());
-    m_choices.ShowCategoryChoice(changed, m_filter.CategoryIndex(), m_filter.CategoryDigit());
-    if (changed)
+    const ZozuZavadavBrowserState::Choice choice = m_state.ChooseCategory(m_choices.SelectedCategoryLine());
+    if (choice.caption)
+        m_choices.SetCategoryCaption(*choice.caption);
+    if (choice.changed)
         PushHistoryEntry();
     ApplyFilter();
     return 0;
@@ -273,7 +259,7 @@ void CZozuZavadavMainWin::OnNewRandomThumbnails()
 
 void CZozuZavadavMainWin::ShowRandomThumbnails()
 {
-    if (m_filter.ItemCount() <= 0) {
+    if (!m_state.HasItemsToDraw()) {
         ShowMessage(kNoItemsMessage, MB_ICONERROR);
         return;
     }
@@ -284,7 +270,7 @@ void CZozuZavadavMainWin::ShowRandomThumbnails()
         return;
     // Items are drawn from what the item source lists: the filtered records
     // while a filter is in force.
-    ZozuZavadavRandomDraw draw(std::min(m_filter.ItemCount(), source->GetCount()), m_grid.PlaceCount());
+    ZozuZavadavRandomDraw draw(m_state.ItemsToDraw(source->GetCount()), m_grid.PlaceCount());
     while (draw.Wanted()) {
         if (draw.GaveUp()) {
             ShowMessage(kNoRandomListMessage, MB_ICONERROR);
@@ -294,8 +280,8 @@ void CZozuZavadavMainWin::ShowRandomThumbnails()
         const std::optional<ZozuZavadavFindPanel::Item> item = ZozuZavadavFindPanel::ItemOfKey(*source, index + 1);
         if (!item)
             continue;
-        const std::unique_ptr<CReference> reference = references->CreateReference(item->number,
-                                                                                  WithoutLastBlank(item->title));
+        const std::unique_ptr<CReference> reference = references->CreateReference(
+            item->number, zozu::RandomThumbnailTitle(item->title));
         std::unique_ptr<CThumbnail> thumbnail(reference ? MakeThumbnail(*reference) : nullptr);
         if (!thumbnail)
             continue;
@@ -346,8 +332,8 @@ LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
 void CZozuZavadavMainWin::PushHistoryEntry()
 {
     std::unique_ptr<CHistoryItem> entry = std::make_unique<ZozuZavadavPositionEntry>(
-        GetThumbnails(), m_filter.ContentLetter(), m_filter.CategoryDigit(), m_filter.ContentSlot(),
-        m_filter.CategoryIndex());
+        m_grid.ShownItems(), Filter().ContentLetter(), Filter().CategoryDigit(), Filter().ContentSlot(),
+        Filter().CategoryIndex());
     PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(entry));
 }
 
@@ -362,20 +348,19 @@ LRESULT CZozuZavadavMainWin::OnRestoreHistory(WPARAM, LPARAM lParam)
     const ZozuZavadavPositionEntry state(*entry);
     PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(taken));
 
-    if (m_filter.RestoreCategory(state.GetCategoryDigit(), state.GetCategoryIndex()))
-        m_choices.RestoreCategoryCaption(m_filter.CategoryIndex());
-    if (m_filter.RestoreContent(state.GetContentLetter()))
-        m_choices.RestoreContentCaption(m_filter.ContentChoice());
+    const ZozuZavadavBrowserState::RestoredCaptions captions = m_state.Restore(state);
+    if (captions.category)
+        m_choices.SetCategoryCaption(*captions.category);
+    if (captions.content)
+        m_choices.SetContentCaption(*captions.content);
 
     m_grid.Clear();
     CVTApp* app = CVTApp::Get();
-    if (CReferenceFactory* references = app ? app->GetReferenceFactory() : nullptr) {
-        const int shown = std::min(state.GetItemCount(), m_grid.PlaceCount());
-        for (int i = 0; i < shown; ++i)
+    if (CReferenceFactory* references = app ? app->GetReferenceFactory() : nullptr)
+        for (const ZozuZavadavShownItem& item : state.ItemsFor(m_grid.PlaceCount()))
             if (const std::unique_ptr<CReference> reference = references->CreateReference(
-                    static_cast<DWORD>(state.GetItemNumber(i)), state.GetItemTitle(i)))
+                    static_cast<DWORD>(item.number), item.title))
                 AddThumbnail(*reference);
-    }
     ApplyFilter();
     m_find.Hide();
     HideLists();

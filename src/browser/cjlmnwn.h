@@ -9,10 +9,11 @@
 // Go Back entry); every new choice, random set, pick and showing pushes a
 // ZozuZavadavPositionEntry (0x40B), and 0x407 restores one.
 //
-// The window routes messages to the parts it owns: the filter of the two
-// choices (ZozuZavadavFilter, whose offsets the find list's item source
-// reads), the thumbnails by place (ZozuZavadavThumbnailGrid), the find list
-// with its search line (ZozuZavadavFindPanel) and the data base
+// The window routes messages to its rules and to the parts it owns: the
+// window's decisions and the filter of the two choices
+// (ZozuZavadavBrowserState; the find list's item source reads the filter's
+// offsets), the thumbnails by place (ZozuZavadavThumbnailGrid), the find
+// list with its search line (ZozuZavadavFindPanel) and the data base
 // (CZozuZavadavDataBase: the item, index and filter files), the two choice
 // lists with their captions (ZozuZavadavChoiceLists); it keeps the panel's
 // buttons.
@@ -20,11 +21,11 @@
 // message while the browser is the current window.
 
 #include "browser/ZozuZavadavChoiceLists.h"
-#include "browser/ZozuZavadavFilter.h"
 #include "browser/ZozuZavadavFindPanel.h"
 #include "browser/ZozuZavadavThumbnailGrid.h"
-#include "browser/cjldbase.h"
 #include "browser/cjlpanel.h"
+#include "browser/rules/ZozuZavadavBrowserState.h"
+#include "browser/rules/cjldbase.h"
 #include "platform/ui/CFont.h"
 #include "shell/CPalMnWn.h"
 #include "toolkit/cdib.h"
@@ -52,11 +53,11 @@ public:
     LRESULT RebuildDataBase(WPARAM wParam, LPARAM lParam);
 
     // What the tests look at.
-    char GetContentLetter() const { return m_filter.ContentLetter(); }
-    char GetCategoryDigit() const { return m_filter.CategoryDigit(); }
-    int GetItemCount() const { return m_filter.ItemCount(); }
-    int GetTotal() const { return m_filter.Total(); }
-    LONG GetFilterCount() const { return m_filter.OffsetCount(); }
+    char GetContentLetter() const { return Filter().ContentLetter(); }
+    char GetCategoryDigit() const { return Filter().CategoryDigit(); }
+    int GetItemCount() const { return Filter().ItemCount(); }
+    int GetTotal() const { return Filter().Total(); }
+    LONG GetFilterCount() const { return Filter().OffsetCount(); }
     int GetPlaceCount() const { return m_grid.PlaceCount(); }
     const std::vector<CPoint>& GetPlaces() const { return m_grid.Places(); }
     // The thumbnails on show, by place (null where none is).
@@ -99,9 +100,8 @@ protected:
     void OnTimer(UINT_PTR id) override;
 
 private:
-    // Shown before the files are built anew because they are damaged.
-    static constexpr const char* kDamagedMessage =
-        "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
+    ZozuZavadavFilter& Filter() { return m_state.Filter(); }
+    const ZozuZavadavFilter& Filter() const { return m_state.Filter(); }
 
     // Filters, thumbnails and history (cjlmnwn.cpp).
     void OnNewRandomThumbnails();
@@ -123,6 +123,9 @@ private:
     // A message box with OK and the icon of `type`; the data base reports
     // through it too.
     void ShowMessage(const CString& text, UINT type);
+    // Builds the files anew after the message of `state` unless they are
+    // ready.
+    void RebuildFor(CZozuZavadavDataBase::State state);
     // Builds the files anew and has the thumbnail factory read flag.upd
     // again; FALSE when the files in place were kept.
     BOOL RebuildFiles();
@@ -146,17 +149,13 @@ private:
     void LayoutChildren();
     void DrawBackgroundLines(CDC* dc);
 
-    ZozuZavadavFilter m_filter;
+    ZozuZavadavBrowserState m_state;
     std::unique_ptr<CZozuZavadavDataBase> m_dataBase;
     ZozuZavadavThumbnailGrid m_grid;
     ZozuZavadavFindPanel m_find;
     ZozuZavadavChoiceLists m_choices;
 
     UINT_PTR m_searchTimer = 0;
-    bool m_randomDue = false;
-    bool m_activatedOnce = false;
-    bool m_indexRebuildPending = false;
-    bool m_current = false;
     bool m_created = false;
     std::mt19937 m_random;
 

@@ -1,6 +1,6 @@
 #include "browser/cjlvdata.h"
 
-#include "browser/cjldbase.h"
+#include "browser/rules/cjldbase.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>

@@ -1,11 +1,10 @@
 // The find list's rules without a window: where the prefix search goes for
-// a text, with and without a filter, when the list may open, and what an
-// item of the source holds.
+// a text, with and without a filter, and what an item of the source holds.
 
 #include "BrowserFiles.h"
 
-#include "browser/ZozuZavadavFilter.h"
 #include "browser/ZozuZavadavFindPanel.h"
+#include "browser/rules/ZozuZavadavFilter.h"
 
 using namespace browsertest;
 
@@ -57,18 +56,6 @@ TEST(ZozuZavadavFindPanel, AnEmptyTextGoesToTheFilteredItemsFirstOrNowhere)
     ASSERT_TRUE(filter.Load(*f.base));
     f.source->SetFilter(filter.Offsets().data(), filter.OffsetCount());
     EXPECT_EQ(ZozuZavadavFindPanel::SearchKey(*f.source, "", filter), 0);
-}
-
-TEST(ZozuZavadavFindPanel, OpensOnEverythingOrOnAFilterWithItems)
-{
-    SourceFixture f;
-    ZozuZavadavFilter filter;
-    EXPECT_TRUE(ZozuZavadavFindPanel::CanOpen(filter));
-    FilterHistoryPictures(f, filter);
-    EXPECT_TRUE(ZozuZavadavFindPanel::CanOpen(filter));
-    filter.ChooseContent(kMaps);
-    ASSERT_TRUE(filter.Load(*f.base));
-    EXPECT_FALSE(ZozuZavadavFindPanel::CanOpen(filter));
 }
 
 TEST(ZozuZavadavFindPanel, AnItemHoldsItsNumberAndTitle)

@@ -1,15 +1,13 @@
 // The browser's thumbnails by place without a window: the places follow the
 // client size, a single pick goes to the next place round and replaces the
-// one there, and a random set draws distinct items or takes them in order.
+// one there, and the items on show are what a Go Back entry keeps.
 
 #include "browser/ZozuZavadavThumbnailGrid.h"
-#include "browser/ZozuZavadavLayout.h"
+#include "browser/rules/ZozuZavadavLayout.h"
+#include "content/cref.h"
 #include "shell/Cthmbn.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
 
 namespace {
 
@@ -25,6 +23,22 @@ public:
 private:
     int m_id;
     std::vector<int>& m_deleted;
+};
+
+// A thumbnail of an item that is never created.
+CReference Item(DWORD rin, const char* title)
+{
+    CReference reference;
+    reference.SetLocation(rin, 0, 0);
+    reference.SetTitle(title);
+    return reference;
+}
+
+class ReferenceThumbnail : public CThumbnail {
+public:
+    ReferenceThumbnail(DWORD rin, const char* title) : CThumbnail(Item(rin, title)) {}
+    int GetWidth() const override { return kDefaultWidth; }
+    int GetHeight() const override { return kDefaultHeight; }
 };
 
 std::vector<int> Ids(const ZozuZavadavThumbnailGrid& grid)
@@ -79,46 +93,20 @@ TEST(ZozuZavadavThumbnailGrid, APlaceOfItsOwnLeavesTheOthersEmpty)
     EXPECT_EQ(Ids(grid), (std::vector<int>{9, 0, 0, 8}));
 }
 
-TEST(ZozuZavadavRandomDraw, FewItemsComeInOrderAndAFailedOneIsTriedAgain)
+TEST(ZozuZavadavThumbnailGrid, TheItemsOnShowAreTheThumbnailsReferencesInPlaceOrder)
 {
-    std::mt19937 random(1);
-    ZozuZavadavRandomDraw draw(3, 6);
-    EXPECT_EQ(draw.Draw(random), 0);
-    draw.Accept(0);
-    EXPECT_EQ(draw.Draw(random), 1) << "not accepted: the same item next";
-    EXPECT_EQ(draw.Draw(random), 1);
-    draw.Accept(1);
-    EXPECT_TRUE(draw.Wanted());
-    draw.Accept(draw.Draw(random));
-    EXPECT_EQ(draw.Filled(), 3);
-    EXPECT_FALSE(draw.Wanted()) << "every item is on show";
-}
-
-TEST(ZozuZavadavRandomDraw, ManyItemsAreDrawnDistinctUntilThePlacesAreFull)
-{
-    std::mt19937 random(7);
-    ZozuZavadavRandomDraw draw(25, 20);
-    std::set<int> drawn;
-    while (draw.Wanted()) {
-        const int index = draw.Draw(random);
-        ASSERT_TRUE(index >= 0 && index < 25) << index;
-        EXPECT_TRUE(drawn.insert(index).second) << index << " drawn twice";
-        draw.Accept(index);
-    }
-    EXPECT_EQ(draw.Filled(), 20);
-    EXPECT_FALSE(draw.GaveUp());
-}
-
-TEST(ZozuZavadavRandomDraw, GivesUpAfterAHundredTries)
-{
-    std::mt19937 random(3);
-    ZozuZavadavRandomDraw draw(50, 6);
-    for (int i = 0; i < ZozuZavadavRandomDraw::kMostAttempts; ++i)
-        draw.Draw(random);
-    EXPECT_FALSE(draw.GaveUp());
-    draw.Draw(random);
-    EXPECT_TRUE(draw.GaveUp());
-    EXPECT_TRUE(draw.Wanted());
+    std::vector<int> deleted;
+    ZozuZavadavThumbnailGrid grid;
+    grid.SetClientSize(600, 380);
+    grid.Put(2, std::make_unique<ReferenceThumbnail>(300, "Neon\r\n"));
+    grid.Put(0, std::make_unique<ReferenceThumbnail>(100, "Argon"));
+    grid.Put(4, std::make_unique<CountedThumbnail>(9, deleted)); // no reference: not an item
+    const std::vector<ZozuZavadavShownItem> items = grid.ShownItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].number, 100);
+    EXPECT_STREQ(items[0].title.GetString(), "Argon");
+    EXPECT_EQ(items[1].number, 300);
+    EXPECT_STREQ(items[1].title.GetString(), "Neon\r\n");
 }
 
 } // namespace

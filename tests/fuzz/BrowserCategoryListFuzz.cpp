@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "browser/cjldbase.h"
+#include "browser/rules/cjldbase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

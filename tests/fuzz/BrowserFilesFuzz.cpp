@@ -6,8 +6,8 @@
 #include "FuzzSupport.h"
 #include "ToolkitFuzzSupport.h"
 
-#include "browser/cjldbase.h"
 #include "browser/cjlvdata.h"
+#include "browser/rules/cjldbase.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // merged file. The browser window asks it what to show; the find list's
 // item source reads its offsets. No windows, no files of its own.
 
-#include "browser/BrowserCodes.h"
+#include "browser/rules/BrowserCodes.h"
 #include "platform/core/Types.h"
 
 #include <cstddef>
@@ -42,6 +42,8 @@ public:
     BOOL Load(const CZozuZavadavDataBase& base);
     // Every item of the merged file matches.
     void MatchEverything() { m_itemCount = m_total; }
+    // The find list opens on everything or on a filter that lists items.
+    bool OpensFindList() const { return IsEverything() || !m_offsets.empty(); }
 
     char ContentLetter() const { return m_contentLetter; }
     long ContentSlot() const { return m_contentSlot; }

@@ -2,9 +2,9 @@
 // selects and when it counts as changed, the choices of a Go Back entry,
 // and the reading of a pair's list, well or from a damaged filter index.
 
-#include "BrowserFiles.h"
+#include "BrowserDataBaseFiles.h"
 
-#include "browser/ZozuZavadavFilter.h"
+#include "browser/rules/ZozuZavadavFilter.h"
 
 #include <filesystem>
 
@@ -82,7 +82,7 @@ TEST(ZozuZavadavFilter, AGoBackEntryTakesOnlyChoicesItKnows)
 
 TEST(ZozuZavadavFilter, ReadsThePairsListInAscendingOrder)
 {
-    SourceFixture f;
+    ItemsFixture f;
     ZozuZavadavFilter filter;
     filter.SetTotal(11);
     filter.MatchEverything();
@@ -104,7 +104,7 @@ TEST(ZozuZavadavFilter, ReadsThePairsListInAscendingOrder)
 
 TEST(ZozuZavadavFilter, ADamagedListMatchesNothing)
 {
-    SourceFixture f;
+    ItemsFixture f;
     ZozuZavadavFilter filter;
     filter.ChooseCategory(kHistory);
     filter.ChooseContent(kPictures);
@@ -126,6 +126,20 @@ TEST(ZozuZavadavFilter, ADamagedListMatchesNothing)
     std::filesystem::remove(f.files.Filter().GetString());
     EXPECT_FALSE(filter.Load(*f.base));
     EXPECT_EQ(filter.ItemCount(), 0);
+}
+
+TEST(ZozuZavadavFilter, TheFindListOpensOnEverythingOrOnAFilterWithItems)
+{
+    ItemsFixture f;
+    ZozuZavadavFilter filter;
+    EXPECT_TRUE(filter.OpensFindList());
+    filter.ChooseCategory(kHistory);
+    filter.ChooseContent(kPictures);
+    ASSERT_TRUE(filter.Load(*f.base));
+    EXPECT_TRUE(filter.OpensFindList());
+    filter.ChooseContent(kMaps);
+    ASSERT_TRUE(filter.Load(*f.base));
+    EXPECT_FALSE(filter.OpensFindList());
 }
 
 } // namespace

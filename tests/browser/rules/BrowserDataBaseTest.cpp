@@ -3,16 +3,16 @@
 // lines), the filter lists and their directory, the checks that find a
 // damaged pair, and the reading of one list.
 
-#include "BrowserFiles.h"
+#include "BrowserDataBaseFiles.h"
 
-#include "browser/BrowserCodes.h"
+#include "browser/rules/BrowserCodes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -205,6 +205,41 @@ TEST(BrowserDataBase, FindsMissingNewerAndDamagedFiles)
     EXPECT_EQ(f.base->CheckFiles(), CZozuZavadavDataBase::State::OnlineNewer);
     ASSERT_TRUE(f.base->Rebuild());
     EXPECT_EQ(f.base->CheckFiles(), CZozuZavadavDataBase::State::Ready);
+}
+
+TEST(BrowserDataBase, SaysWhyItBuildsTheFilesAnew)
+{
+    using State = CZozuZavadavDataBase::State;
+    EXPECT_EQ(CZozuZavadavDataBase::MessageBeforeRebuild(State::Ready), nullptr);
+    struct Case {
+        State state;
+        const char* begins;
+    } cases[] = {
+        {State::Missing, "Zozu Zavadav Must Now Build Its Data Base."},
+        {State::OnlineNewer, "Zozu Zavadav Must Now Update Its Data Base Because Online Information"},
+        {State::Damaged, "The Zozu Zavadav data base has been damaged."},
+    };
+    for (const Case& c : cases) {
+        const char* message = CZozuZavadavDataBase::MessageBeforeRebuild(c.state);
+        ASSERT_NE(message, nullptr) << c.begins;
+        EXPECT_EQ(std::string(message).rfind(c.begins, 0), 0u) << message;
+        EXPECT_NE(std::string(message).find("Thank You for your patience"), std::string::npos) << message;
+    }
+}
+
+TEST(BrowserDataBase, AFreshMergedFileNeedsAFreshTitleIndex)
+{
+    DataBaseFixture f(DiscLine("GEO", 1, 'N', "A"));
+    EXPECT_TRUE(f.base->IndexOutOfDate()) << "no files at all";
+    ASSERT_TRUE(f.base->Rebuild());
+    EXPECT_TRUE(f.base->IndexOutOfDate()) << "a rebuild leaves no title index";
+    f.folder.Write("program/jlmerge.idx", "index");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(f.folder.File("program/jlmerge.dat"), now - std::chrono::hours(1));
+    std::filesystem::last_write_time(f.folder.File("program/jlmerge.idx"), now);
+    EXPECT_FALSE(f.base->IndexOutOfDate());
+    std::filesystem::last_write_time(f.folder.File("program/jlmerge.idx"), now - std::chrono::hours(2));
+    EXPECT_TRUE(f.base->IndexOutOfDate()) << "the merged file is newer than its index";
 }
 
 TEST(BrowserDataBase, AFailedRebuildKeepsTheFilesInPlace)

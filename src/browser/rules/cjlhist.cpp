@@ -1,11 +1,9 @@
-#include "browser/cjlhist.h"
+#include "browser/rules/cjlhist.h"
 
-#include "browser/BrowserCodes.h"
-
-#include "content/cref.h"
-#include "shell/Cthmbn.h"
+#include "browser/rules/BrowserCodes.h"
 #include "shell/rules/ShellIds.h"
 
+#include <algorithm>
 #include <iterator>
 
 IMPLEMENT_DYNAMIC(ZozuZavadavPositionEntry, CHistoryItem)
@@ -25,26 +23,25 @@ const char* CategoryName(char digit)
 {
     const int index = digit - '0';
     return index >= 0 && index < static_cast<int>(std::size(zozu::kCategoryNames)) ? zozu::kCategoryNames[index]
-                                                                                     : zozu::kCategoryNames[0];
+                                                                                   : zozu::kCategoryNames[0];
 }
 
 } // namespace
 
-ZozuZavadavPositionEntry::ZozuZavadavPositionEntry(const std::vector<CThumbnail*>& thumbnails, char contentLetter,
+ZozuZavadavPositionEntry::ZozuZavadavPositionEntry(const std::vector<ZozuZavadavShownItem>& shown, char contentLetter,
                                                    char categoryDigit, long contentSlot, long categoryIndex)
     : m_categoryDigit(categoryDigit), m_categoryIndex(categoryIndex), m_contentLetter(contentLetter),
-      m_contentSlot(contentSlot)
+      m_contentSlot(contentSlot),
+      m_items(shown.begin(), shown.begin() + std::min<std::ptrdiff_t>(std::ssize(shown), kMaxItems))
 {
     SetWindowId(IDW_ZOZUZAVADAV);
-    for (const CThumbnail* thumbnail : thumbnails) {
-        if (static_cast<int>(m_items.size()) >= kMaxItems)
-            break;
-        if (const CReference* reference = thumbnail ? thumbnail->GetReference() : nullptr) {
-            m_items.push_back(static_cast<LONG>(reference->GetRin()));
-            m_titles.push_back(reference->GetTitle());
-        }
-    }
     SetTitle(Describe());
+}
+
+std::vector<ZozuZavadavShownItem> ZozuZavadavPositionEntry::ItemsFor(int places) const
+{
+    const std::ptrdiff_t shown = std::clamp<std::ptrdiff_t>(places, 0, std::ssize(m_items));
+    return {m_items.begin(), m_items.begin() + shown};
 }
 
 CString ZozuZavadavPositionEntry::Describe() const
@@ -63,15 +60,15 @@ CString ZozuZavadavPositionEntry::Describe() const
         title += separator;
         title += CategoryName(m_categoryDigit);
     }
-    for (std::size_t i = 0; i < m_titles.size() && i < kTitlesNamed; ++i) {
-        CString name = m_titles[i];
+    for (std::size_t i = 0; i < m_items.size() && i < kTitlesNamed; ++i) {
+        CString name = m_items[i].title;
         name.TrimRight();
         title += i == 0 ? ": " : ", ";
         title += name;
     }
-    if (m_titles.size() > kTitlesNamed) {
+    if (m_items.size() > kTitlesNamed) {
         CString more;
-        more.Format(" and %d more", static_cast<int>(m_titles.size() - kTitlesNamed));
+        more.Format(" and %d more", static_cast<int>(m_items.size() - kTitlesNamed));
         title += more;
     }
     return title;
@@ -95,5 +92,4 @@ void ZozuZavadavPositionEntry::Assign(const CHistoryItem& other)
     m_contentLetter = entry->m_contentLetter;
     m_contentSlot = entry->m_contentSlot;
     m_items = entry->m_items;
-    m_titles = entry->m_titles;
 }

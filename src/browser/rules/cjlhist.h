@@ -8,18 +8,24 @@
 // window can be told apart.
 
 #include "platform/core/CString.h"
+#include "platform/core/Types.h"
 #include "shell/rules/cwayback.h"
 
 #include <vector>
 
-class CThumbnail;
+// An item a thumbnail on show stands for: its content number and its title.
+struct ZozuZavadavShownItem {
+    LONG number = 0;
+    CString title;
+};
 
 class ZozuZavadavPositionEntry : public CHistoryItem {
     DECLARE_DYNAMIC(ZozuZavadavPositionEntry)
 public:
     static constexpr int kMaxItems = 30;
 
-    ZozuZavadavPositionEntry(const std::vector<CThumbnail*>& thumbnails, char contentLetter, char categoryDigit,
+    // Keeps the first kMaxItems of `shown`.
+    ZozuZavadavPositionEntry(const std::vector<ZozuZavadavShownItem>& shown, char contentLetter, char categoryDigit,
                              long contentSlot, long categoryIndex);
     ZozuZavadavPositionEntry(const ZozuZavadavPositionEntry& other) = default;
     ~ZozuZavadavPositionEntry() override;
@@ -34,8 +40,11 @@ public:
     long GetContentSlot() const { return m_contentSlot; }
     long GetCategoryIndex() const { return m_categoryIndex; }
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
-    LONG GetItemNumber(int i) const { return m_items[static_cast<std::size_t>(i)]; }
-    const CString& GetItemTitle(int i) const { return m_titles[static_cast<std::size_t>(i)]; }
+    LONG GetItemNumber(int i) const { return m_items[static_cast<std::size_t>(i)].number; }
+    const CString& GetItemTitle(int i) const { return m_items[static_cast<std::size_t>(i)].title; }
+    // What a restore shows again in a window of `places` thumbnail places:
+    // the first items, as many as fit.
+    std::vector<ZozuZavadavShownItem> ItemsFor(int places) const;
 
 private:
     // The title: the window's name, the choices and the first thumbnails.
@@ -45,6 +54,5 @@ private:
     long m_categoryIndex = 0;
     char m_contentLetter = '0';
     long m_contentSlot = 0;
-    std::vector<LONG> m_items;
-    std::vector<CString> m_titles;
+    std::vector<ZozuZavadavShownItem> m_items;
 };

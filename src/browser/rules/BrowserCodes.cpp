@@ -1,4 +1,4 @@
-#include "browser/BrowserCodes.h"
+#include "browser/rules/BrowserCodes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "browser/CTitleOffsetList.h"
+#include "browser/rules/CTitleOffsetList.h"
 
 #include <algorithm>
 

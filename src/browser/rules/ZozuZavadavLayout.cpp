@@ -1,4 +1,4 @@
-#include "browser/ZozuZavadavLayout.h"
+#include "browser/rules/ZozuZavadavLayout.h"
 
 #include <cfloat>
 
@@ -58,6 +58,34 @@ constexpr LineRow kLines[] = {
     {0.2138, 0.5367, -0.269, Towards::SW},
 };
 
+// A control's creation rectangle and the corner a resize moves it to,
+// relative to the panel's corner; a list's top is given by `hangs` (its
+// height of nine lines above its bottom edge).
+struct ControlRow {
+    PanelControl control;
+    CRect created;
+    CPoint moved;
+    bool hangs;
+};
+
+constexpr int kListLines = 9;
+
+constexpr ControlRow kControls[] = {
+    {PanelControl::RandomButton, {153, 53, 153, 53}, {153, 53}, false},
+    {PanelControl::ClearButton, {152, 19, 152, 19}, {152, 19}, false},
+    {PanelControl::CategoryButton, {122, 62, 122, 62}, {122, 62}, false},
+    {PanelControl::ContentButton, {322, 62, 322, 62}, {322, 62}, false},
+    {PanelControl::FindButton, {68, 100, 68, 100}, {68, 100}, false},
+    {PanelControl::FindList, {67, 120, 299, 220}, {67, 119}, false},
+    {PanelControl::EditLine, {67, 100, 299, 120}, {67, 100}, false},
+    {PanelControl::Backdrop, {67, 219, 299, 245}, {67, 218}, false},
+    {PanelControl::CloseFindButton, {69, 223, 69, 223}, {69, 221}, false},
+    {PanelControl::ContentList, {232, 78, 339, 78}, {232, 78}, true},
+    {PanelControl::ContentCaption, {232, 61, 322, 78}, {232, 61}, false},
+    {PanelControl::CategoryList, {32, 78, 139, 78}, {32, 78}, true},
+    {PanelControl::CategoryCaption, {32, 61, 122, 78}, {32, 61}, false},
+};
+
 template <std::size_t N>
 std::vector<CPoint> Places(const Fraction (&table)[N], int width, int height)
 {
@@ -83,6 +111,18 @@ CPoint PanelOrigin(int width, int height) { return {(width - kPanelWidth) / 2, (
 CRect AtPanel(CPoint origin, int left, int top, int right, int bottom)
 {
     return {origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
+}
+
+PanelPlace PlaceOf(PanelControl control, CPoint origin, int textHeight)
+{
+    for (const ControlRow& row : kControls) {
+        if (row.control != control)
+            continue;
+        const int rise = row.hangs ? kListLines * textHeight : 0;
+        return {AtPanel(origin, row.created.left, row.created.top - rise, row.created.right, row.created.bottom),
+                origin + CPoint(row.moved.x, row.moved.y - rise)};
+    }
+    return {CRect(origin, origin), origin};
 }
 
 std::vector<BackgroundLine> BackgroundLines(int width, int height)

@@ -22,7 +22,7 @@
 // Messages go to the reporter the owner gives (the browser window shows
 // them in message boxes); the data base never shows anything itself.
 
-#include "browser/BrowserCodes.h"
+#include "browser/rules/BrowserCodes.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
@@ -76,11 +76,23 @@ public:
         Damaged,     // jlfilter.ndx unreadable or not matching jlmerge.dat
     };
 
+    // Shown before the files are built anew because they are damaged.
+    static constexpr const char* kDamagedMessage =
+        "The Zozu Zavadav data base has been damaged.\nPlease wait for it to be rebuilt.\n Thank You for your patience";
+
+    // What the window says before it builds the files anew for what the
+    // check found; null when they are ready and are kept.
+    static const char* MessageBeforeRebuild(State state);
+
     CZozuZavadavDataBase(ZozuZavadavFiles files, Reporter report);
 
     const ZozuZavadavFiles& Files() const { return m_files; }
 
     State CheckFiles() const;
+    // True when the title index jlmerge.idx is missing, or older than the
+    // merged file it indexes, or the merged file is missing: a fresh merged
+    // file needs a fresh index.
+    bool IndexOutOfDate() const;
     // Builds jlmerge.dat and jlfilter.ndx anew, without a jlmerge.idx;
     // FALSE (after its message) when the files in place were kept.
     BOOL Rebuild();

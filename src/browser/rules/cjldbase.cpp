@@ -1,15 +1,15 @@
-#include "browser/cjldbase.h"
+#include "browser/rules/cjldbase.h"
 
-#include "browser/CTitleOffsetList.h"
+#include "browser/rules/CTitleOffsetList.h"
 #include "content/crin.h"
 #include "onlinerules/CFlagFile.h"
 #include "onlinerules/CPipeRecord.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/core/DialogAnswers.h"
 #include "platform/core/Environment.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SwappedFolder.h"
-#include "platform/ui/WinStyles.h"
 
 #include <algorithm>
 #include <charconv>
@@ -235,6 +235,28 @@ CZozuZavadavDataBase::State CZozuZavadavDataBase::CheckFiles() const
     if (!ReadFilterDirectory(m_files.Filter(), m_files.Merged(), lists))
         return State::Damaged;
     return State::Ready;
+}
+
+bool CZozuZavadavDataBase::IndexOutOfDate() const
+{
+    CFileStatus index, merged;
+    return !CFile::GetStatus(m_files.Index(), index) || !CFile::GetStatus(m_files.Merged(), merged) ||
+           index.m_mtime < merged.m_mtime;
+}
+
+const char* CZozuZavadavDataBase::MessageBeforeRebuild(State state)
+{
+    switch (state) {
+    case State::Ready: return nullptr;
+    case State::Missing:
+        return "Zozu Zavadav Must Now Build Its Data Base.\nPlease Wait for This Process to Complete.\nThank You for "
+               "your patience";
+    case State::OnlineNewer:
+        return "Zozu Zavadav Must Now Update Its Data Base Because Online Information Has Been Updated.\nPlease Wait "
+               "for This Process to Complete.\nThank You for your patience";
+    case State::Damaged: return kDamagedMessage;
+    }
+    return nullptr;
 }
 
 BOOL CZozuZavadavDataBase::Rebuild()

@@ -1,6 +1,6 @@
-#include "browser/ZozuZavadavFilter.h"
+#include "browser/rules/ZozuZavadavFilter.h"
 
-#include "browser/cjldbase.h"
+#include "browser/rules/cjldbase.h"
 
 #include <algorithm>
 #include <iterator>

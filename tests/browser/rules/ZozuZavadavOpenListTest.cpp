@@ -2,7 +2,7 @@
 // press on a list's button opens it and closes the other, a second press
 // closes it.
 
-#include "browser/ZozuZavadavChoiceLists.h"
+#include "browser/rules/ZozuZavadavOpenList.h"
 
 #include <gtest/gtest.h>
 
