@@ -7,7 +7,6 @@
 #include "content/ContentServices.h"
 #include "content/clinerd.h"
 #include "online/ccloud.h"
-#include "onlinerules/MonthNames.h"
 #include "onlinerules/PlusLayout.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
@@ -16,29 +15,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
 
-#include <ctime>
 #include <memory>
 
 namespace {
-
-std::tm LocalParts(const CTime& time)
-{
-    const std::time_t when = time.GetTime();
-    std::tm parts{};
-    localtime_r(&when, &parts);
-    return parts;
-}
-
-// The first of the month, 00:00 local time.
-CTime FirstOfMonth(int year, int month)
-{
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = 1;
-    parts.tm_isdst = -1;
-    return CTime(std::mktime(&parts));
-}
 
 std::unique_ptr<CLineReadFile> OpenForReading(const CString& path)
 {
@@ -60,11 +39,15 @@ void RefuseChronologyFile(const ChronologyReading& reading, const CString& path)
 
 } // namespace
 
+CalendarMonth CVTPlusMainWin::ShownMonth() const
+{
+    return LocalMonthOf(m_monthShown.GetTime());
+}
+
 CString CVTPlusMainWin::MonthChronologyPath() const
 {
-    const std::tm parts = LocalParts(m_monthShown);
-    return CacheFilePath(CacheFolder(), ChronologyFileName(parts.tm_year + 1900, parts.tm_mon + 1),
-                         CacheFileKind::Chronology);
+    const CalendarMonth shown = ShownMonth();
+    return CacheFilePath(CacheFolder(), ChronologyFileName(shown.year, shown.month), CacheFileKind::Chronology);
 }
 
 BOOL CVTPlusMainWin::IsMonthInBriefVisible() const
@@ -116,30 +99,20 @@ void CVTPlusMainWin::ShowMonth()
 
 void CVTPlusMainWin::GoToMonth(int year, int month)
 {
-    m_monthShown = FirstOfMonth(year, month);
+    m_monthShown = CTime(FirstOfMonth({year, month}));
     ShowMonth();
 }
 
 void CVTPlusMainWin::OnPreviousMonth()
 {
-    const std::tm parts = LocalParts(m_monthShown);
-    const int month = parts.tm_mon + 1;
-    const int year = parts.tm_year + 1900;
-    if (month == 1)
-        GoToMonth(year - 1, 12);
-    else
-        GoToMonth(year, month - 1);
+    const CalendarMonth before = MonthBefore(ShownMonth());
+    GoToMonth(before.year, before.month);
 }
 
 void CVTPlusMainWin::OnNextMonth()
 {
-    const std::tm parts = LocalParts(m_monthShown);
-    const int month = parts.tm_mon + 1;
-    const int year = parts.tm_year + 1900;
-    if (month == 12)
-        GoToMonth(year + 1, 1);
-    else
-        GoToMonth(year, month + 1);
+    const CalendarMonth after = MonthAfter(ShownMonth());
+    GoToMonth(after.year, after.month);
 }
 
 BOOL CVTPlusMainWin::ReadChronologyFile(CLineReadFile& file, const CString& path)
@@ -170,17 +143,14 @@ void CVTPlusMainWin::ShowDay(int day)
 {
     if (m_picture.IsWindowVisible())
         m_picture.ShowWindow(SW_HIDE);
-    const bool chosen = day >= 1 && day <= 31;
+    const bool chosen = IsCalendarDay(day);
     if (chosen != IsMonthInBriefVisible())
         InvalidateRect(m_paneB);
     m_selectedDay = chosen ? day : -1;
     if (!chosen)
         return;
     try {
-        bool empty = true;
-        for (const auto& offsets : m_days)
-            empty = empty && offsets.empty();
-        if (empty)
+        if (HasNoEvents(m_days))
             LoadMonthChronology();
         const auto& offsets = m_days[static_cast<size_t>(day)];
         if (!offsets.empty()) {
@@ -271,17 +241,14 @@ BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
             if (cloud->DownloadFile(picture.address, displayName, progress))
                 ShowDownloadedGraphic(picture.path);
         }
-        const CString name = CacheNameOf(path);
-        const int month = MonthOfAbbreviation(name.Left(3));
-        if (month == 0 || !IsCacheFileName(name, CacheFileKind::Chronology)) {
+        const std::optional<CalendarMonth> month = MonthOfChronologyFile(CacheNameOf(path));
+        if (!month) {
             CString text;
             text.Format("Veltrane Chronology file error: unable to determine month from %s", path.GetString());
             AfxMessageBox(text);
             return FALSE;
         }
-        const int year = atoi(name.Mid(3, 4).GetString());
-        const std::tm shown = LocalParts(m_monthShown);
-        if (month == shown.tm_mon + 1 && year == shown.tm_year + 1900)
+        if (*month == ShownMonth())
             return ReadChronologyFile(*file, path);
         return TRUE;
     } catch (CException* e) {

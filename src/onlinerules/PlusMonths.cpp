@@ -2,6 +2,7 @@
 
 #include "content/CachePath.h"
 #include "onlinerules/MonthNames.h"
+#include "onlinerules/cupdfile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,4 +117,18 @@ MonthListing ListMonthsToDownload(const MonthSlots& chronologies, const MonthSlo
         months.resize(kMaxMonths);
     listing.months = std::move(months);
     return listing;
+}
+
+MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& cache)
+{
+    MonthSlots chronologies;
+    MonthSlots updates;
+    for (int m = 0; m < 12; ++m) {
+        COnlineUpdateEntry entry;
+        if (index.GetChronologyEntry(m, entry) && entry.NeedsDownload(cache))
+            chronologies[static_cast<size_t>(m)] = entry.GetName();
+        if (index.GetUpdateEntry(m, entry) && entry.NeedsDownload(cache))
+            updates[static_cast<size_t>(m)] = entry.GetName();
+    }
+    return ListMonthsToDownload(chronologies, updates);
 }

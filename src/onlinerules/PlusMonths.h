@@ -38,3 +38,9 @@ using MonthSlots = std::array<std::optional<CString>, 12>;
 // file name that is not the cache's name of a monthly file, abandons the
 // whole listing with its message and no months.
 MonthListing ListMonthsToDownload(const MonthSlots& chronologies, const MonthSlots& updates);
+
+class COnlineUpdateFile;
+
+// The months the updates index offers, with the files whose copies in the
+// cache folder are missing or older.
+MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& cache);
