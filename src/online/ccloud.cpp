@@ -75,7 +75,8 @@ CCloud::~CCloud()
         m_stepSoon = 0;
     }
     if (m_library)
-        m_queue.ForEachRunning([this](const CCloudRequest& request) { m_library->CancelRequest(request.GetRequestUrl()); });
+        m_queue.ForEachRunning(
+            [this](const CCloudRequest& request) { m_library->CancelRequest(request.GetRequestUrl()); });
     m_queue.Clear();
     if (m_library) {
         ComputeState();

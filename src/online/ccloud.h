@@ -118,8 +118,6 @@ private:
     // the provider's software cannot connect or the user declines.
     BOOL OfferConnection();
     void OnRequestStatus(CCloudRequest& request, long major, long minor);
-    // The downloaded files of the cache folder that "all" deletes.
-    std::vector<CString> DownloadedFiles() const;
     CString ProviderConnectText() const;
 
     CloudEnvironment m_env;

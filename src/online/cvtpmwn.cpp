@@ -56,8 +56,7 @@ constexpr std::array<CategoryButton, 4> kCategoryButtons = {{
     {"Web Sites", {57, 114, 186, 148}, 7536, 7534, 7535},
     {"Vovireza Razavud", {57, 162, 186, 195}, 7522, 7520, 7521},
 }};
-constexpr std::array<const char*, PlusPages::kPageCount> kPageCaptions = {"AEONFOLD", "ONLINE LIBRARY",
-                                                                           "WEB SITES"};
+constexpr std::array<const char*, PlusPages::kPageCount> kPageCaptions = {"AEONFOLD", "ONLINE LIBRARY", "WEB SITES"};
 
 // The bottom-left shadow corner of the first page: 2 x 2 cells of palette
 // entries 26, 55, 54 and 33 in an 8 x 8 pattern.
