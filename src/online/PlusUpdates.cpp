@@ -159,34 +159,19 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
     try {
         const CString cache = CacheFolder();
         const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
-        // Fetches the file of an index entry under the name "<month> <what>";
-        // its path in the cache once fetched, empty otherwise.
-        const auto download = [&](const COnlineUpdateEntry& entry, CacheFileKind kind, const CString& name) {
-            const CString path = CacheFilePath(cache, entry.GetName(), kind);
-            CString progress;
-            progress.Format("Downloading %s file.  Please wait...", name.GetString());
-            return !path.IsEmpty() && cloud->DownloadFile(entry.GetName(), name, progress) ? path : CString();
-        };
         for (const int item : items) {
             CString month;
             m_monthList.GetText(item, month);
-            const DWORD slots = static_cast<DWORD>(m_monthList.GetItemData(item));
-            COnlineUpdateEntry entry;
-            if (const int c = DownloadMonth::ChronologySlotOf(slots); c >= 0 && index.GetChronologyEntry(c, entry)) {
-                const CString name = month + " Chronology";
-                const CString path = download(entry, CacheFileKind::Chronology, name);
-                if (!path.IsEmpty() && ProcessChronologyFile(path, name + " graphic"))
-                    report.chronologies.push_back(month);
-                else
-                    report.missed.push_back(name);
-            }
-            if (const int u = DownloadMonth::UpdateSlotOf(slots); u >= 0 && index.GetUpdateEntry(u, entry)) {
-                const CString name = month + " Update";
-                const CString path = download(entry, CacheFileKind::MiniArticles, name);
-                if (!path.IsEmpty() && LoadMiniArticleFile(path))
-                    report.updates.push_back(month);
-                else
-                    report.missed.push_back(name);
+            for (const MonthFile& file : FilesOfMonth(month, static_cast<DWORD>(m_monthList.GetItemData(item)))) {
+                COnlineUpdateEntry entry;
+                if (!FindMonthFileEntry(index, file, entry))
+                    continue;
+                // Fetched into the cache under the entry's own name, then read.
+                const CString path = CacheFilePath(cache, entry.GetName(), file.Kind());
+                const bool fetched =
+                    !path.IsEmpty() && cloud->DownloadFile(entry.GetName(), file.Name(), file.ProgressText());
+                report.Count(file, fetched && (file.chronology ? ProcessChronologyFile(path, file.Name() + " graphic")
+                                                               : LoadMiniArticleFile(path)));
             }
         }
     } catch (CException* e) {

@@ -132,3 +132,35 @@ MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& ca
     }
     return ListMonthsToDownload(chronologies, updates);
 }
+
+CString MonthFile::Name() const
+{
+    return month + (chronology ? " Chronology" : " Update");
+}
+
+CString MonthFile::ProgressText() const
+{
+    CString text;
+    text.Format("Downloading %s file.  Please wait...", Name().GetString());
+    return text;
+}
+
+CacheFileKind MonthFile::Kind() const
+{
+    return chronology ? CacheFileKind::Chronology : CacheFileKind::MiniArticles;
+}
+
+std::vector<MonthFile> FilesOfMonth(const CString& month, DWORD packedSlots)
+{
+    std::vector<MonthFile> files;
+    if (const int c = DownloadMonth::ChronologySlotOf(packedSlots); c >= 0)
+        files.push_back({true, c, month});
+    if (const int u = DownloadMonth::UpdateSlotOf(packedSlots); u >= 0)
+        files.push_back({false, u, month});
+    return files;
+}
+
+bool FindMonthFileEntry(const COnlineUpdateFile& index, const MonthFile& file, COnlineUpdateEntry& entry)
+{
+    return file.chronology ? index.GetChronologyEntry(file.slot, entry) : index.GetUpdateEntry(file.slot, entry);
+}

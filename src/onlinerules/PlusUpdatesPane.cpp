@@ -25,6 +25,14 @@ std::vector<CString> UpdatePromptLines(bool indexPresent, std::optional<std::tim
     return {text, kAskToDownload};
 }
 
+void PlusDownloadReport::Count(const MonthFile& file, bool arrived)
+{
+    if (!arrived)
+        missed.push_back(file.Name());
+    else
+        (file.chronology ? chronologies : updates).push_back(file.month);
+}
+
 std::vector<CString> PlusDownloadReport::Lines() const
 {
     std::vector<CString> lines;

@@ -8,6 +8,7 @@
 // Steps leave alone what they do not name: a reminder that is not needed
 // hides the text and "Update" but leaves the month list as it was.
 
+#include "onlinerules/PlusMonths.h"
 #include "platform/core/CString.h"
 
 #include <ctime>
@@ -28,6 +29,8 @@ struct PlusDownloadReport {
     std::vector<CString> updates;
     std::vector<CString> missed;
 
+    // A file of a month was fetched and read (`arrived`), or it was not.
+    void Count(const MonthFile& file, bool arrived);
     // The lines the updates text shows afterwards; none when no month was asked for.
     std::vector<CString> Lines() const;
 };

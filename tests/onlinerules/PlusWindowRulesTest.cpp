@@ -135,6 +135,40 @@ TEST(PlusDownloadReportTest, TheReportNamesTheMonthsThatArrivedAndTheFilesThatDi
         EXPECT_EQ(Strings(c.report.Lines()), c.lines) << c.report.monthsAsked;
 }
 
+TEST(PlusDownloadReportTest, AMonthItemFetchesItsChronologyFirstThenItsUpdate)
+{
+    const struct {
+        DWORD slots;
+        std::vector<std::string> names;
+    } cases[] = {
+        {0x00020002u, {"March 1997 Chronology", "March 1997 Update"}},
+        {0xFFFF0003u, {"March 1997 Chronology"}},
+        {0x0004FFFFu, {"March 1997 Update"}},
+        {0xFFFFFFFFu, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const MonthFile& file : FilesOfMonth("March 1997", c.slots))
+            names.push_back(file.Name().GetString());
+        EXPECT_EQ(names, c.names) << std::hex << c.slots;
+    }
+    const std::vector<MonthFile> files = FilesOfMonth("April 1997", 0x00070003u);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].slot, 3);
+    EXPECT_EQ(files[0].Kind(), CacheFileKind::Chronology);
+    EXPECT_EQ(files[1].slot, 7);
+    EXPECT_EQ(files[1].Kind(), CacheFileKind::MiniArticles);
+    EXPECT_EQ(std::string(files[1].ProgressText()), "Downloading April 1997 Update file.  Please wait...");
+
+    PlusDownloadReport report;
+    report.monthsAsked = 1;
+    report.Count(files[0], true);
+    report.Count(files[1], false);
+    EXPECT_EQ(Strings(report.Lines()), (std::vector<std::string>{"Downloaded from Veltrane Online:",
+                                                                 "Chronology: April 1997.",
+                                                                 "Did not arrive: April 1997 Update."}));
+}
+
 TEST(PlusPagesTest, OnePageShowsAtATimeAndThePopupHidesThem)
 {
     PlusPages pages;
