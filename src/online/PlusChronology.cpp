@@ -50,21 +50,18 @@ CString CVTPlusMainWin::MonthChronologyPath() const
     return CacheFilePath(CacheFolder(), ChronologyFileName(shown.year, shown.month), CacheFileKind::Chronology);
 }
 
-BOOL CVTPlusMainWin::IsMonthInBriefVisible() const
-{
-    return m_monthInBrief.GetSafeHwnd() && m_monthInBrief.IsWindowVisible();
-}
-
 void CVTPlusMainWin::SetMonthInBriefText(const CString& markup)
 {
     m_monthInBrief.SetText(markup.GetString(), FALSE);
     m_monthInBrief.Invalidate();
 }
 
-void CVTPlusMainWin::ShowMonthInBrief(BOOL show)
+void CVTPlusMainWin::ShowChronologyView()
 {
-    m_monthInBrief.ShowWindow(show ? SW_SHOW : SW_HIDE);
-    m_chronologyCloseButton.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    const int monthInBrief = m_chronology.ShowsMonthInBrief() ? SW_SHOW : SW_HIDE;
+    m_monthInBrief.ShowWindow(monthInBrief);
+    m_chronologyCloseButton.ShowWindow(monthInBrief);
+    m_picture.ShowWindow(m_chronology.ShowsPicture(m_picture.HasPicture()) ? SW_SHOW : SW_HIDE);
 }
 
 void CVTPlusMainWin::EmptyDayIndex()
@@ -75,22 +72,22 @@ void CVTPlusMainWin::EmptyDayIndex()
 
 void CVTPlusMainWin::ShowMonth()
 {
-    m_selectedDay = -1;
+    const bool hadMonthInBrief = m_chronology.ShowsMonthInBrief();
+    const bool hadPicture = m_chronology.ShowsPicture(m_picture.HasPicture());
+    m_chronology.MonthChanged();
     const int middle = m_paneA.left + m_paneA.Width() / 2;
     const CRect caption(middle - 50, m_paneA.top - 18, middle + 50, m_paneA.top + 18);
     InvalidateRect(caption);
-    if (IsMonthInBriefVisible()) {
-        ShowMonthInBrief(FALSE);
+    if (hadMonthInBrief) {
         SetMonthInBriefText(CString());
         InvalidateRect(m_paneB);
     }
+    if (hadPicture)
+        InvalidateAround(m_picture);
+    m_picture.Clear();
+    ShowChronologyView();
     UpdateWindow();
     m_calendar.SetDate(m_monthShown);
-    if (m_picture.IsWindowVisible()) {
-        m_picture.ShowWindow(SW_HIDE);
-        InvalidateAround(m_picture);
-    }
-    m_picture.Clear();
     EmptyDayIndex();
     const CString path = MonthChronologyPath();
     if (std::unique_ptr<CLineReadFile> file = OpenForReading(path))
@@ -141,12 +138,11 @@ void CVTPlusMainWin::LoadMonthChronology()
 
 void CVTPlusMainWin::ShowDay(int day)
 {
-    if (m_picture.IsWindowVisible())
-        m_picture.ShowWindow(SW_HIDE);
-    const bool chosen = IsCalendarDay(day);
-    if (chosen != IsMonthInBriefVisible())
+    const bool hadMonthInBrief = m_chronology.ShowsMonthInBrief();
+    const bool chosen = m_chronology.ReportDay(day);
+    ShowChronologyView();
+    if (chosen != hadMonthInBrief)
         InvalidateRect(m_paneB);
-    m_selectedDay = chosen ? day : -1;
     if (!chosen)
         return;
     try {
@@ -161,7 +157,8 @@ void CVTPlusMainWin::ShowDay(int day)
         } else {
             SetMonthInBriefText(CString());
         }
-        ShowMonthInBrief(TRUE);
+        m_chronology.DayShown();
+        ShowChronologyView();
     } catch (CException* e) {
         // The reader's message has been shown; the view keeps its state.
         e->Delete();
@@ -171,12 +168,10 @@ void CVTPlusMainWin::ShowDay(int day)
 void CVTPlusMainWin::OnChronologyClose()
 {
     SetMonthInBriefText(CString());
-    ShowMonthInBrief(FALSE);
+    m_chronology.Close();
+    ShowChronologyView();
     m_calendar.ClearSelection();
-    m_selectedDay = -1;
     InvalidateRect(m_paneB);
-    if (m_picture.HasPicture())
-        m_picture.ShowWindow(SW_SHOW);
 }
 
 void CVTPlusMainWin::PlacePicture()
@@ -200,7 +195,8 @@ void CVTPlusMainWin::ShowChronologyGraphic(CLineReadFile& file, const CString& p
     if (!CFile::GetStatus(picture.path.GetString(), status) || !m_picture.LoadPicture(picture.path))
         return;
     PlacePicture();
-    m_picture.ShowWindow(SW_SHOW);
+    m_chronology.PictureArrived();
+    ShowChronologyView();
 }
 
 void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
@@ -216,8 +212,8 @@ void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
     if (!m_picture.LoadPicture(picture.path))
         return;
     PlacePicture();
-    if (!IsMonthInBriefVisible())
-        m_picture.ShowWindow(SW_SHOW);
+    m_chronology.PictureArrived();
+    ShowChronologyView();
 }
 
 BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName)

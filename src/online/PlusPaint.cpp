@@ -183,7 +183,7 @@ void CVTPlusMainWin::OnPaint()
     CPaintDC dc(this);
     CSecondPaletteDC palette(&dc, TRUE);
     DrawPaneFrame(dc, m_paneA);
-    if (IsMonthInBriefVisible())
+    if (m_chronology.ShowsMonthInBrief())
         DrawPaneFrame(dc, m_paneB);
     DrawPaneFrame(dc, m_paneC);
     DrawPaneFrame(dc, m_paneD);
@@ -194,7 +194,7 @@ void CVTPlusMainWin::OnPaint()
     if (CPartnerLibraryWin* popup = GetPartnerPopup())
         Connector(dc, PartnerConnector(ChildRect(m_categoryButtons[3]), ChildRect(*popup)), kPopupConnector);
     DrawControlFrame(dc, m_updatedArticles);
-    if (IsMonthInBriefVisible())
+    if (m_chronology.ShowsMonthInBrief())
         DrawControlFrame(dc, m_monthInBrief);
     if (m_updatesText.IsWindowVisible())
         DrawControlFrame(dc, m_updatesText);
@@ -243,7 +243,7 @@ void CVTPlusMainWin::DrawHeadings(CDC& dc)
     dc.SetTextAlign(TA_LEFT | TA_BASELINE);
     dc.TextOut(articles.left - 2, (m_paneD.top + 4) + ((articles.top - 2) - (m_paneD.top + 4)) / 2 + raise,
                CString("UPDATED ARTICLES"));
-    if (IsMonthInBriefVisible()) {
+    if (m_chronology.ShowsMonthInBrief()) {
         dc.SetTextAlign(TA_LEFT | TA_TOP);
         const CRect close = ChildRect(m_chronologyCloseButton);
         CRect band(m_paneB.left + 6, m_paneB.top + 6, close.left, ChildRect(m_monthInBrief).top - 2);

@@ -22,8 +22,8 @@
 // PlusChronology.cpp (calendar, days and picture) and PlusUpdates.cpp (the
 // updates pane and the downloads). What shows after a step (the pages, the
 // updates pane, the updated articles) and the numbers of the layout are the
-// rules' (PlusPages, PlusUpdatesPane, PlusUpdatedArticles, PlusLayout,
-// CalendarMonth); the window carries out what they answer.
+// rules' (PlusPages, PlusUpdatesPane, PlusUpdatedArticles, PlusChronologyView,
+// PlusLayout, CalendarMonth); the window carries out what they answer.
 
 #include "online/ccalwin.h"
 #include "online/cvtpedit.h"
@@ -33,6 +33,7 @@
 #include "onlinerules/CalendarMonth.h"
 #include "onlinerules/ChronologyFile.h"
 #include "onlinerules/PlusArticleList.h"
+#include "onlinerules/PlusChronologyView.h"
 #include "onlinerules/PlusPages.h"
 #include "onlinerules/PlusUpdatesPane.h"
 #include "platform/core/CTime.h"
@@ -133,7 +134,7 @@ public:
     CPartnerLibraryWin* GetPartnerPopup() const;
     int GetUpdatesState() const { return m_updatesPane.GetState(); }
     const CTime& GetMonthShown() const { return m_monthShown; }
-    int GetSelectedDay() const { return m_selectedDay; }
+    int GetSelectedDay() const { return m_chronology.SelectedDay(); }
     const ChronologyDayIndex& GetDayIndex() const { return m_days; }
     CRect GetPaneA() const { return m_paneA; }
 
@@ -184,8 +185,9 @@ private:
     void ShowDownloadedGraphic(const CString& path);
     void PlacePicture();
     void SetMonthInBriefText(const CString& markup);
-    void ShowMonthInBrief(BOOL show);
-    BOOL IsMonthInBriefVisible() const;
+    // Shows and hides the month in brief, its close button and the picture
+    // as the calendar panes' rules have them.
+    void ShowChronologyView();
     void EmptyDayIndex();
 
     // PlusUpdates.cpp
@@ -210,7 +212,7 @@ private:
     CTime m_monthShown;
     CDibButton m_previousButton;
     CDibButton m_nextButton;
-    int m_selectedDay = -1;
+    PlusChronologyView m_chronology;
     CRect m_paneB{457, 36, 767, 261};
     CMiniArticleThumbnail m_monthInBrief;
     CDibButton m_chronologyCloseButton;

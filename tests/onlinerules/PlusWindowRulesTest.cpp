@@ -6,6 +6,7 @@
 #include "onlinerules/CalendarMonth.h"
 #include "onlinerules/ChronologyFile.h"
 #include "onlinerules/PlusArticleList.h"
+#include "onlinerules/PlusChronologyView.h"
 #include "onlinerules/PlusLayout.h"
 #include "onlinerules/PlusPages.h"
 #include "onlinerules/PlusUpdatesPane.h"
@@ -242,6 +243,49 @@ TEST(CalendarMonthTest, TheButtonsStepAcrossTheYearAndFilesNameTheirMonth)
         EXPECT_FALSE(IsCalendarDay(day)) << day;
     for (const int day : {1, 15, 31})
         EXPECT_TRUE(IsCalendarDay(day)) << day;
+}
+
+TEST(PlusChronologyViewTest, ThePictureShowsWhileNoDaysEventsDo)
+{
+    PlusChronologyView view;
+    view.MonthChanged();
+    view.PictureArrived();
+    EXPECT_TRUE(view.ShowsPicture(true));
+    EXPECT_FALSE(view.ShowsPicture(false)); // none arrived after all
+
+    // A day chosen: its events replace the picture.
+    EXPECT_TRUE(view.ReportDay(5));
+    EXPECT_EQ(view.SelectedDay(), 5);
+    EXPECT_FALSE(view.ShowsPicture(true));
+    EXPECT_FALSE(view.ShowsMonthInBrief()); // until they are read
+    view.DayShown();
+    EXPECT_TRUE(view.ShowsMonthInBrief());
+    // A picture that arrives now waits for the month in brief to close.
+    view.PictureArrived();
+    EXPECT_FALSE(view.ShowsPicture(true));
+    view.Close();
+    EXPECT_EQ(view.SelectedDay(), -1);
+    EXPECT_FALSE(view.ShowsMonthInBrief());
+    EXPECT_TRUE(view.ShowsPicture(true));
+
+    // A report of no day hides the picture and leaves the month in brief alone.
+    view.ReportDay(12);
+    view.DayShown();
+    EXPECT_FALSE(view.ReportDay(0));
+    EXPECT_EQ(view.SelectedDay(), -1);
+    EXPECT_TRUE(view.ShowsMonthInBrief());
+    view.Close();
+    EXPECT_FALSE(view.ReportDay(32));
+    EXPECT_FALSE(view.ShowsPicture(true));
+    view.PictureArrived();
+    EXPECT_TRUE(view.ShowsPicture(true));
+
+    // Another month closes the month in brief.
+    view.ReportDay(3);
+    view.DayShown();
+    view.MonthChanged();
+    EXPECT_FALSE(view.ShowsMonthInBrief());
+    EXPECT_EQ(view.SelectedDay(), -1);
 }
 
 TEST(ChronologyIndexTest, AnIndexWithoutEventsIsOneNotReadYet)
