@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+CRect ProgressBarPlace(const CRect& strip)
+{
+    constexpr int kMinimumRight = 470;
+    constexpr int kBarWidth = 100;
+    const int right = std::max(static_cast<int>(strip.right) - 2, kMinimumRight);
+    return {right - kBarWidth, strip.top + 2, right, strip.bottom - 1};
+}
+
 DownloadProgress ProgressOf(long expectedSize, long bytesSoFar)
 {
     if (expectedSize == 0)

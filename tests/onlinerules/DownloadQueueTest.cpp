@@ -1,6 +1,7 @@
 // The download queue without the service: at most the limit run, an ended
 // request counts as running until a later step frees it, withdrawn requests
-// leave the queue or end, and the progress a report shows.
+// leave the queue or end, the progress a report shows, and the place of
+// the progress strip's bar.
 
 #include "onlinerules/DownloadProgress.h"
 #include "onlinerules/DownloadQueue.h"
@@ -128,6 +129,13 @@ TEST(DownloadProgressTest, TheBarShowsThePartOfTheAnnouncedSize)
         EXPECT_EQ(progress.percent, c.percent) << c.expected << " " << c.bytes;
         EXPECT_EQ(progress.bytes, c.shownBytes) << c.expected << " " << c.bytes;
     }
+}
+
+TEST(DownloadProgressTest, TheBarEndsAtTheStripsRightEdgeButNeverLeftOfItsText)
+{
+    EXPECT_EQ(ProgressBarPlace(CRect(0, 0, 800, 20)), CRect(698, 2, 798, 19));
+    EXPECT_EQ(ProgressBarPlace(CRect(0, 0, 472, 20)), CRect(370, 2, 470, 19));
+    EXPECT_EQ(ProgressBarPlace(CRect(0, 0, 300, 16)), CRect(370, 2, 470, 15));
 }
 
 } // namespace
