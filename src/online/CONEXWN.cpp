@@ -27,12 +27,6 @@ namespace {
 
 constexpr WPARAM kMiniArticleElement = 2;
 
-struct Group {
-    const char* category;
-    const char* heading;
-};
-constexpr std::array<Group, 3> kGroups = {{{"OC", "Aeonfold"}, {"OL", "Online Library"}, {"WS", "Web Sites"}}};
-
 bool InCache(const CString& cache, const CString& file)
 {
     const CString path = CacheFilePath(cache, file, CacheFileKind::AnyDownload);
@@ -46,28 +40,6 @@ bool IdIsWanted(const CString& id, const CStringArray& ids)
         if (id.CompareNoCase(ids.GetAt(i)) == 0)
             return true;
     return false;
-}
-
-CString FlagFileErrorText(const CFileException& error)
-{
-    const char* cause = "Unknown or unexpected problem.";
-    switch (error.m_cause) {
-    case CFileException::fileNotFound:
-        cause = "The file could not be located.";
-        break;
-    case CFileException::badPath:
-        cause = "All or part of the path is invalid.";
-        break;
-    case CFileException::tooManyOpenFiles:
-        cause = "The permitted number of open files was exceeded.";
-        break;
-    case CFileException::accessDenied:
-        cause = "The file could not be accessed.";
-        break;
-    default:
-        break;
-    }
-    return CString("An error ocurred accessing the flag file: ") + cause;
 }
 
 } // namespace
@@ -108,7 +80,7 @@ int COnlineExtrasWin::FillList(CReferenceList* list)
         list->DeleteAll();
     if (GetList().GetSafeHwnd())
         GetList().DeleteAllItems();
-    m_items.clear();
+    m_items.Clear();
     if (!GetList().GetSafeHwnd())
         return 0;
     int listed = 0;
@@ -145,9 +117,9 @@ int COnlineExtrasWin::ListExtrasFrom(const CString& cache)
     CStringArray ids;
     if (!flags.FindRecordById(static_cast<LONG>(m_article), ids))
         return 0;
-    std::array<HTREEITEM, kGroups.size()> headings{};
-    for (size_t g = 0; g < kGroups.size(); ++g)
-        headings[g] = InsertListItem(TVI_ROOT, kGroups[g].heading, 0);
+    std::array<HTREEITEM, OnlineExtrasItems::kGroupCount> headings{};
+    for (size_t g = 0; g < headings.size(); ++g)
+        headings[g] = InsertListItem(TVI_ROOT, OnlineExtrasItems::GroupHeading(static_cast<int>(g)), 0);
     int listed = 0;
     CPipeRecord record;
     while (flags.ReadRecord(record)) {
@@ -155,21 +127,16 @@ int COnlineExtrasWin::ListExtrasFrom(const CString& cache)
         CString category;
         if (!record.GetIdField(id) || !record.GetCategoryField(category) || !IdIsWanted(id, ids))
             continue;
-        size_t group = kGroups.size();
-        for (size_t g = 0; g < kGroups.size(); ++g) {
-            if (category.CompareNoCase(kGroups[g].category) == 0)
-                group = g;
-        }
-        if (group == kGroups.size())
+        const int group = OnlineExtrasItems::GroupOf(category);
+        if (group < 0)
             continue;
         CString file;
         CString title;
         record.GetFileField(file);
         record.GetTitleField(title);
-        const bool site = group == 2;
-        const int image = site || !InCache(cache, file) ? kMissingImage : 0;
-        m_items.push_back({false, record.GetOffset(), 0});
-        InsertListItem(headings[group], title, static_cast<DWORD>(m_items.size()), image);
+        const bool inCache = group != OnlineExtrasItems::kWebSites && InCache(cache, file);
+        const int image = OnlineExtrasItems::ShowsMissingPicture(group, inCache) ? kMissingImage : 0;
+        InsertListItem(headings[static_cast<size_t>(group)], title, m_items.AddExtra(record.GetOffset()), image);
         ++listed;
     }
     int headingsKept = 0;
@@ -197,8 +164,7 @@ int COnlineExtrasWin::ListUpdatedArticles(const CString& cache, CReferenceList* 
         MiniArticleListing read = ReadMiniArticleFile(path->GetString(), m_article);
         ended = read.status == MiniArticleListing::Malformed;
         for (std::unique_ptr<CReference>& reference : read.references) {
-            m_items.push_back({true, 0, listed});
-            InsertListItem(heading, reference->GetTitle(), static_cast<DWORD>(m_items.size()));
+            InsertListItem(heading, reference->GetTitle(), m_items.AddUpdatedArticle(listed));
             if (list)
                 list->Add(std::move(reference));
             ++listed;
@@ -226,13 +192,12 @@ void COnlineExtrasWin::OnListDblClk(HTREEITEM item, DWORD)
 
 void COnlineExtrasWin::OpenItem(HTREEITEM item)
 {
-    const DWORD data = item ? GetList().GetItemData(item) : 0;
-    if (data == 0 || data > m_items.size())
+    const OnlineExtrasItems::Opening opening = m_items.Open(item ? GetList().GetItemData(item) : 0);
+    if (opening.kind == OnlineExtrasItems::Opening::kNothing)
         return;
-    const ListedItem& listed = m_items[data - 1];
-    if (listed.updatedArticle) {
+    if (opening.kind == OnlineExtrasItems::Opening::kUpdatedArticle) {
         if (CWnd* articleWindow = GetParent())
-            articleWindow->PostMessage(VTM_SCROLLTOELEMENT, kMiniArticleElement, static_cast<LPARAM>(listed.position));
+            articleWindow->PostMessage(VTM_SCROLLTOELEMENT, kMiniArticleElement, static_cast<LPARAM>(opening.position));
         return;
     }
     try {
@@ -240,9 +205,9 @@ void COnlineExtrasWin::OpenItem(HTREEITEM item)
         BOOL read = FALSE;
         try {
             CFlagFile flags(m_flagPath.GetString());
-            read = flags.ReadRecordAt(listed.offset, record);
+            read = flags.ReadRecordAt(opening.offset, record);
         } catch (CFileException* e) {
-            AfxMessageBox(FlagFileErrorText(*e));
+            AfxMessageBox(FlagFileErrorText(e->m_cause));
             e->Delete();
             return;
         }

@@ -17,10 +17,9 @@
 // is rebuilt on "VTUpdateFlagFile".
 
 #include "article/OnlineExtrasTab.h"
+#include "onlinerules/OnlineExtrasItems.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
-
-#include <vector>
 
 class CPipeRecord;
 
@@ -52,18 +51,10 @@ private:
     int ListExtrasFrom(const CString& cache);
     int ListUpdatedArticles(const CString& cache, CReferenceList* list);
 
-    // What an item stands for: an extra (the offset of its record in the
-    // extras index) or an updated article (its position among them).
-    struct ListedItem {
-        bool updatedArticle = false;
-        LONG offset = 0;
-        int position = 0;
-    };
-
     DWORD m_article = 0;
     // The "flag.upd" the extras were listed from.
     CString m_flagPath;
-    // Item data n (from 1) names m_items[n - 1].
-    std::vector<ListedItem> m_items;
+    // What each item (its item data) stands for.
+    OnlineExtrasItems m_items;
     int m_lineCount = 0;
 };

@@ -1,8 +1,9 @@
 #include "online/ccloud.h"
 
 #include "content/CachePath.h"
-#include "online/CloudProfile.h"
-#include "online/DownloadLimits.h"
+#include "onlinerules/CloudProfile.h"
+#include "onlinerules/DownloadLimits.h"
+#include "onlinerules/DownloadProgress.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Environment.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Timers.h"
 #include "shell/rules/DiscLocator.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
@@ -57,7 +57,7 @@ void CCloud::StepSoonProc(HWND, UINT, UINT_PTR, DWORD)
     cloud->GuardedStep();
     // A step frees one ended request; those that ended in the same turn are
     // freed on the turns that follow.
-    if (!cloud->m_finished.empty())
+    if (cloud->m_queue.HasEnded())
         cloud->StepSoon();
 }
 
@@ -121,8 +121,8 @@ BOOL CCloud::QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UIN
     const DownloadLimits limits = DownloadLimitsFor(CacheNameOf(record->destination));
     record->sizeLimit = limits.sizeLimit;
     record->deadlineMs = limits.deadlineMs;
-    m_pending.push_back(std::make_unique<CCloudRequest>(std::move(record), notify ? notify->GetSafeHwnd() : nullptr,
-                                                        doneMessage, progressMessage));
+    m_queue.Add(std::make_unique<CCloudRequest>(std::move(record), notify ? notify->GetSafeHwnd() : nullptr,
+                                                doneMessage, progressMessage));
     GuardedStep();
     return TRUE;
 }
@@ -195,27 +195,18 @@ BOOL CCloud::TransferFile(const CString& address, CWnd* notify, UINT doneMessage
 
 void CCloud::PumpRequests()
 {
-    if (!m_finished.empty()) {
-        m_finished.pop_front();
-        if (--m_running <= 0) {
-            m_running = std::max(0, m_running);
-            if (m_running == 0)
-                SetState(ComputeState());
-        }
-    }
-    if (m_running < m_limit && !m_pending.empty() && m_library) {
-        std::unique_ptr<CCloudRequest> request = std::move(m_pending.front());
-        m_pending.pop_front();
-        const bool wasIdle = m_running == 0;
-        ++m_running;
-        CCloudRequest& started = *request;
-        m_started.push_back(std::move(request));
-        if (wasIdle)
-            SetState(ComputeState());
-        if (m_library->RequestUrl(started.GetRequestUrl()) != netcode::kOk) {
-            Post(started.GetNotifyWnd(), started.GetNotifyMessage(), 0, 0);
-            OnRequestStatus(started, 0, 0);
-        }
+    if (m_queue.FreeOneEnded())
+        SetState(ComputeState());
+    if (!m_library)
+        return;
+    const DownloadQueue<CCloudRequest>::Start next = m_queue.StartNext();
+    if (!next.request)
+        return;
+    if (next.wasIdle)
+        SetState(ComputeState());
+    if (m_library->RequestUrl(next.request->GetRequestUrl()) != netcode::kOk) {
+        Post(next.request->GetNotifyWnd(), next.request->GetNotifyMessage(), 0, 0);
+        OnRequestStatus(*next.request, 0, 0);
     }
 }
 
@@ -236,17 +227,9 @@ void CCloud::RequestStatus(const CRequestNotice& notice)
     if (major == netcode::kProgress) {
         if (!request->GetProgressMessage())
             return;
-        const long expected = request->GetExpectedSize();
-        long bytes = minor;
-        int percent = -1;
-        if (expected == 0) {
-            percent = 100;
-        } else if (expected > 0) {
-            bytes = std::min(bytes, expected);
-            percent = static_cast<int>(static_cast<double>(bytes) / static_cast<double>(expected) * 100.0);
-        }
-        Post(request->GetNotifyWnd(), request->GetProgressMessage(), static_cast<WPARAM>(percent),
-             static_cast<LPARAM>(bytes));
+        const DownloadProgress progress = ProgressOf(request->GetExpectedSize(), minor);
+        Post(request->GetNotifyWnd(), request->GetProgressMessage(), static_cast<WPARAM>(progress.percent),
+             static_cast<LPARAM>(progress.bytes));
         return;
     }
     Post(request->GetNotifyWnd(), request->GetNotifyMessage(), static_cast<WPARAM>(major), static_cast<LPARAM>(minor));
@@ -255,12 +238,9 @@ void CCloud::RequestStatus(const CRequestNotice& notice)
 
 void CCloud::OnRequestStatus(CCloudRequest& request, long, long)
 {
-    auto it = std::find_if(m_started.begin(), m_started.end(), [&](const auto& r) { return r.get() == &request; });
-    if (it == m_started.end())
+    if (!m_queue.End(request))
         return;
-    (*it)->DetachNotifyWnd();
-    m_finished.push_back(std::move(*it));
-    m_started.erase(it);
+    request.DetachNotifyWnd();
     StepSoon();
 }
 
@@ -268,23 +248,15 @@ void CCloud::CancelRequestsFor(HWND notify)
 {
     if (!notify)
         return;
-    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
-                                   [&](const auto& r) { return r->GetNotifyWnd() == notify; }),
-                    m_pending.end());
-    for (auto it = m_started.begin(); it != m_started.end();) {
-        if ((*it)->GetNotifyWnd() != notify) {
-            ++it;
-            continue;
-        }
+    const auto ofWindow = [notify](const CCloudRequest& request) { return request.GetNotifyWnd() == notify; };
+    for (CCloudRequest* stopped : m_queue.Withdraw(ofWindow)) {
         if (m_library)
-            m_library->CancelRequest((*it)->GetRequestUrl());
-        (*it)->DetachNotifyWnd();
-        m_finished.push_back(std::move(*it));
-        it = m_started.erase(it);
+            m_library->CancelRequest(stopped->GetRequestUrl());
+        stopped->DetachNotifyWnd();
         StepSoon();
     }
-    for (const auto& request : m_finished) {
-        if (request->GetNotifyWnd() == notify)
-            request->DetachNotifyWnd();
-    }
+    m_queue.ForEachEnded([&](CCloudRequest& request) {
+        if (ofWindow(request))
+            request.DetachNotifyWnd();
+    });
 }

@@ -7,7 +7,6 @@
 #include "content/ContentServices.h"
 #include "content/clinerd.h"
 #include "online/ccloud.h"
-#include "onlinerules/MonthNames.h"
 #include "onlinerules/PlusLayout.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
@@ -16,29 +15,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
 
-#include <ctime>
 #include <memory>
 
 namespace {
-
-std::tm LocalParts(const CTime& time)
-{
-    const std::time_t when = time.GetTime();
-    std::tm parts{};
-    localtime_r(&when, &parts);
-    return parts;
-}
-
-// The first of the month, 00:00 local time.
-CTime FirstOfMonth(int year, int month)
-{
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = 1;
-    parts.tm_isdst = -1;
-    return CTime(std::mktime(&parts));
-}
 
 std::unique_ptr<CLineReadFile> OpenForReading(const CString& path)
 {
@@ -60,16 +39,15 @@ void RefuseChronologyFile(const ChronologyReading& reading, const CString& path)
 
 } // namespace
 
-CString CVTPlusMainWin::MonthChronologyPath() const
+CalendarMonth CVTPlusMainWin::ShownMonth() const
 {
-    const std::tm parts = LocalParts(m_monthShown);
-    return CacheFilePath(CacheFolder(), ChronologyFileName(parts.tm_year + 1900, parts.tm_mon + 1),
-                         CacheFileKind::Chronology);
+    return LocalMonthOf(m_monthShown.GetTime());
 }
 
-BOOL CVTPlusMainWin::IsMonthInBriefVisible() const
+CString CVTPlusMainWin::MonthChronologyPath() const
 {
-    return m_monthInBrief.GetSafeHwnd() && m_monthInBrief.IsWindowVisible();
+    const CalendarMonth shown = ShownMonth();
+    return CacheFilePath(CacheFolder(), ChronologyFileName(shown.year, shown.month), CacheFileKind::Chronology);
 }
 
 void CVTPlusMainWin::SetMonthInBriefText(const CString& markup)
@@ -78,10 +56,12 @@ void CVTPlusMainWin::SetMonthInBriefText(const CString& markup)
     m_monthInBrief.Invalidate();
 }
 
-void CVTPlusMainWin::ShowMonthInBrief(BOOL show)
+void CVTPlusMainWin::ShowChronologyView()
 {
-    m_monthInBrief.ShowWindow(show ? SW_SHOW : SW_HIDE);
-    m_chronologyCloseButton.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    const int monthInBrief = m_chronology.ShowsMonthInBrief() ? SW_SHOW : SW_HIDE;
+    m_monthInBrief.ShowWindow(monthInBrief);
+    m_chronologyCloseButton.ShowWindow(monthInBrief);
+    m_picture.ShowWindow(m_chronology.ShowsPicture(m_picture.HasPicture()) ? SW_SHOW : SW_HIDE);
 }
 
 void CVTPlusMainWin::EmptyDayIndex()
@@ -92,22 +72,22 @@ void CVTPlusMainWin::EmptyDayIndex()
 
 void CVTPlusMainWin::ShowMonth()
 {
-    m_selectedDay = -1;
+    const bool hadMonthInBrief = m_chronology.ShowsMonthInBrief();
+    const bool hadPicture = m_chronology.ShowsPicture(m_picture.HasPicture());
+    m_chronology.MonthChanged();
     const int middle = m_paneA.left + m_paneA.Width() / 2;
     const CRect caption(middle - 50, m_paneA.top - 18, middle + 50, m_paneA.top + 18);
     InvalidateRect(caption);
-    if (IsMonthInBriefVisible()) {
-        ShowMonthInBrief(FALSE);
+    if (hadMonthInBrief) {
         SetMonthInBriefText(CString());
         InvalidateRect(m_paneB);
     }
+    if (hadPicture)
+        InvalidateAround(m_picture);
+    m_picture.Clear();
+    ShowChronologyView();
     UpdateWindow();
     m_calendar.SetDate(m_monthShown);
-    if (m_picture.IsWindowVisible()) {
-        m_picture.ShowWindow(SW_HIDE);
-        InvalidateAround(m_picture);
-    }
-    m_picture.Clear();
     EmptyDayIndex();
     const CString path = MonthChronologyPath();
     if (std::unique_ptr<CLineReadFile> file = OpenForReading(path))
@@ -116,30 +96,20 @@ void CVTPlusMainWin::ShowMonth()
 
 void CVTPlusMainWin::GoToMonth(int year, int month)
 {
-    m_monthShown = FirstOfMonth(year, month);
+    m_monthShown = CTime(FirstOfMonth({year, month}));
     ShowMonth();
 }
 
 void CVTPlusMainWin::OnPreviousMonth()
 {
-    const std::tm parts = LocalParts(m_monthShown);
-    const int month = parts.tm_mon + 1;
-    const int year = parts.tm_year + 1900;
-    if (month == 1)
-        GoToMonth(year - 1, 12);
-    else
-        GoToMonth(year, month - 1);
+    const CalendarMonth before = MonthBefore(ShownMonth());
+    GoToMonth(before.year, before.month);
 }
 
 void CVTPlusMainWin::OnNextMonth()
 {
-    const std::tm parts = LocalParts(m_monthShown);
-    const int month = parts.tm_mon + 1;
-    const int year = parts.tm_year + 1900;
-    if (month == 12)
-        GoToMonth(year + 1, 1);
-    else
-        GoToMonth(year, month + 1);
+    const CalendarMonth after = MonthAfter(ShownMonth());
+    GoToMonth(after.year, after.month);
 }
 
 BOOL CVTPlusMainWin::ReadChronologyFile(CLineReadFile& file, const CString& path)
@@ -168,19 +138,15 @@ void CVTPlusMainWin::LoadMonthChronology()
 
 void CVTPlusMainWin::ShowDay(int day)
 {
-    if (m_picture.IsWindowVisible())
-        m_picture.ShowWindow(SW_HIDE);
-    const bool chosen = day >= 1 && day <= 31;
-    if (chosen != IsMonthInBriefVisible())
+    const bool hadMonthInBrief = m_chronology.ShowsMonthInBrief();
+    const bool chosen = m_chronology.ReportDay(day);
+    ShowChronologyView();
+    if (chosen != hadMonthInBrief)
         InvalidateRect(m_paneB);
-    m_selectedDay = chosen ? day : -1;
     if (!chosen)
         return;
     try {
-        bool empty = true;
-        for (const auto& offsets : m_days)
-            empty = empty && offsets.empty();
-        if (empty)
+        if (HasNoEvents(m_days))
             LoadMonthChronology();
         const auto& offsets = m_days[static_cast<size_t>(day)];
         if (!offsets.empty()) {
@@ -191,7 +157,8 @@ void CVTPlusMainWin::ShowDay(int day)
         } else {
             SetMonthInBriefText(CString());
         }
-        ShowMonthInBrief(TRUE);
+        m_chronology.DayShown();
+        ShowChronologyView();
     } catch (CException* e) {
         // The reader's message has been shown; the view keeps its state.
         e->Delete();
@@ -201,12 +168,10 @@ void CVTPlusMainWin::ShowDay(int day)
 void CVTPlusMainWin::OnChronologyClose()
 {
     SetMonthInBriefText(CString());
-    ShowMonthInBrief(FALSE);
+    m_chronology.Close();
+    ShowChronologyView();
     m_calendar.ClearSelection();
-    m_selectedDay = -1;
     InvalidateRect(m_paneB);
-    if (m_picture.HasPicture())
-        m_picture.ShowWindow(SW_SHOW);
 }
 
 void CVTPlusMainWin::PlacePicture()
@@ -230,7 +195,8 @@ void CVTPlusMainWin::ShowChronologyGraphic(CLineReadFile& file, const CString& p
     if (!CFile::GetStatus(picture.path.GetString(), status) || !m_picture.LoadPicture(picture.path))
         return;
     PlacePicture();
-    m_picture.ShowWindow(SW_SHOW);
+    m_chronology.PictureArrived();
+    ShowChronologyView();
 }
 
 void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
@@ -246,8 +212,8 @@ void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
     if (!m_picture.LoadPicture(picture.path))
         return;
     PlacePicture();
-    if (!IsMonthInBriefVisible())
-        m_picture.ShowWindow(SW_SHOW);
+    m_chronology.PictureArrived();
+    ShowChronologyView();
 }
 
 BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName)
@@ -271,17 +237,14 @@ BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
             if (cloud->DownloadFile(picture.address, displayName, progress))
                 ShowDownloadedGraphic(picture.path);
         }
-        const CString name = CacheNameOf(path);
-        const int month = MonthOfAbbreviation(name.Left(3));
-        if (month == 0 || !IsCacheFileName(name, CacheFileKind::Chronology)) {
+        const std::optional<CalendarMonth> month = MonthOfChronologyFile(CacheNameOf(path));
+        if (!month) {
             CString text;
             text.Format("Veltrane Chronology file error: unable to determine month from %s", path.GetString());
             AfxMessageBox(text);
             return FALSE;
         }
-        const int year = atoi(name.Mid(3, 4).GetString());
-        const std::tm shown = LocalParts(m_monthShown);
-        if (month == shown.tm_mon + 1 && year == shown.tm_year + 1900)
+        if (*month == ShownMonth())
             return ReadChronologyFile(*file, path);
         return TRUE;
     } catch (CException* e) {

@@ -16,8 +16,6 @@
 #include "toolkit/cdib.h"
 #include "toolkit/palsel.h"
 
-#include <ctime>
-
 namespace {
 
 constexpr WORD kFrameColour = 37;
@@ -63,6 +61,16 @@ void Line(CDC& dc, int x1, int y1, int x2, int y2)
 {
     dc.MoveTo(x1, y1);
     dc.LineTo(x2, y2);
+}
+
+void Connector(CDC& dc, const PlusConnectorLine& line, COLORREF colour)
+{
+    CPen pen(PS_SOLID, 2, colour);
+    CPen* previous = dc.SelectObject(&pen);
+    dc.MoveTo(line.start.x, line.start.y);
+    dc.LineTo(line.bend.x, line.bend.y);
+    dc.LineTo(line.end.x, line.end.y);
+    dc.SelectObject(previous);
 }
 
 CRect Grown(CRect rect, int by)
@@ -175,35 +183,18 @@ void CVTPlusMainWin::OnPaint()
     CPaintDC dc(this);
     CSecondPaletteDC palette(&dc, TRUE);
     DrawPaneFrame(dc, m_paneA);
-    if (IsMonthInBriefVisible())
+    if (m_chronology.ShowsMonthInBrief())
         DrawPaneFrame(dc, m_paneB);
     DrawPaneFrame(dc, m_paneC);
     DrawPaneFrame(dc, m_paneD);
 
-    for (size_t n = 0; n < m_pages.size(); ++n) {
-        if (!m_pages[n].IsWindowVisible())
-            continue;
-        const CRect k = ChildRect(m_categoryButtons[n]);
-        const CRect p = ChildRect(m_pages[n]);
-        const int x = p.left + (k.left - p.left) / 2;
-        const int y = k.top + k.Height() / 2;
-        CPen pen(PS_SOLID, 2, PALETTEINDEX(kConnector));
-        CPen* previous = dc.SelectObject(&pen);
-        Line(dc, x, p.top, x, y);
-        dc.LineTo(k.left, y);
-        dc.SelectObject(previous);
-        break;
-    }
-    if (CPartnerLibraryWin* popup = GetPartnerPopup()) {
-        const CRect e = ChildRect(m_categoryButtons[3]);
-        const int y = e.top + e.Height() / 2 + 1;
-        CPen pen(PS_SOLID, 2, kPopupConnector);
-        CPen* previous = dc.SelectObject(&pen);
-        Line(dc, e.right, y, ChildRect(*popup).left, y);
-        dc.SelectObject(previous);
-    }
+    if (const int shown = m_pagesShown.Shown(); shown != 0 && GetPage(shown).IsWindowVisible())
+        Connector(dc, PlusPageConnector(ChildRect(GetPage(shown)), ChildRect(GetCategoryButton(shown))),
+                  PALETTEINDEX(kConnector));
+    if (CPartnerLibraryWin* popup = GetPartnerPopup())
+        Connector(dc, PartnerConnector(ChildRect(m_categoryButtons[3]), ChildRect(*popup)), kPopupConnector);
     DrawControlFrame(dc, m_updatedArticles);
-    if (IsMonthInBriefVisible())
+    if (m_chronology.ShowsMonthInBrief())
         DrawControlFrame(dc, m_monthInBrief);
     if (m_updatesText.IsWindowVisible())
         DrawControlFrame(dc, m_updatesText);
@@ -226,10 +217,8 @@ void CVTPlusMainWin::OnPaint()
 
 void CVTPlusMainWin::DrawHeadings(CDC& dc)
 {
-    const std::time_t shown = m_monthShown.GetTime();
-    std::tm parts{};
-    localtime_r(&shown, &parts);
-    const CString caption = MonthCaption(parts.tm_year + 1900, parts.tm_mon + 1);
+    const CalendarMonth shown = ShownMonth();
+    const CString caption = MonthCaption(shown.year, shown.month);
     const int room = ChildRect(m_nextButton).left - ChildRect(m_previousButton).right - 2;
     CFont captionFont;
     CFont headingFont;
@@ -254,7 +243,7 @@ void CVTPlusMainWin::DrawHeadings(CDC& dc)
     dc.SetTextAlign(TA_LEFT | TA_BASELINE);
     dc.TextOut(articles.left - 2, (m_paneD.top + 4) + ((articles.top - 2) - (m_paneD.top + 4)) / 2 + raise,
                CString("UPDATED ARTICLES"));
-    if (IsMonthInBriefVisible()) {
+    if (m_chronology.ShowsMonthInBrief()) {
         dc.SetTextAlign(TA_LEFT | TA_TOP);
         const CRect close = ChildRect(m_chronologyCloseButton);
         CRect band(m_paneB.left + 6, m_paneB.top + 6, close.left, ChildRect(m_monthInBrief).top - 2);

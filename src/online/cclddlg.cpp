@@ -3,6 +3,7 @@
 #include "content/WindowProtocol.h"
 #include "content/conlinrf.h"
 #include "online/ccloud.h"
+#include "onlinerules/DownloadProgress.h"
 #include "platform/net/NetCodes.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
@@ -19,8 +20,6 @@ IMPLEMENT_DYNAMIC(CCloudDlg, CDialog)
 namespace {
 
 constexpr UINT kProgressId = 1008;
-constexpr int kMinimumRight = 470;
-constexpr int kBarWidth = 100;
 
 void RegisterProgressTemplate()
 {
@@ -168,9 +167,7 @@ BOOL CCloudDlg::OnInitDialog()
     PlaceOverStatusLine();
     CRect client;
     GetClientRect(&client);
-    const int x = std::max(static_cast<int>(client.right) - 2, kMinimumRight);
-    m_progress.Create(WS_CHILD | WS_VISIBLE, CRect(x - kBarWidth, client.top + 2, x, client.bottom - 1), this,
-                      kProgressId);
+    m_progress.Create(WS_CHILD | WS_VISIBLE, ProgressBarPlace(client), this, kProgressId);
     ShowWindow(SW_SHOW);
     if (!QueueRequest()) {
         m_ended = true;

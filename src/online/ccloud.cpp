@@ -1,8 +1,8 @@
 #include "online/ccloud.h"
 
 #include "content/WindowProtocol.h"
-#include "online/CloudIdentity.h"
-#include "online/CloudProfile.h"
+#include "onlinerules/CloudIdentity.h"
+#include "onlinerules/CloudProfile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Profile.h"
 #include "platform/net/CTrueIp.h"
@@ -57,9 +57,10 @@ CString FailureText(const char* format, long code)
 
 } // namespace
 
-CCloud::CCloud(CloudEnvironment environment) : m_env(std::move(environment))
+CCloud::CCloud(CloudEnvironment environment)
+    : m_env(std::move(environment)),
+      m_queue(static_cast<int>(AfxGetAppProfile().GetProfileInt(kSection, kConcurrent, 1)))
 {
-    m_limit = std::max(1, static_cast<int>(AfxGetAppProfile().GetProfileInt(kSection, kConcurrent, 1)));
     g_instance = this;
 }
 
@@ -74,14 +75,10 @@ CCloud::~CCloud()
         ::KillTimer(nullptr, m_stepSoon);
         m_stepSoon = 0;
     }
-    if (m_library) {
-        for (const auto& request : m_started)
-            m_library->CancelRequest(request->GetRequestUrl());
-    }
-    m_started.clear();
-    m_pending.clear();
-    m_finished.clear();
-    m_running = 0;
+    if (m_library)
+        m_queue.ForEachRunning(
+            [this](const CCloudRequest& request) { m_library->CancelRequest(request.GetRequestUrl()); });
+    m_queue.Clear();
     if (m_library) {
         ComputeState();
         // The system's line is never the program's to end; a line that may be
@@ -226,7 +223,7 @@ int CCloud::ComputeState()
     m_connected = code == 16422 || code == netcode::kConnected || code == netcode::kAlwaysConnected;
     if (!m_connected)
         return kOffline;
-    return m_running <= 0 ? kOnline : kBusy;
+    return m_queue.Running() <= 0 ? kOnline : kBusy;
 }
 
 void CCloud::SetState(int state)

@@ -19,12 +19,12 @@
 
 #include "online/CloudEnvironment.h"
 #include "online/CloudRequest.h"
+#include "onlinerules/DownloadQueue.h"
 #include "shell/rules/CloudBase.h"
 
 #include "platform/core/CString.h"
 #include "platform/ui/WinTypes.h"
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -96,7 +96,7 @@ public:
     // The file names downloaded in this run (for deletion).
     const std::vector<CString>& RunDownloads() const { return m_runDownloads; }
     BOOL IsIdentified() const { return m_identified; }
-    int RunningCount() const { return m_running; }
+    int RunningCount() const { return m_queue.Running(); }
     CTrueIp* Library() const { return m_library.get(); }
     CWnd* Frame() const;
     CWnd* StatusLine() const;
@@ -118,16 +118,10 @@ private:
     // the provider's software cannot connect or the user declines.
     BOOL OfferConnection();
     void OnRequestStatus(CCloudRequest& request, long major, long minor);
-    // The downloaded files of the cache folder that "all" deletes.
-    std::vector<CString> DownloadedFiles() const;
     CString ProviderConnectText() const;
 
     CloudEnvironment m_env;
-    std::deque<std::unique_ptr<CCloudRequest>> m_pending;
-    std::deque<std::unique_ptr<CCloudRequest>> m_finished;
-    std::vector<std::unique_ptr<CCloudRequest>> m_started;
-    int m_running = 0;
-    int m_limit = 1;
+    DownloadQueue<CCloudRequest> m_queue;
     std::unique_ptr<CTrueIp> m_library;
     BOOL m_identified = FALSE;
     BOOL m_cannotDisconnect = FALSE;

@@ -11,6 +11,7 @@
 #include "online/cptnlib.h"
 #include "onlinerules/CFlagFile.h"
 #include "onlinerules/CPipeRecord.h"
+#include "onlinerules/PlusLayout.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CBitmap.h"
@@ -55,8 +56,7 @@ constexpr std::array<CategoryButton, 4> kCategoryButtons = {{
     {"Web Sites", {57, 114, 186, 148}, 7536, 7534, 7535},
     {"Vovireza Razavud", {57, 162, 186, 195}, 7522, 7520, 7521},
 }};
-constexpr std::array<const char*, 3> kPageCaptions = {"AEONFOLD", "ONLINE LIBRARY", "WEB SITES"};
-constexpr std::array<const char*, 3> kPageCategories = {"oc", "ol", "ws"};
+constexpr std::array<const char*, PlusPages::kPageCount> kPageCaptions = {"AEONFOLD", "ONLINE LIBRARY", "WEB SITES"};
 
 // The bottom-left shadow corner of the first page: 2 x 2 cells of palette
 // entries 26, 55, 54 and 33 in an 8 x 8 pattern.
@@ -173,9 +173,10 @@ BOOL CVTPlusMainWin::CreateControls()
                                     b.pressed, b.checked, true, true))
             return FALSE;
     }
-    m_categoryButtons[0].SetCheck(TRUE);
     for (size_t n = 0; n < m_pages.size(); ++n) {
-        const DWORD style = WS_CHILD | (n == 0 ? WS_VISIBLE : 0);
+        const bool shown = m_pagesShown.IsShown(static_cast<int>(n + 1));
+        m_categoryButtons[n].SetCheck(shown);
+        const DWORD style = WS_CHILD | (shown ? WS_VISIBLE : 0);
         if (!m_pages[n].Create(CVTPlusTabWin::WindowClass(), kPageCaptions[n], style, kPageRect, this,
                                static_cast<UINT>(kAeonfoldPage + n)))
             return FALSE;
@@ -298,41 +299,29 @@ void CVTPlusMainWin::InvalidateAround(const CWnd& child)
     InvalidateRect(around);
 }
 
-void CVTPlusMainWin::ClearUpdatesText()
-{
-    CVTPlusEditStream empty;
-    empty.Begin();
-    empty.End();
-    empty.StreamInto(m_updatesText);
-}
-
 CRect CVTPlusMainWin::ConnectorArea() const
 {
-    const CRect page = ChildRect(m_pages[0]);
-    const CRect first = ChildRect(m_categoryButtons[0]);
-    return {page.left, first.top, first.left, page.top};
+    return PlusConnectorArea(ChildRect(m_pages[0]), ChildRect(m_categoryButtons[0]));
+}
+
+void CVTPlusMainWin::ShowPages()
+{
+    const int shown = m_pagesShown.Shown();
+    if (shown != 0)
+        m_pages[static_cast<size_t>(shown - 1)].ShowWindow(SW_SHOW);
+    for (size_t n = 0; n < m_pages.size(); ++n) {
+        const bool isShown = m_pagesShown.IsShown(static_cast<int>(n + 1));
+        if (!isShown)
+            m_pages[n].ShowWindow(SW_HIDE);
+        m_categoryButtons[n].SetCheck(isShown);
+    }
 }
 
 void CVTPlusMainWin::OnCategoryButton(UINT id)
 {
-    const size_t n = id - kAeonfoldButton;
-    if (n >= m_pages.size())
-        return;
-    if (m_pages[n].IsWindowVisible()) {
-        m_pages[n].ShowWindow(SW_HIDE);
-        m_categoryButtons[n].SetCheck(FALSE);
-    } else {
-        m_pages[n].ShowWindow(SW_SHOW);
-        m_categoryButtons[n].SetCheck(TRUE);
-        for (size_t other = 0; other < m_pages.size(); ++other) {
-            if (other != n && m_pages[other].IsWindowVisible()) {
-                m_pages[other].ShowWindow(SW_HIDE);
-                m_categoryButtons[other].SetCheck(FALSE);
-                break;
-            }
-        }
+    if (m_pagesShown.PressCategory(static_cast<int>(id - kAeonfoldButton) + 1))
         DestroyPartnerPopup();
-    }
+    ShowPages();
     const CRect area = ConnectorArea();
     InvalidateRect(area);
 }
@@ -341,8 +330,8 @@ void CVTPlusMainWin::OnPageClosed()
 {
     const CRect area = ConnectorArea();
     InvalidateRect(area);
-    for (size_t n = 0; n < m_pages.size(); ++n)
-        m_categoryButtons[n].SetCheck(FALSE);
+    m_pagesShown.PageClosed();
+    ShowPages();
 }
 
 LRESULT CVTPlusMainWin::OnParentNotify(WPARAM wParam, LPARAM lParam)
@@ -372,10 +361,8 @@ LRESULT CVTPlusMainWin::OnUpdateFlagFile(WPARAM, LPARAM)
             CString category;
             if (!record.GetCategoryField(category))
                 continue;
-            for (size_t n = 0; n < kPageCategories.size(); ++n) {
-                if (category.CompareNoCase(kPageCategories[n]) == 0)
-                    m_pages[n].AddRecord(record);
-            }
+            if (const int page = PlusPageOfCategory(category))
+                GetPage(page).AddRecord(record);
         }
     } catch (CException* e) {
         // A missing or malformed index leaves the pages with what was read.
@@ -458,24 +445,17 @@ CPoint CVTPlusMainWin::GetPartnerLibraryPosition(CSize popup) const
 {
     CRect client;
     GetClientRect(&client);
-    const CRect button = ChildRect(m_categoryButtons[3]);
-    int y = (client.Height() - popup.cy) / 3;
-    y = std::max(std::min(y, static_cast<int>(button.top)), 10);
-    const int x = button.right + ((m_paneA.left - button.right) / 4) * 3;
-    return {x, y};
+    return PartnerLibraryPosition(client.Height(), popup, ChildRect(m_categoryButtons[3]), m_paneA.left);
 }
 
 void CVTPlusMainWin::OnPartnerButton()
 {
-    if (GetPartnerPopup()) {
+    if (!m_pagesShown.PressPartner(GetPartnerPopup() != nullptr)) {
         DestroyPartnerPopup();
         return;
     }
     try {
-        for (size_t n = 0; n < m_pages.size(); ++n) {
-            m_pages[n].ShowWindow(SW_HIDE);
-            m_categoryButtons[n].SetCheck(FALSE);
-        }
+        ShowPages();
         const CRect area = ConnectorArea();
         InvalidateRect(area);
         // The popup deletes itself when its window goes, and also when the
@@ -506,8 +486,7 @@ LRESULT CVTPlusMainWin::OnPartnerDisplaying(WPARAM wParam, LPARAM)
             control->EnableWindow(enable);
     }
     m_categoryButtons[3].SetCheck(wParam != 0);
-    const CRect button = ChildRect(m_categoryButtons[3]);
-    const CRect band(button.right, button.top, m_paneB.left, button.bottom);
+    const CRect band = PartnerConnectorBand(ChildRect(m_categoryButtons[3]), m_paneB.left);
     InvalidateRect(band);
     return 0;
 }

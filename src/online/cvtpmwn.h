@@ -20,14 +20,22 @@
 // The window's work is split over cvtpmwn.cpp (creation, pages, items,
 // popup, activation), PlusPaint.cpp (layout and painting),
 // PlusChronology.cpp (calendar, days and picture) and PlusUpdates.cpp (the
-// updates pane and the downloads).
+// updates pane and the downloads). What shows after a step (the pages, the
+// updates pane, the updated articles) and the numbers of the layout are the
+// rules' (PlusPages, PlusUpdatesPane, PlusUpdatedArticles, PlusChronologyView,
+// PlusLayout, CalendarMonth); the window carries out what they answer.
 
 #include "online/ccalwin.h"
 #include "online/cvtpedit.h"
 #include "online/cvtplist.h"
 #include "online/cvtppwn.h"
 #include "media/cmartthb.h"
+#include "onlinerules/CalendarMonth.h"
 #include "onlinerules/ChronologyFile.h"
+#include "onlinerules/PlusArticleList.h"
+#include "onlinerules/PlusChronologyView.h"
+#include "onlinerules/PlusPages.h"
+#include "onlinerules/PlusUpdatesPane.h"
 #include "platform/core/CTime.h"
 #include "shell/CPalMnWn.h"
 #include "shell/rules/cwayback.h"
@@ -77,7 +85,9 @@ public:
         kPicture = 21,
     };
     // What pane C shows.
-    enum UpdatesState { kNothingShown = 0, kPromptShown = 1, kMonthsShown = 2 };
+    static constexpr int kNothingShown = PlusUpdatesPane::kNothingShown;
+    static constexpr int kPromptShown = PlusUpdatesPane::kPromptShown;
+    static constexpr int kMonthsShown = PlusUpdatesPane::kMonthsShown;
 
     CVTPlusMainWin();
     ~CVTPlusMainWin() override;
@@ -122,9 +132,9 @@ public:
     CVTPlusPictureWin& GetPicture() { return m_picture; }
     CMiniArticleThumbnail& GetMonthInBrief() { return m_monthInBrief; }
     CPartnerLibraryWin* GetPartnerPopup() const;
-    int GetUpdatesState() const { return m_updatesState; }
+    int GetUpdatesState() const { return m_updatesPane.GetState(); }
     const CTime& GetMonthShown() const { return m_monthShown; }
-    int GetSelectedDay() const { return m_selectedDay; }
+    int GetSelectedDay() const { return m_chronology.SelectedDay(); }
     const ChronologyDayIndex& GetDayIndex() const { return m_days; }
     CRect GetPaneA() const { return m_paneA; }
 
@@ -146,9 +156,12 @@ private:
     LRESULT OnUpdateFlagFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnPartnerDisplaying(WPARAM wParam, LPARAM lParam);
     void OnPageClosed();
+    // Shows the page the rules have on show, hides the others, and checks its button alone.
+    void ShowPages();
     void OpenRecord(const CPipeRecord& record);
     void DestroyPartnerPopup();
     CPoint GetPartnerLibraryPosition(CSize popup) const;
+    CalendarMonth ShownMonth() const;
     CRect ConnectorArea() const;
     void PushGoBackEntry(std::unique_ptr<CHistoryItem> entry);
     CString CacheFolder() const;
@@ -172,8 +185,9 @@ private:
     void ShowDownloadedGraphic(const CString& path);
     void PlacePicture();
     void SetMonthInBriefText(const CString& markup);
-    void ShowMonthInBrief(BOOL show);
-    BOOL IsMonthInBriefVisible() const;
+    // Shows and hides the month in brief, its close button and the picture
+    // as the calendar panes' rules have them.
+    void ShowChronologyView();
     void EmptyDayIndex();
 
     // PlusUpdates.cpp
@@ -185,22 +199,20 @@ private:
     // the updated articles are decided again from what is left in the cache.
     LRESULT OnDownloadsDeleted(WPARAM wParam, LPARAM lParam);
     void OnMonthListSelChange();
-    void ShowUpdatePrompt(const std::vector<CString>& lines);
-    // After the months' downloads: what arrived, in the updates text.
-    void ShowDownloadSummary(const std::vector<CString>& lines);
-    // Streams the lines into the updates pane and shows it.
-    void ShowUpdatesLines(const std::vector<CString>& lines);
-    void DownloadMonths(const std::vector<int>& items, UINT buttonToHide);
-    void ClearUpdatesText();
+    // Shows and hides the updates pane's controls and streams its text as
+    // the pane's rules have them.
+    void ShowUpdatesPane();
+    void DownloadMonths(const std::vector<int>& items, PlusUpdatesPane::DownloadButton pressed);
 
     std::array<CDibButton, 4> m_categoryButtons;
-    std::array<CVTPlusTabWin, 3> m_pages;
+    std::array<CVTPlusTabWin, PlusPages::kPageCount> m_pages;
+    PlusPages m_pagesShown;
     CRect m_paneA{257, 36, 459, 261};
     CCalandarWin m_calendar;
     CTime m_monthShown;
     CDibButton m_previousButton;
     CDibButton m_nextButton;
-    int m_selectedDay = -1;
+    PlusChronologyView m_chronology;
     CRect m_paneB{457, 36, 767, 261};
     CMiniArticleThumbnail m_monthInBrief;
     CDibButton m_chronologyCloseButton;
@@ -211,9 +223,10 @@ private:
     CDibButton m_updateButton;
     CDibButton m_downloadButton;
     CDibButton m_downloadAllButton;
-    int m_updatesState = kNothingShown;
+    PlusUpdatesPane m_updatesPane;
     CRect m_paneD{457, 275, 767, 464};
     CVTListWnd m_updatedArticles;
+    PlusUpdatedArticles m_listedArticles;
     CVTPlusPictureWin m_picture;
     bool m_firstActivation = true;
 };

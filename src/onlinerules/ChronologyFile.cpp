@@ -4,6 +4,7 @@
 #include "content/clinerd.h"
 #include "onlinerules/MonthNames.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -121,4 +122,9 @@ CString ChronologyFileName(int year, int month)
     CString name;
     name.Format("%s%d.wuc", MonthAbbreviation(month), year);
     return name;
+}
+
+bool HasNoEvents(const ChronologyDayIndex& days)
+{
+    return std::all_of(days.begin(), days.end(), [](const std::vector<LONG>& offsets) { return offsets.empty(); });
 }

@@ -30,6 +30,9 @@ struct ChronologyReading {
     ChronologyDayIndex days;  // empty unless complete
 };
 
+// True when no day of the index has an event line (a month not read yet).
+bool HasNoEvents(const ChronologyDayIndex& days);
+
 // Reads the index from the start of the open file; `path` names it in the
 // messages.
 ChronologyReading ReadChronologyIndex(CLineReadFile& file, const CString& path);

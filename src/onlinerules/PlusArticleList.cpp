@@ -2,6 +2,7 @@
 
 #include "content/clinerd.h"
 #include "content/crin.h"
+#include "onlinerules/MiniArticleFile.h"
 #include "platform/core/CFile.h"
 
 #include <cctype>
@@ -91,4 +92,33 @@ PlusArticleListing ReadPlusArticleList(const char* path)
         return Refused(CString());
     }
     return listing;
+}
+
+PlusArticleListing ReadUpdatedArticleFile(const char* path)
+{
+    PlusArticleListing listing = ReadPlusArticleList(path);
+    if (listing.status != PlusArticleListing::Read)
+        return listing;
+    const MiniArticleListing whole = ReadMiniArticleFile(path, 0);
+    if (whole.status == MiniArticleListing::Malformed) {
+        listing.status = PlusArticleListing::Malformed;
+        listing.message = whole.message;
+        listing.articles.clear();
+    }
+    return listing;
+}
+
+bool RemovesRefusedFile(const PlusArticleListing& listing)
+{
+    return listing.status == PlusArticleListing::Malformed;
+}
+
+std::vector<PlusArticle> PlusUpdatedArticles::Add(const std::vector<PlusArticle>& listed)
+{
+    std::vector<PlusArticle> fresh;
+    for (const PlusArticle& article : listed) {
+        if (m_listed.insert(article.rin).second)
+            fresh.push_back(article);
+    }
+    return fresh;
 }

@@ -10,6 +10,7 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <set>
 #include <vector>
 
 struct PlusArticle {
@@ -29,3 +30,24 @@ struct PlusArticleListing {
 };
 
 PlusArticleListing ReadPlusArticleList(const char* path);
+
+// The articles the Plus window lists from one file: the list section as
+// above, and when that is whole the whole file checked too, so that a file
+// cut short after its list is refused.
+PlusArticleListing ReadUpdatedArticleFile(const char* path);
+// A damaged file leaves the cache, so that no later run reads it; a file
+// that could not be opened stays.
+bool RemovesRefusedFile(const PlusArticleListing& listing);
+
+// The updated articles listed so far: an article is listed at most once,
+// whichever files name it.
+class PlusUpdatedArticles {
+public:
+    // The articles of `listed` not listed yet, in their order; they count as
+    // listed from now on.
+    std::vector<PlusArticle> Add(const std::vector<PlusArticle>& listed);
+    void Clear() { m_listed.clear(); }
+
+private:
+    std::set<DWORD> m_listed;
+};

@@ -17,6 +17,36 @@ CRect PlusPicturePlace(const CRect& paneA, const CRect& paneD, CSize picture)
             std::min(paneA.top + picture.cy + 6, paneA.bottom - 6)};
 }
 
+CPoint PartnerLibraryPosition(int clientHeight, CSize popup, const CRect& partnerButton, int paneALeft)
+{
+    const int y = std::max(std::min((clientHeight - popup.cy) / 3, partnerButton.top), 10);
+    const int x = partnerButton.right + ((paneALeft - partnerButton.right) / 4) * 3;
+    return {x, y};
+}
+
+CRect PlusConnectorArea(const CRect& pages, const CRect& firstButton)
+{
+    return {pages.left, firstButton.top, firstButton.left, pages.top};
+}
+
+PlusConnectorLine PlusPageConnector(const CRect& page, const CRect& button)
+{
+    const int x = page.left + (button.left - page.left) / 2;
+    const int y = button.top + button.Height() / 2;
+    return {{x, page.top}, {x, y}, {button.left, y}};
+}
+
+CRect PartnerConnectorBand(const CRect& partnerButton, int paneBLeft)
+{
+    return {partnerButton.right, partnerButton.top, paneBLeft, partnerButton.bottom};
+}
+
+PlusConnectorLine PartnerConnector(const CRect& partnerButton, const CRect& popup)
+{
+    const int y = partnerButton.top + partnerButton.Height() / 2 + 1;
+    return {{partnerButton.right, y}, {partnerButton.right, y}, {popup.left, y}};
+}
+
 PlusLayout LayOutPlusWindow(int cx, int cy, int pagesTop, const PlusControlSizes& sizes)
 {
     PlusLayout out;

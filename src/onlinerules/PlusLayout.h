@@ -38,3 +38,28 @@ struct PlusLayout {
 PlusLayout LayOutPlusWindow(int cx, int cy, int pagesTop, const PlusControlSizes& sizes);
 // The month picture's place for its size, beside pane A within pane D's right edge.
 CRect PlusPicturePlace(const CRect& paneA, const CRect& paneD, CSize picture);
+
+// The partner library popup's top-left corner for its size: a third of the
+// room below it down from the client's top, no lower than its button's top
+// and no higher than 10; three quarters of the way from the button's right
+// edge to pane A.
+CPoint PartnerLibraryPosition(int clientHeight, CSize popup, const CRect& partnerButton, int paneALeft);
+// The area the line from a category button to the list pages runs in: from
+// the pages' left edge to the first button's left edge, between that
+// button's top and the pages' top.
+CRect PlusConnectorArea(const CRect& pages, const CRect& firstButton);
+// The line from the page on show to its button: down from the pages' top
+// halfway between their left edge and the button's, then across to the
+// button's middle.
+struct PlusConnectorLine {
+    CPoint start;
+    CPoint bend;
+    CPoint end;
+};
+PlusConnectorLine PlusPageConnector(const CRect& page, const CRect& button);
+// The band between the partner button and pane B, where the popup's
+// connector runs.
+CRect PartnerConnectorBand(const CRect& partnerButton, int paneBLeft);
+// The popup's connector: across from the button's right edge to the popup's
+// left edge, one pixel below the button's middle.
+PlusConnectorLine PartnerConnector(const CRect& partnerButton, const CRect& popup);

@@ -2,6 +2,7 @@
 
 #include "content/CachePath.h"
 #include "onlinerules/MonthNames.h"
+#include "onlinerules/cupdfile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,4 +117,50 @@ MonthListing ListMonthsToDownload(const MonthSlots& chronologies, const MonthSlo
         months.resize(kMaxMonths);
     listing.months = std::move(months);
     return listing;
+}
+
+MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& cache)
+{
+    MonthSlots chronologies;
+    MonthSlots updates;
+    for (int m = 0; m < 12; ++m) {
+        COnlineUpdateEntry entry;
+        if (index.GetChronologyEntry(m, entry) && entry.NeedsDownload(cache))
+            chronologies[static_cast<size_t>(m)] = entry.GetName();
+        if (index.GetUpdateEntry(m, entry) && entry.NeedsDownload(cache))
+            updates[static_cast<size_t>(m)] = entry.GetName();
+    }
+    return ListMonthsToDownload(chronologies, updates);
+}
+
+CString MonthFile::Name() const
+{
+    return month + (chronology ? " Chronology" : " Update");
+}
+
+CString MonthFile::ProgressText() const
+{
+    CString text;
+    text.Format("Downloading %s file.  Please wait...", Name().GetString());
+    return text;
+}
+
+CacheFileKind MonthFile::Kind() const
+{
+    return chronology ? CacheFileKind::Chronology : CacheFileKind::MiniArticles;
+}
+
+std::vector<MonthFile> FilesOfMonth(const CString& month, DWORD packedSlots)
+{
+    std::vector<MonthFile> files;
+    if (const int c = DownloadMonth::ChronologySlotOf(packedSlots); c >= 0)
+        files.push_back({true, c, month});
+    if (const int u = DownloadMonth::UpdateSlotOf(packedSlots); u >= 0)
+        files.push_back({false, u, month});
+    return files;
+}
+
+bool FindMonthFileEntry(const COnlineUpdateFile& index, const MonthFile& file, COnlineUpdateEntry& entry)
+{
+    return file.chronology ? index.GetChronologyEntry(file.slot, entry) : index.GetUpdateEntry(file.slot, entry);
 }

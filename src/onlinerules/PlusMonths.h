@@ -7,6 +7,7 @@
 // twelve, each with its chronology and update slot packed into one word
 // (low and high 16 bits, 0xFFFF for a file that needs no download).
 
+#include "content/CachePath.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
@@ -38,3 +39,29 @@ using MonthSlots = std::array<std::optional<CString>, 12>;
 // file name that is not the cache's name of a monthly file, abandons the
 // whole listing with its message and no months.
 MonthListing ListMonthsToDownload(const MonthSlots& chronologies, const MonthSlots& updates);
+
+class COnlineUpdateEntry;
+class COnlineUpdateFile;
+
+// The months the updates index offers, with the files whose copies in the
+// cache folder are missing or older.
+MonthListing MonthsNewerOnline(const COnlineUpdateFile& index, const CString& cache);
+
+// One file of a listed month to fetch: the month's chronology or its
+// update, by its slot in the index, shown to the user as "<month>
+// Chronology" or "<month> Update" with the month as the list gives it.
+struct MonthFile {
+    bool chronology = false;
+    int slot = -1;
+    CString month;
+
+    CString Name() const;
+    // "Downloading <name> file.  Please wait..."
+    CString ProgressText() const;
+    CacheFileKind Kind() const;
+};
+
+// The files of a month list item, the chronology first.
+std::vector<MonthFile> FilesOfMonth(const CString& month, DWORD packedSlots);
+// The index entry of the file; false when the index has none.
+bool FindMonthFileEntry(const COnlineUpdateFile& index, const MonthFile& file, COnlineUpdateEntry& entry);

@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "online/cupdfile.h"
+#include "onlinerules/cupdfile.h"
 #include "onlinerules/PlusMonths.h"
 #include "platform/core/Exceptions.h"
 

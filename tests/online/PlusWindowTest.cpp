@@ -375,6 +375,36 @@ TEST_F(PlusWindowTest, TheCalendarMovesBetweenMonthsAndShowsADaysEvents)
         EXPECT_TRUE(day.empty());
 }
 
+TEST_F(PlusWindowTest, DownloadsDeletedWhileTheWindowIsHiddenTakeTheMonthInBriefAndThePictureWithThem)
+{
+    // Another main window is on show when the downloads go.
+    const auto deleteWhileHidden = [this] {
+        plus.ShowWindow(SW_HIDE);
+        std::filesystem::remove(cacheDir + "mar1997.wuc");
+        std::filesystem::remove(cacheDir + "mar1997.gif");
+        plus.SendMessage(CCloud::DownloadsDeletedMessage());
+        plus.ShowWindow(SW_SHOW);
+    };
+    WriteCache("mar1997.wuc", Chronology("http://elsewhere/pictures/mar1997.gif"));
+    WriteCache("mar1997.gif", kGif);
+    plus.GoToMonth(1997, 3);
+    ASSERT_TRUE(plus.GetPicture().IsWindowVisible());
+    deleteWhileHidden();
+    EXPECT_FALSE(plus.GetPicture().IsWindowVisible());
+    EXPECT_FALSE(plus.GetPicture().HasPicture());
+
+    WriteCache("mar1997.wuc", Chronology("http://elsewhere/pictures/mar1997.gif"));
+    WriteCache("mar1997.gif", kGif);
+    plus.GoToMonth(1997, 3);
+    plus.ShowDay(5);
+    ASSERT_TRUE(plus.GetMonthInBrief().IsWindowVisible());
+    deleteWhileHidden();
+    EXPECT_FALSE(plus.GetMonthInBrief().IsWindowVisible());
+    EXPECT_EQ(std::string(plus.GetMonthInBrief().GetStatusText()), "");
+    EXPECT_EQ(plus.GetSelectedDay(), -1);
+    EXPECT_FALSE(plus.GetPicture().IsWindowVisible());
+}
+
 TEST_F(PlusWindowTest, AMalformedChronologyIsRefusedWithItsMessage)
 {
     uitest::MessageBoxScript boxes;

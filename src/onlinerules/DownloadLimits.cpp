@@ -1,7 +1,7 @@
-#include "online/DownloadLimits.h"
+#include "onlinerules/DownloadLimits.h"
 
 #include "content/CachePath.h"
-#include "online/CloudProfile.h"
+#include "onlinerules/CloudProfile.h"
 #include "platform/core/Profile.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // universal time whatever the process's time zone, and which files need a
 // download.
 
-#include "online/cupdfile.h"
+#include "onlinerules/cupdfile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // file's kind (the smallest for a name of no kind), the deadline, and the
 // defaults kept for settings that are 0, negative or no number.
 
-#include "online/DownloadLimits.h"
+#include "onlinerules/DownloadLimits.h"
 #include "platform/core/Profile.h"
 #include "support/TempFolder.h"
 

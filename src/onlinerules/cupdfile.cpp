@@ -1,4 +1,4 @@
-#include "online/cupdfile.h"
+#include "onlinerules/cupdfile.h"
 
 #include "content/CachePath.h"
 #include "content/clinerd.h"

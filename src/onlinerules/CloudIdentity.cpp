@@ -1,4 +1,4 @@
-#include "online/CloudIdentity.h"
+#include "onlinerules/CloudIdentity.h"
 
 #include "platform/core/PathResolver.h"
 #include "platform/core/Profile.h"

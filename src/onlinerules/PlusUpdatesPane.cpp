@@ -1,0 +1,108 @@
+#include "onlinerules/PlusUpdatesPane.h"
+
+#include "onlinerules/UpdateStamp.h"
+
+namespace {
+
+constexpr const char* kAskToDownload = "Do you wish to download?";
+
+CString Span(const std::vector<CString>& months)
+{
+    return months.size() == 1 ? months.front() : months.front() + " to " + months.back();
+}
+
+} // namespace
+
+std::vector<CString> UpdatePromptLines(bool indexPresent, std::optional<std::time_t> lastUpdate, std::time_t now)
+{
+    if (!indexPresent || !lastUpdate)
+        return {"Update information is not current.", kAskToDownload};
+    const long days = CalendarDaysBetween(*lastUpdate, now);
+    if (days <= 0)
+        return {};
+    CString text;
+    text.Format(days == 1 ? "You have not updated in %ld day." : "You have not updated in %ld days.", days);
+    return {text, kAskToDownload};
+}
+
+void PlusDownloadReport::Count(const MonthFile& file, bool arrived)
+{
+    if (!arrived)
+        missed.push_back(file.Name());
+    else
+        (file.chronology ? chronologies : updates).push_back(file.month);
+}
+
+std::vector<CString> PlusDownloadReport::Lines() const
+{
+    std::vector<CString> lines;
+    if (monthsAsked == 0)
+        return lines;
+    if (chronologies.empty() && updates.empty()) {
+        lines.push_back("Nothing arrived from Veltrane Online.");
+    } else {
+        lines.push_back("Downloaded from Veltrane Online:");
+        if (!chronologies.empty())
+            lines.push_back("Chronology: " + Span(chronologies) + ".");
+        if (!updates.empty())
+            lines.push_back("Updated articles: " + Span(updates) + ".");
+    }
+    if (!missed.empty()) {
+        CString line = "Did not arrive: ";
+        for (size_t i = 0; i < missed.size(); ++i)
+            line += (i == 0 ? "" : ", ") + missed[i];
+        lines.push_back(line + ".");
+    }
+    return lines;
+}
+
+void PlusUpdatesPane::ShowPrompt(const std::vector<CString>& lines)
+{
+    m_text = lines;
+    if (lines.empty()) {
+        m_state = kNothingShown;
+        m_shown.text = false;
+        m_shown.updateButton = false;
+        return;
+    }
+    m_state = kPromptShown;
+    m_shown.text = true;
+    m_shown.updateButton = true;
+    m_shown.monthList = false;
+    m_shown.downloadAllButton = false;
+}
+
+void PlusUpdatesPane::StartUpdate()
+{
+    m_state = kNothingShown;
+    m_text.clear();
+    m_shown.text = false;
+    m_shown.updateButton = false;
+}
+
+void PlusUpdatesPane::ShowMonths(bool anyMonth)
+{
+    if (!anyMonth)
+        return;
+    m_state = kMonthsShown;
+    m_shown.text = false;
+    m_shown.updateButton = false;
+    m_shown.monthList = true;
+    m_shown.downloadAllButton = true;
+}
+
+void PlusUpdatesPane::StartDownload(DownloadButton pressed)
+{
+    m_state = kNothingShown;
+    m_shown.monthList = false;
+    (pressed == kDownloadAll ? m_shown.downloadAllButton : m_shown.downloadButton) = false;
+}
+
+void PlusUpdatesPane::ShowReport(const PlusDownloadReport& report)
+{
+    std::vector<CString> lines = report.Lines();
+    if (lines.empty())
+        return;
+    m_text = std::move(lines);
+    m_shown.text = true;
+}
