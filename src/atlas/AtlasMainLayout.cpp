@@ -2,7 +2,7 @@
 // those of the picture window, the locator and the panels on every size
 // change, and the painting of the tiles, the ruler strip and the connector.
 
-#include "atlas/AtlasLayout.h"
+#include "atlas/rules/AtlasLayout.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
 #include "atlas/catmnwn.h"
@@ -287,22 +287,13 @@ void CAtlasMainWin::DrawRulerStrip(CDC& dc, int h, const CRect& client)
 
 void CAtlasMainWin::DrawTabConnector(CDC& dc, int h)
 {
-    auto shown = [](const CWnd* panel) { return panel && panel->GetSafeHwnd() && panel->IsWindowVisible(); };
-    CPoint start;
-    bool searchHook = false;
-    if (shown(m_overlaysPanel.get())) {
-        start = m_anchors[OverlaysButton];
-    } else if (shown(m_legendPanel.get())) {
-        start = m_anchors[LegendButton];
-    } else if (shown(m_searchPanel.get())) {
-        start = m_anchors[SearchButton];
-        searchHook = IsWorldMap();
-    } else {
+    const std::optional<AtlasConnector> connector = ConnectorOf(PanelsPresence(), IsWorldMap());
+    if (!connector)
         return;
-    }
     CPen pen(PS_SOLID, kConnectorWidth, kConnector);
     CPen* previous = dc.SelectObject(&pen);
-    const std::vector<CPoint> line = atlaslayout::ConnectorLine(start, m_anchors[SearchButton], h, searchHook);
+    const std::vector<CPoint> line = atlaslayout::ConnectorLine(m_anchors[static_cast<std::size_t>(connector->from)], m_anchors[SearchButton], h,
+                                   connector->searchHook);
     dc.MoveTo(line.front().x, line.front().y);
     for (std::size_t i = 1; i < line.size(); ++i)
         dc.LineTo(line[i].x, line[i].y);

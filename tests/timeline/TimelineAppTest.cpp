@@ -28,7 +28,7 @@
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
-#include "timeline/CTimeFramePositionEntry.h"
+#include "timeline/rules/CTimeFramePositionEntry.h"
 #include "timeline/TimelineRegistration.h"
 #include "timeline/ctfmnwn.h"
 #include "timeline/ctfthumb.h"

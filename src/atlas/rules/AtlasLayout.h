@@ -82,6 +82,25 @@ std::vector<Tick> RulerTicks(const CRect& strip);
 // hook for the search panel on the world map, else an elbow.
 std::vector<CPoint> ConnectorLine(CPoint anchor, CPoint searchAnchor, int h, bool searchOnWorldMap);
 
+// The map search panel's controls in its client area: the entry line 10
+// pixels in from the sides, from 30 to 55 down, with its frame 3 pixels
+// round it and the "ENTER LOCATION" label 20 in and 20 above the frame;
+// CLOSE at (10, 60); the place list under the 85-pixel header.
+constexpr int kMapSearchHeader = 85;
+struct MapSearchPlaces {
+    CRect entry;
+    CRect entryFrame;
+    CPoint label;
+    CPoint close;
+    CRect list;
+};
+MapSearchPlaces PlaceMapSearchControls(const CRect& client);
+
+// The legend panel's CLOSE, and the header above the picture: the button's
+// height and 10 pixels.
+constexpr CPoint kLegendClosePlace{10, 5};
+inline int LegendHeaderHeight(int closeHeight) { return closeHeight + 10; }
+
 // The top-left corners of the background tiles: columns from h leftwards
 // (the rightmost ending at h) while x > 0, rows downwards while y < height.
 std::vector<CPoint> TileCorners(int h, int clientHeight, CSize tile);

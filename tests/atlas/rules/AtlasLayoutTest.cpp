@@ -1,7 +1,7 @@
 // The atlas window's geometry: the button column, the panels at two window
 // sizes, the picture's centring, the ruler and the connector lines.
 
-#include "atlas/AtlasLayout.h"
+#include "atlas/rules/AtlasLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +112,18 @@ TEST(AtlasLayoutTest, RulerTicksConnectorsAndTiles)
     ASSERT_EQ(tiles.size(), 6u);
     EXPECT_EQ(tiles[0], CPoint(50, 0));
     EXPECT_EQ(tiles[3], CPoint(-50, 0));
+}
+
+TEST(AtlasLayoutTest, MapSearchControlsUnderAndInItsHeader)
+{
+    const MapSearchPlaces places = PlaceMapSearchControls(CRect(0, 0, 183, 288));
+    EXPECT_EQ(places.entry, CRect(10, 30, 173, 55));
+    EXPECT_EQ(places.entryFrame, CRect(7, 27, 176, 58));
+    EXPECT_EQ(places.label, CPoint(20, 7));
+    EXPECT_EQ(places.close, CPoint(10, 60));
+    EXPECT_EQ(places.list, CRect(0, 85, 183, 288));
+    EXPECT_EQ(PlaceMapSearchControls(CRect(0, 0, 183, 40)).list, CRect(0, 85, 183, 85)) << "an empty list, not a negative one";
+    EXPECT_EQ(LegendHeaderHeight(21), 31);
 }
 
 } // namespace
