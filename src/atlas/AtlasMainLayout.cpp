@@ -167,42 +167,51 @@ void CAtlasMainWin::LayoutPictureWindow(BOOL create)
     CRect client;
     GetClientRect(&client);
     const atlaslayout::PictureArea area = atlaslayout::PictureAreaOf(client, HalfCaption(), m_iconSize.cy);
-    const int largestWidth = std::max(1, area.largest.cx);
-    const int largestHeight = std::max(1, area.largest.cy);
-    if (create) {
-        auto picture = std::make_unique<CGrfPictureWin>(kBarBackground, kBarThumb);
-        if (!picture->Create(this, largestWidth, largestHeight, m_document.get()))
-            return;
-        m_pictureWin = std::move(picture);
-        UpdateWindow();
-        std::unique_ptr<CPalette> palette = m_pictureWin->GetPicturePalette();
-        BuildPalette(palette.get());
-        if (IsWindowVisible())
-            RealizeOwnPalette(nullptr, FALSE, FALSE);
-    }
+    if (create && !CreatePictureWindow(area.largest))
+        return;
     if (m_pictureWin && m_pictureWin->GetSafeHwnd()) {
-        const CSize size = m_pictureWin->CalcWindowSize(largestWidth, largestHeight);
+        const CSize size = m_pictureWin->CalcWindowSize(area.largest.cx, area.largest.cy);
         m_picturePosition = atlaslayout::PicturePosition(area.area, size);
         MoveTo(*m_pictureWin, m_picturePosition, size);
         m_pictureWin->ShowWindow(SW_SHOW);
-        // A place's caption, placed when the map opened, stays on the map
-        // when its window is made smaller.
-        if (CWnd* caption = m_pictureWin->GetCaptionWindow(); caption && caption->GetSafeHwnd()) {
-            CRect rect;
-            caption->GetWindowRect(&rect);
-            m_pictureWin->ScreenToClient(&rect);
-            CRect client;
-            m_pictureWin->GetClientRect(&client);
-            const CRect inside = atlaslayout::KeepInside(rect, client);
-            if (inside != rect)
-                caption->MoveWindow(&inside, TRUE);
-        }
+        KeepCaptionOnMap();
     }
     if (m_locator && m_locator->GetSafeHwnd()) {
         const CSize size = m_locator->GetPictureSize();
-        MoveTo(*m_locator, CPoint(0, client.bottom - size.cy), size);
+        MoveTo(*m_locator, atlaslayout::LocatorPosition(client, size), size);
         m_locator->ShowWindow(SW_SHOW);
     }
+}
+
+BOOL CAtlasMainWin::CreatePictureWindow(CSize largest)
+{
+    auto picture = std::make_unique<CGrfPictureWin>(kBarBackground, kBarThumb);
+    if (!picture->Create(this, largest.cx, largest.cy, m_document.get()))
+        return FALSE;
+    m_pictureWin = std::move(picture);
+    UpdateWindow();
+    std::unique_ptr<CPalette> palette = m_pictureWin->GetPicturePalette();
+    BuildPalette(palette.get());
+    if (IsWindowVisible())
+        RealizeOwnPalette(nullptr, FALSE, FALSE);
+    return TRUE;
+}
+
+// A place's caption, placed when the map opened, stays on the map when its
+// window is made smaller.
+void CAtlasMainWin::KeepCaptionOnMap()
+{
+    CWnd* caption = m_pictureWin->GetCaptionWindow();
+    if (!caption || !caption->GetSafeHwnd())
+        return;
+    CRect rect;
+    caption->GetWindowRect(&rect);
+    m_pictureWin->ScreenToClient(&rect);
+    CRect client;
+    m_pictureWin->GetClientRect(&client);
+    const CRect inside = atlaslayout::KeepInside(rect, client);
+    if (inside != rect)
+        caption->MoveWindow(&inside, TRUE);
 }
 
 void CAtlasMainWin::PlaceStickyIcon()

@@ -137,6 +137,8 @@ private:
     void LayoutButtons();
     void LayoutRollButtons();
     void LayoutPictureWindow(BOOL create);
+    BOOL CreatePictureWindow(CSize largest);
+    void KeepCaptionOnMap();
     void PlaceStickyIcon();
     void LayoutSearchTab();
     void LayoutOverlaysTab();

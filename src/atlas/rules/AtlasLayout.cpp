@@ -75,8 +75,8 @@ PictureArea PictureAreaOf(const CRect& client, int h, int iconHeight)
 {
     const int top = iconHeight + kIconGap;
     return {CRect(h + kColumnOffset, top, client.right, client.bottom - kRulerHeight),
-            CSize(client.Width() - (kColumnOffset + h) - kRightMargin,
-                  client.Height() - kRulerHeight - top - kRightMargin)};
+            CSize(std::max(1, client.Width() - (kColumnOffset + h) - kRightMargin),
+                  std::max(1, client.Height() - kRulerHeight - top - kRightMargin))};
 }
 
 CPoint PicturePosition(const CRect& area, CSize size)

@@ -49,7 +49,7 @@ struct RollButtonPlaces {
 RollButtonPlaces PlaceRollButtons(const CRect& client, CSize sticky, CSize print);
 
 // The area the picture window is centred in and the largest picture
-// window that fits.
+// window that fits (at least 1 by 1).
 struct PictureArea {
     CRect area;
     CSize largest;
@@ -60,6 +60,8 @@ CPoint PicturePosition(const CRect& area, CSize size);
 // `rect` moved (not resized) so that it lies inside `area`, as far as it
 // fits: a place's caption on a map whose window became smaller.
 CRect KeepInside(const CRect& rect, const CRect& area);
+// The locator inset in the bottom-left corner.
+inline CPoint LocatorPosition(const CRect& client, CSize locator) { return {0, client.bottom - locator.cy}; }
 // The sticky-note icon just above the picture's top-left corner.
 CRect StickyIconRect(CPoint picture, CSize icon);
 

@@ -68,6 +68,11 @@ TEST(AtlasLayoutTest, PictureCentredBelowTheIconAndAboveTheRuler)
     const RollButtonPlaces roll = PlaceRollButtons(client, CSize(57, 40), CSize(56, 40));
     EXPECT_EQ(roll.sticky, CPoint(933, 640));
     EXPECT_EQ(roll.print, CPoint(872, 640));
+
+    // A window too small for a map still asks for a 1 by 1 picture window;
+    // the locator keeps to the bottom-left corner.
+    EXPECT_EQ(PictureAreaOf(CRect(0, 0, 100, 90), 150, 32).largest, CSize(1, 1));
+    EXPECT_EQ(LocatorPosition(client, CSize(140, 110)), CPoint(0, 590));
 }
 
 TEST(AtlasLayoutTest, ACaptionIsMovedBackInsideTheMap)
