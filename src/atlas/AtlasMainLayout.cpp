@@ -2,12 +2,12 @@
 // those of the picture window, the locator and the panels on every size
 // change, and the painting of the tiles, the ruler strip and the connector.
 
-#include "atlas/rules/AtlasLayout.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
 #include "atlas/catmnwn.h"
 #include "atlas/catmpsrc.h"
 #include "atlas/catovlay.h"
+#include "atlas/rules/AtlasLayout.h"
 #include "content/cgrfdoc.h"
 #include "media/CMEDCAP.h"
 #include "media/cgrfpcwn.h"
@@ -301,8 +301,8 @@ void CAtlasMainWin::DrawTabConnector(CDC& dc, int h)
         return;
     CPen pen(PS_SOLID, kConnectorWidth, kConnector);
     CPen* previous = dc.SelectObject(&pen);
-    const std::vector<CPoint> line = atlaslayout::ConnectorLine(m_anchors[static_cast<std::size_t>(connector->from)], m_anchors[SearchButton], h,
-                                   connector->searchHook);
+    const std::vector<CPoint> line = atlaslayout::ConnectorLine(m_anchors[static_cast<std::size_t>(connector->from)],
+                                                                m_anchors[SearchButton], h, connector->searchHook);
     dc.MoveTo(line.front().x, line.front().y);
     for (std::size_t i = 1; i < line.size(); ++i)
         dc.LineTo(line[i].x, line[i].y);

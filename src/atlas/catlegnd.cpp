@@ -1,7 +1,7 @@
 #include "atlas/catlegnd.h"
 
-#include "atlas/rules/AtlasLayout.h"
 #include "atlas/AtlasPanelOwner.h"
+#include "atlas/rules/AtlasLayout.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPalette.h"

@@ -1,12 +1,11 @@
 #include "atlas/catmnwn.h"
 
-#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
+#include "annotations/rules/StickyMessages.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
 #include "atlas/catmpsrc.h"
 #include "atlas/catovlay.h"
-#include "atlas/rules/catposen.h"
 #include "atlas/rules/catposen.h"
 #include "content/cgrfdoc.h"
 #include "content/cref.h"

@@ -74,7 +74,8 @@ int CAtlasMapSearch::OnCreate(LPCREATESTRUCT cs)
 
     const atlaslayout::MapSearchPlaces places = Places();
     m_entry = std::make_unique<CAtlasEditMapSearch>();
-    const BOOL entryMade = m_entry->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, places.entry, this, kEntryId);
+    const BOOL entryMade =
+        m_entry->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, places.entry, this, kEntryId);
     m_closeButton = std::make_unique<CDibButton>();
     const BOOL closeMade = m_closeButton->CreateAt(kCloseId, places.close, this, kCloseNormal, kClosePressed);
     if (!entryMade || !closeMade)

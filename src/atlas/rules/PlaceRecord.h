@@ -20,9 +20,9 @@ struct PlaceRecord {
     static constexpr int kKindStore = 2;
     static constexpr int kNameStore = 102;
 
-    CString code;  // at most 3 characters
+    CString code; // at most 3 characters
     int mapNumber = 0;
-    CString kind;  // at most 1 character
+    CString kind;             // at most 1 character
     std::array<int, 3> hit{}; // part, offset and length of the place's hit
     CString name;
 };

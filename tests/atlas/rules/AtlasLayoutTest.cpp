@@ -82,11 +82,11 @@ TEST(AtlasLayoutTest, ACaptionIsMovedBackInsideTheMap)
         CRect caption;
         CRect inside;
     } cases[] = {
-        {CRect(50, 60, 300, 100), CRect(50, 60, 300, 100)},    // inside already
-        {CRect(250, 60, 500, 100), CRect(150, 60, 400, 100)},  // past the right edge
-        {CRect(50, 280, 300, 320), CRect(50, 260, 300, 300)},  // past the bottom
-        {CRect(-20, -5, 230, 35), CRect(0, 0, 250, 40)},       // past the top left
-        {CRect(100, 0, 600, 40), CRect(0, 0, 500, 40)},        // wider than the map: its left edge shows
+        {CRect(50, 60, 300, 100), CRect(50, 60, 300, 100)},   // inside already
+        {CRect(250, 60, 500, 100), CRect(150, 60, 400, 100)}, // past the right edge
+        {CRect(50, 280, 300, 320), CRect(50, 260, 300, 300)}, // past the bottom
+        {CRect(-20, -5, 230, 35), CRect(0, 0, 250, 40)},      // past the top left
+        {CRect(100, 0, 600, 40), CRect(0, 0, 500, 40)},       // wider than the map: its left edge shows
     };
     for (const auto& c : cases)
         EXPECT_EQ(atlaslayout::KeepInside(c.caption, map), c.inside) << c.caption.left << "," << c.caption.top;
@@ -127,7 +127,8 @@ TEST(AtlasLayoutTest, MapSearchControlsUnderAndInItsHeader)
     EXPECT_EQ(places.label, CPoint(20, 7));
     EXPECT_EQ(places.close, CPoint(10, 60));
     EXPECT_EQ(places.list, CRect(0, 85, 183, 288));
-    EXPECT_EQ(PlaceMapSearchControls(CRect(0, 0, 183, 40)).list, CRect(0, 85, 183, 85)) << "an empty list, not a negative one";
+    EXPECT_EQ(PlaceMapSearchControls(CRect(0, 0, 183, 40)).list, CRect(0, 85, 183, 85))
+        << "an empty list, not a negative one";
     EXPECT_EQ(LegendHeaderHeight(21), 31);
 }
 

@@ -2,8 +2,8 @@
 // enables and checks, what a press of each control means, and the places of
 // the steppers over their digits.
 
-#include "timeline/rules/TimeFrameState.h"
 #include "timeline/rules/TimeMachineControls.h"
+#include "timeline/rules/TimeFrameState.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,8 @@ TEST(TimeMachineControlsTest, TheEraModeSwapsTheDigitsAndCategoryForTheEra)
         bool scale; // enabled (and, where the mode sets it, shown) at a scale
     };
     const Expect expected[] = {
-        {Ids::kPictureLeftId, true}, {Ids::kPictureRightId, true},  {Ids::kPictureEraId, false},
-        {Ids::kEraDropId, false},    {Ids::kCategoryDropId, true},  {Ids::kAnnoDominiId, true},
+        {Ids::kPictureLeftId, true},  {Ids::kPictureRightId, true}, {Ids::kPictureEraId, false},
+        {Ids::kEraDropId, false},     {Ids::kCategoryDropId, true}, {Ids::kAnnoDominiId, true},
         {Ids::kBeforeChristId, true},
     };
     const int modes[] = {kDecadeScale, Ids::kEraModeScale};
@@ -101,8 +101,8 @@ TEST(TimeMachineControlsTest, TheFirstLooksAreThoseOfTheDecadeScale)
         const TimeMachineButtonState* state = Find(decade, button.id);
         if (!state)
             continue;
-        const bool disabled =
-            button.start == TimeMachineStart::Disabled || button.start == TimeMachineStart::HiddenDisabled;
+        const bool disabled = button.start == TimeMachineStart::Disabled ||
+                              button.start == TimeMachineStart::HiddenDisabled;
         if (state->enabled) {
             EXPECT_EQ(*state->enabled, !disabled) << button.id;
         }

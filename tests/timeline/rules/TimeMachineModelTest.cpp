@@ -3,8 +3,8 @@
 // the kept result filtered by category), the eras' topics, the frame a date
 // code gives, and the two lists.
 
-#include "timeline/rules/TimeMachineControls.h"
 #include "timeline/rules/TimeMachineModel.h"
+#include "timeline/rules/TimeMachineControls.h"
 
 #include "content/cref.h"
 

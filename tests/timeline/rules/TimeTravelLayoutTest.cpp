@@ -2,8 +2,8 @@
 // view's places, the code of a time-frame link and whether the frame on
 // show is already the newest Go Back entry.
 
-#include "timeline/rules/CTimeFramePositionEntry.h"
 #include "timeline/rules/TimeTravelLayout.h"
+#include "timeline/rules/CTimeFramePositionEntry.h"
 
 #include <gtest/gtest.h>
 
