@@ -2,12 +2,12 @@
 // those of the picture window, the locator and the panels on every size
 // change, and the painting of the tiles, the ruler strip and the connector.
 
-#include "atlas/AtlasLayout.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
 #include "atlas/catmnwn.h"
 #include "atlas/catmpsrc.h"
 #include "atlas/catovlay.h"
+#include "atlas/rules/AtlasLayout.h"
 #include "content/cgrfdoc.h"
 #include "media/CMEDCAP.h"
 #include "media/cgrfpcwn.h"
@@ -167,42 +167,51 @@ void CAtlasMainWin::LayoutPictureWindow(BOOL create)
     CRect client;
     GetClientRect(&client);
     const atlaslayout::PictureArea area = atlaslayout::PictureAreaOf(client, HalfCaption(), m_iconSize.cy);
-    const int largestWidth = std::max(1, area.largest.cx);
-    const int largestHeight = std::max(1, area.largest.cy);
-    if (create) {
-        auto picture = std::make_unique<CGrfPictureWin>(kBarBackground, kBarThumb);
-        if (!picture->Create(this, largestWidth, largestHeight, m_document.get()))
-            return;
-        m_pictureWin = std::move(picture);
-        UpdateWindow();
-        std::unique_ptr<CPalette> palette = m_pictureWin->GetPicturePalette();
-        BuildPalette(palette.get());
-        if (IsWindowVisible())
-            RealizeOwnPalette(nullptr, FALSE, FALSE);
-    }
+    if (create && !CreatePictureWindow(area.largest))
+        return;
     if (m_pictureWin && m_pictureWin->GetSafeHwnd()) {
-        const CSize size = m_pictureWin->CalcWindowSize(largestWidth, largestHeight);
+        const CSize size = m_pictureWin->CalcWindowSize(area.largest.cx, area.largest.cy);
         m_picturePosition = atlaslayout::PicturePosition(area.area, size);
         MoveTo(*m_pictureWin, m_picturePosition, size);
         m_pictureWin->ShowWindow(SW_SHOW);
-        // A place's caption, placed when the map opened, stays on the map
-        // when its window is made smaller.
-        if (CWnd* caption = m_pictureWin->GetCaptionWindow(); caption && caption->GetSafeHwnd()) {
-            CRect rect;
-            caption->GetWindowRect(&rect);
-            m_pictureWin->ScreenToClient(&rect);
-            CRect client;
-            m_pictureWin->GetClientRect(&client);
-            const CRect inside = atlaslayout::KeepInside(rect, client);
-            if (inside != rect)
-                caption->MoveWindow(&inside, TRUE);
-        }
+        KeepCaptionOnMap();
     }
     if (m_locator && m_locator->GetSafeHwnd()) {
         const CSize size = m_locator->GetPictureSize();
-        MoveTo(*m_locator, CPoint(0, client.bottom - size.cy), size);
+        MoveTo(*m_locator, atlaslayout::LocatorPosition(client, size), size);
         m_locator->ShowWindow(SW_SHOW);
     }
+}
+
+BOOL CAtlasMainWin::CreatePictureWindow(CSize largest)
+{
+    auto picture = std::make_unique<CGrfPictureWin>(kBarBackground, kBarThumb);
+    if (!picture->Create(this, largest.cx, largest.cy, m_document.get()))
+        return FALSE;
+    m_pictureWin = std::move(picture);
+    UpdateWindow();
+    std::unique_ptr<CPalette> palette = m_pictureWin->GetPicturePalette();
+    BuildPalette(palette.get());
+    if (IsWindowVisible())
+        RealizeOwnPalette(nullptr, FALSE, FALSE);
+    return TRUE;
+}
+
+// A place's caption, placed when the map opened, stays on the map when its
+// window is made smaller.
+void CAtlasMainWin::KeepCaptionOnMap()
+{
+    CWnd* caption = m_pictureWin->GetCaptionWindow();
+    if (!caption || !caption->GetSafeHwnd())
+        return;
+    CRect rect;
+    caption->GetWindowRect(&rect);
+    m_pictureWin->ScreenToClient(&rect);
+    CRect client;
+    m_pictureWin->GetClientRect(&client);
+    const CRect inside = atlaslayout::KeepInside(rect, client);
+    if (inside != rect)
+        caption->MoveWindow(&inside, TRUE);
 }
 
 void CAtlasMainWin::PlaceStickyIcon()
@@ -287,22 +296,13 @@ void CAtlasMainWin::DrawRulerStrip(CDC& dc, int h, const CRect& client)
 
 void CAtlasMainWin::DrawTabConnector(CDC& dc, int h)
 {
-    auto shown = [](const CWnd* panel) { return panel && panel->GetSafeHwnd() && panel->IsWindowVisible(); };
-    CPoint start;
-    bool searchHook = false;
-    if (shown(m_overlaysPanel.get())) {
-        start = m_anchors[OverlaysButton];
-    } else if (shown(m_legendPanel.get())) {
-        start = m_anchors[LegendButton];
-    } else if (shown(m_searchPanel.get())) {
-        start = m_anchors[SearchButton];
-        searchHook = IsWorldMap();
-    } else {
+    const std::optional<AtlasConnector> connector = ConnectorOf(PanelsPresence(), IsWorldMap());
+    if (!connector)
         return;
-    }
     CPen pen(PS_SOLID, kConnectorWidth, kConnector);
     CPen* previous = dc.SelectObject(&pen);
-    const std::vector<CPoint> line = atlaslayout::ConnectorLine(start, m_anchors[SearchButton], h, searchHook);
+    const std::vector<CPoint> line = atlaslayout::ConnectorLine(m_anchors[static_cast<std::size_t>(connector->from)],
+                                                                m_anchors[SearchButton], h, connector->searchHook);
     dc.MoveTo(line.front().x, line.front().y);
     for (std::size_t i = 1; i < line.size(); ++i)
         dc.LineTo(line[i].x, line[i].y);

@@ -1,7 +1,7 @@
 #include "atlas/catlegnd.h"
 
-#include "atlas/AtlasLayout.h"
 #include "atlas/AtlasPanelOwner.h"
+#include "atlas/rules/AtlasLayout.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPalette.h"
@@ -51,11 +51,11 @@ int CAtlasLegend::OnCreate(LPCREATESTRUCT cs)
     CRect client;
     GetClientRect(&client);
     m_closeButton = std::make_unique<CDibButton>();
-    if (m_closeButton->CreateAt(kCloseId, CPoint(client.left + 10, client.top + 5), this, kCloseNormal,
-                                kClosePressed)) {
+    const CPoint closeAt(client.left + atlaslayout::kLegendClosePlace.x, client.top + atlaslayout::kLegendClosePlace.y);
+    if (m_closeButton->CreateAt(kCloseId, closeAt, this, kCloseNormal, kClosePressed)) {
         CRect button;
         m_closeButton->GetWindowRect(&button);
-        m_headerHeight = button.Height() + 10;
+        m_headerHeight = atlaslayout::LegendHeaderHeight(button.Height());
     }
     return 0;
 }

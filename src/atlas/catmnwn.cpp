@@ -1,12 +1,12 @@
 #include "atlas/catmnwn.h"
 
-#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
+#include "annotations/rules/StickyMessages.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
 #include "atlas/catmpsrc.h"
 #include "atlas/catovlay.h"
-#include "atlas/catposen.h"
+#include "atlas/rules/catposen.h"
 #include "content/cgrfdoc.h"
 #include "content/cref.h"
 #include "content/creflst.h"
@@ -96,11 +96,6 @@ int CAtlasMainWin::OnCreate(LPCREATESTRUCT cs)
     return 0;
 }
 
-bool CAtlasMainWin::IsWorldMap() const
-{
-    return m_document && m_document->GetMediaNumber() == kWorldMap;
-}
-
 void CAtlasMainWin::ShowMap(std::unique_ptr<CReference> reference)
 {
     if (!reference)
@@ -120,6 +115,7 @@ void CAtlasMainWin::ShowMap(std::unique_ptr<CReference> reference)
         // The map shows what the document holds.
         e->Delete();
     }
+    m_facts = MapFactsOf(*m_document);
     UpdatePrintButton();
     m_mapNumber = static_cast<int>(m_reference->GetRin());
     m_mapTitle = m_document->GetMapName();
@@ -156,22 +152,15 @@ void CAtlasMainWin::MakeLocator()
 
 void CAtlasMainWin::UpdateColumnButtons()
 {
-    const bool world = IsWorldMap();
-    for (int which : {ArticleButton, ZoomOutButton, OverlaysButton, LegendButton}) {
+    const auto states = ColumnButtonStates(m_facts);
+    for (int which = 0; which < kColumnButtons; ++which) {
         CDibButton& button = GetColumnButton(which);
-        if (button.GetSafeHwnd())
-            button.ShowWindow(world ? SW_HIDE : SW_SHOW);
+        if (!button.GetSafeHwnd())
+            continue;
+        const AtlasButtonState& state = states[static_cast<std::size_t>(which)];
+        button.ShowWindow(state.shown ? SW_SHOW : SW_HIDE);
+        button.EnableWindow(state.enabled);
     }
-    if (world)
-        return;
-    auto enable = [this](int which, bool on) {
-        if (GetColumnButton(which).GetSafeHwnd())
-            GetColumnButton(which).EnableWindow(on);
-    };
-    enable(ZoomOutButton, m_document->GetZoomOutReference() != nullptr);
-    enable(OverlaysButton, m_document->GetOverlayReferences() != nullptr);
-    enable(LegendButton, m_document->GetLegendPictureOffset() != 0);
-    enable(ArticleButton, true);
 }
 
 void CAtlasMainWin::PostCaption(const char* caption)
@@ -245,8 +234,7 @@ LRESULT CAtlasMainWin::OnGoBack(WPARAM, LPARAM lParam)
     const auto* atlas = dynamic_cast<const CAtlasPositionEntry*>(entry.get());
     if (!atlas)
         return 1;
-    // A map reached by going back marks no place.
-    ShowMap(std::make_unique<CReference>(static_cast<DWORD>(atlas->GetMapNumber()), CString()));
+    ShowMap(atlas->MapReference());
     if (CWnd* parent = GetParent())
         PostOwnedMessage<VTM_PUSHHISTORY>(parent, 0, std::move(entry));
     BecomeCurrent();
@@ -261,7 +249,7 @@ LRESULT CAtlasMainWin::OnPreferencesChanged(WPARAM, LPARAM)
 
 LRESULT CAtlasMainWin::OnStickyNotesChanged(WPARAM wParam, LPARAM)
 {
-    if (m_noteIcon.GetSafeHwnd() && (wParam != 0) != (m_noteIcon.IsWindowVisible() != FALSE))
+    if (m_noteIcon.GetSafeHwnd() && NoteReplyChangesIcon(wParam != 0, m_noteIcon.IsWindowVisible() != FALSE))
         UpdateStickyIcon();
     return 0;
 }
@@ -357,36 +345,29 @@ void CAtlasMainWin::OnLButtonUp(UINT flags, CPoint point)
     CPaletteMainWin::OnLButtonUp(flags, point);
 }
 
+AtlasPanelsPresence CAtlasMainWin::PanelsPresence() const
+{
+    auto presence = [](const CWnd* panel) {
+        const bool made = panel && panel->GetSafeHwnd();
+        return AtlasPanelPresence{made, made && panel->IsWindowVisible() != FALSE};
+    };
+    return {presence(m_searchPanel.get()), presence(m_overlaysPanel.get()), presence(m_legendPanel.get())};
+}
+
 void CAtlasMainWin::ToggleTabWindow(int which)
 {
-    struct PanelState {
-        CWnd* panel;
-        bool wasVisible;
-    };
-    PanelState states[] = {{m_searchPanel.get(), false}, {m_overlaysPanel.get(), false}, {m_legendPanel.get(), false}};
-    for (PanelState& state : states)
-        if (state.panel && state.panel->GetSafeHwnd()) {
-            state.wasVisible = state.panel->IsWindowVisible() != FALSE;
-            state.panel->ShowWindow(SW_HIDE);
-        }
-    CheckSearchButton(FALSE);
-    CheckLegendButton(FALSE);
-    CheckOverlaysButton(FALSE);
-
-    const PanelState* chosen = which >= SearchPanel && which <= LegendPanel ? &states[which - 1] : nullptr;
-    if (chosen && chosen->panel && chosen->panel->GetSafeHwnd() && !chosen->wasVisible) {
-        chosen->panel->ShowWindow(SW_SHOW);
-        if (which == SearchPanel) {
-            CheckSearchButton(TRUE);
-            m_searchPanel->SetEditFocus();
-        } else if (which == OverlaysPanel) {
-            CheckOverlaysButton(TRUE);
-        } else {
-            CheckLegendButton(TRUE);
-        }
-    } else if (GetSafeHwnd()) {
+    const AtlasPanelToggle toggle = TogglePanel(static_cast<AtlasPanel>(which), PanelsPresence());
+    CWnd* panels[] = {m_searchPanel.get(), m_overlaysPanel.get(), m_legendPanel.get()};
+    for (int panel = SearchPanel; panel <= LegendPanel; ++panel)
+        if (CWnd* window = panels[panel - 1]; window && window->GetSafeHwnd())
+            window->ShowWindow(panel == toggle.shown ? SW_SHOW : SW_HIDE);
+    CheckSearchButton(toggle.shown == SearchPanel);
+    CheckOverlaysButton(toggle.shown == OverlaysPanel);
+    CheckLegendButton(toggle.shown == LegendPanel);
+    if (toggle.focusSearchEntry)
+        m_searchPanel->SetEditFocus();
+    else if (toggle.focusAtlas && GetSafeHwnd())
         SetFocus();
-    }
     InvalidateRect(nullptr, FALSE);
 }
 

@@ -21,8 +21,11 @@
 // window, the locator and the panels, the buttons, the icon and the note
 // manager. A map change drops the per-map children (picture window,
 // locator, legend and overlays panels) and keeps the map search, hidden.
+// What the buttons show, what a panel's button does and where the connector
+// starts are the atlas's rules (AtlasControls); the window carries them out.
 
 #include "atlas/AtlasPanelOwner.h"
+#include "atlas/rules/AtlasControls.h"
 #include "platform/ui/CStatic.h"
 #include "shell/CPalMnWn.h"
 #include "toolkit/cdib.h"
@@ -44,7 +47,7 @@ class CStickyNoteManagerWin;
 class CAtlasMainWin : public CPaletteMainWin, public AtlasPanelOwner {
     DECLARE_DYNAMIC(CAtlasMainWin)
 public:
-    static constexpr DWORD kWorldMap = 3000258;
+    static constexpr DWORD kWorldMap = kAtlasWorldMap;
     static constexpr const char* kWorldMapTitle = "Flat World Map";
     static constexpr const char* kCaption = "AROUND THE WORLD";
     // The commands of the buttons and the icon; the panels' control ids.
@@ -59,8 +62,8 @@ public:
     static constexpr UINT kNoteIconId = 11036;
     static constexpr UINT kLegendPanelId = 11037;
     static constexpr UINT kOverlaysPanelId = 11039;
-    enum Column { SearchButton, ArticleButton, ZoomOutButton, OverlaysButton, LegendButton, kColumnButtons };
-    enum Panel { NoPanel = 0, SearchPanel = 1, OverlaysPanel = 2, LegendPanel = 3 };
+    using enum AtlasColumn;
+    using enum AtlasPanel;
 
     CAtlasMainWin();
     ~CAtlasMainWin() override;
@@ -124,7 +127,8 @@ private:
     void PostCaption(const char* caption);
     void UpdateColumnButtons();
     void MakeLocator();
-    bool IsWorldMap() const;
+    bool IsWorldMap() const { return m_facts.worldMap; }
+    AtlasPanelsPresence PanelsPresence() const;
 
     // Layout and painting (AtlasMainLayout.cpp).
     int HalfCaption() const;
@@ -133,6 +137,8 @@ private:
     void LayoutButtons();
     void LayoutRollButtons();
     void LayoutPictureWindow(BOOL create);
+    BOOL CreatePictureWindow(CSize largest);
+    void KeepCaptionOnMap();
     void PlaceStickyIcon();
     void LayoutSearchTab();
     void LayoutOverlaysTab();
@@ -144,6 +150,7 @@ private:
 
     std::unique_ptr<CGrfDocument> m_document;
     std::unique_ptr<CReference> m_reference;
+    AtlasMapFacts m_facts;
     std::array<CDibButton, kColumnButtons> m_column;
     std::array<CSize, kColumnButtons> m_columnSizes{};
     std::array<CPoint, kColumnButtons> m_anchors{};

@@ -57,11 +57,11 @@ COLORREF CAtlasMapSearch::GetCaptionColor() { return PALETTEINDEX(52); }
 COLORREF CAtlasMapSearch::GetCaptionTextColor() { return PALETTEINDEX(0); }
 COLORREF CAtlasMapSearch::GetShadowColor() { return PALETTEINDEX(11); }
 
-CRect CAtlasMapSearch::EntryRect() const
+atlaslayout::MapSearchPlaces CAtlasMapSearch::Places() const
 {
     CRect client;
     GetClientRect(&client);
-    return CRect(client.left + 10, client.top + 30, client.right - 10, client.top + 55);
+    return atlaslayout::PlaceMapSearchControls(client);
 }
 
 int CAtlasMapSearch::OnCreate(LPCREATESTRUCT cs)
@@ -72,13 +72,12 @@ int CAtlasMapSearch::OnCreate(LPCREATESTRUCT cs)
         m_dataFolder = DiscOneFolder();
     m_labelFont.CreatePointFont(kLabelPoints, "Arial");
 
+    const atlaslayout::MapSearchPlaces places = Places();
     m_entry = std::make_unique<CAtlasEditMapSearch>();
-    const BOOL entryMade = m_entry->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, EntryRect(), this, kEntryId);
+    const BOOL entryMade =
+        m_entry->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, places.entry, this, kEntryId);
     m_closeButton = std::make_unique<CDibButton>();
-    CRect client;
-    GetClientRect(&client);
-    const BOOL closeMade = m_closeButton->CreateAt(kCloseId, CPoint(client.left + 10, client.top + 60), this,
-                                                   kCloseNormal, kClosePressed);
+    const BOOL closeMade = m_closeButton->CreateAt(kCloseId, places.close, this, kCloseNormal, kClosePressed);
     if (!entryMade || !closeMade)
         return 0;
     CRect button;
@@ -98,15 +97,13 @@ int CAtlasMapSearch::OnCreate(LPCREATESTRUCT cs)
 
 void CAtlasMapSearch::PlaceControls()
 {
-    CRect client;
-    GetClientRect(&client);
+    const atlaslayout::MapSearchPlaces places = Places();
     if (m_entry && m_entry->GetSafeHwnd())
-        m_entry->MoveWindow(EntryRect());
+        m_entry->MoveWindow(places.entry);
     if (m_closeButton && m_closeButton->GetSafeHwnd())
-        m_closeButton->MoveWindow(client.left + 10, client.top + 60, m_closeSize.cx, m_closeSize.cy);
+        m_closeButton->MoveWindow(places.close.x, places.close.y, m_closeSize.cx, m_closeSize.cy);
     if (m_placeList && m_placeList->GetSafeHwnd())
-        m_placeList->MoveWindow(client.left, client.top + kHeaderHeight, client.Width(),
-                                std::max(0, client.Height() - kHeaderHeight));
+        m_placeList->MoveWindow(places.list);
 }
 
 void CAtlasMapSearch::OnSize(UINT type, int cx, int cy)
@@ -127,13 +124,12 @@ void CAtlasMapSearch::OnPaint()
     CPen pen(PS_SOLID, 1, kFrame);
     CPen* previousPen = dc.SelectObject(&pen);
     CGdiObject* previousBrush = dc.SelectStockObject(WHITE_BRUSH);
-    CRect frame = EntryRect();
-    frame.InflateRect(3, 3);
-    dc.Rectangle(&frame);
+    const atlaslayout::MapSearchPlaces places = Places();
+    dc.Rectangle(&places.entryFrame);
 
     CFont* previousFont = dc.SelectObject(&m_labelFont);
     dc.SetBkColor(kCream);
-    dc.TextOut(20, frame.top - 20, CString("ENTER LOCATION"));
+    dc.TextOut(places.label.x, places.label.y, CString("ENTER LOCATION"));
     dc.SelectObject(previousFont);
 
     dc.MoveTo(0, kHeaderHeight);

@@ -20,6 +20,7 @@
 #include "atlas/catedtms.h"
 #include "atlas/cattrctl.h"
 #include "atlas/catvlist.h"
+#include "atlas/rules/AtlasLayout.h"
 #include "toolkit/CGENTAB.h"
 #include "toolkit/cdibbtn.h"
 
@@ -32,7 +33,7 @@ public:
     static constexpr UINT kListId = 11035;
     static constexpr UINT kLookUpTimer = 11040;
     static constexpr UINT kLookUpDelay = 300;
-    static constexpr int kHeaderHeight = 85;
+    static constexpr int kHeaderHeight = atlaslayout::kMapSearchHeader;
     static constexpr int kWidth = 185;
     static constexpr int kHeight = 290;
     static constexpr int kLongestPrefix = 100;
@@ -73,7 +74,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    CRect EntryRect() const;
+    atlaslayout::MapSearchPlaces Places() const;
     void PlaceControls();
     void StopTimer();
 

@@ -3,28 +3,25 @@
 // place file map_loc.dat of disc 1 through the virtual list's record cache
 // and its sparse index map_loc.ndx (CVTVData).
 //
-// The place file is a run of 132-byte records, the first at offset 0, each
-// the text "code|map|kind|part|offset|length|name" (fields as the C
-// library's token splitter finds them, so empty fields are skipped; the name
-// runs to the end of the record or its first NUL byte). A record reports the
-// map number as its value, the hit part, offset and length as its three
-// extra values, and the place name as its text: the name field cut to 101
-// characters less its last character (the record's line end) and less the
-// blanks that fill the record. The file is read as bytes, never as text.
+// The place file is a run of 132-byte records (PlaceRecord says how one
+// reads). A record reports the map number as its value, the hit part, offset
+// and length as its three extra values, and the place name as its text. The
+// file is read as bytes, never as text.
 //
 // A position given to Seek that falls inside a record moves on to the next
 // record start, so the cache, which refills a block by seeking one byte
 // before the block's first record, reads every record whole.
 
+#include "atlas/rules/PlaceRecord.h"
 #include "platform/core/CString.h"
 #include "toolkit/CVTVDATA.h"
 
 class CAtlasLocationData : public CVTVData {
 public:
-    static constexpr int kRecordSize = 132;
-    static constexpr int kCodeStore = 4;
-    static constexpr int kKindStore = 2;
-    static constexpr int kNameStore = 102;
+    static constexpr int kRecordSize = PlaceRecord::kSize;
+    static constexpr int kCodeStore = PlaceRecord::kCodeStore;
+    static constexpr int kKindStore = PlaceRecord::kKindStore;
+    static constexpr int kNameStore = PlaceRecord::kNameStore;
 
     // Opens folder + "map_loc.dat" and loads folder + "map_loc.ndx" (built
     // anew when missing or damaged). A place file that cannot be opened

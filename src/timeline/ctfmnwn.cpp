@@ -5,18 +5,15 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/rules/ShellIds.h"
-#include "timeline/CTimeFramePositionEntry.h"
 #include "timeline/ctfthumb.h"
 #include "timeline/ctftmach.h"
+#include "timeline/rules/CTimeFramePositionEntry.h"
+#include "timeline/rules/TimeTravelLayout.h"
 #include "toolkit/OwnedMessages.h"
 
 namespace {
 
-constexpr int kPanelWidth = CTimeMachineWin::kWidth;
-constexpr int kPanelHeight = CTimeMachineWin::kHeight;
 constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
-// A time-frame link: "tf://" and then the date code.
-constexpr int kLinkPrefixLength = 5;
 
 // The size last laid out, kept once for the program.
 CSize& LaidOutSize()
@@ -39,9 +36,9 @@ CTimeTravelMainWin::~CTimeTravelMainWin()
 BOOL CTimeTravelMainWin::CreateMainWin(const RECT& rect, CWnd* parent)
 {
     const CRect area(rect);
-    m_panelRect = CRect((area.Width() - kPanelWidth) / 2, area.bottom - kPanelHeight, 0, area.bottom);
-    m_panelRect.right = m_panelRect.left + kPanelWidth;
-    m_viewRect = CRect(0, 0, area.Width(), area.bottom - kPanelHeight);
+    const TimeTravelPlaces places = PlaceTimeTravelChildren(CSize(area.Width(), area.bottom));
+    m_panelRect = places.panel;
+    m_viewRect = places.view;
     return CVTMainWin::Create(nullptr, "Main Time Frame Window", rect, parent, IDW_TIMEFRAME);
 }
 
@@ -90,8 +87,9 @@ void CTimeTravelMainWin::LayOut(int cx, int cy)
     if (!m_panel || !m_view)
         return;
     ++m_layoutCount;
-    m_panel->SetWindowPos(nullptr, (cx - kPanelWidth) / 2, cy - kPanelHeight, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    m_view->SetWindowPos(nullptr, 0, 0, cx, std::max(0, cy - kPanelHeight), SWP_NOMOVE | SWP_NOZORDER);
+    const TimeTravelPlaces places = PlaceTimeTravelChildren(CSize(cx, cy));
+    m_panel->SetWindowPos(nullptr, places.panel.left, places.panel.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_view->SetWindowPos(nullptr, 0, 0, places.view.Width(), places.view.Height(), SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CTimeTravelMainWin::OnPaint()
@@ -129,11 +127,8 @@ void CTimeTravelMainWin::ActivateSelf()
 void CTimeTravelMainWin::RecordShownFrame()
 {
     auto* frame = dynamic_cast<CBaseWindow*>(GetParent());
-    const auto* newest =
-        frame ? dynamic_cast<const CTimeFramePositionEntry*>(frame->GetHistoryList()->Peek()) : nullptr;
-    if (newest && newest->GetState() == m_panel->GetState())
-        return;
-    m_panel->RecordPosition();
+    if (!HoldsTimeFrame(frame ? frame->GetHistoryList()->Peek() : nullptr, m_panel->GetState()))
+        m_panel->RecordPosition();
 }
 
 LRESULT CTimeTravelMainWin::ShowMainWindow(WPARAM, LPARAM)
@@ -144,26 +139,28 @@ LRESULT CTimeTravelMainWin::ShowMainWindow(WPARAM, LPARAM)
     return 1;
 }
 
-LRESULT CTimeTravelMainWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+const CMessageMap* CTimeTravelMainWin::GetMessageMap() const
 {
-    switch (message) {
-    case VTM_SHOWTIMEFRAME: return OnGoToTimeFrame(lParam);
-    case VTM_SHOWHISTORY: return OnGoBack(lParam);
-    default: return CVTMainWin::WindowProc(message, wParam, lParam);
-    }
+    using M = CMessageMap;
+    static const CMessageMap map(CVTMainWin::GetMessageMap(), {
+        M::Message(VTM_SHOWTIMEFRAME, &CTimeTravelMainWin::OnGoToTimeFrame),
+        M::Message(VTM_SHOWHISTORY, &CTimeTravelMainWin::OnGoBack),
+    });
+    return &map;
 }
 
-LRESULT CTimeTravelMainWin::OnGoToTimeFrame(LPARAM lParam)
+LRESULT CTimeTravelMainWin::OnGoToTimeFrame(WPARAM, LPARAM lParam)
 {
     const std::unique_ptr<CString> link = TakeMessagePayload<VTM_SHOWTIMEFRAME>(lParam);
-    if (!link || link->GetLength() <= kLinkPrefixLength || !m_panel)
+    const std::optional<CString> code = link ? TimeFrameCodeOfLink(*link) : std::nullopt;
+    if (!code || !m_panel)
         return 0;
-    m_panel->ApplyTimeFrameCode(link->Mid(kLinkPrefixLength));
+    m_panel->ApplyTimeFrameCode(*code);
     ActivateSelf();
     return 0;
 }
 
-LRESULT CTimeTravelMainWin::OnGoBack(LPARAM lParam)
+LRESULT CTimeTravelMainWin::OnGoBack(WPARAM, LPARAM lParam)
 {
     const std::unique_ptr<CHistoryItem> entry = TakeMessagePayload<VTM_SHOWHISTORY>(lParam);
     const auto* frame = dynamic_cast<const CTimeFramePositionEntry*>(entry.get());

@@ -5,8 +5,8 @@
 // the time line: 0x40E (the toolbar's Time Frame button: a Go Back entry of
 // the frame on show, then the frame makes the window current), 0x410 (a
 // "tf:" link: the panel shows and runs the link's date code) and 0x407 (Go
-// Back to a time frame; the frame shown again goes back on the list). The
-// window owns the panel and the view.
+// Back to a time frame; the frame shown again goes back on the list), all
+// through its message map. The window owns the panel and the view.
 
 #include "shell/CPalMnWn.h"
 
@@ -36,11 +36,11 @@ protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnLButtonDown(UINT flags, CPoint point) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
-    LRESULT OnGoToTimeFrame(LPARAM lParam);
-    LRESULT OnGoBack(LPARAM lParam);
+    LRESULT OnGoToTimeFrame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGoBack(WPARAM wParam, LPARAM lParam);
     void LayOut(int cx, int cy);
     void ActivateSelf();
     // Puts the frame on show on Go Back unless the newest entry already

@@ -10,9 +10,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
+#include "shell/ShowItemWindow.h"
 #include "shell/rules/ServiceBases.h"
 #include "shell/rules/ShellIds.h"
-#include "shell/ShowItemWindow.h"
 #include "shell/vtapp.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr UINT kBackgroundBitmap = 7433;
 constexpr const char* kStartQuery = "199#";
-constexpr int kVisibleBottomCut = 157;
 
 CLinkManager* LinkManager()
 {
@@ -159,10 +158,9 @@ void CTimeFrameThumbnailView::CreateVisibleThumbnails(bool reposition)
 {
     if (!GetSafeHwnd())
         return;
-    CRect area;
-    GetClientRect(&area);
-    area.OffsetRect(0, m_scrollPosition);
-    area.bottom -= kVisibleBottomCut;
+    CRect client;
+    GetClientRect(&client);
+    const CRect area = TimeFrameThumbnailArea(client, m_scrollPosition);
     bool waiting = false;
     const std::size_t count = std::max(m_mediaSlots.size(), m_articleSlots.size());
     for (std::size_t i = 0; i < count; ++i)
@@ -186,13 +184,12 @@ void CTimeFrameThumbnailView::DoVScroll(UINT code, UINT position, CScrollBar*)
 {
     CRect client;
     GetClientRect(&client);
-    const int target = TimeFrameScrollTarget(code, m_scrollPosition, static_cast<int>(position), m_scrollMaximum,
-                                             client.Height());
-    const int delta = target - m_scrollPosition;
-    m_scrollPosition = std::max(target, 0);
+    const TimeFrameScrollStep step =
+        TimeFrameScrollBy(code, m_scrollPosition, static_cast<int>(position), m_scrollMaximum, client.Height());
+    m_scrollPosition = step.position;
     SetScrollPos(SB_VERT, m_scrollPosition, TRUE);
-    if (delta != 0) {
-        ScrollWindow(0, -delta);
+    if (step.delta != 0) {
+        ScrollWindow(0, -step.delta);
         UpdateWindow();
     }
     CreateVisibleThumbnails(false);
@@ -214,11 +211,9 @@ BOOL CTimeFrameThumbnailView::OnEraseBkgnd(CDC* dc)
         return TRUE;
     }
     CSecondPaletteDC palette(dc);
-    const int width = m_background->GetWidth();
-    const int height = m_background->GetHeight();
-    for (int y = -(m_scrollPosition % height); y < client.bottom; y += height)
-        for (int x = 0; x < client.right; x += width)
-            m_background->Draw(dc, x, y);
+    const CSize tile(m_background->GetWidth(), m_background->GetHeight());
+    for (const CPoint& corner : TimeFrameTileCorners(client.Size(), tile, m_scrollPosition))
+        m_background->Draw(dc, corner.x, corner.y);
     return TRUE;
 }
 

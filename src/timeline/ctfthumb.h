@@ -12,8 +12,8 @@
 // the media the view shows. At creation the view shows the items of the
 // 1990's. The view owns its lists, its slots and their thumbnails.
 
-#include "timeline/TimeFrameLayout.h"
-#include "timeline/TimeFrameResults.h"
+#include "timeline/rules/TimeFrameLayout.h"
+#include "timeline/rules/TimeFrameResults.h"
 #include "toolkit/Cscrlwn.h"
 
 #include <functional>

@@ -1,7 +1,6 @@
 #include "timeline/ctftmach.h"
 
 #include "content/clinkmgr.h"
-#include "content/cref.h"
 #include "content/creflst.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
@@ -11,8 +10,8 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
-#include "timeline/CTimeFramePositionEntry.h"
-#include "timeline/TimeFrameResults.h"
+#include "timeline/rules/CTimeFramePositionEntry.h"
+#include "timeline/rules/TimeFrameResults.h"
 #include "toolkit/ListItemAppend.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
@@ -23,111 +22,19 @@ namespace {
 constexpr UINT kBackgroundBitmap = 7432;
 constexpr int kBackgroundWidth = 640;
 constexpr int kListFontSize = 85;
-constexpr const char* kNoEras = "No ERAs";
 
-constexpr UINT kPictureLeftId = 19028;  // beside the digits, lit in the scale modes
-constexpr UINT kPictureRightId = 19029; // beside the category, lit in the scale modes
-constexpr UINT kPictureEraId = 19030;   // beside the era, lit in era mode
-constexpr UINT kPictureEraListId = 19019;
-constexpr UINT kPictureEraModeId = 19020; // shown once era mode is chosen
-constexpr UINT kFirstDigitFrameId = 19024;
-
-// The four digits: millennium, century, decade, year.
-constexpr int kMillennium = 0;
-constexpr int kCentury = 1;
-constexpr int kDecade = 2;
-constexpr int kYear = 3;
-
-enum class Start { Enabled, PressedLook, Checked, Unchecked, Disabled, HiddenDisabled, Shown, Hidden };
-
-struct ButtonSpec {
-    UINT id;
-    POINT at;
-    std::array<UINT, 8> bitmaps;
-    Start start;
-};
-
-// The panel's buttons in the order they are made; pictures have no command.
-constexpr ButtonSpec kButtons[] = {
-    {CTimeMachineWin::kFindId, {293, 15}, {7413, 7412, 0, 7414}, Start::Enabled},
-    {CTimeMachineWin::kYearId, {58, 75}, {7424, 7424, 0, 0, 7425, 7424}, Start::PressedLook},
-    {CTimeMachineWin::kDecadeId, {89, 75}, {7408, 7408, 0, 0, 7409, 7408}, Start::Checked},
-    {CTimeMachineWin::kCenturyId, {134, 75}, {7406, 7406, 0, 0, 7407, 7406}, Start::Unchecked},
-    {CTimeMachineWin::kMillenniumId, {185, 75}, {7417, 7417, 0, 0, 7418, 7417}, Start::Unchecked},
-    {CTimeMachineWin::kEraModeId, {258, 75}, {7422, 7422, 0, 0, 7423, 7422}, Start::PressedLook},
-    {CTimeMachineWin::kAnnoDominiId, {229, 31}, {7398, 7398, 0, 7398, 7399, 7398, 0, 7398}, Start::Checked},
-    {CTimeMachineWin::kBeforeChristId, {133, 31}, {7401, 7401, 0, 7401, 7402, 7401, 0, 7401}, Start::Unchecked},
-    {CTimeMachineWin::kMillenniumStepId, {160, 44}, {7420, 0, 0, 7421}, Start::Enabled},
-    {CTimeMachineWin::kMillenniumStepId + 1, {177, 44}, {7420, 0, 0, 7421}, Start::Enabled},
-    {CTimeMachineWin::kMillenniumStepId + 2, {194, 44}, {7420, 0, 0, 7421}, Start::Enabled},
-    {CTimeMachineWin::kYearStepId, {211, 44}, {7420, 0, 0, 7421}, Start::Disabled},
-    {CTimeMachineWin::kEraDropId, {562, 74}, {7397}, Start::HiddenDisabled},
-    {CTimeMachineWin::kCategoryDropId, {522, 32}, {7397}, Start::Enabled},
-    {kPictureLeftId, {18, 33}, {7426, 0, 0, 7427}, Start::Enabled},
-    {kPictureRightId, {550, 31}, {7404, 0, 0, 7405}, Start::Enabled},
-    {kPictureEraId, {592, 72}, {7411, 0, 0, 7410}, Start::Disabled},
-    {kPictureEraListId, {332, 65}, {7416}, Start::Shown},
-    {kPictureEraModeId, {372, 23}, {7415}, Start::Hidden},
-    {kFirstDigitFrameId, {211, 28}, {7428, 0, 0, 7419}, Start::Disabled},
-    {kFirstDigitFrameId + 1, {194, 28}, {7428, 0, 0, 7419}, Start::Disabled},
-    {kFirstDigitFrameId + 2, {177, 28}, {7428, 0, 0, 7419}, Start::Disabled},
-    {kFirstDigitFrameId + 3, {160, 28}, {7428, 0, 0, 7419}, Start::Disabled},
-};
-static_assert(std::size(kButtons) == 23);
-// A digit's stepper is kMillenniumStepId + the digit's place.
-static_assert(CTimeMachineWin::kYearStepId == CTimeMachineWin::kMillenniumStepId + 3);
-
-struct DigitSpec {
-    int digit;
-    const char* name;
-    RECT rect;
-};
-// In the order they are made.
-constexpr DigitSpec kDigitWindows[] = {
-    {kYear, "Year_Holder", {211, 28, 230, 43}},
-    {kDecade, "Decade_Holder", {194, 28, 213, 43}},
-    {kCentury, "Century_Holder", {177, 28, 196, 43}},
-    {kMillennium, "Milimum_Holder", {160, 28, 180, 43}},
-};
-
-constexpr RECT kEraListRect{344, 10, 575, 91};
-constexpr RECT kEraLabelRect{349, 74, 561, 89};
-// Reaching down as far as the era list, the category list shows six of its
-// nine names at a time.
-constexpr RECT kCategoryListRect{387, 0, 536, 91};
-constexpr RECT kCategoryLabelRect{387, 31, 521, 47};
-
-constexpr const char* kCategoryNames[] = {
-    "All Categories",          "Geography",  "History",       "Humanities", "Industry / Technology", "Life Science",
-    "Physical Science / Math", "Recreation", "Social Science"};
-
-int& DigitOf(TimeFrameState& state, int digit)
-{
-    switch (digit) {
-    case kMillennium: return state.millennium;
-    case kCentury: return state.century;
-    case kDecade: return state.decade;
-    default: return state.year;
-    }
-}
-
-CLinkManager* LinkManager()
+void SearchKeywords(const CString& query, CReferenceList& found)
 {
     const CVTApp* app = CVTApp::Get();
-    return app ? app->GetLinkManager() : nullptr;
+    if (CLinkManager* links = app ? app->GetLinkManager() : nullptr)
+        links->SearchKeywords(query, &found);
 }
 
 } // namespace
 
-CTimeMachineWin::CTimeMachineWin() : m_eras(std::make_unique<EraTables>()) {}
+CTimeMachineWin::CTimeMachineWin() : m_model(SearchKeywords) {}
 
 CTimeMachineWin::~CTimeMachineWin() { DestroyWindow(); }
-
-const char* CTimeMachineWin::CategoryName(int category)
-{
-    return category >= 0 && category < static_cast<int>(std::size(kCategoryNames)) ? kCategoryNames[category]
-                                                                                   : kCategoryNames[0];
-}
 
 BOOL CTimeMachineWin::Create(const RECT& rect, CWnd* parent)
 {
@@ -137,8 +44,9 @@ BOOL CTimeMachineWin::Create(const RECT& rect, CWnd* parent)
 
 CDibButton* CTimeMachineWin::GetButton(UINT id)
 {
-    for (std::size_t i = 0; i < std::size(kButtons); ++i)
-        if (kButtons[i].id == id)
+    const auto buttons = TimeMachineButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].id == id)
             return m_buttons[i].get();
     return nullptr;
 }
@@ -149,7 +57,7 @@ int CTimeMachineWin::OnCreate(LPCREATESTRUCT cs)
         return -1;
     const CVTApp* app = CVTApp::Get();
     const CString path = (app ? app->GetCDPath(1) : CString()) + "ERASORT.dat";
-    const EraFileResult eras = LoadEraSort(path, *m_eras);
+    const EraFileResult eras = LoadEraSort(path, m_model.Eras());
     if (!eras.read) {
         m_eraFileMessage = eras.message;
         m_eraDiscMissing = eras.discMissing;
@@ -162,8 +70,8 @@ int CTimeMachineWin::OnCreate(LPCREATESTRUCT cs)
         e->Delete();
     }
     m_font.CreatePointFont(kListFontSize, "Arial");
-    for (const DigitSpec& spec : kDigitWindows)
-        if (!m_digits[static_cast<std::size_t>(spec.digit)].Create(spec.name, spec.rect, this))
+    for (const TimeMachineDigitPlace& place : TimeMachineDigitPlaces())
+        if (!m_digits[static_cast<std::size_t>(place.digit)].Create(place.name, place.rect, this))
             return -1;
     if (!CreateButtons() || !CreateLists())
         return -1;
@@ -176,8 +84,10 @@ int CTimeMachineWin::OnCreate(LPCREATESTRUCT cs)
 
 BOOL CTimeMachineWin::CreateButtons()
 {
-    for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-        const ButtonSpec& spec = kButtons[i];
+    using Start = TimeMachineStart;
+    const auto specs = TimeMachineButtons();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const TimeMachineButton& spec = specs[i];
         auto button = std::make_unique<CDibButton>(TRUE);
         DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW;
         if (spec.start != Start::Hidden && spec.start != Start::HiddenDisabled)
@@ -203,44 +113,35 @@ BOOL CTimeMachineWin::CreateButtons()
 BOOL CTimeMachineWin::CreateLists()
 {
     const DWORD listStyle = WS_CHILD | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-    if (!m_eraList.Create(listStyle, 0, kEraListRect, this, kEraListId))
+    if (!m_eraList.Create(listStyle, 0, kTimeMachineEraListRect, this, kEraListId))
         return FALSE;
     m_eraList.SetFont(&m_font, FALSE);
     m_eraList.SetFontSize(kListFontSize);
     m_eraList.SetBorderWidth(0);
     FillEraList();
-    if (!m_eraLabel.Create(kNoEras, kEraLabelRect, this, kEraDropId, &m_font))
+    if (!m_eraLabel.Create(kNoErasName, kTimeMachineEraLabelRect, this, kEraDropId, &m_font))
         return FALSE;
     m_eraLabel.ShowWindow(SW_HIDE);
-    if (!m_categoryList.Create(listStyle, 0, kCategoryListRect, this, kCategoryListId))
+    if (!m_categoryList.Create(listStyle, 0, kTimeMachineCategoryListRect, this, kCategoryListId))
         return FALSE;
     m_categoryList.SetFont(&m_font, FALSE);
     m_categoryList.SetFontSize(kListFontSize);
     m_categoryList.SetBorderWidth(0);
     FillCategoryList();
-    return m_categoryLabel.Create(kCategoryNames[0], kCategoryLabelRect, this, kCategoryLabelId, &m_font);
+    return m_categoryLabel.Create(TimeFrameCategoryName(0), kTimeMachineCategoryLabelRect, this, kCategoryLabelId,
+                                  &m_font);
 }
 
 void CTimeMachineWin::FillEraList()
 {
-    AppendListItem(m_eraList, kNoEras, 0);
-    for (int era = 1; era <= kOfferedEras; ++era)
-        AppendListItem(m_eraList, EraName(era), static_cast<DWORD>(era));
+    for (int era = 0; era <= kOfferedEras; ++era)
+        AppendListItem(m_eraList, m_model.EraName(era), static_cast<DWORD>(era));
 }
 
 void CTimeMachineWin::FillCategoryList()
 {
-    for (DWORD category = 0; category < std::size(kCategoryNames); ++category)
-        AppendListItem(m_categoryList, kCategoryNames[category], category);
-}
-
-CString CTimeMachineWin::EraName(int eraIndex) const
-{
-    if (eraIndex == 0)
-        return kNoEras;
-    if (eraIndex < 1 || eraIndex > kOfferedEras)
-        return {};
-    return m_eras->sections[static_cast<std::size_t>(eraIndex - 1)].name;
+    for (int category = 0; category < kTimeFrameCategories; ++category)
+        AppendListItem(m_categoryList, TimeFrameCategoryName(category), static_cast<DWORD>(category));
 }
 
 void CTimeMachineWin::OnPaint()
@@ -263,8 +164,10 @@ void CTimeMachineWin::OnPaint()
 
 void CTimeMachineWin::RedrawDigits()
 {
-    for (int digit = kMillennium; digit <= kYear; ++digit)
-        m_digits[static_cast<std::size_t>(digit)].ShowDigit(DigitOf(m_state, digit));
+    const TimeFrameState& state = m_model.State();
+    const int digits[] = {state.millennium, state.century, state.decade, state.year};
+    for (std::size_t digit = 0; digit < m_digits.size(); ++digit)
+        m_digits[digit].ShowDigit(digits[digit]);
 }
 
 void CTimeMachineWin::OnLButtonDown(UINT, CPoint) { CloseLists(); }
@@ -275,139 +178,94 @@ void CTimeMachineWin::CloseLists()
         m_categoryList.ShowWindow(SW_HIDE);
     if (m_eraList.GetSafeHwnd())
         m_eraList.ShowWindow(SW_HIDE);
-    m_categoryListOpen = false;
-    m_eraListOpen = false;
+    m_model.CloseLists();
 }
 
-void CTimeMachineWin::ToggleList(CVTListWnd& list, bool& open)
+void CTimeMachineWin::ToggleList(TimeMachineModel::List which)
 {
+    CVTListWnd& list = which == TimeMachineModel::List::Era ? m_eraList : m_categoryList;
     if (!list.GetSafeHwnd())
         return;
-    if (open) {
+    if (!m_model.ToggleList(which)) {
         list.ShowWindow(SW_HIDE);
-        open = false;
         return;
     }
     list.ShowWindow(SW_SHOW);
     list.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    open = true;
 }
 
 BOOL CTimeMachineWin::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const UINT id = LOWORD(wParam);
     if (HIWORD(wParam) != BN_CLICKED)
         return CWnd::OnCommand(wParam, lParam);
-    switch (id) {
-    case kEraModeId:
+    using A = TimeMachineAction;
+    const TimeMachineCommand command = CommandOf(LOWORD(wParam));
+    switch (command.action) {
+    case A::EraMode:
         SetScaleMode(kEraModeScale);
-        m_state.eraMode = 1;
+        m_model.ChooseEraMode();
         return TRUE;
-    case kCategoryDropId:
-    case kCategoryLabelId: ToggleList(m_categoryList, m_categoryListOpen); return TRUE;
-    case kEraDropId: ToggleList(m_eraList, m_eraListOpen); return TRUE;
-    case kFindId: OnFind(); return TRUE;
-    case kMillenniumId: OnScaleButton(kMillenniumScale); return TRUE;
-    case kCenturyId: OnScaleButton(kCenturyScale); return TRUE;
-    case kDecadeId: OnScaleButton(kDecadeScale); return TRUE;
-    case kYearId: OnScaleButton(kYearScale); return TRUE;
-    case kAnnoDominiId: OnAnnoButton(1); return TRUE;
-    case kBeforeChristId: OnAnnoButton(0); return TRUE;
-    default: break;
-    }
-    if (id >= kMillenniumStepId && id <= kYearStepId) {
-        OnStepDigit(static_cast<int>(id - kMillenniumStepId));
+    case A::ToggleCategoryList: ToggleList(TimeMachineModel::List::Category); return TRUE;
+    case A::ToggleEraList: ToggleList(TimeMachineModel::List::Era); return TRUE;
+    case A::Find: OnFind(); return TRUE;
+    case A::Scale:
+        SetScaleMode(command.value);
+        m_model.ChooseScale(command.value);
+        RedrawDigits();
         return TRUE;
+    case A::Anno:
+        m_model.ChooseAnno(command.value);
+        ShowAnno();
+        return TRUE;
+    case A::StepDigit:
+        m_model.StepDigit(command.value);
+        RedrawDigits();
+        return TRUE;
+    case A::None: break;
     }
     return CWnd::OnCommand(wParam, lParam);
 }
 
-void CTimeMachineWin::OnScaleButton(int scale)
-{
-    SetScaleMode(scale);
-    m_state.scale = scale;
-    m_state.eraMode = 0;
-    // The digits below the scale's own become 0.
-    if (scale >= kMillenniumScale)
-        m_state.century = 0;
-    if (scale >= kCenturyScale)
-        m_state.decade = 0;
-    if (scale >= kDecadeScale)
-        m_state.year = 0;
-    RedrawDigits();
-}
-
-void CTimeMachineWin::OnAnnoButton(int anno)
+void CTimeMachineWin::ShowAnno()
 {
     CloseLists();
-    if (CDibButton* ad = GetButton(kAnnoDominiId))
-        ad->SetCheck(anno == 1);
-    if (CDibButton* bc = GetButton(kBeforeChristId))
-        bc->SetCheck(anno == 0);
-    m_state.anno = anno;
-}
-
-void CTimeMachineWin::OnStepDigit(int digit)
-{
-    int& value = DigitOf(m_state, digit);
-    value = (value + 1) % 10;
-    RedrawDigits();
+    const bool ad = m_model.State().anno == 1;
+    if (CDibButton* button = GetButton(kAnnoDominiId))
+        button->SetCheck(ad);
+    if (CDibButton* button = GetButton(kBeforeChristId))
+        button->SetCheck(!ad);
 }
 
 void CTimeMachineWin::SetScaleMode(int mode)
 {
     CloseLists();
-    auto enable = [this](UINT id, BOOL on) {
-        if (CDibButton* button = GetButton(id))
-            button->EnableWindow(on);
-    };
-    auto show = [this](UINT id, BOOL on) {
-        if (CDibButton* button = GetButton(id))
-            button->ShowWindow(on ? SW_SHOW : SW_HIDE);
-    };
-    // The pressed look the year and era buttons start with would show the
-    // checked one unlit; a mode chosen shows its button checked.
-    auto check = [this](UINT id, BOOL on) {
-        if (CDibButton* button = GetButton(id)) {
+    const TimeMachineControlStates states = ControlsForMode(mode);
+    for (const TimeMachineButtonState& state : states.buttons) {
+        CDibButton* button = GetButton(state.id);
+        if (!button)
+            continue;
+        if (state.shown)
+            button->ShowWindow(*state.shown ? SW_SHOW : SW_HIDE);
+        if (state.enabled)
+            button->EnableWindow(*state.enabled);
+        if (state.checked) {
             button->SetState(FALSE);
-            button->SetCheck(on);
+            button->SetCheck(*state.checked);
         }
+    }
+    auto showLabel = [](CTimeFrameChoiceWnd& label, bool on) {
+        if (!label.GetSafeHwnd())
+            return;
+        label.ShowWindow(on ? SW_SHOW : SW_HIDE);
+        label.EnableWindow(on);
+        if (on)
+            label.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     };
-    const bool era = mode == kEraModeScale;
-    enable(kPictureLeftId, !era);
-    enable(kPictureRightId, !era);
-    enable(kPictureEraId, era);
-    show(kEraDropId, era);
-    enable(kEraDropId, era);
-    show(kCategoryDropId, !era);
-    enable(kCategoryDropId, !era);
-    if (m_eraLabel.GetSafeHwnd()) {
-        m_eraLabel.ShowWindow(era ? SW_SHOW : SW_HIDE);
-        m_eraLabel.EnableWindow(era);
-    }
-    if (m_categoryLabel.GetSafeHwnd()) {
-        m_categoryLabel.ShowWindow(era ? SW_HIDE : SW_SHOW);
-        m_categoryLabel.EnableWindow(!era);
-        if (!era)
-            m_categoryLabel.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    }
-    if (era) {
-        m_eraLabel.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        show(kPictureEraModeId, TRUE);
-    }
+    showLabel(m_eraLabel, states.eraLabel);
+    showLabel(m_categoryLabel, states.categoryLabel);
     for (CTimeFrameDigitWin& digit : m_digits)
         if (digit.GetSafeHwnd())
-            digit.ShowWindow(era ? SW_HIDE : SW_SHOW);
-    // The stepper of a digit works at the scales that show it.
-    for (int digit = kMillennium; digit <= kYear; ++digit)
-        enable(kMillenniumStepId + static_cast<UINT>(digit), !era && digit <= kYear - mode);
-    enable(kAnnoDominiId, !era);
-    enable(kBeforeChristId, !era);
-    check(kYearId, mode == kYearScale);
-    check(kDecadeId, mode == kDecadeScale);
-    check(kCenturyId, mode == kCenturyScale);
-    check(kMillenniumId, mode == kMillenniumScale);
-    check(kEraModeId, era);
+            digit.ShowWindow(states.digits ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CTimeMachineWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -432,40 +290,36 @@ void CTimeMachineWin::OnEraSelected(const NM_TREEVIEW& record)
     if (!record.itemNew.hItem)
         return;
     CloseLists();
-    const int era = static_cast<int>(record.itemNew.lParam);
-    if (era == m_state.eraIndex)
-        return;
-    m_state.eraIndex = era;
-    m_eraLabel.SetText(EraName(era));
-    m_eraLabel.Invalidate();
+    if (m_model.ChooseEra(static_cast<int>(record.itemNew.lParam)))
+        ShowLabels();
 }
 
 void CTimeMachineWin::OnCategorySelected(const NM_TREEVIEW& record)
 {
     CloseLists();
-    if (!record.itemNew.hItem)
-        return;
-    const int category = static_cast<int>(record.itemNew.lParam);
-    if (category == m_state.category)
-        return;
-    m_state.category = category;
-    m_categoryLabel.SetText(CategoryName(category));
-    m_categoryLabel.Invalidate();
+    if (record.itemNew.hItem && m_model.ChooseCategory(static_cast<int>(record.itemNew.lParam)))
+        ShowLabels();
+}
+
+void CTimeMachineWin::ShowLabels()
+{
+    const TimeFrameState& state = m_model.State();
+    if (m_eraLabel.GetSafeHwnd()) {
+        m_eraLabel.SetText(m_model.EraName(state.eraIndex));
+        m_eraLabel.Invalidate();
+    }
+    if (m_categoryLabel.GetSafeHwnd()) {
+        m_categoryLabel.SetText(TimeFrameCategoryName(state.category));
+        m_categoryLabel.Invalidate();
+    }
 }
 
 void CTimeMachineWin::SetState(const TimeFrameState& state)
 {
-    m_state = state;
-    SetScaleMode(m_state.eraMode == 1 ? kEraModeScale : m_state.scale);
-    OnAnnoButton(m_state.anno);
-    if (m_eraLabel.GetSafeHwnd()) {
-        m_eraLabel.SetText(EraName(m_state.eraIndex));
-        m_eraLabel.Invalidate();
-    }
-    if (m_categoryLabel.GetSafeHwnd()) {
-        m_categoryLabel.SetText(CategoryName(m_state.category));
-        m_categoryLabel.Invalidate();
-    }
+    m_model.SetState(state);
+    SetScaleMode(m_model.Mode());
+    ShowAnno();
+    ShowLabels();
     RedrawDigits();
 }
 
@@ -473,93 +327,37 @@ void CTimeMachineWin::RecordPosition()
 {
     CWnd* frame = GetTopLevelParent();
     if (frame && frame != this)
-        PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::make_unique<CTimeFramePositionEntry>(m_state));
+        PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::make_unique<CTimeFramePositionEntry>(m_model.State()));
 }
 
 void CTimeMachineWin::PostCaption() const
 {
     if (CWnd* main = AfxGetMainWnd())
-        PostOwnedMessage<VTM_SETCAPTION>(main, 0, std::make_unique<CString>(m_displayTitle));
+        PostOwnedMessage<VTM_SETCAPTION>(main, 0, std::make_unique<CString>(m_model.DisplayTitle()));
 }
 
 void CTimeMachineWin::OnFind()
 {
-    m_state.code.Empty();
-    m_displayTitle.Empty();
     if (m_results)
         m_results->ClearForQuery();
     CWaitCursor wait;
-    if (m_state.eraMode == 1) {
-        if (m_state.eraIndex != 0)
-            FindEra();
+    CReferenceList found;
+    if (!m_model.Find(found))
         return;
-    }
-    FindTimeFrame();
-}
-
-void CTimeMachineWin::FindEra()
-{
-    CReferenceList topics;
-    for (const EraEntry& entry : EraEntriesOf(*m_eras, m_state.eraIndex - 1)) {
-        auto reference = std::make_unique<CReference>(static_cast<DWORD>(entry.topicId), CString());
-        reference->SetTitle(entry.text);
-        topics.Add(std::move(reference));
-    }
-    m_displayTitle = EraTitle(EraName(m_state.eraIndex));
-    m_state.title = m_displayTitle;
     RecordPosition();
     PostCaption();
     if (m_results)
-        m_results->ShowReferences(topics);
-}
-
-void CTimeMachineWin::FindTimeFrame()
-{
-    const TimeFrameCode made = MakeTimeFrameCode(m_state);
-    m_state.code = made.code;
-    m_state.title = made.title;
-    m_displayTitle = made.title;
-    RecordPosition();
-    PostCaption();
-    if (!m_cachedResult || m_state.code != m_lastQueryCode) {
-        m_cachedResult = std::make_unique<CReferenceList>();
-        if (CLinkManager* links = LinkManager())
-            links->SearchKeywords(DateQueryOfCode(m_state.code), m_cachedResult.get());
-        m_lastQueryCode = m_state.code;
-        ++m_queryCount;
-    }
-    CReferenceList filtered;
-    if (m_state.category >= 1 && m_state.category <= 8)
-        m_cachedResult->AppendCopiesByCategory(&filtered, 1 << (m_state.category - 1));
-    else
-        m_cachedResult->AppendCopiesTo(&filtered);
-    if (m_results)
-        m_results->ShowReferences(filtered);
+        m_results->ShowReferences(found);
 }
 
 void CTimeMachineWin::ApplyTimeFrameCode(const CString& code)
 {
-    if (code.IsEmpty()) {
-        SetScaleMode(kEraModeScale);
-        m_state.eraMode = 1;
-        OnFind();
-        return;
-    }
-    const ReadCode read = ReadTimeFrameCode(code);
-    m_state.millennium = read.millennium;
-    m_state.century = read.century;
-    m_state.decade = read.decade;
-    m_state.year = read.year;
-    RedrawDigits();
-    OnAnnoButton(read.anno);
-    Invalidate(TRUE);
-    if (!read.span) {
-        OnScaleButton(kYearScale);
-    } else if (m_state.eraMode == 1) {
-        // A span leaves the scale as it is, but the digits must show: era
-        // mode gives way to the scale it kept.
-        SetScaleMode(m_state.scale);
-        m_state.eraMode = 0;
+    if (const std::optional<int> mode = m_model.ApplyCode(code))
+        SetScaleMode(*mode);
+    if (!code.IsEmpty()) {
+        ShowAnno();
+        RedrawDigits();
+        Invalidate(TRUE);
     }
     OnFind();
 }

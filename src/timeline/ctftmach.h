@@ -12,15 +12,18 @@
 // caption (0x404); ApplyTimeFrameCode shows and runs the frame of a code
 // that comes from a "tf:" link or from Go Back.
 //
-// Only Find runs a query; the other controls prepare the next Find. The
-// panel owns its controls, the era tables and the cached result; the view
-// it reports to belongs to the main window.
+// Only Find runs a query; the other controls prepare the next Find. What
+// each control means, what a mode shows and what Find runs are the panel's
+// model's (TimeMachineModel, TimeMachineControls); the window shows what
+// they answer. The panel owns its controls and the model (with the era
+// tables and the kept result); the view it reports to belongs to the main
+// window.
 
 #include "platform/ui/CFont.h"
 #include "platform/ui/CWnd.h"
-#include "timeline/EraFile.h"
-#include "timeline/TimeFrameState.h"
 #include "timeline/ctftctrl.h"
+#include "timeline/rules/TimeMachineControls.h"
+#include "timeline/rules/TimeMachineModel.h"
 #include "toolkit/CListWin.h"
 #include "toolkit/cdibbtn.h"
 
@@ -28,34 +31,10 @@
 #include <memory>
 
 class CDib;
-class CReferenceList;
 class TimeFrameResults;
 
-class CTimeMachineWin : public CWnd {
+class CTimeMachineWin : public CWnd, public TimeMachineIds {
 public:
-    static constexpr int kWidth = 639;
-    static constexpr int kHeight = 116;
-
-    // Commands and controls.
-    static constexpr UINT kEraModeId = 19002;
-    static constexpr UINT kCategoryDropId = 19003;
-    static constexpr UINT kFindId = 19004;
-    static constexpr UINT kMillenniumId = 19005;
-    static constexpr UINT kCenturyId = 19006;
-    static constexpr UINT kDecadeId = 19007;
-    static constexpr UINT kYearId = 19008;
-    static constexpr UINT kEraListId = 19009;
-    static constexpr UINT kCategoryListId = 19010;
-    static constexpr UINT kAnnoDominiId = 19011;
-    static constexpr UINT kBeforeChristId = 19012;
-    static constexpr UINT kMillenniumStepId = 19013;
-    static constexpr UINT kYearStepId = 19016;
-    static constexpr UINT kEraDropId = 19017;
-    static constexpr UINT kCategoryLabelId = 19018;
-
-    static constexpr int kEraModeScale = 4; // SetScaleMode's era mode
-    static constexpr int kOfferedEras = 26;
-
     CTimeMachineWin();
     ~CTimeMachineWin() override;
 
@@ -77,26 +56,23 @@ public:
     void SetScaleMode(int mode);
     void CloseLists();
 
-    const TimeFrameState& GetState() const { return m_state; }
+    const TimeFrameState& GetState() const { return m_model.State(); }
     // Takes the frame of a Go Back entry; the controls show it at once.
     void SetState(const TimeFrameState& state);
-    const CString& GetDisplayTitle() const { return m_displayTitle; }
+    const CString& GetDisplayTitle() const { return m_model.DisplayTitle(); }
     const CString& GetEraFileMessage() const { return m_eraFileMessage; }
     // The era file's disc was gone at creation (already said once for all).
     bool IsEraDiscMissing() const { return m_eraDiscMissing; }
-    const EraTables& GetEraTables() const { return *m_eras; }
+    const EraTables& GetEraTables() const { return m_model.Eras(); }
     // How many keyword searches Find has run.
-    int GetQueryCount() const { return m_queryCount; }
+    int GetQueryCount() const { return m_model.QueryCount(); }
     CDibButton* GetButton(UINT id);
     CTimeFrameDigitWin& GetDigitWindow(int digit) { return m_digits[static_cast<std::size_t>(digit)]; }
     CTimeFrameChoiceWnd& GetEraLabel() { return m_eraLabel; }
     CTimeFrameChoiceWnd& GetCategoryLabel() { return m_categoryLabel; }
     CVTListWnd& GetEraList() { return m_eraList; }
     CVTListWnd& GetCategoryList() { return m_categoryList; }
-    bool IsEraListOpen() const { return m_eraListOpen; }
-
-    // The name of a category (0 all, 1-8); "All Categories" out of range.
-    static const char* CategoryName(int category);
+    bool IsEraListOpen() const { return m_model.IsListOpen(TimeMachineModel::List::Era); }
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -111,34 +87,23 @@ private:
     BOOL CreateLists();
     void FillEraList();
     void FillCategoryList();
-    void ToggleList(CVTListWnd& list, bool& open);
-    void OnScaleButton(int scale);
-    void OnAnnoButton(int anno);
-    void OnStepDigit(int digit);
+    void ToggleList(TimeMachineModel::List which);
+    void ShowAnno();
     void OnEraSelected(const NM_TREEVIEW& record);
     void OnCategorySelected(const NM_TREEVIEW& record);
+    void ShowLabels();
     void RedrawDigits();
-    void FindEra();
-    void FindTimeFrame();
-    CString EraName(int eraIndex) const;
 
+    TimeMachineModel m_model;
     std::unique_ptr<CDib> m_background;
-    TimeFrameState m_state;
-    CString m_displayTitle = "1990's";
-    CString m_lastQueryCode;
-    std::unique_ptr<CReferenceList> m_cachedResult;
-    int m_queryCount = 0;
-    std::unique_ptr<EraTables> m_eras;
     CString m_eraFileMessage;
     bool m_eraDiscMissing = false;
     CVTListWnd m_eraList;
     CVTListWnd m_categoryList;
-    bool m_eraListOpen = false;
-    bool m_categoryListOpen = false;
     CTimeFrameChoiceWnd m_eraLabel;
     CTimeFrameChoiceWnd m_categoryLabel;
     std::array<CTimeFrameDigitWin, 4> m_digits; // millennium, century, decade, year
-    std::array<std::unique_ptr<CDibButton>, 23> m_buttons;
+    std::array<std::unique_ptr<CDibButton>, kTimeMachineButtonCount> m_buttons;
     CFont m_font;
     TimeFrameResults* m_results = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "atlas/catlocat.h"
 #include "atlas/catmnwn.h"
 #include "atlas/catmpsrc.h"
-#include "atlas/catposen.h"
+#include "atlas/rules/catposen.h"
 #include "content/CHITLST.h"
 #include "media/CMEDCAP.h"
 #include "media/cgrfpcwn.h"

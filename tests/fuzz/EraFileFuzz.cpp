@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "timeline/EraFile.h"
+#include "timeline/rules/EraFile.h"
 
 #include <cstdlib>
 

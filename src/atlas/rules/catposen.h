@@ -5,6 +5,10 @@
 
 #include "shell/rules/cwayback.h"
 
+#include <memory>
+
+class CReference;
+
 class CAtlasPositionEntry : public CHistoryItem {
     DECLARE_DYNAMIC(CAtlasPositionEntry)
 public:
@@ -16,6 +20,8 @@ public:
     // The base fields and, from another atlas entry, the map number.
     void Assign(const CHistoryItem& other) override;
     int GetMapNumber() const { return m_mapNumber; }
+    // The map to show again: a map reached by going back marks no place.
+    std::unique_ptr<CReference> MapReference() const;
 
 private:
     int m_mapNumber = 0;

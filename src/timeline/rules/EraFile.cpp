@@ -1,4 +1,4 @@
-#include "timeline/EraFile.h"
+#include "timeline/rules/EraFile.h"
 
 #include "content/CRomFile.h"
 #include "content/DiscPresence.h"

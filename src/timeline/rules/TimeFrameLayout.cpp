@@ -1,6 +1,6 @@
-#include "timeline/TimeFrameLayout.h"
+#include "timeline/rules/TimeFrameLayout.h"
 
-#include "platform/ui/WinStyles.h"
+#include "platform/core/ScrollCodes.h"
 
 #include <algorithm>
 
@@ -9,6 +9,7 @@ namespace {
 constexpr int kMostSlots = 100;
 constexpr int kLastRowReach = 180;
 constexpr int kLineStep = 25;
+constexpr int kThumbnailAreaCut = 157;
 
 } // namespace
 
@@ -69,4 +70,29 @@ int TimeFrameScrollTarget(UINT code, int current, int position, int maximum, int
     case SB_THUMBPOSITION: return position;
     default: return current;
     }
+}
+
+TimeFrameScrollStep TimeFrameScrollBy(UINT code, int current, int position, int maximum, int clientHeight)
+{
+    const int target = TimeFrameScrollTarget(code, current, position, maximum, clientHeight);
+    return {std::max(target, 0), target - current};
+}
+
+CRect TimeFrameThumbnailArea(const CRect& client, int scroll)
+{
+    CRect area = client;
+    area.OffsetRect(0, scroll);
+    area.bottom -= kThumbnailAreaCut;
+    return area;
+}
+
+std::vector<CPoint> TimeFrameTileCorners(CSize client, CSize tile, int scroll)
+{
+    std::vector<CPoint> corners;
+    if (tile.cx <= 0 || tile.cy <= 0)
+        return corners;
+    for (int y = -(scroll % tile.cy); y < client.cy; y += tile.cy)
+        for (int x = 0; x < client.cx; x += tile.cx)
+            corners.push_back({x, y});
+    return corners;
 }

@@ -1,9 +1,9 @@
 // The thumbnail view's arithmetic: slots shared out of 100, the grid walk of
 // the two kinds at every width, the scroll maximum and the scroll actions.
 
-#include "timeline/TimeFrameLayout.h"
+#include "timeline/rules/TimeFrameLayout.h"
 
-#include "platform/ui/WinStyles.h"
+#include "platform/core/ScrollCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +130,49 @@ TEST(TimeFrameLayoutTest, ScrollActionsStayInsideTheRange)
     for (const Case& c : cases)
         EXPECT_EQ(TimeFrameScrollTarget(c.code, c.current, c.position, maximum, height), c.expected)
             << "code " << c.code << " from " << c.current;
+}
+
+// A scroll action carried out: the content moves by the step, never to a
+// negative position.
+TEST(TimeFrameLayoutTest, AScrollMovesTheContentByItsStep)
+{
+    struct Case {
+        UINT code;
+        int current, position, expectedPosition, expectedDelta;
+    };
+    const Case cases[] = {
+        {SB_LINEDOWN, 100, 0, 125, 25},
+        {SB_PAGEUP, 100, 0, 0, -100},
+        {SB_THUMBPOSITION, 100, 100, 100, 0},
+        {SB_THUMBPOSITION, 100, -20, 0, -120},
+    };
+    for (const Case& c : cases) {
+        const TimeFrameScrollStep step = TimeFrameScrollBy(c.code, c.current, c.position, 500, 300);
+        EXPECT_EQ(step.position, c.expectedPosition) << "code " << c.code;
+        EXPECT_EQ(step.delta, c.expectedDelta) << "code " << c.code;
+    }
+}
+
+TEST(TimeFrameLayoutTest, ThumbnailsAreMadeForTheCellsWhoseTopIsWellInView)
+{
+    const CRect area = TimeFrameThumbnailArea(CRect(0, 0, 640, 500), 170);
+    EXPECT_EQ(area, CRect(0, 170, 640, 513));
+    // The first cell of the third row (y 350) is made, the fourth row's not.
+    const std::vector<TimeFrameCell> cells = PlaceSlots({8, 8}, 640);
+    EXPECT_TRUE(area.PtInRect(CPoint(cells[8].x, cells[8].y)));
+    EXPECT_FALSE(area.PtInRect(CPoint(cells[12].x, cells[12].y)));
+    EXPECT_FALSE(area.PtInRect(CPoint(cells[0].x, cells[0].y))) << "scrolled away above";
+}
+
+TEST(TimeFrameLayoutTest, TheBackgroundTilesMoveWithTheContent)
+{
+    const std::vector<CPoint> still = TimeFrameTileCorners(CSize(250, 150), CSize(100, 100), 0);
+    EXPECT_EQ(still, (std::vector<CPoint>{{0, 0}, {100, 0}, {200, 0}, {0, 100}, {100, 100}, {200, 100}}));
+    const std::vector<CPoint> scrolled = TimeFrameTileCorners(CSize(250, 150), CSize(100, 100), 230);
+    ASSERT_EQ(scrolled.size(), 6u);
+    EXPECT_EQ(scrolled.front(), CPoint(0, -30));
+    EXPECT_EQ(scrolled.back(), CPoint(200, 70));
+    EXPECT_TRUE(TimeFrameTileCorners(CSize(250, 150), CSize(0, 100), 0).empty());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "timeline/CTimeFramePositionEntry.h"
+#include "timeline/rules/CTimeFramePositionEntry.h"
 
 #include "shell/rules/ShellIds.h"
 
@@ -44,4 +44,10 @@ void CTimeFramePositionEntry::Assign(const CTimeFramePositionEntry& other)
 {
     m_state = other.m_state;
     SetTitle(m_state.title);
+}
+
+bool HoldsTimeFrame(const CHistoryItem* newest, const TimeFrameState& shown)
+{
+    const auto* frame = dynamic_cast<const CTimeFramePositionEntry*>(newest);
+    return frame && frame->GetState() == shown;
 }

@@ -1,8 +1,8 @@
 // The date codes and titles of time frames at every scale, A.D. and B.C.,
 // read back into digits; and the Go Back entry that keeps a frame.
 
-#include "timeline/CTimeFramePositionEntry.h"
-#include "timeline/TimeFrameState.h"
+#include "timeline/rules/CTimeFramePositionEntry.h"
+#include "timeline/rules/TimeFrameState.h"
 
 #include "shell/rules/ShellIds.h"
 

@@ -7,7 +7,7 @@
 // that frame; it shows the frame again when the entry comes back.
 
 #include "shell/rules/cwayback.h"
-#include "timeline/TimeFrameState.h"
+#include "timeline/rules/TimeFrameState.h"
 
 class CTimeFramePositionEntry : public CHistoryItem {
     DECLARE_DYNAMIC(CTimeFramePositionEntry)
@@ -28,3 +28,8 @@ public:
 private:
     TimeFrameState m_state;
 };
+
+// Whether the Go Back entry `newest` already holds the frame `shown` (then
+// the time line records no entry of it again); false for none or another
+// window's entry.
+bool HoldsTimeFrame(const CHistoryItem* newest, const TimeFrameState& shown);

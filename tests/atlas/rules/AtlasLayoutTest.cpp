@@ -1,7 +1,7 @@
 // The atlas window's geometry: the button column, the panels at two window
 // sizes, the picture's centring, the ruler and the connector lines.
 
-#include "atlas/AtlasLayout.h"
+#include "atlas/rules/AtlasLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,11 @@ TEST(AtlasLayoutTest, PictureCentredBelowTheIconAndAboveTheRuler)
     const RollButtonPlaces roll = PlaceRollButtons(client, CSize(57, 40), CSize(56, 40));
     EXPECT_EQ(roll.sticky, CPoint(933, 640));
     EXPECT_EQ(roll.print, CPoint(872, 640));
+
+    // A window too small for a map still asks for a 1 by 1 picture window;
+    // the locator keeps to the bottom-left corner.
+    EXPECT_EQ(PictureAreaOf(CRect(0, 0, 100, 90), 150, 32).largest, CSize(1, 1));
+    EXPECT_EQ(LocatorPosition(client, CSize(140, 110)), CPoint(0, 590));
 }
 
 TEST(AtlasLayoutTest, ACaptionIsMovedBackInsideTheMap)
@@ -77,11 +82,11 @@ TEST(AtlasLayoutTest, ACaptionIsMovedBackInsideTheMap)
         CRect caption;
         CRect inside;
     } cases[] = {
-        {CRect(50, 60, 300, 100), CRect(50, 60, 300, 100)},    // inside already
-        {CRect(250, 60, 500, 100), CRect(150, 60, 400, 100)},  // past the right edge
-        {CRect(50, 280, 300, 320), CRect(50, 260, 300, 300)},  // past the bottom
-        {CRect(-20, -5, 230, 35), CRect(0, 0, 250, 40)},       // past the top left
-        {CRect(100, 0, 600, 40), CRect(0, 0, 500, 40)},        // wider than the map: its left edge shows
+        {CRect(50, 60, 300, 100), CRect(50, 60, 300, 100)},   // inside already
+        {CRect(250, 60, 500, 100), CRect(150, 60, 400, 100)}, // past the right edge
+        {CRect(50, 280, 300, 320), CRect(50, 260, 300, 300)}, // past the bottom
+        {CRect(-20, -5, 230, 35), CRect(0, 0, 250, 40)},      // past the top left
+        {CRect(100, 0, 600, 40), CRect(0, 0, 500, 40)},       // wider than the map: its left edge shows
     };
     for (const auto& c : cases)
         EXPECT_EQ(atlaslayout::KeepInside(c.caption, map), c.inside) << c.caption.left << "," << c.caption.top;
@@ -112,6 +117,19 @@ TEST(AtlasLayoutTest, RulerTicksConnectorsAndTiles)
     ASSERT_EQ(tiles.size(), 6u);
     EXPECT_EQ(tiles[0], CPoint(50, 0));
     EXPECT_EQ(tiles[3], CPoint(-50, 0));
+}
+
+TEST(AtlasLayoutTest, MapSearchControlsUnderAndInItsHeader)
+{
+    const MapSearchPlaces places = PlaceMapSearchControls(CRect(0, 0, 183, 288));
+    EXPECT_EQ(places.entry, CRect(10, 30, 173, 55));
+    EXPECT_EQ(places.entryFrame, CRect(7, 27, 176, 58));
+    EXPECT_EQ(places.label, CPoint(20, 7));
+    EXPECT_EQ(places.close, CPoint(10, 60));
+    EXPECT_EQ(places.list, CRect(0, 85, 183, 288));
+    EXPECT_EQ(PlaceMapSearchControls(CRect(0, 0, 183, 40)).list, CRect(0, 85, 183, 85))
+        << "an empty list, not a negative one";
+    EXPECT_EQ(LegendHeaderHeight(21), 31);
 }
 
 } // namespace

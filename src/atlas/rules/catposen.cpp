@@ -1,5 +1,6 @@
-#include "atlas/catposen.h"
+#include "atlas/rules/catposen.h"
 
+#include "content/cref.h"
 #include "shell/rules/ShellIds.h"
 
 IMPLEMENT_DYNAMIC(CAtlasPositionEntry, CHistoryItem)
@@ -22,4 +23,9 @@ void CAtlasPositionEntry::Assign(const CHistoryItem& other)
     CHistoryItem::Assign(other);
     if (const auto* atlas = dynamic_cast<const CAtlasPositionEntry*>(&other))
         m_mapNumber = atlas->m_mapNumber;
+}
+
+std::unique_ptr<CReference> CAtlasPositionEntry::MapReference() const
+{
+    return std::make_unique<CReference>(static_cast<DWORD>(m_mapNumber), CString());
 }

@@ -3,7 +3,7 @@
 // files (lines before the first header, too many sections or entries, long
 // fields, files past 64 KB) read without writing outside the tables.
 
-#include "timeline/EraFile.h"
+#include "timeline/rules/EraFile.h"
 
 #include "content/ContentServices.h"
 

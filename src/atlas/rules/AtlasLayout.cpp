@@ -1,4 +1,4 @@
-#include "atlas/AtlasLayout.h"
+#include "atlas/rules/AtlasLayout.h"
 
 #include <algorithm>
 
@@ -75,8 +75,8 @@ PictureArea PictureAreaOf(const CRect& client, int h, int iconHeight)
 {
     const int top = iconHeight + kIconGap;
     return {CRect(h + kColumnOffset, top, client.right, client.bottom - kRulerHeight),
-            CSize(client.Width() - (kColumnOffset + h) - kRightMargin,
-                  client.Height() - kRulerHeight - top - kRightMargin)};
+            CSize(std::max(1, client.Width() - (kColumnOffset + h) - kRightMargin),
+                  std::max(1, client.Height() - kRulerHeight - top - kRightMargin))};
 }
 
 CPoint PicturePosition(const CRect& area, CSize size)
@@ -139,6 +139,19 @@ std::vector<CPoint> ConnectorLine(CPoint anchor, CPoint searchAnchor, int h, boo
     const CPoint target{origin.x, origin.y + kConnectorDrop};
     const int d = (target.x - searchAnchor.x) / 2;
     return {anchor, {anchor.x + d, anchor.y}, {anchor.x + d, target.y}, {anchor.x + 2 * d, target.y}};
+}
+
+MapSearchPlaces PlaceMapSearchControls(const CRect& client)
+{
+    MapSearchPlaces places;
+    places.entry = CRect(client.left + 10, client.top + 30, client.right - 10, client.top + 55);
+    places.entryFrame = places.entry;
+    places.entryFrame.InflateRect(3, 3);
+    places.label = CPoint(20, places.entryFrame.top - 20);
+    places.close = CPoint(client.left + 10, client.top + 60);
+    places.list = CRect(client.left, client.top + kMapSearchHeader, client.right,
+                        client.top + kMapSearchHeader + std::max(0, client.Height() - kMapSearchHeader));
+    return places;
 }
 
 std::vector<CPoint> TileCorners(int h, int clientHeight, CSize tile)

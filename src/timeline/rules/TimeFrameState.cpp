@@ -1,4 +1,4 @@
-#include "timeline/TimeFrameState.h"
+#include "timeline/rules/TimeFrameState.h"
 
 namespace {
 

@@ -6,8 +6,10 @@
 // them; the kinds alternating from cell to cell and once more at each new
 // row, an article first, the other kind taking every cell once one kind runs
 // out),
-// how far the view scrolls, and where a scroll action takes it.
+// how far the view scrolls, where a scroll action takes it, which part of
+// the content gets thumbnails and where the background's tiles lie.
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
 
 #include <vector>
@@ -43,3 +45,21 @@ int TimeFrameScrollMaximum(const std::vector<TimeFrameCell>& cells, int clientHe
 // The position a vertical scroll action (SB_LINEUP ... SB_THUMBPOSITION)
 // leads to from `current`; other actions stay.
 int TimeFrameScrollTarget(UINT code, int current, int position, int maximum, int clientHeight);
+
+struct TimeFrameScrollStep {
+    int position = 0; // the new position, at least 0
+    int delta = 0;    // how far the content moves up
+};
+
+// A vertical scroll action carried out (see TimeFrameScrollTarget).
+TimeFrameScrollStep TimeFrameScrollBy(UINT code, int current, int position, int maximum, int clientHeight);
+
+// The content area whose slots get their thumbnails: the client area
+// scrolled to `scroll`, less its bottom 157 pixels, so that a cell whose top
+// is only just in view waits for the next scroll.
+CRect TimeFrameThumbnailArea(const CRect& client, int scroll);
+
+// The top-left corners of the background tiles over a client area of
+// `client`, the rows moving up with the content (scrolled to `scroll`);
+// none for an empty tile.
+std::vector<CPoint> TimeFrameTileCorners(CSize client, CSize tile, int scroll);

@@ -49,7 +49,7 @@ struct RollButtonPlaces {
 RollButtonPlaces PlaceRollButtons(const CRect& client, CSize sticky, CSize print);
 
 // The area the picture window is centred in and the largest picture
-// window that fits.
+// window that fits (at least 1 by 1).
 struct PictureArea {
     CRect area;
     CSize largest;
@@ -60,6 +60,8 @@ CPoint PicturePosition(const CRect& area, CSize size);
 // `rect` moved (not resized) so that it lies inside `area`, as far as it
 // fits: a place's caption on a map whose window became smaller.
 CRect KeepInside(const CRect& rect, const CRect& area);
+// The locator inset in the bottom-left corner.
+inline CPoint LocatorPosition(const CRect& client, CSize locator) { return {0, client.bottom - locator.cy}; }
 // The sticky-note icon just above the picture's top-left corner.
 CRect StickyIconRect(CPoint picture, CSize icon);
 
@@ -81,6 +83,25 @@ std::vector<Tick> RulerTicks(const CRect& strip);
 // The connector from an open panel's button (its anchor) to the panel: a
 // hook for the search panel on the world map, else an elbow.
 std::vector<CPoint> ConnectorLine(CPoint anchor, CPoint searchAnchor, int h, bool searchOnWorldMap);
+
+// The map search panel's controls in its client area: the entry line 10
+// pixels in from the sides, from 30 to 55 down, with its frame 3 pixels
+// round it and the "ENTER LOCATION" label 20 in and 20 above the frame;
+// CLOSE at (10, 60); the place list under the 85-pixel header.
+constexpr int kMapSearchHeader = 85;
+struct MapSearchPlaces {
+    CRect entry;
+    CRect entryFrame;
+    CPoint label;
+    CPoint close;
+    CRect list;
+};
+MapSearchPlaces PlaceMapSearchControls(const CRect& client);
+
+// The legend panel's CLOSE, and the header above the picture: the button's
+// height and 10 pixels.
+constexpr CPoint kLegendClosePlace{10, 5};
+inline int LegendHeaderHeight(int closeHeight) { return closeHeight + 10; }
 
 // The top-left corners of the background tiles: columns from h leftwards
 // (the rightmost ending at h) while x > 0, rows downwards while y < height.
