@@ -13,9 +13,9 @@
 
 #include "annotations/rules/StickyMessages.h"
 #include "annotations/rules/StickyNoteManager.h"
-#include "annotations/rules/StickyTopicRoute.h"
 #include "annotations/rules/csnpos.h"
 #include "platform/ui/CWnd.h"
+#include "shell/FrameMessages.h"
 
 #include <memory>
 
@@ -55,10 +55,10 @@ private:
     void PostToHost(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostPositionsToHost(WPARAM count, std::unique_ptr<BYTE[]> positions) override;
     void RunNoteDialog(CStickyNoteDialogModel& dialog) override;
-    CStickyNavigator& GetNavigator() override { return m_navigator; }
+    CFrameRequests& GetNavigator() override { return m_navigator; }
     void MoveToPlacement();
 
     CWnd* m_owner = nullptr;
-    CFrameNavigator m_navigator;
+    CFrameMessages m_navigator{CFrameMessages::MainWindow{}};
     CStickyNoteManager m_manager;
 };

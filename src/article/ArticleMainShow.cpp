@@ -9,6 +9,8 @@
 #include "platform/core/CStringArray.h"
 #include "platform/ui/Cursors.h"
 #include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/TabWindowBases.h"
 #include "toolkit/OwnedMessages.h"
@@ -238,8 +240,8 @@ LRESULT CArticleMainWin::OnShowTable(WPARAM wParam, LPARAM lParam)
         copy->SetTitle(title.Left(kTitleLength));
         PushGoBackEntry(std::move(copy));
     }
-    auto share = std::make_unique<SharedArticleDocument>(SharedArticleDocument{m_document});
-    PostOwnedMessage<VTM_SHOWITEM, IDW_TABLE>(GetParent(), IDW_TABLE, std::move(share));
+    CFrameMessages frame(GetParent());
+    CNavigationService(frame).ShowTable(m_document);
     return 0;
 }
 

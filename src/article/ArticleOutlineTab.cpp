@@ -6,10 +6,9 @@
 #include "content/cartdoc.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
-#include "content/mediakind.h"
-#include "platform/ui/MessageBox.h"
-#include "shell/rules/ShellIds.h"
-#include "toolkit/OwnedMessages.h"
+#include "platform/core/CStringArray.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 
 namespace {
 
@@ -115,11 +114,12 @@ void CArticleOutlineWin::OpenMediaItem(int item, const CString& title)
     if (!document || !frame)
         return;
     std::unique_ptr<CReference> reference = MakeMediaReference(document->GetMediaRin(item), title);
-    const int type = reference ? reference->GetType() : 0;
-    if (type == MEDIA_ARTICLE || type == MEDIA_TABLE || type == MEDIA_MAP) {
-        const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
-        PostOwnedMessage<VTM_SHOWITEM>(frame, window, std::move(reference));
-    } else if (IsMediaWindowKind(type)) {
+    // An entry the reference factory cannot make is an item of no kind.
+    if (!reference)
+        reference = std::make_unique<CReference>();
+    OpenOptions options;
+    // A media item offers every media entry of the article.
+    options.makeMedia = [document] {
         auto media = std::make_unique<CReferenceList>();
         const std::unique_ptr<CStringArray> titles = document->GetMediaTitles();
         for (int m = 0; m < document->GetMediaEntryCount() / 2; ++m) {
@@ -127,9 +127,8 @@ void CArticleOutlineWin::OpenMediaItem(int item, const CString& title)
             if (std::unique_ptr<CReference> listed = MakeMediaReference(document->GetMediaRin(m), mediaTitle))
                 media->Add(std::move(listed));
         }
-        owner->ShowMedia(std::move(reference), std::move(media), 0);
-    } else {
-        AfxMessageBox(CString("Bad Media Type in Topic ") + (reference ? reference->GetUrl() : CString()),
-                      MB_ICONSTOP);
-    }
+        return media;
+    };
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenReference(std::move(reference), options);
 }

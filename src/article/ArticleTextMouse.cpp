@@ -15,16 +15,16 @@
 #include "content/cartsect.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
-#include "content/mediakind.h"
 #include "platform/core/CStringArray.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
+#include "shell/FrameMessages.h"
 #include "shell/rules/DroppedWord.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
@@ -363,25 +363,19 @@ LRESULT CArticleTextWin::ActivateLink(std::unique_ptr<CReference> reference)
     CWnd* frame = GetTopLevelParent();
     if (!reference || !frame)
         return 1;
-    const int type = reference->GetType();
-    if (type == MEDIA_ARTICLE || type == MEDIA_TABLE || type == MEDIA_MAP) {
-        const WPARAM window = type == MEDIA_MAP ? IDW_ATLAS : IDW_ARTICLE;
-        PostOwnedMessage<VTM_SHOWITEM>(frame, window, std::move(reference));
-    } else if (IsMediaWindowKind(type)) {
-        ShowMediaOfArticle(std::move(reference));
-    } else {
-        AfxMessageBox(CString("Bad Media Type in Topic ") + reference->GetUrl(), MB_ICONSTOP);
-    }
+    OpenOptions options;
+    options.makeMedia = [this] { return MediaOfArticle(); };
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenReference(std::move(reference), options);
     return 1;
 }
 
-void CArticleTextWin::ShowMediaOfArticle(std::unique_ptr<CReference> reference)
+std::unique_ptr<CReferenceList> CArticleTextWin::MediaOfArticle() const
 {
-    ArticleTextOwner* owner = GetOwner();
-    const CArticleDocument* document = GetDocument();
-    if (!owner || !document)
-        return;
     auto media = std::make_unique<CReferenceList>();
+    const CArticleDocument* document = GetDocument();
+    if (!document)
+        return media;
     const std::unique_ptr<CStringArray> titles = document->GetMediaTitles();
     for (int i = 0; i < Layout().GetMediaCount() && i < kMaxMediaThumbnails; ++i) {
         const auto& thumbnail = m_media[static_cast<std::size_t>(i)];
@@ -392,5 +386,5 @@ void CArticleTextWin::ShowMediaOfArticle(std::unique_ptr<CReference> reference)
             copy->SetTitle(titles->GetAt(i));
         media->Add(std::move(copy));
     }
-    owner->ShowMedia(std::move(reference), std::move(media), 0);
+    return media;
 }

@@ -41,8 +41,4 @@ public:
     // search tab, which takes it over.
     virtual void LookUpWord(const CString& word) = 0;
     virtual void SetSearchText(std::unique_ptr<CString> text) = 0;
-    // Opens a media item in the media window with the article's media
-    // list, as a "Media" Go Back entry.
-    virtual void ShowMedia(std::unique_ptr<CReference> reference, std::unique_ptr<CReferenceList> media,
-                           int index) = 0;
 };

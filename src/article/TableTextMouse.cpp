@@ -8,9 +8,9 @@
 #include "article/rules/ArticleLinks.h"
 #include "content/cref.h"
 #include "platform/ui/Cursors.h"
-#include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
-#include "shell/TabWindowBases.h"
 #include "toolkit/OwnedMessages.h"
 
 namespace {
@@ -137,10 +137,6 @@ void CTableTextWin::OnLButtonDblClk(UINT, CPoint)
     const std::optional<TableTextRange> selection = GetSelection();
     if (!m_ready || m_selectionState != kTableSelected || !selection)
         return;
-    const std::string word = GetTableLookUpWord(m_streams, *selection);
-    if (word.empty())
-        return;
-    auto* frame = dynamic_cast<CBaseWindow*>(GetTopLevelParent());
-    if (CDictionaryTabWinBase* dictionary = frame ? frame->GetDictionaryTab() : nullptr)
-        dictionary->LookUpWord(CString(word));
+    CFrameMessages frame(GetTopLevelParent());
+    CNavigationService(frame).LookUpWord(CString(GetTableLookUpWord(m_streams, *selection)));
 }

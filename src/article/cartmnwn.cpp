@@ -18,8 +18,9 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ServiceBases.h"
-#include "shell/ShellRegistry.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
@@ -435,9 +436,8 @@ bool CArticleMainWin::IsSearchControl(HWND window)
 
 void CArticleMainWin::LookUpWord(const CString& word)
 {
-    const CBaseWindow* frame = GetFrame();
-    if (CDictionaryTabWinBase* tab = frame ? frame->GetDictionaryTab() : nullptr)
-        tab->LookUpWord(word);
+    CFrameMessages frame(GetFrame());
+    CNavigationService(frame).LookUpWord(word);
 }
 
 void CArticleMainWin::SetSearchText(std::unique_ptr<CString> text)
@@ -445,13 +445,4 @@ void CArticleMainWin::SetSearchText(std::unique_ptr<CString> text)
     const CBaseWindow* frame = GetFrame();
     if (CSearchTabWinBase* tab = frame ? frame->GetSearchTab() : nullptr)
         tab->SetSearchText(std::move(text));
-}
-
-void CArticleMainWin::ShowMedia(std::unique_ptr<CReference> reference, std::unique_ptr<CReferenceList> media, int index)
-{
-    CWnd* frame = GetParent();
-    if (!frame || !reference || !media)
-        return;
-    if (std::unique_ptr<CHistoryItem> entry = MakeMediaEntry(*reference, media.get(), index))
-        PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA, std::move(entry));
 }

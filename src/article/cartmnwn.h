@@ -82,8 +82,6 @@ public:
     bool IsSearchControl(HWND window) override;
     void LookUpWord(const CString& word) override;
     void SetSearchText(std::unique_ptr<CString> text) override;
-    void ShowMedia(std::unique_ptr<CReference> reference, std::unique_ptr<CReferenceList> media,
-                   int index) override;
 
 protected:
     const CMessageMap* GetMessageMap() const override;

@@ -31,6 +31,7 @@ class CArticleDocument;
 class CDibButton;
 class CHiliteRecordSet;
 class CReference;
+class CReferenceList;
 class CStickyNoteManagerWin;
 class CString;
 class CThumbnail;
@@ -170,7 +171,9 @@ private:
     // Opens the note whose icon column holds the point.
     void OpenNoteAt(CPoint point);
     void FollowLink(int link);
-    void ShowMediaOfArticle(std::unique_ptr<CReference> reference);
+    // Copies of the references of the media thumbnails laid out, titled with
+    // the document's media titles: the media a media link offers.
+    std::unique_ptr<CReferenceList> MediaOfArticle() const;
     SelectionEnd MakeSelectionEnd(int index, int x);
 
     ArticleLayoutDriver m_driver;

@@ -3,7 +3,6 @@
 #include "atlas/AtlasPanelOwner.h"
 #include "content/ContentServices.h"
 #include "content/chit.h"
-#include "content/cref.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
@@ -12,9 +11,10 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
+#include "shell/FrameMessages.h"
 #include "shell/rules/DiscLocator.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
-#include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 
 namespace {
@@ -208,12 +208,13 @@ void CAtlasMapSearch::GoToSelectedPlace()
     // atlas would otherwise be sent to content number 0).
     if (key <= 0 || m_places->GetItemRecord(key, values) == 0)
         return;
-    auto reference = std::make_unique<CReference>(
+    CWnd* frame = FrameOf(*this);
+    if (!frame)
+        return;
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenMapAt(
         static_cast<DWORD>(values[0]),
         CHit(static_cast<UINT>(values[1]), static_cast<UINT>(values[2]), static_cast<UINT>(values[3])));
-    CWnd* frame = GetTopLevelParent();
-    if (frame && frame != this)
-        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ATLAS, std::move(reference));
 }
 
 BOOL CAtlasMapSearch::OnCommand(WPARAM wParam, LPARAM lParam)

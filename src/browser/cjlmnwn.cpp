@@ -7,14 +7,13 @@
 #include "browser/rules/cjlhist.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
-#include "content/mediakind.h"
-#include "media/CMedRef.h"
 #include "media/cthbfact.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
 #include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
 #include "shell/Cthmbn.h"
-#include "shell/ShowItemWindow.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ServiceBases.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
@@ -308,24 +307,18 @@ void CZozuZavadavMainWin::AddThumbnail(const CReference& reference)
 
 LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_THUMBCLICK>(lParam);
-    if (!reference)
-        return 1;
-    CWnd* frame = GetTopLevelParent();
-    const int type = reference->GetType();
-    if (const int window = ShowItemWindowOf(type)) {
-        PostOwnedMessage<VTM_SHOWITEM>(frame, window, std::move(reference));
-    } else if (IsMediaWindowKind(type)) {
-        CReferenceList shown;
+    OpenOptions options;
+    // A media item offers every item on show.
+    options.makeMedia = [this] {
+        auto shown = std::make_unique<CReferenceList>();
         for (CThumbnail* thumbnail : m_grid.Thumbnails())
             if (thumbnail)
                 if (std::unique_ptr<CReference> copy = thumbnail->CloneReference())
-                    shown.AddReference(std::move(copy));
-        std::unique_ptr<CHistoryItem> entry = std::make_unique<MediaPositionEntry>(reference.get(), &shown, 0);
-        PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA, std::move(entry));
-    } else {
-        ShowMessage("Bad Media Type in Topic " + reference->GetUrl(), MB_ICONERROR);
-    }
+                    shown->AddReference(std::move(copy));
+        return shown;
+    };
+    CFrameMessages frame(GetTopLevelParent());
+    CNavigationService(frame).OpenReference(TakeMessagePayload<VTM_THUMBCLICK>(lParam), options);
     return 1;
 }
 

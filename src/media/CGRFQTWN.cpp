@@ -2,12 +2,11 @@
 
 #include "content/cgrfdoc.h"
 #include "content/mediakind.h"
-#include "media/ItemWindow.h"
+#include "media/HotSpotLink.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/rules/ShellIds.h"
+#include "shell/FrameMessages.h"
 #include "shell/vtapp.h"
-#include "toolkit/OwnedMessages.h"
 
 IMPLEMENT_DYNAMIC(CGrfQTWin, CQTWin)
 
@@ -60,9 +59,6 @@ void CGrfQTWin::OnMouseMove(UINT flags, CPoint point)
 
 void CGrfQTWin::FollowLink(std::unique_ptr<CReference> reference)
 {
-    const int window = WindowShowingKind(reference->GetType());
-    if (window == 0)
-        return;
-    if (CWnd* frame = GetTopLevelParent())
-        PostOwnedMessage<VTM_SHOWITEM>(frame, static_cast<WPARAM>(window), std::move(reference));
+    CFrameMessages frame(GetTopLevelParent());
+    CNavigationService(frame).OpenReference(std::move(reference), HotSpotLinkOptions());
 }

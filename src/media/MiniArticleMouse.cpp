@@ -7,9 +7,11 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
 #include "shell/TabWindowBases.h"
 #include "shell/cvttlbr.h"
 #include "shell/rules/DroppedWord.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/vtapp.h"
 
 #include <algorithm>
@@ -190,18 +192,17 @@ void CMiniArticleThumbnail::DropSelection(CPoint point)
         target = frame->GetToolbar()->GetLookupButtonKind(under ? under->GetSafeHwnd() : nullptr);
     }
     const DroppedWord dropped = TakeDroppedWord(m_selectedText, target, LookUpCut::AfterLastBreak);
-    if (dropped.target == LookupTarget::Dictionary && dictionary)
-        dictionary->LookUpWord(dropped.word);
-    else if (dropped.target == LookupTarget::Search && search)
+    if (dropped.target == LookupTarget::Dictionary) {
+        CFrameMessages messages(frame);
+        CNavigationService(messages).LookUpWord(dropped.word);
+    } else if (dropped.target == LookupTarget::Search && search)
         search->SetSearchText(std::make_unique<CString>(dropped.word));
 }
 
 void CMiniArticleThumbnail::OnLButtonDblClk(UINT, CPoint)
 {
-    CBaseWindow* frame = Frame();
-    CDictionaryTabWinBase* dictionary = frame ? frame->GetDictionaryTab() : nullptr;
-    if (dictionary && !m_selectedText.IsEmpty())
-        dictionary->LookUpWord(m_selectedText);
+    CFrameMessages frame(Frame());
+    CNavigationService(frame).LookUpWord(m_selectedText);
 }
 
 BOOL CMiniArticleThumbnail::OnSetCursor(CWnd*, UINT, UINT)

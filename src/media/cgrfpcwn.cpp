@@ -5,7 +5,7 @@
 #include "content/cref.h"
 #include "content/mediakind.h"
 #include "media/CMEDCAP.h"
-#include "media/ItemWindow.h"
+#include "media/HotSpotLink.h"
 #include "media/MediaPreferences.h"
 #include "media/cqtaudwn.h"
 #include "media/cqtwin.h"
@@ -21,6 +21,7 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "platform/ui/VirtualKeys.h"
+#include "shell/FrameMessages.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "toolkit/OwnedMessages.h"
@@ -422,16 +423,11 @@ void CGrfPictureWin::OpenFreeStandingSound()
 
 int CGrfPictureWin::FollowHotSpotLink(std::unique_ptr<CReference> reference)
 {
-    if (!reference)
+    CWnd* frame = FrameOf(*this);
+    if (!reference || !frame)
         return 0;
-    const int window = WindowShowingKind(reference->GetType());
-    if (window == 0)
-        return 0;
-    CWnd* frame = GetTopLevelParent();
-    if (!frame || frame == this)
-        return 0;
-    PostOwnedMessage<VTM_SHOWITEM>(frame, static_cast<WPARAM>(window), std::move(reference));
-    return 1;
+    CFrameMessages messages(frame);
+    return CNavigationService(messages).OpenReference(std::move(reference), HotSpotLinkOptions()) ? 1 : 0;
 }
 
 int CGrfPictureWin::PlayArticleSound(DWORD soundNumber)

@@ -8,8 +8,9 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
-#include "shell/ShowItemWindow.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 
@@ -109,15 +110,18 @@ CReference* CReferenceListTabWin::GetItemReference(HTREEITEM item)
 
 void CReferenceListTabWin::OnItemDoubleClicked(const CReference& reference)
 {
-    CWnd* frame = GetTopLevelParent();
-    if (!frame || frame == this)
+    CWnd* frame = FrameOf(*this);
+    if (!frame)
         return;
-    const int type = reference.GetType();
-    if (const int window = ShowItemWindowOf(type))
-        PostOwnedMessage<VTM_SHOWITEM>(frame, static_cast<WPARAM>(window), reference.Clone());
-    else if (type != 0 && (type & ~MEDIA_ALL_MEDIA) == 0)
-        PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA,
-                                        std::make_unique<MediaPositionEntry>(&reference, m_references.get(), 1));
+    // A media item offers the panel's own list; a heading line has no kind
+    // and opens nothing.
+    OpenOptions options;
+    options.media = m_references.get();
+    options.selected = 1;
+    options.furtherAsMedia = false;
+    options.reportRefused = false;
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenReference(reference.Clone(), options);
 }
 
 void CReferenceListTabWin::OnSize(UINT type, int cx, int cy)

@@ -17,13 +17,12 @@
 #include "search/cschkdlg.h"
 #include "search/keyword.h"
 #include "search/query.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
-#include "shell/ShellRegistry.h"
-#include "shell/rules/cwayback.h"
 #include "shell/vtapp.h"
 #include "toolkit/ArialFont.h"
 #include "toolkit/DropControlParts.h"
-#include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -35,8 +34,6 @@ constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
 constexpr COLORREF kFrameOuter = PALETTERGB(189, 185, 155);
 constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
 constexpr int kTopicBand = 114;
-constexpr int kArticleType = 0x100;
-constexpr int kMapType = 0x4000;
 constexpr const char* kConnectorTexts[] = {"and", "or", "not"};
 constexpr const char* kScopeTexts[] = {" SENTENCE ", " PARAGRAPH ", " SUB-HEADING ", " ARTICLE "};
 constexpr int kScopeOfChoice[] = {2, 3, 4, 5};
@@ -293,29 +290,30 @@ void CSearchTabWin::ShowResults(std::unique_ptr<CReferenceList> results)
 void CSearchTabWin::OpenFirstArticle()
 {
     const CReference* first = m_resultList.GetFirstArticle();
-    if (!first)
+    CWnd* frame = FrameOf(*this);
+    if (!first || !frame)
         return;
-    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
-        SendOwnedMessage<VTM_SHOWSEARCHHIT>(frame, IDW_ARTICLE, first->Clone());
+    OpenOptions options;
+    options.searchResult = true;
+    options.delivery = Delivery::Send;
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenReference(first->Clone(), options);
 }
 
 void CSearchTabWin::OnOpenItem(const CReference* reference)
 {
     if (!reference || reference->GetRin() == 0)
         return;
-    CWnd* frame = GetTopLevelParent();
-    if (!frame || frame == this)
+    CWnd* frame = FrameOf(*this);
+    if (!frame)
         return;
-    std::unique_ptr<CReference> clone = reference->Clone();
-    if (clone->GetType() == kMapType) {
-        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ATLAS, std::move(clone));
-    } else if (clone->GetType() == kArticleType) {
-        PostOwnedMessage<VTM_SHOWSEARCHHIT>(frame, IDW_ARTICLE, std::move(clone));
-    } else {
-        if (std::unique_ptr<CHistoryItem> entry =
-                MakeMediaEntry(*clone, &m_results[static_cast<std::size_t>(m_nSearchMode)], 0))
-            PostOwnedMessage<VTM_SHOWMEDIA>(frame, IDW_MEDIA, std::move(entry));
-    }
+    // Any other kind than a map or an article opens in the media window
+    // with the mode's results.
+    OpenOptions options;
+    options.searchResult = true;
+    options.media = &m_results[static_cast<std::size_t>(m_nSearchMode)];
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenReference(reference->Clone(), options);
 }
 
 void CSearchTabWin::OnFilter()

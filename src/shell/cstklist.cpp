@@ -36,7 +36,7 @@ DWORD CStickyListWnd::GetLineNote(int line)
 
 CStickyListDlg::CStickyListDlg(CWnd* parent) : CHistoryDlg("Sticky Notes", parent), m_navigator(m_frameNavigator) {}
 
-CStickyListDlg::CStickyListDlg(CWnd* parent, CStickyNavigator& navigator)
+CStickyListDlg::CStickyListDlg(CWnd* parent, CFrameRequests& navigator)
     : CHistoryDlg("Sticky Notes", parent), m_navigator(navigator)
 {
 }

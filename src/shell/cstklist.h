@@ -6,7 +6,7 @@
 // list is up is simply not opened. The dialog changes neither the set nor
 // any note.
 
-#include "annotations/rules/StickyTopicRoute.h"
+#include "shell/FrameMessages.h"
 #include "shell/chistdlg.h"
 
 class CStickyListWnd : public CHistoryListWnd {
@@ -22,15 +22,15 @@ class CStickyListDlg : public CHistoryDlg {
 public:
     // Opens topics through the application's main frame.
     explicit CStickyListDlg(CWnd* parent);
-    // Opens topics through the given navigator (not owned).
-    CStickyListDlg(CWnd* parent, CStickyNavigator& navigator);
+    // Opens topics through the given frame requests (not owned).
+    CStickyListDlg(CWnd* parent, CFrameRequests& navigator);
 
     BOOL CreateList(int listBottom) override;
     void OnOK() override;
 
 private:
-    CFrameNavigator m_frameNavigator;
-    CStickyNavigator& m_navigator;
+    CFrameMessages m_frameNavigator{CFrameMessages::MainWindow{}};
+    CFrameRequests& m_navigator;
     bool m_opened = false;
 };
 

@@ -4,13 +4,12 @@
 #include "content/cref.h"
 #include "content/creflst.h"
 #include "content/mediakind.h"
-#include "media/CMedRef.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/Cursors.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/Cthmbn.h"
-#include "shell/ShowItemWindow.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ServiceBases.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
@@ -229,44 +228,39 @@ void CTimeFrameThumbnailView::OnLButtonDown(UINT, CPoint)
         parent->SendMessage(WM_LBUTTONDOWN, 0, 0);
 }
 
-LRESULT CTimeFrameThumbnailView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+const CMessageMap* CTimeFrameThumbnailView::GetMessageMap() const
 {
-    if (message == VTM_THUMBCLICK) {
-        if (std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_THUMBCLICK>(lParam))
-            OpenReference(std::move(reference));
-        return 1;
-    }
-    return CVTScrollWnd::WindowProc(message, wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CVTScrollWnd::GetMessageMap(), {
+        M::Message(VTM_THUMBCLICK, &CTimeFrameThumbnailView::OnThumbnailClick),
+    });
+    return &map;
+}
+
+LRESULT CTimeFrameThumbnailView::OnThumbnailClick(WPARAM, LPARAM lParam)
+{
+    if (std::unique_ptr<CReference> reference = TakeMessagePayload<VTM_THUMBCLICK>(lParam))
+        OpenReference(std::move(reference));
+    return 1;
 }
 
 void CTimeFrameThumbnailView::OpenReference(std::unique_ptr<CReference> reference)
 {
     if (m_recordPosition)
         m_recordPosition();
-    CWnd* frame = GetTopLevelParent();
-    if (!frame || frame == this)
+    CWnd* frame = FrameOf(*this);
+    if (!frame)
         return;
-    const int type = reference->GetType();
-    if (const int window = ShowItemWindowOf(type)) {
-        PostOwnedMessage<VTM_SHOWITEM>(frame, window, std::move(reference));
-    } else if (IsMediaWindowKind(type)) {
-        OpenMedia(std::move(reference));
-    } else {
-        AfxMessageBox("Bad Media Type in Topic " + reference->GetUrl(), MB_OK | MB_ICONSTOP);
-    }
-}
-
-void CTimeFrameThumbnailView::OpenMedia(std::unique_ptr<CReference> reference)
-{
-    CReferenceList shown;
-    for (const Slot& slot : m_mediaSlots) {
-        if (!slot.reference)
-            continue;
-        std::unique_ptr<CReference> copy = slot.reference->Clone();
-        if (copy->GetTitle().IsEmpty())
-            copy->SetTitle("No Title");
-        shown.Add(std::move(copy));
-    }
-    auto entry = std::make_unique<MediaPositionEntry>(reference.get(), &shown, 0);
-    PostOwnedMessage<VTM_SHOWMEDIA>(GetTopLevelParent(), IDW_MEDIA, std::move(entry));
+    OpenOptions options;
+    // A media item offers every medium of the view, on show or not.
+    options.makeMedia = [this] {
+        auto shown = std::make_unique<CReferenceList>();
+        for (const Slot& slot : m_mediaSlots)
+            if (slot.reference)
+                shown->Add(slot.reference->Clone());
+        return shown;
+    };
+    options.untitledMedia = "No Title";
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenReference(std::move(reference), options);
 }

@@ -68,12 +68,12 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     void ShowStartQuery();
+    LRESULT OnThumbnailClick(WPARAM wParam, LPARAM lParam);
     void OpenReference(std::unique_ptr<CReference> reference);
-    void OpenMedia(std::unique_ptr<CReference> reference);
     void CreateThumbnailFor(Slot& slot, const CRect& area, bool& waiting);
 
     std::unique_ptr<CDib> m_background;

@@ -46,10 +46,6 @@ public:
     bool IsSearchControl(HWND) override { return false; }
     void LookUpWord(const CString& word) override { words.push_back(word.str()); }
     void SetSearchText(std::unique_ptr<CString> text) override { words.push_back("search:" + text->str()); }
-    void ShowMedia(std::unique_ptr<CReference>, std::unique_ptr<CReferenceList> media, int) override
-    {
-        mediaShown.push_back(media->GetCount());
-    }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -77,6 +73,5 @@ public:
     std::vector<std::pair<int, std::string>> shown;
     std::vector<std::string> timeFrames;
     std::vector<int> sections;
-    std::vector<int> mediaShown;
     std::function<void()> onShow;
 };

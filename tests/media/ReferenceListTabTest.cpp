@@ -7,6 +7,7 @@
 
 #include "content/creflst.h"
 #include "platform/testseam/TestSeam.h"
+#include "shell/ShellRegistry.h"
 #include "support/TestAppPalette.h"
 
 #include "MediaTestSupport.h"
@@ -37,9 +38,17 @@ std::unique_ptr<CReferenceList> MixedList()
 
 class ReferenceListTabTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(frame.CreateFrame(600, 500)); }
+    void SetUp() override
+    {
+        // The media window's Go Back entry, as the media viewers register it.
+        TheShellRegistry().mediaEntry = [](const CReference& item, const CReferenceList* media, int selected) {
+            return std::unique_ptr<CHistoryItem>(std::make_unique<MediaPositionEntry>(&item, media, selected));
+        };
+        ASSERT_TRUE(frame.CreateFrame(600, 500));
+    }
     void TearDown() override
     {
+        TheShellRegistry().mediaEntry = nullptr;
         frame.DestroyWindow();
         uitest::DiscardPendingMessages();
     }

@@ -27,10 +27,22 @@ private:
 };
 
 // Records the URL of every topic it is asked to open, however it is routed.
-class UrlNavigator : public CStickyNavigator {
+class UrlNavigator : public CFrameRequests {
 public:
-    void Post(int, std::unique_ptr<CReference> reference) override { opened.push_back(reference->GetUrl().str()); }
-    void Send(int, std::unique_ptr<CReference> reference) override { opened.push_back(reference->GetUrl().str()); }
+    void ShowItem(int, std::unique_ptr<CReference> reference, Delivery) override
+    {
+        opened.push_back(reference->GetUrl().str());
+    }
+    void ShowSearchHit(std::unique_ptr<CReference> reference, Delivery) override
+    {
+        opened.push_back(reference->GetUrl().str());
+    }
+    void ShowMedia(const CReference& reference, const CReferenceList*, int) override
+    {
+        opened.push_back(reference.GetUrl().str());
+    }
+    void ShowTable(std::unique_ptr<SharedArticleDocument>) override { opened.push_back("table"); }
+    void LookUpWord(const CString& word) override { opened.push_back(word.str()); }
     void ReportBadType(const CString& message) override { opened.push_back(message.str()); }
     std::vector<std::string> opened;
 };

@@ -115,6 +115,10 @@ protected:
         RegisterSearch(TheShellRegistry());
         RegisterThumbnails(TheShellRegistry());
         RegisterTimeline(TheShellRegistry());
+        // The media window's Go Back entry, as the media viewers register it.
+        TheShellRegistry().mediaEntry = [](const CReference& item, const CReferenceList* media, int selected) {
+            return std::unique_ptr<CHistoryItem>(std::make_unique<MediaPositionEntry>(&item, media, selected));
+        };
     }
 
     // Starts the program over the sample (or a copy of its disc 1 when the
@@ -141,6 +145,7 @@ protected:
         TheShellRegistry().subjectIndexSearch = nullptr;
         TheShellRegistry().keywordSearch = nullptr;
         TheShellRegistry().thumbnailFactory = nullptr;
+        TheShellRegistry().mediaEntry = nullptr;
         RecordingMainWin::Items().clear();
         RecordingMainWin::Entries().clear();
         uitest::ProcessMessages();

@@ -25,7 +25,7 @@ std::vector<StickyListLine> MakeStickyListLines(const CStickyRecordSet& set)
     return lines;
 }
 
-bool OpenStickyListNote(const CStickyRecordSet& set, DWORD noteId, CStickyNavigator& navigator)
+bool OpenStickyListNote(const CStickyRecordSet& set, DWORD noteId, CFrameRequests& navigator)
 {
     for (int i = 0; noteId != 0 && i < set.GetSize(); ++i) {
         const CStickyNote* note = set.GetNote(i);

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class CStickyNavigator;
+class CFrameRequests;
 class CStickyRecordSet;
 
 struct StickyListLine {
@@ -21,4 +21,4 @@ std::vector<StickyListLine> MakeStickyListLines(const CStickyRecordSet& set);
 
 // Opens the topic of the note with that identity; false when the note is
 // gone (nothing is opened).
-bool OpenStickyListNote(const CStickyRecordSet& set, DWORD noteId, CStickyNavigator& navigator);
+bool OpenStickyListNote(const CStickyRecordSet& set, DWORD noteId, CFrameRequests& navigator);

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 CStickyNoteDialogModel::CStickyNoteDialogModel(CStickyNoteManager& manager, std::unique_ptr<CStickyNote> newNote,
-                                               DWORD currentId, CStickyNavigator& navigator)
+                                               DWORD currentId, CFrameRequests& navigator)
     : m_manager(manager), m_navigator(navigator), m_newNote(std::move(newNote)), m_currentId(m_newNote ? 0 : currentId)
 {
     if (CStickyRecordSet* set = m_manager.GetNoteSet())

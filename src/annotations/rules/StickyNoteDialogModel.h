@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-class CStickyNavigator;
+class CFrameRequests;
 class CStickyNoteManager;
 
 class CStickyNoteDialogModel {
@@ -23,7 +23,7 @@ public:
     enum class Mode { edit, list };
 
     CStickyNoteDialogModel(CStickyNoteManager& manager, std::unique_ptr<CStickyNote> newNote, DWORD currentId,
-                           CStickyNavigator& navigator);
+                           CFrameRequests& navigator);
     ~CStickyNoteDialogModel();
     CStickyNoteDialogModel(const CStickyNoteDialogModel&) = delete;
     CStickyNoteDialogModel& operator=(const CStickyNoteDialogModel&) = delete;
@@ -62,7 +62,7 @@ private:
     void DeleteLine(int index);
 
     CStickyNoteManager& m_manager;
-    CStickyNavigator& m_navigator;
+    CFrameRequests& m_navigator;
     std::unique_ptr<CStickyNote> m_newNote;
     DWORD m_currentId;
     std::vector<CStickyNote*> m_lines;

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-class CStickyNavigator;
+class CFrameRequests;
 class CStickyNoteDialogModel;
 class CStickyRecordSet;
 
@@ -36,7 +36,7 @@ public:
     // Runs the note dialog modally on the model.
     virtual void RunNoteDialog(CStickyNoteDialogModel& dialog) = 0;
     // Where the dialog opens a note's topic.
-    virtual CStickyNavigator& GetNavigator() = 0;
+    virtual CFrameRequests& GetNavigator() = 0;
 };
 
 class CStickyNoteManager {

@@ -7,7 +7,9 @@
 #include "annotations/rules/StickyNoteDialogModel.h"
 #include "annotations/rules/StickyNoteManager.h"
 #include "annotations/rules/StickyTopicRoute.h"
+#include "content/WindowProtocol.h"
 #include "content/cref.h"
+#include "shell/rules/FrameRequests.h"
 
 #include <functional>
 #include <memory>
@@ -31,10 +33,22 @@ struct OpenedTopic {
     UINT offset = 0;
 };
 
-class RecordingNavigator : public CStickyNavigator {
+class RecordingNavigator : public CFrameRequests {
 public:
-    void Post(int window, std::unique_ptr<CReference> reference) override { Record("post", window, *reference); }
-    void Send(int window, std::unique_ptr<CReference> reference) override { Record("send", window, *reference); }
+    void ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) override
+    {
+        Record(delivery == Delivery::Send ? "send" : "post", window, *reference);
+    }
+    void ShowSearchHit(std::unique_ptr<CReference> reference, Delivery) override
+    {
+        Record("search hit", IDW_ARTICLE, *reference);
+    }
+    void ShowMedia(const CReference& reference, const CReferenceList*, int) override
+    {
+        Record("media entry", IDW_MEDIA, reference);
+    }
+    void ShowTable(std::unique_ptr<SharedArticleDocument>) override { opened.push_back({"table"}); }
+    void LookUpWord(const CString& word) override { opened.push_back({"word " + word.str()}); }
     void ReportBadType(const CString& message) override { opened.push_back({message.GetString()}); }
 
     std::vector<OpenedTopic> opened;
@@ -84,7 +98,7 @@ public:
             dialog.Escape();
         dialogResult = dialog.GetResult();
     }
-    CStickyNavigator& GetNavigator() override { return navigator; }
+    CFrameRequests& GetNavigator() override { return navigator; }
 
     // What was posted since the last call.
     std::vector<PostedMessage> Take() { return std::exchange(posted_, {}); }
