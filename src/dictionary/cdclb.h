@@ -8,8 +8,9 @@
 // and reading at either end come from CDictionaryScrollView. The tab owns
 // the view.
 
-#include "dictionary/DictionaryLayout.h"
+#include "dictionary/rules/DictionaryLayout.h"
 #include "dictionary/DictionaryScrollView.h"
+#include "dictionary/rules/DictionaryRowSelection.h"
 #include "platform/ui/CFont.h"
 
 #include <vector>
@@ -54,13 +55,12 @@ private:
     int RowHeight() const override { return m_rowHeight; }
     int RowsTop() const override { return kRowsTop; }
     void ShowFromCursor() override { ShowWordList(); }
-    void SelectRowAt(CPoint point);
+    DictionaryRowMetrics RowMetrics() const { return {m_rowHeight, GetPageRows()}; }
 
     CFont m_font;
     // The headwords' and the header's print fonts.
     CFont m_printFont;
     CFont m_printHeaderFont;
     int m_rowHeight = 15;
-    int m_selectedRow = -1;
-    bool m_pressed = false;
+    DictionaryRowSelection m_selection;
 };

@@ -11,7 +11,7 @@
 // the look-up then yields offset 0.
 
 #include "content/CRomFile.h"
-#include "dictionary/DictionaryIndex.h"
+#include "dictionary/rules/DictionaryIndex.h"
 #include "platform/core/CString.h"
 #include "shell/rules/ServiceBases.h"
 

@@ -9,7 +9,7 @@
 #include "content/cartdoc.h"
 #include "content/cartsect.h"
 #include "content/creffact.h"
-#include "dictionary/DictionaryLayout.h"
+#include "dictionary/rules/DictionaryLayout.h"
 #include "dictionary/DictionaryRegistration.h"
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"

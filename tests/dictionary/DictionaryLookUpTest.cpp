@@ -3,7 +3,7 @@
 // longer than one read, and the engine over the files.
 
 #include "DictionaryFiles.h"
-#include "dictionary/DictionaryIndex.h"
+#include "dictionary/rules/DictionaryIndex.h"
 #include "dictionary/cdcsreng.h"
 #include "platform/testseam/TestSeam.h"
 #include "support/SampleDiscs.h"

@@ -5,7 +5,7 @@
 
 #include "DictionaryFiles.h"
 #include "FailingAllocation.h"
-#include "dictionary/DictionaryLayout.h"
+#include "dictionary/rules/DictionaryLayout.h"
 #include "dictionary/cdcdoc.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/WinStyles.h"

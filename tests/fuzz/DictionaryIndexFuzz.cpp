@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "dictionary/DictionaryIndex.h"
+#include "dictionary/rules/DictionaryIndex.h"
 #include "dictionary/cdcsreng.h"
 #include "platform/ui/ScriptHooks.h"
 #include "platform/ui/WinStyles.h"
