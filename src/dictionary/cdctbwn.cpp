@@ -3,7 +3,7 @@
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"
 #include "dictionary/cdclb.h"
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
 #include "dictionary/rules/DictionaryTabLayout.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/CDC.h"

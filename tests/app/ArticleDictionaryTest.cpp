@@ -13,7 +13,7 @@
 #include "dictionary/DictionaryRegistration.h"
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
 #include "dictionary/cdctbwn.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"

@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "dictionary/rules/DictionaryIndex.h"
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
 #include "platform/ui/ScriptHooks.h"
 #include "platform/ui/WinStyles.h"
 
