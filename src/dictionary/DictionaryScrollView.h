@@ -31,6 +31,8 @@ public:
     // The rows of a page: as many whole rows as the pane's height holds
     // below the text's top, at least one.
     int GetPageRows() const;
+    // Starts afresh at the reader's cursor (ShowDefinition, ShowWordList).
+    virtual void ShowFromCursor() = 0;
 
 protected:
     // A child below the tab's entry line, as wide as the tab.
@@ -51,8 +53,6 @@ protected:
     // The height of a row and the top of the first one.
     virtual int RowHeight() const = 0;
     virtual int RowsTop() const { return 0; }
-    // Starts afresh at the reader's cursor (ShowDefinition, ShowWordList).
-    virtual void ShowFromCursor() = 0;
 
     // Starts the lines afresh at `entry`, laid out at the window's width.
     void StartLines(DWORD entry);

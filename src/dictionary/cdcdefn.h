@@ -26,6 +26,7 @@ public:
     ~CDictionaryDefnWin() override;
 
     virtual BOOL Create(CWnd* parent);
+    void ShowFromCursor() override { ShowDefinition(); }
     // Starts afresh at the reader's cursor (the located entry).
     void ShowDefinition();
     void Print();
@@ -56,7 +57,6 @@ private:
     // Empties the print lines when a whole page is read above the first line.
     void FillingAbove(int top) override;
     int RowHeight() const override { return m_lineHeight; }
-    void ShowFromCursor() override { ShowDefinition(); }
     DictionaryTextPoint WordAt(CPoint point);
     void PaintRow(CDC& dc, int row, int& style);
 

@@ -25,6 +25,7 @@ public:
     ~CDictionaryWordListWin() override;
 
     virtual BOOL Create(CWnd* parent);
+    void ShowFromCursor() override { ShowWordList(); }
     // Starts afresh at the reader's cursor.
     void ShowWordList();
     // Prints the rows on show: one page, or more when a tall pane's rows
@@ -54,7 +55,6 @@ private:
     CFont& ScreenFont() override { return m_font; }
     int RowHeight() const override { return m_rowHeight; }
     int RowsTop() const override { return kRowsTop; }
-    void ShowFromCursor() override { ShowWordList(); }
     DictionaryRowMetrics RowMetrics() const { return {m_rowHeight, GetPageRows()}; }
 
     CFont m_font;

@@ -204,46 +204,42 @@ LRESULT CDictionaryTabWin::OnSwitchView(WPARAM, LPARAM)
     return 1;
 }
 
+template <class View>
+View* CDictionaryTabWin::EnsureView(std::unique_ptr<View>& view)
+{
+    if (!view) {
+        view = std::make_unique<View>(*this);
+        if (!view->Create(this))
+            view.reset();
+        LayoutControls();
+    }
+    return view.get();
+}
+
 void CDictionaryTabWin::ShowView(DictionaryView view)
 {
     m_entryLine.HideList();
-    if (view == DictionaryView::WordList) {
-        if (!m_wordListView) {
-            m_wordListView = std::make_unique<CDictionaryWordListWin>(*this);
-            if (!m_wordListView->Create(this))
-                m_wordListView.reset();
-            LayoutControls();
-        }
-        if (m_definitionView)
-            m_definitionView->ShowWindow(SW_HIDE);
-        if (m_wordListView) {
-            m_wordListView->ShowWindow(SW_SHOW);
-            m_wordListView->ShowWordList();
-        }
-        if (!m_definitionsButton.GetSafeHwnd()) {
-            m_definitionsButton.CreateAt(kToggleId, kDictionaryToggleStart, this, kDefinitionsArt.normal,
-                                         kDefinitionsArt.pressed);
-            LayoutControls();
-        }
-        m_wordListButton.ShowWindow(SW_HIDE);
-        m_definitionsButton.ShowWindow(SW_SHOW);
-    } else {
-        if (!m_definitionView) {
-            m_definitionView = std::make_unique<CDictionaryDefnWin>(*this);
-            if (!m_definitionView->Create(this))
-                m_definitionView.reset();
-            LayoutControls();
-        }
-        if (m_wordListView)
-            m_wordListView->ShowWindow(SW_HIDE);
-        if (m_definitionView) {
-            m_definitionView->ShowWindow(SW_SHOW);
-            m_definitionView->ShowDefinition();
-        }
-        if (m_definitionsButton.GetSafeHwnd())
-            m_definitionsButton.ShowWindow(SW_HIDE);
-        m_wordListButton.ShowWindow(SW_SHOW);
+    const bool wordList = view == DictionaryView::WordList;
+    CDictionaryScrollView* shown = wordList ? static_cast<CDictionaryScrollView*>(EnsureView(m_wordListView))
+                                            : static_cast<CDictionaryScrollView*>(EnsureView(m_definitionView));
+    CWnd* hidden = wordList ? static_cast<CWnd*>(m_definitionView.get()) : static_cast<CWnd*>(m_wordListView.get());
+    if (hidden)
+        hidden->ShowWindow(SW_HIDE);
+    if (shown) {
+        shown->ShowWindow(SW_SHOW);
+        shown->ShowFromCursor();
     }
+    // The toggle names the other view; DEFINITIONS is made when first offered.
+    if (wordList && !m_definitionsButton.GetSafeHwnd()) {
+        m_definitionsButton.CreateAt(kToggleId, kDictionaryToggleStart, this, kDefinitionsArt.normal,
+                                     kDefinitionsArt.pressed);
+        LayoutControls();
+    }
+    CDibButton& offered = wordList ? m_definitionsButton : m_wordListButton;
+    CDibButton& withdrawn = wordList ? m_wordListButton : m_definitionsButton;
+    if (withdrawn.GetSafeHwnd())
+        withdrawn.ShowWindow(SW_HIDE);
+    offered.ShowWindow(SW_SHOW);
 }
 
 void CDictionaryTabWin::OnCloseTab()

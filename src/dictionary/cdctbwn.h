@@ -78,8 +78,11 @@ private:
     void RunCreationLookUp();
     // Locates the word shown through the engine.
     void LocateWord();
-    // Shows a view at the reader's cursor, making it on first need.
+    // Shows a view at the reader's cursor, making it on first need, and the
+    // toggle to the other one.
     void ShowView(DictionaryView view);
+    template <class View>
+    View* EnsureView(std::unique_ptr<View>& view);
     void LayoutControls();
     void SendScroll(UINT code);
     // A view's thumb was dropped: the view on show again from the reader.

@@ -28,7 +28,10 @@ public:
         const int k = static_cast<int>(entry / 100);
         if (k >= m_count) {
             read.stopped = true;
-            read.endOfDictionary = true;
+            // A reader that fails stops without reaching the end code (once
+            // it has failed often enough the end is said, so that a loop
+            // that kept reading would still end).
+            read.endOfDictionary = !failsAtEnd || belowReads > 100;
             read.next = entry;
             return read;
         }
@@ -41,6 +44,11 @@ public:
     {
         ++aboveReads;
         const int k = static_cast<int>(first / 100) - 1;
+        // A damaged file has no entry start before the first one (after
+        // many reads the fake gives in, so that a loop that kept reading
+        // would still end).
+        if (damaged && aboveReads > 100)
+            return {{CString("x")}, 0};
         if (damaged || k < 0)
             return {{}, first};
         return {LinesOf(k), OffsetOf(k)};
@@ -53,6 +61,7 @@ public:
     int aboveReads = 0;
     int addedAbove = 0;
     bool damaged = false;
+    bool failsAtEnd = false;
     DWORD firstAfterFill = 0;
     std::vector<int> fillingTops;
 
@@ -101,12 +110,16 @@ TEST(DictionaryScrollState, TheEndOfTheDictionaryStopsReadingBelow)
     DictionaryScrollState state = StartedAt(1, 20, source);
     EXPECT_TRUE(state.AtEnd());
     EXPECT_EQ(state.Lines().size(), 4U);
-    // A reader that stops without lines ends the reading as well.
-    FakeEntries none(0);
-    DictionaryScrollState empty = StartedAt(0, 20, none);
-    EXPECT_TRUE(empty.AtEnd());
-    EXPECT_EQ(none.belowReads, 1);
-    EXPECT_TRUE(empty.Lines().empty());
+    // A reader that stops without lines ends the reading as well, with or
+    // without the end of the dictionary.
+    for (const bool fails : {false, true}) {
+        FakeEntries none(0);
+        none.failsAtEnd = fails;
+        DictionaryScrollState empty = StartedAt(0, 20, none);
+        EXPECT_TRUE(empty.AtEnd()) << fails;
+        EXPECT_EQ(none.belowReads, 1) << fails;
+        EXPECT_TRUE(empty.Lines().empty()) << fails;
+    }
 }
 
 TEST(DictionaryScrollState, ScrollStepsMoveTheTopLineAndReadAtEitherEnd)

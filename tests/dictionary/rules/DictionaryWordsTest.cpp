@@ -48,6 +48,12 @@ TEST(DictionaryWords, TheWordUnderAPoint)
                   c.word)
             << "at " << c.x;
     }
+    // Left of the text a short first word is still the one taken, without
+    // its blank.
+    const CString shortFirst("a box");
+    const DictionaryTextPoint word = DictionaryWordAt(shortFirst, 0, 2, FakeWidth);
+    EXPECT_EQ(word.start, 0);
+    EXPECT_EQ(word.end, 0);
 }
 
 TEST(DictionaryWords, TheLineUnderAHeightStaysWithinThePageAndTheLines)
