@@ -10,7 +10,7 @@
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowDC.h"

@@ -1,6 +1,6 @@
 #include "dictionary/DictionaryRegistration.h"
 
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
 #include "dictionary/cdctbwn.h"
 #include "shell/ShellRegistry.h"
 

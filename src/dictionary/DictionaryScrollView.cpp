@@ -2,16 +2,9 @@
 
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdoc.h"
+#include "dictionary/rules/DictionaryTabLayout.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
-
-#include <algorithm>
-
-namespace {
-
-constexpr int kViewTop = 108;
-
-} // namespace
 
 CDictionaryScrollView::CDictionaryScrollView(CDictionaryViewOwner& owner) : m_owner(owner) {}
 
@@ -19,8 +12,16 @@ BOOL CDictionaryScrollView::CreateView(CWnd* parent, const char* windowName, UIN
 {
     CRect client;
     parent->GetClientRect(&client);
-    const CRect rect(0, kViewTop, client.right, std::max<int>(client.bottom, kViewTop + 1));
+    const CRect rect = DictionaryViewRect(client.right, client.bottom);
     return CWnd::Create(nullptr, windowName, WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, controlId);
+}
+
+int CDictionaryScrollView::ClientWidth() const
+{
+    CRect client;
+    if (GetSafeHwnd())
+        GetClientRect(&client);
+    return client.Width();
 }
 
 int CDictionaryScrollView::GetPageRows() const
@@ -29,72 +30,55 @@ int CDictionaryScrollView::GetPageRows() const
         return 1;
     CRect client;
     GetClientRect(&client);
-    return std::max(1, (client.Height() - RowsTop()) / std::max(1, RowHeight()));
+    return DictionaryPageRows(client.Height(), RowsTop(), RowHeight());
 }
 
-void CDictionaryScrollView::ClearLines()
+void CDictionaryScrollView::StartLines(DWORD entry)
 {
-    m_lines.clear();
-    m_lineEntries.clear();
-    CRect client;
-    if (GetSafeHwnd())
-        GetClientRect(&client);
-    m_laidOutWidth = client.Width();
+    m_scroll.Start(entry, ClientWidth());
 }
 
-void CDictionaryScrollView::PlaceLines(const std::vector<CString>& lines, DWORD entry, bool below)
+DictionaryEntrySource::Below CDictionaryScrollView::ReadBelow(DWORD entry)
 {
-    const auto at = below ? m_lines.end() : m_lines.begin();
-    m_lines.insert(at, lines.begin(), lines.end());
-    const auto entryAt = below ? m_lineEntries.end() : m_lineEntries.begin();
-    m_lineEntries.insert(entryAt, lines.size(), entry);
+    CDictionaryDoc& doc = *m_owner.GetDocument();
+    doc.PositionAt(entry);
+    ReadEntry(doc, false);
+    Below read;
+    read.endOfDictionary = doc.m_endOfDictionary;
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&ScreenFont());
+    read.lines = LayOutRead(dc, true);
+    dc.SelectObject(previous);
+    read.next = doc.CursorOffset();
+    read.stopped = doc.IsStopped();
+    return read;
+}
+
+DictionaryEntrySource::Above CDictionaryScrollView::ReadAbove(DWORD first)
+{
+    CDictionaryDoc& doc = *m_owner.GetDocument();
+    doc.m_currentEntryOffset = first;
+    ReadEntry(doc, true);
+    Above read;
+    read.entry = doc.m_currentEntryOffset;
+    if (read.entry < first) {
+        CClientDC dc(this);
+        CFont* previous = dc.SelectObject(&ScreenFont());
+        read.lines = LayOutRead(dc, false);
+        dc.SelectObject(previous);
+    }
+    return read;
+}
+
+void CDictionaryScrollView::FilledAbove(DWORD first)
+{
+    m_owner.GetDocument()->m_topEntryOffset = first;
 }
 
 void CDictionaryScrollView::FillBelow()
 {
-    CDictionaryDoc* doc = m_owner.GetDocument();
-    if (!doc)
-        return;
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&ScreenFont());
-    const int rows = GetPageRows();
-    while (!m_atEnd && static_cast<int>(m_lines.size()) - m_top < rows) {
-        const DWORD entry = m_nextBelow;
-        doc->PositionAt(entry);
-        ReadEntry(*doc, false);
-        m_atEnd = doc->m_endOfDictionary;
-        const std::vector<CString> more = LayOutRead(dc, true);
-        PlaceLines(more, entry, true);
-        m_nextBelow = doc->CursorOffset();
-        if (more.empty() && doc->IsStopped())
-            m_atEnd = true;
-    }
-    dc.SelectObject(previous);
-}
-
-bool CDictionaryScrollView::FillAbove(int& top)
-{
-    CDictionaryDoc* doc = m_owner.GetDocument();
-    if (!doc || m_firstAbove == 0)
-        return false;
-    OnFillingAbove(top);
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&ScreenFont());
-    while (top < 0 && m_firstAbove > 0) {
-        doc->m_currentEntryOffset = m_firstAbove;
-        ReadEntry(*doc, true);
-        if (doc->m_currentEntryOffset >= m_firstAbove)
-            break;  // no entry start before the first one: a damaged file
-        m_firstAbove = doc->m_currentEntryOffset;
-        const std::vector<CString> earlier = LayOutRead(dc, false);
-        PlaceLines(earlier, m_firstAbove, false);
-        const int added = static_cast<int>(earlier.size());
-        top += added;
-        OnLinesAddedAbove(added);
-    }
-    dc.SelectObject(previous);
-    doc->m_topEntryOffset = m_firstAbove;
-    return true;
+    if (m_owner.GetDocument())
+        m_scroll.FillBelow(GetPageRows(), *this);
 }
 
 void CDictionaryScrollView::UpdateScrollBar()
@@ -102,49 +86,29 @@ void CDictionaryScrollView::UpdateScrollBar()
     CDictionaryDoc* doc = m_owner.GetDocument();
     if (!doc)
         return;
-    const DWORD length = doc->GetFileLength();
-    const DWORD top = doc->m_topEntryOffset;
-    const int position = length > top && length - top > 500
-        ? static_cast<int>(static_cast<unsigned long long>(top) * 20 / length)
-        : 20;
-    SetScrollRange(SB_VERT, 0, 20, FALSE);
-    SetScrollPos(SB_VERT, position);
+    SetScrollRange(SB_VERT, 0, kDictionaryScrollRange, FALSE);
+    SetScrollPos(SB_VERT, DictionaryScrollBarPosition(doc->GetFileLength(), doc->m_topEntryOffset));
 }
 
 void CDictionaryScrollView::DoVScroll(UINT code, UINT position, CScrollBar*)
 {
-    const int available = static_cast<int>(m_lines.size()) - m_top;
-    const int rows = GetPageRows();
-    switch (code) {
-    case SB_LINEUP:
-    case SB_PAGEUP: {
-        int top = m_top - (code == SB_LINEUP ? 1 : rows);
-        if (top < 0 && !FillAbove(top) && m_top == 0)
-            return;  // the first entry of the dictionary is on top already
-        m_top = std::max(top, 0);
-        break;
-    }
-    case SB_LINEDOWN:
-    case SB_PAGEDOWN:
-        if (available < rows)
-            return;
-        m_top += code == SB_LINEDOWN ? 1 : rows;
-        FillBelow();
-        m_top = std::min(m_top, static_cast<int>(m_lines.size()) - 1);
-        break;
-    case SB_THUMBPOSITION:
-        if (CDictionaryDoc* doc = m_owner.GetDocument()) {
-            doc->SeekToFraction(static_cast<int>(position));
-            if (CWnd* parent = GetParent())
-                parent->SendMessage(kDictionarySwitchViewMessage, 0, 0);
-        }
+    CDictionaryDoc* doc = m_owner.GetDocument();
+    if (!doc)
         return;
-    case SB_TOP: m_owner.LookUpFromView("a"); return;
-    case SB_BOTTOM: m_owner.LookUpFromView("z-zero"); return;
-    default: return;
+    switch (m_scroll.Scroll(code, GetPageRows(), *this)) {
+    case DictionaryScrollOutcome::Unchanged: return;
+    case DictionaryScrollOutcome::Moved:
+        UpdateScrollBar();
+        Invalidate(FALSE);
+        return;
+    case DictionaryScrollOutcome::SeekThumb:
+        doc->SeekToFraction(static_cast<int>(position));
+        if (CWnd* parent = GetParent())
+            parent->SendMessage(kDictionarySwitchViewMessage, 0, 0);
+        return;
+    case DictionaryScrollOutcome::LookUpFirst: m_owner.LookUpFromView(kDictionaryFirstWord); return;
+    case DictionaryScrollOutcome::LookUpLast: m_owner.LookUpFromView(kDictionaryLastWord); return;
     }
-    UpdateScrollBar();
-    Invalidate(FALSE);
 }
 
 void CDictionaryScrollView::OnSize(UINT type, int cx, int cy)
@@ -154,11 +118,11 @@ void CDictionaryScrollView::OnSize(UINT type, int cx, int cy)
     // are until the next look-up.
     CDictionaryDoc* doc = m_owner.GetDocument();
     if (m_shown && doc && doc->IsFileOpen()) {
-        if (!m_lineEntries.empty() && cx != m_laidOutWidth) {
+        DWORD topEntry = 0;
+        if (m_scroll.NeedsRelayout(cx, topEntry)) {
             // The lines wrap at the old width: lay them out anew from the
             // entry on top.
-            const int top = std::clamp(m_top, 0, static_cast<int>(m_lineEntries.size()) - 1);
-            doc->LocateEntry(m_lineEntries[static_cast<std::size_t>(top)]);
+            doc->LocateEntry(topEntry);
             ShowFromCursor();
         } else {
             // A taller pane shows more rows: read the entries that fill them.

@@ -10,8 +10,9 @@
 // scrolling and reading at either end come from CDictionaryScrollView. The
 // tab owns the view; the document owns the lines read.
 
-#include "dictionary/DictionaryLayout.h"
+#include "dictionary/rules/DictionaryLayout.h"
 #include "dictionary/DictionaryScrollView.h"
+#include "dictionary/rules/DictionaryWords.h"
 #include "platform/ui/CFont.h"
 
 #include <vector>
@@ -25,6 +26,7 @@ public:
     ~CDictionaryDefnWin() override;
 
     virtual BOOL Create(CWnd* parent);
+    void ShowFromCursor() override { ShowDefinition(); }
     // Starts afresh at the reader's cursor (the located entry).
     void ShowDefinition();
     void Print();
@@ -46,24 +48,16 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
 
 private:
-    struct TextPoint {
-        int line = -1;
-        int start = 0;  // the word's first and last byte
-        int end = 0;
-    };
-
     DictionaryLayoutMetrics ScreenMetrics(CDC& dc);
     void ReadEntry(CDictionaryDoc& doc, bool backward) override;
     std::vector<CString> LayOutRead(CDC& dc, bool below) override;
     CFont& ScreenFont() override { return m_fonts[0]; }
     // Keeps the selection on its words when lines go in above.
-    void OnLinesAddedAbove(int added) override;
+    void LinesAddedAbove(int added) override;
     // Empties the print lines when a whole page is read above the first line.
-    void OnFillingAbove(int top) override;
+    void FillingAbove(int top) override;
     int RowHeight() const override { return m_lineHeight; }
-    void ShowFromCursor() override { ShowDefinition(); }
-    TextPoint WordAt(CPoint point);
-    bool IsSelected(int line, int position) const;
+    DictionaryTextPoint WordAt(CPoint point);
     void PaintRow(CDC& dc, int row, int& style);
 
     // Plain, bold and italic; the print fonts also the header's.
@@ -71,7 +65,5 @@ private:
     CFont m_fonts[3];
     CFont m_printFonts[4];
     int m_lineHeight = 15;
-    TextPoint m_anchor;
-    TextPoint m_focus;
-    bool m_selecting = false;
+    DictionaryTextSelection m_selection;
 };

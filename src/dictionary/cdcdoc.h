@@ -11,28 +11,13 @@
 // the reader empty: the cursor then rests as if at the end of the file.
 
 #include "content/CRomFile.h"
+#include "dictionary/rules/DictionaryCodes.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "platform/core/CStringArray.h"
 
 #include <memory>
 #include <vector>
-
-// Entry and style codes of the dictionary text.
-namespace dictcode {
-inline constexpr BYTE kEntryStart = 0xBD;
-inline constexpr BYTE kEntryEnd = 0xCA;
-inline constexpr BYTE kHeadwordEnd = 0xBF;
-inline constexpr BYTE kEndOfFile = 0x1A;
-inline constexpr BYTE kBlank = 0xFF;
-inline constexpr BYTE kFirstCode = 0xB3;
-inline constexpr BYTE kLastStyleCode = 0xBC;
-inline constexpr BYTE kLastCode = 0xDA;
-inline bool IsCode(BYTE b) { return b >= kFirstCode && b <= kLastCode; }
-inline bool IsStyleCode(BYTE b) { return b >= kFirstCode && b <= kLastStyleCode; }
-// 0 plain, 1 bold, 2 italic: the style a code switches to.
-int StyleOf(BYTE code);
-} // namespace dictcode
 
 // The lines of the entry read last, and every entry line read since the
 // definition view last started afresh (what it prints).
@@ -53,7 +38,7 @@ public:
     static constexpr DWORD kWindowSize = 81920;
     static constexpr DWORD kBackReach = 20480;
     static constexpr int kLongestLine = 2047;
-    static constexpr int kLongestHeadword = 79;
+    static constexpr int kLongestHeadword = kDictionaryLongestHeadword;
     static constexpr int kHeadwordStore = 99;
 
     // The file in the application's disc-1 data folder.

@@ -3,6 +3,7 @@
 #include "dictionary/DictionaryPrinting.h"
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdoc.h"
+#include "dictionary/rules/DictionaryPrintPlan.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/PrintJob.h"
 #include "platform/ui/VirtualKeys.h"
@@ -75,16 +76,12 @@ std::vector<CString> CDictionaryWordListWin::LayOutRead(CDC& dc, bool below)
 void CDictionaryWordListWin::ShowWordList()
 {
     CDictionaryDoc* doc = m_owner.GetDocument();
-    ClearLines();
-    m_top = 0;
-    m_selectedRow = -1;
-    m_atEnd = false;
+    m_selection.Clear();
+    StartLines(doc ? doc->CursorOffset() : 0);
     if (!doc)
         return;
     m_shown = true;
-    m_firstAbove = doc->CursorOffset();
-    m_nextBelow = m_firstAbove;
-    doc->m_currentEntryOffset = m_firstAbove;
+    doc->m_currentEntryOffset = m_scroll.FirstAbove();
     FillBelow();
     UpdateScrollBar();
     Invalidate(FALSE);
@@ -95,15 +92,17 @@ CString CDictionaryWordListWin::GetWordListHeadword() const
     CDictionaryDoc* doc = m_owner.GetDocument();
     if (!doc || !doc->EnsureWordListLine())
         return CString();
-    return DictionaryHeadwordOf(m_lines, m_top, true);
+    return DictionaryHeadwordOf(m_scroll.Lines(), m_scroll.Top(), true);
 }
 
 std::vector<CString> CDictionaryWordListWin::GetShownRows() const
 {
     std::vector<CString> rows;
+    const std::vector<CString>& lines = m_scroll.Lines();
+    const int top = m_scroll.Top();
     const int pageRows = GetPageRows();
-    for (int i = m_top; i < static_cast<int>(m_lines.size()) && i < m_top + pageRows; ++i)
-        rows.push_back(DictionaryPlainText(m_lines[static_cast<std::size_t>(i)]));
+    for (int i = top; i < static_cast<int>(lines.size()) && i < top + pageRows; ++i)
+        rows.push_back(DictionaryPlainText(lines[static_cast<std::size_t>(i)]));
     return rows;
 }
 
@@ -120,57 +119,40 @@ void CDictionaryWordListWin::OnPaint()
     const std::vector<CString> rows = GetShownRows();
     for (std::size_t r = 0; r < rows.size(); ++r)
         dc.TextOut(kTextLeft, kRowsTop + static_cast<int>(r) * m_rowHeight, rows[r]);
-    if (m_selectedRow >= 0) {
-        const CRect row(0, m_selectedRow == 0 ? 0 : m_selectedRow * m_rowHeight + 2, client.right,
-                        (m_selectedRow + 1) * m_rowHeight + 2);
+    if (const int selected = m_selection.SelectedRow(); selected >= 0) {
+        const DictionaryRowBand band = DictionarySelectedRowBand(selected, m_rowHeight);
+        const CRect row(0, band.top, client.right, band.bottom);
         dc.InvertRect(&row);
     }
     dc.SelectObject(previous);
 }
 
-void CDictionaryWordListWin::SelectRowAt(CPoint point)
-{
-    const int row = std::min(static_cast<int>(point.y) / std::max(1, m_rowHeight), GetPageRows() - 1);
-    if (row < 0 || row == m_selectedRow)
-        return;
-    m_selectedRow = row;
-    Invalidate(FALSE);
-}
-
 void CDictionaryWordListWin::OnLButtonDown(UINT, CPoint point)
 {
     SetFocus();
-    m_pressed = true;
-    SelectRowAt(point);
+    if (m_selection.Press(point.y, RowMetrics()))
+        Invalidate(FALSE);
     SetCapture();
 }
 
 void CDictionaryWordListWin::OnMouseMove(UINT flags, CPoint point)
 {
-    if (!m_pressed || !(flags & MK_LBUTTON))
-        return;
-    if (point.y < 0) {
-        m_selectedRow = 0;
-        DoVScroll(SB_LINEUP, 0, nullptr);
-    } else if (point.y >= GetPageRows() * m_rowHeight) {
-        m_selectedRow = GetPageRows() - 1;
-        DoVScroll(SB_LINEDOWN, 0, nullptr);
-    } else {
-        SelectRowAt(point);
-    }
+    const DictionaryRowSelection::Drag drag = m_selection.Move(point.y, (flags & MK_LBUTTON) != 0, RowMetrics());
+    if (drag.scrolls)
+        DoVScroll(drag.scroll, 0, nullptr);
+    else if (drag.repaint)
+        Invalidate(FALSE);
 }
 
 void CDictionaryWordListWin::OnLButtonUp(UINT, CPoint point)
 {
-    if (!m_pressed)
+    const DictionaryRowSelection::Release release = m_selection.Up(point.y, RowMetrics());
+    if (!release.wasPressed)
         return;
-    m_pressed = false;
     ReleaseCapture();
-    if (point.y < 0 || point.y >= GetPageRows() * m_rowHeight || m_selectedRow < 0 || m_lines.empty())
+    if (release.row < 0)
         return;
-    const int index = std::min(m_top + m_selectedRow, static_cast<int>(m_lines.size()) - 1);
-    CString word = DictionaryPlainText(m_lines[static_cast<std::size_t>(index)]).Left(CDictionaryDoc::kLongestHeadword);
-    word.TrimRight();
+    const CString word = DictionaryRowWord(m_scroll.Lines(), m_scroll.Top(), release.row);
     if (word.IsEmpty())
         return;
     if (CDictionaryDoc* doc = m_owner.GetDocument())
@@ -204,17 +186,14 @@ void CDictionaryWordListWin::Print()
     };
     dc.StartDoc(kDictionaryPrintDocument);
     startPage();
-    // The rows of a tall pane that would reach the footer go on a page of
-    // their own, from the same top.
-    int y = kPrintTextStart.y;
-    for (const CString& row : rows) {
-        if (y > kPrintTextStart.y && y + metrics.tmHeight > footerTop) {
+    const std::vector<DictionaryPrintRow> placed =
+        PlaceDictionaryPrintRows(static_cast<int>(rows.size()), kPrintTextStart.y, metrics.tmHeight, footerTop);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0 && placed[r].page != placed[r - 1].page) {
             endPage();
             startPage();
-            y = kPrintTextStart.y;
         }
-        dc.TextOut(kPrintTextStart.x, y, row);
-        y += metrics.tmHeight;
+        dc.TextOut(kPrintTextStart.x, placed[r].y, rows[r]);
     }
     endPage();
     dc.EndDoc();

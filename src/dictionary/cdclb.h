@@ -8,8 +8,9 @@
 // and reading at either end come from CDictionaryScrollView. The tab owns
 // the view.
 
-#include "dictionary/DictionaryLayout.h"
+#include "dictionary/rules/DictionaryLayout.h"
 #include "dictionary/DictionaryScrollView.h"
+#include "dictionary/rules/DictionaryRowSelection.h"
 #include "platform/ui/CFont.h"
 
 #include <vector>
@@ -24,6 +25,7 @@ public:
     ~CDictionaryWordListWin() override;
 
     virtual BOOL Create(CWnd* parent);
+    void ShowFromCursor() override { ShowWordList(); }
     // Starts afresh at the reader's cursor.
     void ShowWordList();
     // Prints the rows on show: one page, or more when a tall pane's rows
@@ -53,14 +55,12 @@ private:
     CFont& ScreenFont() override { return m_font; }
     int RowHeight() const override { return m_rowHeight; }
     int RowsTop() const override { return kRowsTop; }
-    void ShowFromCursor() override { ShowWordList(); }
-    void SelectRowAt(CPoint point);
+    DictionaryRowMetrics RowMetrics() const { return {m_rowHeight, GetPageRows()}; }
 
     CFont m_font;
     // The headwords' and the header's print fonts.
     CFont m_printFont;
     CFont m_printHeaderFont;
     int m_rowHeight = 15;
-    int m_selectedRow = -1;
-    bool m_pressed = false;
+    DictionaryRowSelection m_selection;
 };

@@ -3,7 +3,9 @@
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"
 #include "dictionary/cdclb.h"
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
+#include "dictionary/rules/DictionaryTabLayout.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
@@ -16,12 +18,10 @@
 #include "toolkit/palsel.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-constexpr CPoint kTabBottomRight{220, 461};
-constexpr int kHeaderHeight = 94;
-constexpr int kViewTop = 108;
 constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
 constexpr COLORREF kEntryFrame = PALETTERGB(189, 185, 155);
 constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
@@ -35,6 +35,16 @@ constexpr ButtonArt kGoArt{7287, 7286};
 constexpr ButtonArt kCloseArt{7281, 7280};
 constexpr ButtonArt kWordListArt{7290, 7289};
 constexpr ButtonArt kDefinitionsArt{7284, 7283};
+
+// The keys the tab answers.
+constexpr struct {
+    UINT virtualKey;
+    DictionaryKey key;
+} kKeys[] = {
+    {VK_RETURN, DictionaryKey::Enter}, {VK_ESCAPE, DictionaryKey::Escape}, {VK_PRIOR, DictionaryKey::PageUp},
+    {VK_NEXT, DictionaryKey::PageDown}, {VK_UP, DictionaryKey::Up},        {VK_DOWN, DictionaryKey::Down},
+    {VK_HOME, DictionaryKey::Home},    {VK_END, DictionaryKey::End},
+};
 
 int WidthOf(const CWnd& window)
 {
@@ -61,7 +71,7 @@ CDictionaryTabWin::~CDictionaryTabWin()
 
 BOOL CDictionaryTabWin::Create(POINT point, CWnd* parent)
 {
-    const CRect rect(point, kTabBottomRight);
+    const CRect rect(point, kDictionaryTabBottomRight);
     return CreatePanel("dictionary", point, rect.Size(), parent, IDW_DICTIONARYTAB);
 }
 
@@ -75,16 +85,15 @@ int CDictionaryTabWin::OnCreate(LPCREATESTRUCT cs)
 {
     if (CDictionaryTabWinBase::OnCreate(cs) == -1)
         return -1;
-    if (GetSystemMetrics(SM_CXSCREEN) > 640)
-        m_margin = 13;
+    m_margin = DictionaryTabMargin(GetSystemMetrics(SM_CXSCREEN));
     CreateArialFont(m_labelFont, *this, 8, FW_BOLD);
     CreateArialFont(m_entryFont, *this, 8, FW_BOLD);
-    m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, 22, 150, 85), this, kEntryLineId);
+    m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, kDictionaryEntryTop, 150, 85), this, kEntryLineId);
     m_entryLine.SetFonts(&m_entryFont, FALSE);
-    m_goButton.CreateAt(kGoId, CPoint(99, 75), this, kGoArt.normal, kGoArt.pressed);
-    m_closeButton.CreateAt(kCloseId, CPoint(11, 79), this, kCloseArt.normal, kCloseArt.pressed);
-    m_wordListButton.CreateAt(kToggleId, CPoint(104, 50), this, kWordListArt.normal, kWordListArt.pressed);
-    m_creationLookUpPending = true;
+    m_goButton.CreateAt(kGoId, kDictionaryGoStart, this, kGoArt.normal, kGoArt.pressed);
+    m_closeButton.CreateAt(kCloseId, kDictionaryCloseStart, this, kCloseArt.normal, kCloseArt.pressed);
+    m_wordListButton.CreateAt(kToggleId, kDictionaryToggleStart, this, kWordListArt.normal, kWordListArt.pressed);
+    m_state.AskForCreationLookUp();
     LayoutControls();
     m_entryLine.SetFocusToEdit();
     return 0;
@@ -99,7 +108,7 @@ void CDictionaryTabWin::LookUpWord(const CString& word)
 {
     if (word.IsEmpty())
         return;
-    m_pendingWord = word;
+    m_state.SetPendingWord(word);
     ShowAndLookUp();
 }
 
@@ -137,128 +146,100 @@ void CDictionaryTabWin::SetEntryText(const CString& text)
 void CDictionaryTabWin::LookUpFromView(const CString& word)
 {
     SetEntryText(word);
-    m_currentWord = word;
-    m_pendingWord = word;
+    m_state.PickWord(word);
     OnLookUp();
 }
 
 void CDictionaryTabWin::RunCreationLookUp()
 {
-    if (!m_creationLookUpPending)
+    if (!m_state.TakeCreationLookUp())
         return;
-    m_creationLookUpPending = false;
     // With nothing typed: "a", whatever word waits for the look-up after it.
-    const CString waiting = m_pendingWord;
-    m_pendingWord.Empty();
+    const CString waiting = m_state.TakePendingWord();
     OnLookUp();
-    m_pendingWord = waiting;
+    m_state.SetPendingWord(waiting);
 }
 
 void CDictionaryTabWin::OnLookUp()
 {
     RunCreationLookUp();
-    if (!m_pendingWord.IsEmpty()) {
-        m_currentWord = m_pendingWord;
-        m_pendingWord.Empty();
-    } else {
-        m_currentWord = GetEntryText();
-        m_currentWord.TrimLeft();
-        m_currentWord.TrimRight();
-        if (m_currentWord.IsEmpty())
-            m_currentWord = "a";
-    }
-    m_currentWord = m_currentWord.Left(CDictionaryDoc::kLongestHeadword);
+    const CString word = m_state.LookUp(GetEntryText());
     if (m_entryLine.GetSafeHwnd()) {
         m_entryLine.SetFocusToEdit();
-        const bool listed = std::any_of(m_earlierWords.begin(), m_earlierWords.end(),
-                                        [this](const CString& word) { return word.CompareNoCase(m_currentWord) == 0; });
-        if (!listed) {
-            m_earlierWords.push_back(m_currentWord);
-            m_entryLine.AddString(m_currentWord);
-        }
-        m_entryLine.SetEditText(m_currentWord);
+        if (m_state.RememberWord(word))
+            m_entryLine.AddString(word);
+        m_entryLine.SetEditText(word);
         m_entryLine.SetSel(0, -1);
     }
-    m_viewMode = WordListShown;
     LocateWord();
-    m_skipOnce = true;
-    OnToggleView();
+    ShowView(m_state.Shown());
 }
 
 void CDictionaryTabWin::LocateWord()
 {
     CWaitCursor wait;
     CDictionarySearchEngine* engine = Engine();
-    const DWORD offset = engine ? engine->LookUpWord(m_currentWord) : 0;
+    const DWORD offset = engine ? engine->LookUpWord(m_state.CurrentWord()) : 0;
     GetDocument()->LocateEntry(offset);
 }
 
 void CDictionaryTabWin::OnToggleView()
 {
-    m_entryLine.HideList();
-    if (!m_skipOnce) {
-        const CString headword = m_viewMode == DefinitionsShown
-            ? (m_definitionView ? m_definitionView->GetDefinitionHeadword() : CString())
-            : (m_wordListView ? m_wordListView->GetWordListHeadword() : CString());
-        if (!headword.IsEmpty()) {
-            m_currentWord = headword;
-            GetDocument()->m_currentHeadword = headword;
-        }
-        LocateWord();
-    } else {
-        m_skipOnce = false;
-    }
-    if (m_viewMode == DefinitionsShown) {
-        if (!m_wordListView) {
-            m_wordListView = std::make_unique<CDictionaryWordListWin>(*this);
-            if (!m_wordListView->Create(this))
-                m_wordListView.reset();
-            LayoutControls();
-        }
-        if (m_definitionView)
-            m_definitionView->ShowWindow(SW_HIDE);
-        if (m_wordListView) {
-            m_wordListView->ShowWindow(SW_SHOW);
-            m_wordListView->ShowWordList();
-        }
-        if (!m_definitionsButton.GetSafeHwnd()) {
-            m_definitionsButton.CreateAt(kToggleId, CPoint(104, 50), this, kDefinitionsArt.normal,
-                                         kDefinitionsArt.pressed);
-            LayoutControls();
-        }
-        m_wordListButton.ShowWindow(SW_HIDE);
-        m_definitionsButton.ShowWindow(SW_SHOW);
-        m_viewMode = WordListShown;
-    } else {
-        if (!m_definitionView) {
-            m_definitionView = std::make_unique<CDictionaryDefnWin>(*this);
-            if (!m_definitionView->Create(this))
-                m_definitionView.reset();
-            LayoutControls();
-        }
-        if (m_wordListView)
-            m_wordListView->ShowWindow(SW_HIDE);
-        if (m_definitionView) {
-            m_definitionView->ShowWindow(SW_SHOW);
-            m_definitionView->ShowDefinition();
-        }
-        if (m_definitionsButton.GetSafeHwnd())
-            m_definitionsButton.ShowWindow(SW_HIDE);
-        m_wordListButton.ShowWindow(SW_SHOW);
-        m_viewMode = DefinitionsShown;
-    }
+    const bool definitions = m_state.Shown() == DictionaryView::Definitions;
+    const CString headword = definitions
+        ? (m_definitionView ? m_definitionView->GetDefinitionHeadword() : CString())
+        : (m_wordListView ? m_wordListView->GetWordListHeadword() : CString());
+    const DictionaryView next = m_state.Toggle(headword);
+    if (!headword.IsEmpty())
+        GetDocument()->m_currentHeadword = headword;
+    LocateWord();
+    ShowView(next);
 }
 
-LRESULT CDictionaryTabWin::OnSwitchView()
+LRESULT CDictionaryTabWin::OnSwitchView(WPARAM, LPARAM)
 {
-    m_viewMode = m_viewMode == DefinitionsShown ? WordListShown : DefinitionsShown;
-    CDictionaryDoc* doc = GetDocument();
-    if (!doc->m_currentHeadword.IsEmpty())
-        m_currentWord = doc->m_currentHeadword;
+    const DictionaryView view = m_state.Reload(GetDocument()->m_currentHeadword);
     LocateWord();
-    m_skipOnce = true;
-    OnToggleView();
+    ShowView(view);
     return 1;
+}
+
+template <class View>
+View* CDictionaryTabWin::EnsureView(std::unique_ptr<View>& view)
+{
+    if (!view) {
+        view = std::make_unique<View>(*this);
+        if (!view->Create(this))
+            view.reset();
+        LayoutControls();
+    }
+    return view.get();
+}
+
+void CDictionaryTabWin::ShowView(DictionaryView view)
+{
+    m_entryLine.HideList();
+    const bool wordList = view == DictionaryView::WordList;
+    CDictionaryScrollView* shown = wordList ? static_cast<CDictionaryScrollView*>(EnsureView(m_wordListView))
+                                            : static_cast<CDictionaryScrollView*>(EnsureView(m_definitionView));
+    CWnd* hidden = wordList ? static_cast<CWnd*>(m_definitionView.get()) : static_cast<CWnd*>(m_wordListView.get());
+    if (hidden)
+        hidden->ShowWindow(SW_HIDE);
+    if (shown) {
+        shown->ShowWindow(SW_SHOW);
+        shown->ShowFromCursor();
+    }
+    // The toggle names the other view; DEFINITIONS is made when first offered.
+    if (wordList && !m_definitionsButton.GetSafeHwnd()) {
+        m_definitionsButton.CreateAt(kToggleId, kDictionaryToggleStart, this, kDefinitionsArt.normal,
+                                     kDefinitionsArt.pressed);
+        LayoutControls();
+    }
+    CDibButton& offered = wordList ? m_definitionsButton : m_wordListButton;
+    CDibButton& withdrawn = wordList ? m_wordListButton : m_definitionsButton;
+    if (withdrawn.GetSafeHwnd())
+        withdrawn.ShowWindow(SW_HIDE);
+    offered.ShowWindow(SW_SHOW);
 }
 
 void CDictionaryTabWin::OnCloseTab()
@@ -271,7 +252,7 @@ void CDictionaryTabWin::OnCloseTab()
 void CDictionaryTabWin::Print()
 {
     RunCreationLookUp();
-    if (m_viewMode == DefinitionsShown) {
+    if (m_state.Shown() == DictionaryView::Definitions) {
         if (m_definitionView)
             m_definitionView->Print();
     } else if (m_wordListView) {
@@ -295,31 +276,22 @@ void CDictionaryTabWin::LayoutControls()
         return;
     CRect client;
     GetClientRect(&client);
-    const int width = client.Width();
-    const int m = m_margin;
-    if (m_entryLine.GetSafeHwnd()) {
-        CRect entry;
+    CRect entry;
+    if (m_entryLine.GetSafeHwnd())
         m_entryLine.GetWindowRect(&entry);
-        m_entryLine.MoveWindow(m, 22, std::max(1, width - 2 * m), entry.Height());
-    }
+    const DictionaryTabLayout layout = LayOutDictionaryTab(client.Width(), client.bottom, m_margin, entry.Height(),
+                                                           WidthOf(m_closeButton), WidthOf(m_goButton));
+    if (m_entryLine.GetSafeHwnd())
+        m_entryLine.MoveWindow(layout.entryLine.left, layout.entryLine.top, layout.entryLine.right,
+                               layout.entryLine.bottom);
     for (CWnd* view : {static_cast<CWnd*>(m_definitionView.get()), static_cast<CWnd*>(m_wordListView.get())})
         if (view && view->GetSafeHwnd())
-            view->MoveWindow(0, kViewTop, client.right, std::max<int>(1, client.bottom - kViewTop));
-    const int closeWidth = WidthOf(m_closeButton);
-    const int goWidth = WidthOf(m_goButton);
-    int x2 = 0;
-    if (goWidth + closeWidth + 2 * m > width) {
-        m_closeButton.SetWindowPos(nullptr, 1, 78, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        x2 = closeWidth + 1;
-    } else {
-        m_closeButton.SetWindowPos(nullptr, m, 78, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        x2 = closeWidth + m;
-    }
-    const int goX = m + goWidth + x2 + 2 < width ? width - goWidth - m + 2 : x2 - 3;
-    m_goButton.SetWindowPos(nullptr, goX, 76, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            view->MoveWindow(layout.views.left, layout.views.top, layout.views.right, layout.views.bottom);
+    m_closeButton.SetWindowPos(nullptr, layout.close.x, layout.close.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_goButton.SetWindowPos(nullptr, layout.go.x, layout.go.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     for (CDibButton* toggle : {&m_definitionsButton, &m_wordListButton})
         if (toggle->GetSafeHwnd())
-            toggle->SetWindowPos(&CWnd::wndBottom, width - goWidth - m + 5, 50, 0, 0, SWP_NOSIZE);
+            toggle->SetWindowPos(&CWnd::wndBottom, layout.toggle.x, layout.toggle.y, 0, 0, SWP_NOSIZE);
 }
 
 void CDictionaryTabWin::OnSize(UINT type, int cx, int cy)
@@ -335,8 +307,8 @@ void CDictionaryTabWin::OnPaint()
     CAppPaletteDC palette(&dc, TRUE);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(CRect(0, 0, client.right, kHeaderHeight), kCream);
-    dc.FillSolidRect(CRect(0, kHeaderHeight, client.right, kViewTop), kCream);
+    dc.FillSolidRect(CRect(0, 0, client.right, kDictionaryHeaderHeight), kCream);
+    dc.FillSolidRect(CRect(0, kDictionaryHeaderHeight, client.right, kDictionaryViewTop), kCream);
     dc.SetBkColor(kCream);
     if (m_entryLine.GetSafeHwnd()) {
         CRect entry;
@@ -366,7 +338,7 @@ void CDictionaryTabWin::OnPaint()
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(PALETTERGB(0, 0, 0));
     dc.TextOut(28, 3, CString("ENTER WORD "));
-    dc.TextOut(0, kHeaderHeight, CString(kRule));
+    dc.TextOut(0, kDictionaryHeaderHeight, CString(kRule));
     dc.SelectObject(previousFont);
 }
 
@@ -382,7 +354,7 @@ void CDictionaryTabWin::OnShowWindow(BOOL show, UINT status)
         if (engine && !engine->IsIndexOpen())
             engine->ReopenIndex();
         if (m_entryLine.GetSafeHwnd())
-            SetEntryText(m_currentWord);
+            SetEntryText(m_state.CurrentWord());
     } else {
         if (m_document && m_document->IsFileOpen())
             m_document->CloseDefinitionsFile();
@@ -393,8 +365,8 @@ void CDictionaryTabWin::OnShowWindow(BOOL show, UINT status)
 
 void CDictionaryTabWin::SendScroll(UINT code)
 {
-    CWnd* view = m_viewMode == WordListShown ? static_cast<CWnd*>(m_wordListView.get())
-                                             : static_cast<CWnd*>(m_definitionView.get());
+    CWnd* view = m_state.Shown() == DictionaryView::WordList ? static_cast<CWnd*>(m_wordListView.get())
+                                                            : static_cast<CWnd*>(m_definitionView.get());
     if (view && view->GetSafeHwnd())
         view->SendMessage(WM_VSCROLL, MAKEWPARAM(code, 0), 0);
 }
@@ -403,16 +375,18 @@ void CDictionaryTabWin::OnKeyDown(UINT ch, UINT, UINT)
 {
     if (!IsWindowVisible())
         return;
-    switch (ch) {
-    case VK_RETURN: OnLookUp(); break;
-    case VK_ESCAPE: OnCloseTab(); break;
-    case VK_PRIOR: m_entryLine.ClearText(); SendScroll(SB_PAGEUP); break;
-    case VK_NEXT: m_entryLine.ClearText(); SendScroll(SB_PAGEDOWN); break;
-    case VK_UP: m_entryLine.ClearText(); SendScroll(SB_LINEUP); break;
-    case VK_DOWN: m_entryLine.ClearText(); SendScroll(SB_LINEDOWN); break;
-    case VK_HOME: SendScroll(SB_TOP); break;
-    case VK_END: SendScroll(SB_BOTTOM); break;
-    default: break;
+    const auto known = std::find_if(std::begin(kKeys), std::end(kKeys), [ch](const auto& k) { return k.virtualKey == ch; });
+    if (known == std::end(kKeys))
+        return;
+    const DictionaryKeyAction action = DictionaryKeyActionOf(known->key);
+    switch (action.kind) {
+    case DictionaryKeyAction::Kind::LookUp: OnLookUp(); break;
+    case DictionaryKeyAction::Kind::Close: OnCloseTab(); break;
+    case DictionaryKeyAction::Kind::Scroll:
+        if (action.clearsEntry)
+            m_entryLine.ClearText();
+        SendScroll(action.scroll);
+        break;
     }
 }
 
@@ -421,19 +395,14 @@ void CDictionaryTabWin::OnLButtonDown(UINT, CPoint)
     SetFocus();
 }
 
-BOOL CDictionaryTabWin::OnCommand(WPARAM wParam, LPARAM lParam)
+const CMessageMap* CDictionaryTabWin::GetMessageMap() const
 {
-    switch (LOWORD(wParam)) {
-    case kToggleId: OnToggleView(); return TRUE;
-    case kGoId: OnLookUp(); return TRUE;
-    case kCloseId: OnCloseTab(); return TRUE;
-    default: return CDictionaryTabWinBase::OnCommand(wParam, lParam);
-    }
-}
-
-LRESULT CDictionaryTabWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == kDictionarySwitchViewMessage)
-        return OnSwitchView();
-    return CDictionaryTabWinBase::WindowProc(message, wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CDictionaryTabWinBase::GetMessageMap(), {
+        M::Command(kToggleId, &CDictionaryTabWin::OnToggleView),
+        M::Command(kGoId, &CDictionaryTabWin::OnLookUp),
+        M::Command(kCloseId, &CDictionaryTabWin::OnCloseTab),
+        M::Message(kDictionarySwitchViewMessage, &CDictionaryTabWin::OnSwitchView),
+    });
+    return &map;
 }

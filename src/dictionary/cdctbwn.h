@@ -5,18 +5,20 @@
 // below them the definition view or the word list. A word typed, handed in
 // by another view (LookUpWord) or picked in a view is looked up through the
 // application's dictionary engine and shown from its entry on; keys pressed
-// anywhere in the tab scroll the view on show. The tab owns the reader, both
-// views, the entry line and the buttons; it closes the dictionary files
-// while hidden and reopens them when shown.
+// anywhere in the tab scroll the view on show. What a look-up, the toggle
+// and a key mean, and where the controls go, are the rules' (a
+// DictionaryTabState, DictionaryTabLayout); the window carries them out.
+// The tab owns the reader, both views, the entry line and the buttons; it
+// closes the dictionary files while hidden and reopens them when shown.
 
 #include "dictionary/DictionaryViewOwner.h"
+#include "dictionary/rules/DictionaryTabState.h"
 #include "platform/ui/CFont.h"
 #include "shell/TabWindowBases.h"
 #include "toolkit/ccomboed.h"
 #include "toolkit/cdibbtn.h"
 
 #include <memory>
-#include <vector>
 
 class CDictionaryDefnWin;
 class CDictionaryDoc;
@@ -54,8 +56,8 @@ public:
     void SetEntryText(const CString& text) override;
     void LookUpFromView(const CString& word) override;
 
-    int GetViewMode() const { return m_viewMode; }
-    const CString& GetCurrentWord() const { return m_currentWord; }
+    int GetViewMode() const { return m_state.Shown() == DictionaryView::Definitions ? DefinitionsShown : WordListShown; }
+    const CString& GetCurrentWord() const { return m_state.CurrentWord(); }
     CString GetEntryText() const;
     CDictionaryDefnWin* GetDefinitionView() const { return m_definitionView.get(); }
     CDictionaryWordListWin* GetWordListView() const { return m_wordListView.get(); }
@@ -68,17 +70,23 @@ protected:
     void OnShowWindow(BOOL show, UINT status) override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     // The look-up of "a" that creation asks for, run when the tab is first
     // shown or asked for a word, so that start-up reads no dictionary file.
     void RunCreationLookUp();
+    // Locates the word shown through the engine.
     void LocateWord();
+    // Shows a view at the reader's cursor, making it on first need, and the
+    // toggle to the other one.
+    void ShowView(DictionaryView view);
+    template <class View>
+    View* EnsureView(std::unique_ptr<View>& view);
     void LayoutControls();
     void SendScroll(UINT code);
-    LRESULT OnSwitchView();
+    // A view's thumb was dropped: the view on show again from the reader.
+    LRESULT OnSwitchView(WPARAM, LPARAM);
     CDictionarySearchEngine* Engine() const;
 
     CComboEditWnd m_entryLine;
@@ -88,14 +96,8 @@ private:
     CDibButton m_closeButton;
     CFont m_labelFont;
     CFont m_entryFont;
-    bool m_skipOnce = false;
-    bool m_creationLookUpPending = false;
     int m_margin = 4;
-    int m_viewMode = WordListShown;
-    CString m_pendingWord;
-    CString m_currentWord;
-    // The words of the entry line's list, each once.
-    std::vector<CString> m_earlierWords;
+    DictionaryTabState m_state;
     std::unique_ptr<CDictionaryDoc> m_document;
     std::unique_ptr<CDictionaryDefnWin> m_definitionView;
     std::unique_ptr<CDictionaryWordListWin> m_wordListView;

@@ -20,7 +20,7 @@
 #include "content/crin.h"
 #include "content/csrchfe.h"
 #include "content/mediakind.h"
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
 #include "dictionary/cdctbwn.h"
 #include "media/CMERSMWN.h"
 #include "media/CMedRef.h"

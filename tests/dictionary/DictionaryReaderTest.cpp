@@ -3,9 +3,9 @@
 // the twentieths of the file, the headword line of the word list, and a
 // missing file; and the layout of entry lines into display lines.
 
-#include "DictionaryFiles.h"
+#include "rules/DictionaryFiles.h"
 #include "FailingAllocation.h"
-#include "dictionary/DictionaryLayout.h"
+#include "dictionary/rules/DictionaryLayout.h"
 #include "dictionary/cdcdoc.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/WinStyles.h"

@@ -9,7 +9,7 @@
 #include "dictionary/cdcdefn.h"
 #include "dictionary/cdcdoc.h"
 #include "dictionary/cdclb.h"
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
 #include "dictionary/cdctbwn.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"

@@ -4,7 +4,7 @@
 // to PDF. Most tests size the pane to 20 rows, the panel's first size; the
 // tall-pane tests show that a page follows the pane's height.
 
-#include "DictionaryFiles.h"
+#include "rules/DictionaryFiles.h"
 #include "FailingAllocation.h"
 #include "dictionary/DictionaryViewOwner.h"
 #include "dictionary/cdcdefn.h"

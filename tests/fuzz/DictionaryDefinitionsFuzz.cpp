@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "dictionary/DictionaryLayout.h"
+#include "dictionary/rules/DictionaryLayout.h"
 #include "dictionary/cdcdoc.h"
 #include "platform/ui/ScriptHooks.h"
 #include "platform/ui/WinStyles.h"

@@ -6,8 +6,8 @@
 
 #include "FuzzSupport.h"
 
-#include "dictionary/DictionaryIndex.h"
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/DictionaryIndex.h"
+#include "dictionary/rules/cdcsreng.h"
 #include "platform/ui/ScriptHooks.h"
 #include "platform/ui/WinStyles.h"
 

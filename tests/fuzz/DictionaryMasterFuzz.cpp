@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "dictionary/DictionaryIndex.h"
+#include "dictionary/rules/DictionaryIndex.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "dictionary/cdcsreng.h"
+#include "dictionary/rules/cdcsreng.h"
 
+#include "content/ContentServices.h"
 #include "content/DiscPresence.h"
 #include "platform/core/Exceptions.h"
 #include "shell/rules/DiscLocator.h"
-#include "shell/vtapp.h"
 
 #include <cerrno>
 #include <vector>
@@ -15,21 +15,20 @@ constexpr const char* kMasterIndexName = "DICMSTR.NDX";
 
 CString DiscOneDataPath()
 {
-    CVTApp* app = CVTApp::Get();
-    return app ? app->GetCDPath(1) : CString();
+    return ContentServices().GetCDPath(1);
 }
 
 void ShowMasterOpenError(int error)
 {
     switch (error) {
-    case EACCES: ShowErrorMessage(">>> Error:EACCES, opening master dictionary index file"); break;
-    case EEXIST: ShowErrorMessage(">>> Error:EEXIST, opening master dictionary index file"); break;
-    case EINVAL: ShowErrorMessage(">>> Error:EINVAL, opening master dictionary index file"); break;
-    case ENOENT: ShowErrorMessage(">>> Error:ENOENT, opening master dictionary index file"); break;
+    case EACCES: ReportMessage(">>> Error:EACCES, opening master dictionary index file"); break;
+    case EEXIST: ReportMessage(">>> Error:EEXIST, opening master dictionary index file"); break;
+    case EINVAL: ReportMessage(">>> Error:EINVAL, opening master dictionary index file"); break;
+    case ENOENT: ReportMessage(">>> Error:ENOENT, opening master dictionary index file"); break;
     default: {
         CString text;
         text.Format("%d:%s", error, ">>> Error !!!");
-        ShowErrorMessage(text);
+        ReportMessage(text);
     }
     }
 }
@@ -45,7 +44,7 @@ CDictionarySearchEngine::~CDictionarySearchEngine() = default;
 void CDictionarySearchEngine::ShowFileError(const char* text) const
 {
     if (!IsOnMissingDisc(m_mainPath))
-        ShowErrorMessage(text);
+        ReportMessage(text);
 }
 
 DWORD CDictionarySearchEngine::LookUpWord(const CString& word)
@@ -144,7 +143,7 @@ void CDictionarySearchEngine::CloseIndex()
         m_index.Close();
     } catch (CException* failure) {
         failure->Delete();
-        ShowErrorMessage(">>> Error closing DICMAIN.ndx");
+        ReportMessage(">>> Error closing DICMAIN.ndx");
         m_index.Abort();
     }
 }

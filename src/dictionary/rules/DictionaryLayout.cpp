@@ -1,6 +1,6 @@
-#include "dictionary/DictionaryLayout.h"
+#include "dictionary/rules/DictionaryLayout.h"
 
-#include "dictionary/cdcdoc.h"
+#include "dictionary/rules/DictionaryCodes.h"
 
 #include <algorithm>
 
@@ -104,7 +104,7 @@ CString DictionaryHeadwordOf(const std::vector<CString>& lines, int from, bool s
             }
             if (b == ',' || (stopAtParenthesis && b == '('))
                 break;
-            if (headword.size() >= static_cast<std::size_t>(CDictionaryDoc::kLongestHeadword))
+            if (headword.size() >= static_cast<std::size_t>(kDictionaryLongestHeadword))
                 break;
             headword += static_cast<char>(b);
         }

@@ -3,9 +3,9 @@
 // longer than one read, and the engine over the files.
 
 #include "DictionaryFiles.h"
-#include "dictionary/DictionaryIndex.h"
-#include "dictionary/cdcsreng.h"
-#include "platform/testseam/TestSeam.h"
+#include "dictionary/rules/DictionaryIndex.h"
+#include "dictionary/rules/cdcsreng.h"
+#include "support/MessageCapture.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 
@@ -221,15 +221,15 @@ TEST(DictionarySearchEngine, LooksUpThroughTheFilesAndReportsMissingOnes)
 
     engine.CloseIndex();
     std::filesystem::remove(folder.Dir() / "DICMSTR.NDX");
-    uitest::MessageBoxScript boxes;
+    MessageCapture boxes;
     EXPECT_EQ(engine.LookUpWord("box"), 0U);
-    ASSERT_EQ(boxes.Calls().size(), 1U);
-    EXPECT_EQ(boxes.Calls()[0].text, ">>> Error:ENOENT, opening master dictionary index file");
+    ASSERT_EQ(boxes.messages.size(), 1U);
+    EXPECT_EQ(boxes.messages[0], ">>> Error:ENOENT, opening master dictionary index file");
 
     CDictionarySearchEngine nowhere([&] { return CString((folder.Path() + "/none").c_str()); });
     EXPECT_EQ(nowhere.LookUpWord("box"), 0U);
-    ASSERT_EQ(boxes.Calls().size(), 2U);
-    EXPECT_EQ(boxes.Calls()[1].text, "Error opening dictionary_ndx_file");
+    ASSERT_EQ(boxes.messages.size(), 2U);
+    EXPECT_EQ(boxes.messages[1], "Error opening dictionary_ndx_file");
 }
 
 // Over the sample's dictionary: irregular forms find their base word's

@@ -1,4 +1,4 @@
-#include "dictionary/DictionaryIndex.h"
+#include "dictionary/rules/DictionaryIndex.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,12 +6,12 @@
 // The application owns the one engine; the dictionary tab is its caller and
 // closes the entry index while it is hidden. DICMAIN.NDX stays open between
 // look-ups; the master table is read at the first look-up after the index
-// was opened and kept until it is closed. Failures are shown in the
-// application's error box (quietly skipped while the disc is missing) and
-// the look-up then yields offset 0.
+// was opened and kept until it is closed. Failures are shown through the
+// content services' message box (quietly skipped while the disc is
+// missing) and the look-up then yields offset 0.
 
 #include "content/CRomFile.h"
-#include "dictionary/DictionaryIndex.h"
+#include "dictionary/rules/DictionaryIndex.h"
 #include "platform/core/CString.h"
 #include "shell/rules/ServiceBases.h"
 
@@ -21,8 +21,8 @@
 
 class CDictionarySearchEngine : public CDictionarySearchEngineBase {
 public:
-    // The folder that holds the index files; by default the application's
-    // disc-1 data path.
+    // The folder that holds the index files; by default disc 1's data path
+    // as the content services give it.
     using DataFolder = std::function<CString()>;
 
     CDictionarySearchEngine();
