@@ -183,7 +183,8 @@ void CArticleTextWin::FollowLink(int link)
     std::unique_ptr<CReference> reference = CreateLinkReference(*target);
     if (!reference)
         return;
-    if (!PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference)))
+    CFrameMessages messages(frame);
+    if (!CNavigationService(messages).OpenArticle(std::move(reference)))
         return;
     // Clicks wait for the new article; this note, handled after the frame
     // has dealt with the request, lets them count again if none came.

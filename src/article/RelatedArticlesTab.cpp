@@ -1,12 +1,13 @@
 #include "article/RelatedArticlesTab.h"
 
-#include "article/rules/ArticleLinks.h"
 #include "article/ArticleTextOwner.h"
+#include "article/rules/ArticleLinks.h"
 #include "article/rules/RelatedArticleItems.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
-#include "toolkit/OwnedMessages.h"
 
 int CRelatedArticlesWin::FillList(CArticleDocument& document)
 {
@@ -40,5 +41,6 @@ void CRelatedArticlesWin::OnListDblClk(HTREEITEM item, DWORD data)
     if (!reference)
         return;
     reference->SetTitle(GetList().GetItemText(item));
-    SendOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenArticle(std::move(reference), Delivery::Send);
 }

@@ -11,7 +11,6 @@
 #include "shell/FrameMessages.h"
 #include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
-#include "toolkit/OwnedMessages.h"
 
 namespace {
 
@@ -62,8 +61,8 @@ void CTableTextWin::FollowLink(const TableLinkArea& area)
     CWnd* frame = GetTopLevelParent();
     const std::optional<CString> target = FindLinkTarget(m_document, area.link);
     std::unique_ptr<CReference> reference = target && frame ? CreateLinkReference(*target) : nullptr;
-    if (reference)
-        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenArticle(std::move(reference));
 }
 
 void CTableTextWin::BeginSelection(CPoint point)

@@ -1,16 +1,18 @@
 #include "article/ctblmnwn.h"
 
-#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
+#include "annotations/rules/StickyMessages.h"
+#include "content/CHITLST.h"
 #include "content/cartdoc.h"
 #include "content/carttbl.h"
-#include "content/CHITLST.h"
 #include "content/cref.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
@@ -274,7 +276,8 @@ void CTableMainWin::OnBackToArticle()
     const CHit* first = hits ? hits->GetAt(0) : nullptr;
     if (first && first->GetPart() >= kFirstTablePart)
         copy->SetHitList(nullptr);
-    PostOwnedMessage<VTM_SHOWITEM>(GetParent(), IDW_ARTICLE, std::move(copy));
+    CFrameMessages messages(GetParent());
+    CNavigationService(messages).OpenArticle(std::move(copy));
 }
 
 void CTableMainWin::ShowFootnotes(bool show)

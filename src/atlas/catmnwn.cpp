@@ -17,6 +17,8 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/StaticDefs.h"
 #include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
@@ -278,8 +280,10 @@ void CAtlasMainWin::OnMapArticle()
         return;
     std::unique_ptr<CReference> article = m_document->CreateLinkedReference();
     CWnd* frame = GetTopLevelParent();
-    if (article && frame && frame != this)
-        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(article));
+    if (frame && frame != this) {
+        CFrameMessages messages(frame);
+        CNavigationService(messages).OpenArticle(std::move(article));
+    }
 }
 
 void CAtlasMainWin::OnZoomOut()

@@ -1,7 +1,7 @@
 #include "media/CMERSMWN.h"
 
-#include "annotations/rules/StickyMessages.h"
 #include "annotations/csnmnwn.h"
+#include "annotations/rules/StickyMessages.h"
 #include "content/cgrfdoc.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
@@ -20,6 +20,8 @@
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WinStyles.h"
 #include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
@@ -203,8 +205,10 @@ void CMediaResourceMainWin::OpenLinkedArticle()
     if (!m_document || !frame || frame == this)
         return;
     std::unique_ptr<CReference> article = m_document->CreateLinkedReference();
-    if (article && article->GetRin() != 0)
-        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(article));
+    if (article && article->GetRin() != 0) {
+        CFrameMessages messages(frame);
+        CNavigationService(messages).OpenArticle(std::move(article));
+    }
 }
 
 void CMediaResourceMainWin::Print()

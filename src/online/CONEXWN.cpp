@@ -2,11 +2,12 @@
 
 #include "article/PrintedList.h"
 #include "content/CachePath.h"
-#include "content/cartdoc.h"
 #include "content/ContentServices.h"
+#include "content/WindowProtocol.h"
+#include "content/cartdoc.h"
 #include "content/conlinrf.h"
-#include "content/creflst.h"
 #include "content/cref.h"
+#include "content/creflst.h"
 #include "online/ExtraRecordReference.h"
 #include "onlinerules/CFlagFile.h"
 #include "onlinerules/CPipeRecord.h"
@@ -17,7 +18,8 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
-#include "toolkit/OwnedMessages.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "toolkit/TreeViewDefs.h"
 
 #include <array>
@@ -229,7 +231,8 @@ void COnlineExtrasWin::OpenRecord(const CPipeRecord& record)
     CWnd* frame = AfxGetMainWnd();
     if (!frame)
         frame = GetTopLevelParent();
-    PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
+    CFrameMessages messages(frame);
+    CNavigationService(messages).OpenArticle(std::move(reference));
 }
 
 void COnlineExtrasWin::Print(const CArticleDocument& document)

@@ -26,6 +26,8 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/TreeViewDefs.h"
@@ -399,8 +401,8 @@ void CVTPlusMainWin::OpenPageItem(LONG offset)
 void CVTPlusMainWin::OpenRecord(const CPipeRecord& record)
 {
     std::unique_ptr<CReference> reference = ReferenceOfExtraRecord(record);
-    if (CWnd* frame = GetParent(); frame && reference)
-        PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
+    CFrameMessages messages(GetParent());
+    CNavigationService(messages).OpenArticle(std::move(reference));
 }
 
 BOOL CVTPlusMainWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -421,8 +423,8 @@ void CVTPlusMainWin::OpenUpdatedArticle()
     try {
         auto reference = std::make_unique<CReference>(m_updatedArticles.GetItemData(item), CString());
         reference->SetType(MEDIA_ARTICLE);
-        if (CWnd* frame = GetParent())
-            PostOwnedMessage<VTM_SHOWITEM>(frame, IDW_ARTICLE, std::move(reference));
+        CFrameMessages messages(GetParent());
+        CNavigationService(messages).OpenArticle(std::move(reference));
     } catch (const std::bad_alloc&) {
         AfxMessageBox("Insufficient memory to complete operation.");
     } catch (CException* e) {

@@ -15,12 +15,11 @@ CWnd* CFrameMessages::Frame() const
     return m_mainWindow ? AfxGetMainWnd() : m_frame;
 }
 
-void CFrameMessages::ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery)
+bool CFrameMessages::ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery)
 {
     if (delivery == Delivery::Send)
-        SendOwnedMessage<VTM_SHOWITEM>(Frame(), static_cast<WPARAM>(window), std::move(reference));
-    else
-        PostOwnedMessage<VTM_SHOWITEM>(Frame(), static_cast<WPARAM>(window), std::move(reference));
+        return SendOwnedMessage<VTM_SHOWITEM>(Frame(), static_cast<WPARAM>(window), std::move(reference)) != 0;
+    return PostOwnedMessage<VTM_SHOWITEM>(Frame(), static_cast<WPARAM>(window), std::move(reference)) != FALSE;
 }
 
 void CFrameMessages::ShowSearchHit(std::unique_ptr<CReference> reference, Delivery delivery)

@@ -20,7 +20,7 @@ public:
     struct MainWindow {};
     explicit CFrameMessages(MainWindow) : m_mainWindow(true) {}
 
-    void ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) override;
+    bool ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) override;
     void ShowSearchHit(std::unique_ptr<CReference> reference, Delivery delivery) override;
     void ShowMedia(const CReference& reference, const CReferenceList* media, int selected) override;
     void ShowTable(std::unique_ptr<SharedArticleDocument> document) override;

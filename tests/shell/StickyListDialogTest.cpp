@@ -29,9 +29,10 @@ private:
 // Records the URL of every topic it is asked to open, however it is routed.
 class UrlNavigator : public CFrameRequests {
 public:
-    void ShowItem(int, std::unique_ptr<CReference> reference, Delivery) override
+    bool ShowItem(int, std::unique_ptr<CReference> reference, Delivery) override
     {
         opened.push_back(reference->GetUrl().str());
+        return true;
     }
     void ShowSearchHit(std::unique_ptr<CReference> reference, Delivery) override
     {

@@ -21,8 +21,9 @@ enum class Delivery { Post, Send };
 class CFrameRequests {
 public:
     virtual ~CFrameRequests();
-    // 0x401 (window, reference): the window shows the item.
-    virtual void ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) = 0;
+    // 0x401 (window, reference): the window shows the item. True when the
+    // frame took the request (the post was queued, the send answered).
+    virtual bool ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) = 0;
     // 0x41A (8001, reference): the article window shows a search hit.
     virtual void ShowSearchHit(std::unique_ptr<CReference> reference, Delivery delivery) = 0;
     // 0x402 (8005, the media Go Back entry of the reference, the media

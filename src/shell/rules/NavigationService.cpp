@@ -75,6 +75,11 @@ void CNavigationService::OpenMedia(std::unique_ptr<CReference> reference, const 
     m_frame.ShowMedia(*reference, made.get(), options.selected);
 }
 
+bool CNavigationService::OpenArticle(std::unique_ptr<CReference> reference, Delivery delivery)
+{
+    return reference && m_frame.ShowItem(IDW_ARTICLE, std::move(reference), delivery);
+}
+
 void CNavigationService::OpenMapAt(DWORD map, const CHit& place)
 {
     m_frame.ShowItem(IDW_ATLAS, std::make_unique<CReference>(map, place), Delivery::Post);

@@ -65,6 +65,10 @@ public:
 
     // Opens the reference by its kind; false when the kind opens nothing.
     bool OpenReference(std::unique_ptr<CReference> reference, const OpenOptions& options = {});
+    // The article window shows the article the reference names (a link
+    // followed, a related article, the article of a map or of an item);
+    // false when the frame did not take the request.
+    bool OpenArticle(std::unique_ptr<CReference> reference, Delivery delivery = Delivery::Post);
     // The atlas shows the map (content number) at the place.
     void OpenMapAt(DWORD map, const CHit& place);
     // The table window shows the document's current table.

@@ -35,9 +35,10 @@ struct OpenedTopic {
 
 class RecordingNavigator : public CFrameRequests {
 public:
-    void ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) override
+    bool ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) override
     {
         Record(delivery == Delivery::Send ? "send" : "post", window, *reference);
+        return true;
     }
     void ShowSearchHit(std::unique_ptr<CReference> reference, Delivery) override
     {

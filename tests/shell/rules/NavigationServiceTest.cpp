@@ -17,9 +17,10 @@ namespace {
 // selected value), "table", "word <word>" or the reported message.
 class RecordingFrame : public CFrameRequests {
 public:
-    void ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) override
+    bool ShowItem(int window, std::unique_ptr<CReference> reference, Delivery delivery) override
     {
         Record("item " + std::to_string(window) + Of(delivery), *reference);
+        return true;
     }
     void ShowSearchHit(std::unique_ptr<CReference> reference, Delivery delivery) override
     {
@@ -294,6 +295,17 @@ TEST(NavigationService, ARefusedKindIsReportedUnlessTheWindowIgnoresIt)
     untitled->SetUrl(CString());
     EXPECT_FALSE(service.OpenReference(std::move(untitled)));
     EXPECT_EQ(frame.requests, std::vector<std::string>{"Bad Media Type in Topic "});
+}
+
+TEST(NavigationService, AnArticleAskedForGoesToTheArticleWindowAsTheWindowDelivers)
+{
+    RecordingFrame frame;
+    CNavigationService service(frame);
+    EXPECT_TRUE(service.OpenArticle(ReferenceOf(MEDIA_ARTICLE, 11)));
+    EXPECT_TRUE(service.OpenArticle(ReferenceOf(MEDIA_ARTICLE, 12), Delivery::Send));
+    EXPECT_FALSE(service.OpenArticle(nullptr));
+    EXPECT_EQ(frame.requests, (std::vector<std::string>{"item 8001 post", "item 8001 send"}));
+    EXPECT_EQ(frame.rins, (std::vector<DWORD>{11, 12}));
 }
 
 TEST(NavigationService, MapsAtAPlaceTablesAndWords)
