@@ -278,14 +278,16 @@ void CArticleMainWin::OnPaint()
     GetClientRect(&client);
     const int captionWidth = GetCaptionWidth();
 
+    // The left area is the tile repeated leftwards from the caption's right
+    // edge and down from the top, made once for the area's size and drawn
+    // in one piece.
     try {
-        const CDib tile(kLeftAreaTile);
-        const int width = std::max(1, tile.GetWidth());
-        const int height = std::max(1, tile.GetHeight());
-        for (int x = captionWidth - width; x > -width; x -= width) {
-            for (int y = 0; y < client.Height(); y += height)
-                tile.Draw(&dc, x, y);
+        const CSize leftArea(captionWidth, client.Height());
+        if (!m_leftArea || m_leftAreaSize != leftArea) {
+            m_leftArea = std::make_unique<CDib>(CDib(kLeftAreaTile), leftArea.cx, leftArea.cy, leftArea.cx);
+            m_leftAreaSize = leftArea;
         }
+        m_leftArea->Draw(&dc, 0, 0);
     } catch (CException* error) {
         error->Delete();
         dc.FillSolidRect(0, 0, captionWidth, client.Height(), kConnectorColour);

@@ -21,6 +21,7 @@
 #include "article/cartxtwn.h"
 #include "shell/ArticleWindowQueries.h"
 #include "shell/CPalMnWn.h"
+#include "toolkit/cdib.h"
 #include "toolkit/cdibbtn.h"
 #include "toolkit/crollbtn.h"
 
@@ -145,4 +146,7 @@ private:
     CRelatedArticlesWin m_relatedTab;
     CQuickFactsWin m_quickFactsTab;
     std::unique_ptr<COnlineExtrasWinBase> m_onlineExtrasTab;
+    // The tiled left area as last painted, and its size.
+    std::unique_ptr<CDib> m_leftArea;
+    CSize m_leftAreaSize;
 };
