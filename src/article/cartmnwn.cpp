@@ -280,14 +280,17 @@ void CArticleMainWin::OnPaint()
 
     // The left area is the tile repeated leftwards from the caption's right
     // edge and down from the top, made once for the area's size and drawn
-    // in one piece.
+    // in one piece, when the paint reaches it.
+    const CRect leftArea(0, 0, captionWidth, client.Height());
     try {
-        const CSize leftArea(captionWidth, client.Height());
-        if (!m_leftArea || m_leftAreaSize != leftArea) {
-            m_leftArea = std::make_unique<CDib>(CDib(kLeftAreaTile), leftArea.cx, leftArea.cy, leftArea.cx);
-            m_leftAreaSize = leftArea;
+        if (dc.RectVisible(&leftArea)) {
+            if (!m_leftArea || m_leftAreaSize != leftArea.Size()) {
+                m_leftArea = std::make_unique<CDib>(CDib(kLeftAreaTile), leftArea.Width(), leftArea.Height(),
+                                                    leftArea.Width());
+                m_leftAreaSize = leftArea.Size();
+            }
+            m_leftArea->Draw(&dc, 0, 0);
         }
-        m_leftArea->Draw(&dc, 0, 0);
     } catch (CException* error) {
         error->Delete();
         dc.FillSolidRect(0, 0, captionWidth, client.Height(), kConnectorColour);

@@ -116,6 +116,11 @@ private:
     LRESULT OnClearAllMarks(WPARAM wParam, LPARAM lParam);
 
     void ShowArticle(std::unique_ptr<CReference> reference, ShowKind kind);
+    // A new article changes the title band above the text view and nothing
+    // else of the window's own drawing (the tiled left area, the tab
+    // connector and the page colour stay; the tabs, buttons and text view
+    // repaint themselves).
+    void InvalidateTitleBand();
     void RefillTabs();
     void ToggleTab(int tab);
     void PostCategoryCaption();
