@@ -105,7 +105,7 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
         m_markingButton.EnableWindow(own);
     if (m_noteButton.GetSafeHwnd())
         m_noteButton.EnableWindow(own);
-    Invalidate();
+    InvalidateTitleBand();
     m_textView.Invalidate();
     RefillTabs();
     PostCategoryCaption();
@@ -143,6 +143,21 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
     // belong to what the user read before.
     if (CBaseWindow* frame = GetFrame())
         frame->ActivateMainWindow(IDW_ARTICLE, kind == ShowKind::Link ? TRUE : FALSE);
+}
+
+void CArticleMainWin::InvalidateTitleBand()
+{
+    if (!m_textView.GetSafeHwnd()) {
+        Invalidate();
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    CRect view;
+    m_textView.GetWindowRect(&view);
+    ScreenToClient(&view);
+    const CRect band(GetCaptionWidth(), 0, client.right, view.top);
+    InvalidateRect(&band);
 }
 
 void CArticleMainWin::RefillTabs()

@@ -31,9 +31,14 @@ void CArticleTextWin::QueryNotes()
 LRESULT CArticleTextWin::OnNotesReply(WPARAM wParam, LPARAM lParam)
 {
     const std::unique_ptr<BYTE[]> positions = TakeMessagePayload<WM_STICKY_NOTES_REPLY>(lParam);
+    const bool hadIcons = !m_noteIcons.GetPlaces().empty();
     m_noteIcons.Take(*this, static_cast<int>(wParam), positions.get());
     SetFocus();
-    Invalidate(FALSE);
+    // The next paint places the icons. Every article asks for its notes at
+    // its first layout; most have none, and for them the view stays as its
+    // first paint left it.
+    if (hadIcons || !m_noteIcons.GetPlaces().empty())
+        Invalidate(FALSE);
     return 0;
 }
 

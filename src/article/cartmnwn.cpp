@@ -279,13 +279,18 @@ void CArticleMainWin::OnPaint()
     GetClientRect(&client);
     const int captionWidth = GetCaptionWidth();
 
+    // The left area is the tile repeated leftwards from the caption's right
+    // edge and down from the top, made once for the area's size and drawn
+    // in one piece, when the paint reaches it.
+    const CRect leftArea(0, 0, captionWidth, client.Height());
     try {
-        const CDib tile(kLeftAreaTile);
-        const int width = std::max(1, tile.GetWidth());
-        const int height = std::max(1, tile.GetHeight());
-        for (int x = captionWidth - width; x > -width; x -= width) {
-            for (int y = 0; y < client.Height(); y += height)
-                tile.Draw(&dc, x, y);
+        if (dc.RectVisible(&leftArea)) {
+            if (!m_leftArea || m_leftAreaSize != leftArea.Size()) {
+                m_leftArea = std::make_unique<CDib>(CDib(kLeftAreaTile), leftArea.Width(), leftArea.Height(),
+                                                    leftArea.Width());
+                m_leftAreaSize = leftArea.Size();
+            }
+            m_leftArea->Draw(&dc, 0, 0);
         }
     } catch (CException* error) {
         error->Delete();

@@ -21,6 +21,7 @@
 #include "article/cartxtwn.h"
 #include "shell/ArticleWindowQueries.h"
 #include "shell/CPalMnWn.h"
+#include "toolkit/cdib.h"
 #include "toolkit/cdibbtn.h"
 #include "toolkit/crollbtn.h"
 
@@ -113,6 +114,11 @@ private:
     LRESULT OnClearAllMarks(WPARAM wParam, LPARAM lParam);
 
     void ShowArticle(std::unique_ptr<CReference> reference, ShowKind kind);
+    // A new article changes the title band above the text view and nothing
+    // else of the window's own drawing (the tiled left area, the tab
+    // connector and the page colour stay; the tabs, buttons and text view
+    // repaint themselves).
+    void InvalidateTitleBand();
     void RefillTabs();
     void ToggleTab(int tab);
     void PostCategoryCaption();
@@ -143,4 +149,7 @@ private:
     CRelatedArticlesWin m_relatedTab;
     CQuickFactsWin m_quickFactsTab;
     std::unique_ptr<COnlineExtrasWinBase> m_onlineExtrasTab;
+    // The tiled left area as last painted, and its size.
+    std::unique_ptr<CDib> m_leftArea;
+    CSize m_leftAreaSize;
 };

@@ -65,6 +65,37 @@ bool IsDrawableHeader(const BITMAPINFOHEADER& h)
            h.biClrUsed <= 256;
 }
 
+void EncodeInfoHeader(BYTE* p, const BITMAPINFOHEADER& h)
+{
+    WriteLE32(p + 0, h.biSize);
+    WriteLE32(p + 4, static_cast<DWORD>(h.biWidth));
+    WriteLE32(p + 8, static_cast<DWORD>(h.biHeight));
+    WriteLE16(p + 12, h.biPlanes);
+    WriteLE16(p + 14, h.biBitCount);
+    WriteLE32(p + 16, h.biCompression);
+    WriteLE32(p + 20, h.biSizeImage);
+    WriteLE32(p + 24, static_cast<DWORD>(h.biXPelsPerMeter));
+    WriteLE32(p + 28, static_cast<DWORD>(h.biYPelsPerMeter));
+    WriteLE32(p + 32, h.biClrUsed);
+    WriteLE32(p + 36, h.biClrImportant);
+}
+
+// Copies pixel `fromX` of a row to pixel `toX` of a row that is zero
+// there, at `bits` bits a pixel (pixels of fewer than 8 bits packed from
+// the high bits of each byte down).
+void CopyPixel(const BYTE* from, int fromX, BYTE* to, int toX, int bits)
+{
+    if (bits >= 8) {
+        const std::size_t bytes = static_cast<std::size_t>(bits / 8);
+        std::memcpy(to + static_cast<std::size_t>(toX) * bytes, from + static_cast<std::size_t>(fromX) * bytes, bytes);
+        return;
+    }
+    const int perByte = 8 / bits;
+    const int mask = (1 << bits) - 1;
+    const int value = (from[fromX / perByte] >> (8 - bits * (fromX % perByte + 1))) & mask;
+    to[toX / perByte] = static_cast<BYTE>(to[toX / perByte] | value << (8 - bits * (toX % perByte + 1)));
+}
+
 // A BMP file larger than this is not one of the program's pictures.
 constexpr ULONGLONG kMaxBmpBytes = 256u * 1024 * 1024;
 
@@ -113,6 +144,46 @@ CDib::CDib(const BYTE* data, UINT size)
 CDib::CDib(const char* bmpPath)
 {
     LoadBmpFile(bmpPath);
+}
+
+CDib::CDib(const CDib& tile, int width, int height, int right)
+{
+    if (tile.IsEmpty() || width <= 0 || height <= 0)
+        return;
+    BITMAPINFOHEADER header = tile.m_header;
+    header.biSize = kInfoHeaderSize;
+    header.biWidth = width;
+    header.biHeight = tile.m_header.biHeight < 0 ? -height : height;
+    const std::size_t rowBytes = RowBytes(header);
+    header.biSizeImage = static_cast<DWORD>(rowBytes * static_cast<std::size_t>(height));
+    if (!IsDrawableHeader(header))
+        return;
+    const std::size_t tableBytes = tile.m_bitsOffset - tile.m_colourTableOffset;
+    std::vector<BYTE> block(kInfoHeaderSize + tableBytes + header.biSizeImage, 0);
+    EncodeInfoHeader(block.data(), header);
+    std::memcpy(block.data() + kInfoHeaderSize, tile.GetColorTable(), tableBytes);
+
+    const int tileWidth = tile.GetWidth();
+    const int tileRows = static_cast<int>(Rows(tile.m_header));
+    const std::size_t tileRowBytes = RowBytes(tile.m_header);
+    const bool bottomUp = header.biHeight > 0;
+    // Row y counts from the top; the bits hold bottom-up rows from the end.
+    const auto rowAt = [bottomUp](auto* bits, std::size_t bytes, int y, int rows) {
+        return bits + bytes * static_cast<std::size_t>(bottomUp ? rows - 1 - y : y);
+    };
+    BYTE* bits = block.data() + kInfoHeaderSize + tableBytes;
+    const int firstColumn = ((-right) % tileWidth + tileWidth) % tileWidth;
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = rowAt(bits, rowBytes, y, height);
+        if (y >= tileRows) {
+            std::memcpy(row, rowAt(bits, rowBytes, y - tileRows, height), rowBytes);
+            continue;
+        }
+        const BYTE* from = rowAt(tile.GetBits(), tileRowBytes, y, tileRows);
+        for (int x = 0, column = firstColumn; x < width; ++x, column = column + 1 == tileWidth ? 0 : column + 1)
+            CopyPixel(from, column, row, x, header.biBitCount);
+    }
+    AttachOwnBlock(std::move(block));
 }
 
 CDib::~CDib()

@@ -37,6 +37,12 @@ public:
     // framework's file exception; one that is not a bitmap shows "Not a
     // bitmap file" and leaves the bitmap empty.
     explicit CDib(const char* bmpPath);
+    // A bitmap of `width` x `height` pixels covered with copies of `tile`
+    // laid as drawing the tile at every x = `right` less a multiple of its
+    // width and every y = a multiple of its height lays them: one draw of
+    // it paints what those draws paint. An empty tile or size gives an
+    // empty bitmap.
+    CDib(const CDib& tile, int width, int height, int right);
     ~CDib() override;
     CDib(const CDib&) = delete;
     CDib& operator=(const CDib&) = delete;

@@ -442,6 +442,23 @@ TEST_F(ArticleViewTest, PressingTheSecondIconOfAnElementOpensThatNote)
     EXPECT_STREQ(opened, "Second");
 }
 
+TEST_F(ArticleViewTest, ANotesReplyRepaintsTheViewOnlyWhenItChangesTheIcons)
+{
+    CArticleTextWin& view = window.view;
+    view.UpdateWindow();
+    view.SendMessage(WM_STICKY_NOTES_REPLY, 0, 0);
+    EXPECT_FALSE(view.GetUpdateRect(nullptr, FALSE)) << "no icons before the reply or after it";
+    view.SendMessage(WM_STICKY_NOTES_REPLY, 3, 0);
+    EXPECT_FALSE(view.GetUpdateRect(nullptr, FALSE)) << "a count without positions brings no icons";
+
+    ASSERT_TRUE(PlaceNote("Heading note"));
+    uitest::ProcessMessages();
+    ASSERT_EQ(view.GetNoteIcons().GetPlaces().size(), 1u);
+    view.UpdateWindow();
+    view.SendMessage(WM_STICKY_NOTES_REPLY, 0, 0);
+    EXPECT_TRUE(view.GetUpdateRect(nullptr, FALSE)) << "the icon is gone";
+}
+
 TEST_F(ArticleViewTest, AReplyWithACountButNoPositionsShowsNoIcons)
 {
     ASSERT_TRUE(PlaceNote("Heading note"));

@@ -126,6 +126,29 @@ TEST_F(ArticleWindowTest, AShownArticlePushesItsEntryAndAFailedOneFallsBack)
     EXPECT_EQ(loader->loads, (std::vector<DWORD>{kFallbackArticle, 124, 127, kFallbackArticle}));
 }
 
+TEST_F(ArticleWindowTest, AShownArticleLooksAsTheWholeWindowRepaintedWouldShowIt)
+{
+    // Each show repaints what it changes; painting the whole window again
+    // afterwards must change nothing.
+    const auto repaintedWhole = [this] {
+        window->Invalidate();
+        window->UpdateWindow();
+        return uitest::ComposedPicture(frame.m_hWnd);
+    };
+    for (DWORD rin : {DWORD{124}, DWORD{125}, kFallbackArticle}) {
+        Show(Link(rin));
+        ASSERT_EQ(Shown(), rin);
+        const uitest::WindowPicture shown = uitest::ComposedPicture(frame.m_hWnd);
+        const uitest::WindowPicture whole = repaintedWhole();
+        ASSERT_EQ(shown.Width(), whole.Width());
+        int differing = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                differing += shown.Pixel(x, y) != whole.Pixel(x, y);
+        EXPECT_EQ(differing, 0) << "article " << rin;
+    }
+}
+
 TEST_F(ArticleWindowTest, WhenTheFallbackFailsTooAnEmptyPageIsShown)
 {
     loader->blocks.clear();

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -166,6 +168,47 @@ TEST(CDib, BmpFilesAreReadAndDamagedOnesLeaveAnEmptyBitmap)
     EXPECT_NE(FileExceptionCause([&] { CDib dib(folder.Write("short.bmp", std::string("BM12")).c_str()); }), -1);
 }
 
+// A BMP file of a `width` x `height` picture at `bits` bits a pixel (1, 4,
+// 8 or 24), rows bottom-up or top-down, every pixel a colour of its own as
+// far as the depth allows.
+Bytes PatternBmp(int bits, int width, int height, bool topDown)
+{
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    const std::size_t rowBytes = (static_cast<std::size_t>(bits * width) + 31) / 32 * 4;
+    const std::size_t bitsOffset = 40 + 4 * static_cast<std::size_t>(colours);
+    Bytes dib(bitsOffset + rowBytes * static_cast<std::size_t>(height), 0);
+    WriteLE32(dib.data() + 0, 40);
+    WriteLE32(dib.data() + 4, static_cast<DWORD>(width));
+    WriteLE32(dib.data() + 8, static_cast<DWORD>(topDown ? -height : height));
+    WriteLE16(dib.data() + 12, 1);
+    WriteLE16(dib.data() + 14, static_cast<WORD>(bits));
+    for (int i = 0; i < colours; ++i) {
+        dib[40 + 4 * static_cast<std::size_t>(i)] = static_cast<BYTE>(i * 37);
+        dib[41 + 4 * static_cast<std::size_t>(i)] = static_cast<BYTE>(255 - i * 11);
+        dib[42 + 4 * static_cast<std::size_t>(i)] = static_cast<BYTE>(i * 5 + 3);
+    }
+    for (int y = 0; y < height; ++y) {
+        BYTE* row = dib.data() + bitsOffset + rowBytes * static_cast<std::size_t>(topDown ? y : height - 1 - y);
+        for (int x = 0; x < width; ++x) {
+            const int value = y * width + x;
+            if (bits == 24) {
+                row[3 * x] = static_cast<BYTE>(value * 13);
+                row[3 * x + 1] = static_cast<BYTE>(value * 29);
+                row[3 * x + 2] = static_cast<BYTE>(value);
+            } else {
+                const int perByte = 8 / bits;
+                const int index = value % colours;
+                row[x / perByte] = static_cast<BYTE>(row[x / perByte] | index << (8 - bits * (x % perByte + 1)));
+            }
+        }
+    }
+    Bytes file(14 + dib.size(), 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    std::copy(dib.begin(), dib.end(), file.begin() + 14);
+    return file;
+}
+
 class DibDrawing : public ::testing::Test {
 protected:
     void SetUp() override
@@ -202,6 +245,55 @@ TEST_F(DibDrawing, DrawPutsTheTopRowAtTheTop)
     dib.DrawInBox(&dc, &box);
     EXPECT_EQ(dc.GetPixel(1, 14), RGB(0, 255, 0));
     EXPECT_EQ(dc.GetPixel(3, 14), RGB(255, 255, 255));
+}
+
+TEST_F(DibDrawing, ATiledBitmapPaintsWhatTheTileDrawnAtEachPlacePaints)
+{
+    struct Case {
+        int bits;
+        bool topDown;
+        int width;
+        int height;
+        int right;
+    };
+    const Case cases[] = {{8, false, 20, 20, 20}, {8, true, 17, 19, 20}, {1, false, 20, 13, 7},
+                          {4, false, 19, 20, 3},  {4, true, 20, 20, 25},  {24, false, 20, 11, -4},
+                          {24, true, 9, 20, 9}};
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.bits) + " bits, " + (c.topDown ? "top-down" : "bottom-up") +
+                                 ", right at " + std::to_string(c.right);
+        const CDib tile(folder.Write("tile.bmp", PatternBmp(c.bits, 5, 3, c.topDown)).c_str());
+        ASSERT_FALSE(tile.IsEmpty()) << name;
+        dc.FillSolidRect(0, 0, 20, 20, RGB(255, 255, 255));
+        // The copies' places, rightmost first, as far right as the area goes.
+        int right = c.right;
+        while (right < c.width)
+            right += tile.GetWidth();
+        for (int x = right - tile.GetWidth(); x > -tile.GetWidth(); x -= tile.GetWidth())
+            for (int y = 0; y < c.height; y += 3)
+                tile.Draw(&dc, x, y);
+        std::vector<COLORREF> expected;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                expected.push_back(dc.GetPixel(x, y));
+
+        const CDib tiled(tile, c.width, c.height, c.right);
+        ASSERT_EQ(tiled.GetWidth(), c.width) << name;
+        dc.FillSolidRect(0, 0, 20, 20, RGB(255, 255, 255));
+        tiled.Draw(&dc, 0, 0);
+        int differing = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                differing += dc.GetPixel(x, y) != expected[static_cast<std::size_t>(y * c.width + x)];
+        EXPECT_EQ(differing, 0) << name;
+        if (c.width < 20) {
+            EXPECT_EQ(dc.GetPixel(c.width, 0), RGB(255, 255, 255)) << name;
+        }
+    }
+    const CDib tile(folder.Write("tile.bmp", PatternBmp(8, 5, 3, false)).c_str());
+    EXPECT_TRUE(CDib(tile, 0, 10, 0).IsEmpty());
+    EXPECT_TRUE(CDib(tile, 10, 0, 0).IsEmpty());
 }
 
 TEST_F(DibDrawing, AnEmptyBitmapDrawsNothing)
