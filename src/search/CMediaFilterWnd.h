@@ -14,7 +14,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/WindowsHooks.h"
-#include "search/MediaFilterState.h"
+#include "search/rules/MediaFilterState.h"
 #include "toolkit/CGENTAB.h"
 #include "toolkit/cdibbtn.h"
 #include "toolkit/cradiobtn.h"

@@ -11,7 +11,7 @@
 
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
-#include "search/SpellCheckQuery.h"
+#include "search/rules/SpellCheckQuery.h"
 #include "toolkit/CGENDLG.h"
 #include "toolkit/cdibbtn.h"
 

@@ -30,7 +30,7 @@ const AllowedLiteral kAllowed[] = {
     // in the tables of the search's result icons and filter masks.
     {"src/content/mediakind.h", {"0x400"}},
     {"src/search/CSearchResultList.cpp", {"0x400"}},
-    {"src/search/MediaFilterState.h", {"0x400"}},
+    {"src/search/rules/MediaFilterState.h", {"0x400"}},
     // The value of the first-line index that says the look-up failed.
     {"src/media/rules/FirstLineIndex.h", {"0x400"}},
     // A code of the mini-article markup (the end of bold).

@@ -1,0 +1,160 @@
+// The search tab's rules without a window: the word query built from the
+// boxes, the query carried over when the mode switches, the Word Search
+// layout on tall and short clients, the media filter's
+// ticks and masks, and the wildcard word list's
+// lines and reported choices.
+
+#include "content/cref.h"
+#include "content/creflst.h"
+#include "search/rules/MediaFilterState.h"
+#include "search/rules/SearchQueryText.h"
+#include "search/rules/SearchTabLayout.h"
+#include "search/rules/WildcardWords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SearchQueryTextTest, WordBoxesJoinWithTheirConnectors)
+{
+    WordQueryBoxes boxes;
+    boxes.words = {"cat", "dog", ""};
+    EXPECT_EQ(BuildWordQuery(boxes), "cat and dog");
+    boxes.byDistance = true;
+    EXPECT_EQ(BuildWordQuery(boxes), "cat and8 dog");
+    boxes.words = {"cat", "", "bird"};
+    boxes.connectors = {"and", "not"};
+    EXPECT_EQ(BuildWordQuery(boxes), "cat not8 bird");
+    boxes.words = {"", "dog", "bird"};
+    EXPECT_EQ(BuildWordQuery(boxes), "");
+}
+
+TEST(SearchQueryTextTest, CutsBeforeTheFirstOperatorWordAfterTheFirst)
+{
+    const struct {
+        const char* query;
+        const char* cut;
+    } cases[] = {
+        {"cat and dog", "cat"},
+        {"sand and gravel", "sand"},
+        {"andes near5 peru", "andes"},
+        {"cat near5 dog", "cat"},
+        {"and or", "and"},
+        {"ornate cathedral", "ornate cathedral"},
+        {"red orange", "red"},  // any word beginning with an operator word
+        {"a b & c", "a b"},
+        {"cat\ndog", "cat\ndog"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CutAtOperator(c.query), c.cut) << c.query;
+    EXPECT_TRUE(HoldsWildcard("cat*"));
+    EXPECT_TRUE(HoldsWildcard("199#"));
+    EXPECT_FALSE(HoldsWildcard("cat dog"));
+}
+
+TEST(SearchTabLayoutTest, WordSearchControlsSitOnTheirRowsAndMoveUpOnAShortClient)
+{
+    struct Case {
+        int width, height, margin, shift;
+    } cases[] = {{213, 383, 12, 0}, {213, 383, 3, 0}, {213, 252, 12, -16}, {213, 253, 3, 0}, {150, 200, 3, -16}};
+    for (const Case& c : cases) {
+        const WordSearchLayout l = GetWordSearchLayout(c.width, c.height, c.margin);
+        const int m = c.margin, d = c.shift;
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " margin " << m);
+        EXPECT_EQ(l.shift, d);
+        EXPECT_EQ(l.wordBoxes[0], CRect(m, 21 + d, c.width - m, 40 + d));
+        for (std::size_t i = 0; i < 2; ++i) {
+            const int top = 41 + 20 * static_cast<int>(i) + d;
+            EXPECT_EQ(l.connectors[i].left, m);
+            EXPECT_EQ(l.connectors[i].top, top);
+            EXPECT_EQ(l.wordBoxes[i + 1].top, top);
+            EXPECT_EQ(l.wordBoxes[i + 1].Height(), 19);
+            EXPECT_EQ(l.wordBoxes[i + 1].right, c.width - m);
+            // Side by side, never over each other.
+            EXPECT_LT(l.connectors[i].right, l.wordBoxes[i + 1].left);
+        }
+        EXPECT_EQ(l.wordBoxes[1].left, m == 3 ? 66 : m + 63);
+        EXPECT_EQ(l.label, CRect(m, 82 + d, m + 100, 96));
+        EXPECT_EQ(l.findWithin.TopLeft(), CPoint(m + 15, 102 + d));
+        EXPECT_EQ(l.scopeChoice.TopLeft(), CPoint(m + 33, 98 + d));
+        EXPECT_EQ(l.scopeChoice.Width(), c.width - 2 * m - 35);
+        EXPECT_EQ(l.wordsOption.TopLeft(), CPoint(m + 15, 124 + d));
+        EXPECT_EQ(l.distance.TopLeft(), CPoint(m + 33, 120 + d));
+        EXPECT_EQ(l.upperButtonsY, 150 + d);
+        EXPECT_EQ(l.lowerButtonsY, 173 + d);
+        EXPECT_EQ(l.bandHeight, 202 + d);
+        EXPECT_EQ(l.listHeight, std::max(1, c.height - 202 - d));
+    }
+}
+
+TEST(MediaFilterStateTest, TicksAndMasks)
+{
+    MediaFilterState state;
+    EXPECT_TRUE(state.IsChecked(kFilterNoneId));
+    EXPECT_EQ(state.Mask(), kNoFilterMask);
+
+    state.Press(103);  // SOUNDS
+    state.Press(108);  // MAPS
+    EXPECT_FALSE(state.IsChecked(kFilterNoneId));
+    EXPECT_EQ(state.Accept(), 0x15000u);
+
+    state.Press(103);
+    state.Press(108);  // the last ticked kind unticked: NONE again
+    EXPECT_TRUE(state.IsChecked(kFilterNoneId));
+    EXPECT_EQ(state.Accept(), kNoFilterMask);
+
+    state.Press(102);
+    state.Press(kFilterNoneId);  // NONE clears the kinds
+    EXPECT_FALSE(state.IsChecked(102));
+    EXPECT_EQ(state.Accept(), kNoFilterMask);
+}
+
+std::vector<int> KindsOf(const CReferenceList& list)
+{
+    std::vector<int> kinds;
+    for (int i = 0; i < list.GetCount(); ++i)
+        kinds.push_back(list.GetAt(i)->GetType());
+    return kinds;
+}
+
+TEST(MediaFilterStateTest, NoFilterKeepsEveryKindAndAMaskKeepsItsKindsUnderTheirHeadings)
+{
+    CReferenceList found;
+    for (const int kind : {0, 0x100, 0x1000, 0x20000, 0, 0x4000, 0x10000}) {
+        auto reference = std::make_unique<CReference>(100 + static_cast<DWORD>(found.GetCount()), CString("item"));
+        reference->SetType(kind);
+        reference->SetLevel(kind == 0 ? 0 : 3);
+        found.Add(std::move(reference));
+    }
+    // The mask of NONE names neither picture and sound (0x1000) nor tables
+    // (0x20000); no filter keeps them all the same.
+    EXPECT_EQ(KindsOf(*FilterByKinds(found, kNoFilterMask)), KindsOf(found));
+    EXPECT_EQ(KindsOf(*FilterByKinds(found, 0x11000)), (std::vector<int>{0, 0x1000, 0, 0x10000}));
+    EXPECT_EQ(KindsOf(*FilterByKinds(found, 0x4000)), (std::vector<int>{0, 0x4000}));
+    EXPECT_TRUE(KindsOf(*FilterByKinds(found, 0x8000)).empty());
+}
+
+TEST(WildcardWordsTest, LinesInMatchOrderAndEverySelectionReported)
+{
+    EXPECT_EQ(SplitWildcardWords("CATS|CAT||CATTLE\r\nCATERPILLAR|"),
+              (std::vector<std::string>{"CATS", "CAT", "CATTLE", "CATERPILLAR"}));
+    EXPECT_TRUE(SplitWildcardWords("||").empty());
+
+    std::vector<int> flags(4, 0);
+    EXPECT_EQ(ReportWildcardSelection({0, 3}, flags), 2);
+    EXPECT_EQ(flags, (std::vector<int>{1, 0, 0, 1}));
+
+    // More lines than any fixed table: every one reported, nothing beyond
+    // the flags written.
+    std::vector<int> many(600, 0);
+    std::vector<int> lines;
+    for (int i = 0; i < 600; ++i)
+        lines.push_back(i);
+    lines.push_back(600);
+    lines.push_back(-1);
+    EXPECT_EQ(ReportWildcardSelection(lines, many), 600);
+    EXPECT_EQ(many.front() + many.back(), 2);
+}
+
+} // namespace
