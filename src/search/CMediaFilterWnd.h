@@ -50,7 +50,7 @@ protected:
     void OnNcLButtonDown(UINT hitTest, CPoint point) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind) override;
     void OnShowWindow(BOOL show, UINT status) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     void ShowState();

@@ -10,20 +10,22 @@ int MediaFilterState::IndexOf(UINT id)
     return -1;
 }
 
-void MediaFilterState::Press(UINT id)
+bool MediaFilterState::Press(UINT id)
 {
     const int index = IndexOf(id);
     if (index < 0)
-        return;
+        return false;
     if (index == 0) {
         m_checked.fill(false);
         m_checked[0] = true;
-        return;
+        return false;
     }
     m_checked[static_cast<std::size_t>(index)] = !m_checked[static_cast<std::size_t>(index)];
     m_checked[0] = false;
-    if (Mask() == kNoFilterMask)
-        m_checked[0] = true;
+    if (Mask() != kNoFilterMask)
+        return false;
+    m_checked[0] = true;
+    return true;
 }
 
 bool MediaFilterState::IsChecked(UINT id) const
@@ -47,6 +49,26 @@ DWORD MediaFilterState::Accept()
     if (mask == kNoFilterMask)
         Press(kFilterNoneId);
     return mask;
+}
+
+FilterKeyAction FilterActionOf(FilterPopupKey key, bool released)
+{
+    if (key == FilterPopupKey::other)
+        return FilterKeyAction::passOn;
+    if (released)
+        return FilterKeyAction::swallow;
+    switch (key) {
+    case FilterPopupKey::tab: return FilterKeyAction::nextCheck;
+    case FilterPopupKey::enter: return FilterKeyAction::ok;
+    default: return FilterKeyAction::cancel;
+    }
+}
+
+std::size_t NextCheckIndex(int focused)
+{
+    if (focused < 0)
+        return 0;
+    return (static_cast<std::size_t>(focused) + 1) % kMediaFilterKinds.size();
 }
 
 std::unique_ptr<CReferenceList> FilterByKinds(const CReferenceList& references, DWORD mask)

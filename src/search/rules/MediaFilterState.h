@@ -21,6 +21,7 @@ struct MediaFilterKind {
 };
 
 inline constexpr UINT kFilterNoneId = 101;
+inline constexpr UINT kFilterLastCheckId = 109;
 inline constexpr DWORD kNoFilterMask = 0x1EF00;
 
 // Top to bottom, NONE first.
@@ -41,8 +42,9 @@ public:
     MediaFilterState() { m_checked[0] = true; }
 
     // A press of check button id (101-109): toggles it; NONE clears the
-    // kinds, a kind clears NONE, no kind left ticks NONE again.
-    void Press(UINT id);
+    // kinds, a kind clears NONE, no kind left ticks NONE again. True when
+    // that last happened: NONE then takes the focus.
+    bool Press(UINT id);
     bool IsChecked(UINT id) const;
     // The OR of the ticked kinds; kNoFilterMask when none is ticked.
     DWORD Mask() const;
@@ -53,6 +55,19 @@ private:
     static int IndexOf(UINT id);
     std::array<bool, kMediaFilterKinds.size()> m_checked{};
 };
+
+// The keys the popup's keyboard hook looks at while it is shown.
+enum class FilterPopupKey { tab, enter, escape, other };
+enum class FilterKeyAction {
+    passOn,    // to the next hook
+    swallow,   // the release of a key the popup acts on: it goes on to the window
+    nextCheck, // the focus moves to the next check button, round to NONE
+    ok,
+    cancel,
+};
+FilterKeyAction FilterActionOf(FilterPopupKey key, bool released);
+// The check button after the one at `focused` (-1 for none), in table order.
+std::size_t NextCheckIndex(int focused);
 
 // Copies of the references the mask keeps: every one for kNoFilterMask;
 // otherwise those of the kinds named, each run after the heading it

@@ -5,6 +5,15 @@
 namespace {
 
 constexpr int kBand = 202;
+constexpr int kTopicBand = 114;
+constexpr int kShortestTopicList = 50;
+constexpr int kEntryTop = 22;
+constexpr int kEntryFrameHeight = 20;
+constexpr int kEntryFrameGap = 3;
+constexpr int kTopicLabelY = 48;
+constexpr int kNarrowGap = 2;
+// The title is written only over an entry that leaves it room.
+constexpr int kLowestEntryUnderTitle = 11;
 constexpr int kShortShift = -16;
 constexpr int kRowHeight = 19;
 // The connectors keep this width and the boxes beside them start after
@@ -42,4 +51,45 @@ WordSearchLayout GetWordSearchLayout(int width, int height, int margin)
     l.bandHeight = kBand + d;
     l.listHeight = std::max(1, height - l.bandHeight);
     return l;
+}
+
+TopicSearchLayout GetTopicSearchLayout(int width, int height, int margin)
+{
+    TopicSearchLayout l;
+    l.entryLine = CRect(margin, kEntryTop, margin + std::max(1, width - 2 * margin), kEntryTop + kEntryFrameHeight);
+    l.upperButtonsY = 62;
+    l.closeY = 87;
+    l.searchY = 85;
+    l.bandHeight = kTopicBand;
+    l.list = CRect(0, kTopicBand, width, kTopicBand + std::max(kShortestTopicList, height - kTopicBand));
+    return l;
+}
+
+ButtonColumns GetButtonColumns(int width, int margin, int searchWidth, int closeWidth)
+{
+    const bool narrow = searchWidth + closeWidth + 2 * margin > width;
+    const int edge = narrow ? kNarrowGap : margin;
+    return {edge, edge};
+}
+
+SearchBand GetSearchBand(bool wordSearch, int width, int height, int margin)
+{
+    SearchBand band;
+    CRect entry;
+    if (wordSearch) {
+        const WordSearchLayout words = GetWordSearchLayout(width, height, margin);
+        band.height = words.bandHeight;
+        entry = words.wordBoxes[0];
+        entry.bottom = words.wordBoxes[2].bottom;
+        band.labelY = words.label.top;
+    } else {
+        const TopicSearchLayout topic = GetTopicSearchLayout(width, height, margin);
+        band.height = topic.bandHeight;
+        entry = topic.entryLine;
+        band.labelY = kTopicLabelY;
+    }
+    band.showsTitle = entry.top >= kLowestEntryUnderTitle;
+    entry.InflateRect(kEntryFrameGap, kEntryFrameGap);
+    band.entryFrame = entry;
+    return band;
 }

@@ -143,3 +143,22 @@ bool SpellCheckQuery::ReplaceWord(std::size_t index, const std::string& replacem
     }
     return true;
 }
+
+const UnknownWord* SpellCheckQuery::CurrentWord() const
+{
+    return m_current < m_words.size() ? &m_words[m_current] : nullptr;
+}
+
+std::string SpellCheckQuery::CurrentTitle() const
+{
+    const UnknownWord* word = CurrentWord();
+    return word ? "Words that match: " + word->word : std::string();
+}
+
+CorrectionStep SpellCheckQuery::Go(const std::string& replacement)
+{
+    if (!ReplaceWord(m_current, replacement))
+        return CorrectionStep::refused;
+    ++m_current;
+    return m_current < m_words.size() ? CorrectionStep::nextWord : CorrectionStep::done;
+}

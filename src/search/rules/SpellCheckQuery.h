@@ -15,6 +15,13 @@ struct UnknownWord {
     std::vector<std::string> suggestions;  // in alphabetical order
 };
 
+// What Go does in the dialog.
+enum class CorrectionStep {
+    refused,  // the query would be too long: the word stays, the dialog says so
+    nextWord, // the next unknown word is shown
+    done,     // that was the last word: the dialog ends with OK
+};
+
 class SpellCheckQuery {
 public:
     static constexpr std::size_t kMaxUnknownWords = 10;
@@ -34,6 +41,13 @@ public:
     // False, the query unchanged, when the result would be too long.
     bool ReplaceWord(std::size_t index, const std::string& replacement);
 
+    // The dialog's walk over the unknown words, first to last: the word
+    // shown, its title line, and Go with the word of the correction box.
+    std::size_t CurrentIndex() const { return m_current; }
+    const UnknownWord* CurrentWord() const;
+    std::string CurrentTitle() const;
+    CorrectionStep Go(const std::string& replacement);
+
 private:
     void Collect(const std::string& text);
     void CollectWords(const std::string& text);
@@ -41,4 +55,5 @@ private:
     std::string m_query;
     std::vector<UnknownWord> m_words;
     bool m_corrected = false;
+    std::size_t m_current = 0;
 };

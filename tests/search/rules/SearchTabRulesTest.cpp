@@ -1,8 +1,8 @@
 // The search tab's rules without a window: the word query built from the
-// boxes, the query carried over when the mode switches, the Word Search
-// layout on tall and short clients, the media filter's
-// ticks and masks, and the wildcard word list's
-// lines and reported choices.
+// boxes, the query carried over when the mode switches, the layouts of both
+// modes on tall, short and narrow clients with the band painted above the
+// list, the media filter's ticks, masks and keys, and the wildcard word
+// list's lines and reported choices.
 
 #include "content/cref.h"
 #include "content/creflst.h"
@@ -88,6 +88,59 @@ TEST(SearchTabLayoutTest, WordSearchControlsSitOnTheirRowsAndMoveUpOnAShortClien
     }
 }
 
+TEST(SearchTabLayoutTest, TopicSearchKeepsItsRowsAndAListOfAtLeastFiftyPixels)
+{
+    const struct {
+        int width, height, margin, listHeight;
+    } cases[] = {{213, 383, 12, 269}, {213, 150, 3, 50}, {100, 90, 12, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const TopicSearchLayout l = GetTopicSearchLayout(c.width, c.height, c.margin);
+        EXPECT_EQ(l.entryLine.TopLeft(), CPoint(c.margin, 22));
+        EXPECT_EQ(l.entryLine.Width(), c.width - 2 * c.margin);
+        EXPECT_EQ(l.upperButtonsY, 62);
+        EXPECT_EQ(l.closeY, 87);
+        EXPECT_EQ(l.searchY, 85);
+        EXPECT_EQ(l.bandHeight, 114);
+        EXPECT_EQ(l.list, CRect(0, 114, c.width, 114 + c.listHeight));
+    }
+    EXPECT_EQ(GetTopicSearchLayout(20, 300, 12).entryLine.Width(), 1);
+}
+
+TEST(SearchTabLayoutTest, ButtonsMoveToTwoPixelsFromTheEdgesOnANarrowClient)
+{
+    const struct {
+        int width, margin, left;
+    } cases[] = {{213, 12, 12}, {170, 12, 12}, {169, 12, 2}, {152, 3, 3}, {151, 3, 2}};
+    for (const auto& c : cases) {
+        const ButtonColumns columns = GetButtonColumns(c.width, c.margin, 80, 66);
+        EXPECT_EQ(columns.left, c.left) << c.width;
+        EXPECT_EQ(columns.RightButtonX(c.width, 80), c.width - 80 - c.left) << c.width;
+    }
+}
+
+TEST(SearchTabLayoutTest, TheBandFramesTheEntryAndWritesItsLabelsOnTheirLines)
+{
+    const SearchBand topic = GetSearchBand(false, 213, 383, 12);
+    EXPECT_EQ(topic.height, 114);
+    EXPECT_EQ(topic.entryFrame, CRect(9, 19, 204, 45));
+    EXPECT_TRUE(topic.showsTitle);
+    EXPECT_EQ(topic.labelY, 48);
+
+    const SearchBand words = GetSearchBand(true, 213, 383, 12);
+    EXPECT_EQ(words.height, 202);
+    EXPECT_EQ(words.entryFrame, CRect(9, 18, 204, 83));
+    EXPECT_TRUE(words.showsTitle);
+    EXPECT_EQ(words.labelY, 82);
+
+    // On a short client the word boxes move up under the title's line.
+    const SearchBand shortWords = GetSearchBand(true, 213, 252, 12);
+    EXPECT_EQ(shortWords.height, 186);
+    EXPECT_EQ(shortWords.entryFrame.top, 2);
+    EXPECT_FALSE(shortWords.showsTitle);
+    EXPECT_EQ(shortWords.labelY, 66);
+}
+
 TEST(MediaFilterStateTest, TicksAndMasks)
 {
     MediaFilterState state;
@@ -99,15 +152,38 @@ TEST(MediaFilterStateTest, TicksAndMasks)
     EXPECT_FALSE(state.IsChecked(kFilterNoneId));
     EXPECT_EQ(state.Accept(), 0x15000u);
 
-    state.Press(103);
-    state.Press(108);  // the last ticked kind unticked: NONE again
+    EXPECT_FALSE(state.Press(103));
+    EXPECT_TRUE(state.Press(108));  // the last ticked kind unticked: NONE again, with the focus
     EXPECT_TRUE(state.IsChecked(kFilterNoneId));
     EXPECT_EQ(state.Accept(), kNoFilterMask);
 
-    state.Press(102);
-    state.Press(kFilterNoneId);  // NONE clears the kinds
+    EXPECT_FALSE(state.Press(kFilterNoneId));
+    EXPECT_FALSE(state.Press(102));
+    EXPECT_FALSE(state.Press(kFilterNoneId));  // NONE clears the kinds
     EXPECT_FALSE(state.IsChecked(102));
     EXPECT_EQ(state.Accept(), kNoFilterMask);
+}
+
+TEST(MediaFilterStateTest, ThePopupTakesTabEnterAndEscAndLetsTheirReleasesGoOn)
+{
+    const struct {
+        FilterPopupKey key;
+        bool released;
+        FilterKeyAction action;
+    } cases[] = {
+        {FilterPopupKey::tab, false, FilterKeyAction::nextCheck},
+        {FilterPopupKey::enter, false, FilterKeyAction::ok},
+        {FilterPopupKey::escape, false, FilterKeyAction::cancel},
+        {FilterPopupKey::tab, true, FilterKeyAction::swallow},
+        {FilterPopupKey::escape, true, FilterKeyAction::swallow},
+        {FilterPopupKey::other, false, FilterKeyAction::passOn},
+        {FilterPopupKey::other, true, FilterKeyAction::passOn},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FilterActionOf(c.key, c.released), c.action) << static_cast<int>(c.key) << " " << c.released;
+    EXPECT_EQ(NextCheckIndex(-1), 0u);
+    EXPECT_EQ(NextCheckIndex(3), 4u);
+    EXPECT_EQ(NextCheckIndex(static_cast<int>(kMediaFilterKinds.size()) - 1), 0u);
 }
 
 std::vector<int> KindsOf(const CReferenceList& list)

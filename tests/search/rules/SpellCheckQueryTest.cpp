@@ -1,7 +1,8 @@
 // The spell check's working side over a small index: which words of a query
 // are offered (unknown words only, operator, stop and wildcard words left
 // out, at most ten), and how a replacement goes into the query (whole words,
-// the case of each occurrence, a query kept within its length).
+// the case of each occurrence, a query kept within its length), and the
+// dialog's walk over the words with Go.
 
 #include "SearchTestSupport.h"
 
@@ -87,6 +88,26 @@ TEST_F(SpellCheckQueryTest, AReplacementThatWouldOverrunTheQueryIsRefused)
     EXPECT_FALSE(check.Corrected());
     EXPECT_TRUE(check.ReplaceWord(0, "CATS"));
     EXPECT_EQ(check.Query().substr(0, 8), "cats cat");
+}
+
+TEST_F(SpellCheckQueryTest, GoCorrectsTheWordShownAndMovesOnUntilTheLast)
+{
+    SpellCheckQuery check("cax and dox" + std::string(180, ' ') + "cat");
+    ASSERT_EQ(check.UnknownWords().size(), 2u);
+    EXPECT_EQ(check.CurrentTitle(), "Words that match: CAX");
+
+    // Too long a word: refused, the same word stays shown.
+    EXPECT_EQ(check.Go(std::string(79, 'X')), CorrectionStep::refused);
+    EXPECT_EQ(check.CurrentIndex(), 0u);
+    EXPECT_EQ(check.CurrentTitle(), "Words that match: CAX");
+
+    EXPECT_EQ(check.Go("CAT"), CorrectionStep::nextWord);
+    ASSERT_NE(check.CurrentWord(), nullptr);
+    EXPECT_EQ(check.CurrentWord()->word, "DOX");
+    EXPECT_EQ(check.Go("DOG"), CorrectionStep::done);
+    EXPECT_EQ(check.CurrentWord(), nullptr);
+    EXPECT_TRUE(check.CurrentTitle().empty());
+    EXPECT_EQ(check.Query().substr(0, 11), "cat and dog");
 }
 
 } // namespace
