@@ -107,8 +107,7 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
 {
     if (CSearchTabWinBase::OnCreate(cs) == -1)
         return -1;
-    if (GetSystemMetrics(SM_CXSCREEN) > 640)
-        m_margin = 12;
+    m_margin = SearchTabMargin(GetSystemMetrics(SM_CXSCREEN));
     CreateArialFont(m_boldFont, *this, 8, FW_BOLD);
     CreateArialFont(m_normalFont, *this, 8, FW_NORMAL);
     m_resultList.CreateList(GetTopicSearchLayout(kTabSize.cx, kTabSize.cy, m_margin).list, this);
@@ -551,9 +550,9 @@ const CMessageMap* CSearchTabWin::GetMessageMap() const
         M::Command(kCloseId, &CSearchTabWin::CloseTab),
         M::Command(kWordsOptionId, &CSearchTabWin::OnWordsOption),
         M::Command(kFindWithinId, &CSearchTabWin::OnFindWithinOption),
-        M::Notify(NM_CLICK, kConnectorIds[0], &CSearchTabWin::OnChoiceClicked),
-        M::Notify(NM_CLICK, kConnectorIds[1], &CSearchTabWin::OnChoiceClicked),
-        M::Notify(NM_CLICK, kScopeChoiceId, &CSearchTabWin::OnChoiceClicked),
+        M::Notify(NM_CLICK, kConnectorIds[0], &CSearchTabWin::OnFirstConnectorClicked),
+        M::Notify(NM_CLICK, kConnectorIds[1], &CSearchTabWin::OnSecondConnectorClicked),
+        M::Notify(NM_CLICK, kScopeChoiceId, &CSearchTabWin::OnScopeChoiceClicked),
         M::Message(kSearchFilterMaskMessage, &CSearchTabWin::OnFilterMaskMessage),
         M::Message(kSearchFilterClosedMessage, &CSearchTabWin::OnFilterClosedMessage),
         M::Message(kSearchOpenItemMessage, &CSearchTabWin::OnOpenItemMessage),
@@ -581,21 +580,30 @@ void CSearchTabWin::CheckScopeOption(bool byWords)
     m_findWithin.Invalidate();
 }
 
-void CSearchTabWin::OnChoicePressed(UINT id)
+void CSearchTabWin::OnChoicePressed(SearchChoice pressed)
 {
-    for (std::size_t i = 0; i < m_connectors.size(); ++i)
-        if (kConnectorIds[i] != id)
-            m_connectors[i].HideList();
-    if (id != kScopeChoiceId)
-        m_scopeChoice.HideList();
-    else
+    const ChoicePress press = PressChoice(pressed);
+    CDropListWnd* choices[] = {&m_connectors[0], &m_connectors[1], &m_scopeChoice};
+    for (std::size_t i = 0; i < press.closes.size(); ++i)
+        if (press.closes[i])
+            choices[i]->HideList();
+    if (press.checksFindWithin)
         CheckScopeOption(false);
 }
 
-void CSearchTabWin::OnChoiceClicked(NMHDR* header, LRESULT*)
+void CSearchTabWin::OnFirstConnectorClicked(NMHDR*, LRESULT*)
 {
-    if (header)
-        OnChoicePressed(static_cast<UINT>(header->idFrom));
+    OnChoicePressed(SearchChoice::firstConnector);
+}
+
+void CSearchTabWin::OnSecondConnectorClicked(NMHDR*, LRESULT*)
+{
+    OnChoicePressed(SearchChoice::secondConnector);
+}
+
+void CSearchTabWin::OnScopeChoiceClicked(NMHDR*, LRESULT*)
+{
+    OnChoicePressed(SearchChoice::findWithin);
 }
 
 LRESULT CSearchTabWin::OnFilterMaskMessage(WPARAM, LPARAM mask)

@@ -108,7 +108,9 @@ private:
     LRESULT OnHasResultsMessage(WPARAM, LPARAM);
     void OnWordsOption();
     void OnFindWithinOption();
-    void OnChoiceClicked(NMHDR* header, LRESULT* result);
+    void OnFirstConnectorClicked(NMHDR*, LRESULT*);
+    void OnSecondConnectorClicked(NMHDR*, LRESULT*);
+    void OnScopeChoiceClicked(NMHDR*, LRESULT*);
 
     CString BuildQuery();
     void UpdateScope();
@@ -122,9 +124,8 @@ private:
     void ShowModeControls();
     void LayoutControls();
     void FocusEntry();
-    // A press on a drop-down choice closes the others; the FIND WITHIN
-    // choice also checks its option.
-    void OnChoicePressed(UINT id);
+    // Closes the other choices' lists and checks FIND WITHIN as the rules say.
+    void OnChoicePressed(SearchChoice pressed);
     void CheckScopeOption(bool byWords);
     CReferenceList& Stored(int mode) { return m_results[static_cast<std::size_t>(mode)]; }
 

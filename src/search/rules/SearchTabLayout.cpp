@@ -26,6 +26,11 @@ constexpr int kWordsOptionWidth = 110;
 
 } // namespace
 
+int SearchTabMargin(int screenWidth)
+{
+    return screenWidth > 640 ? 12 : 3;
+}
+
 WordSearchLayout GetWordSearchLayout(int width, int height, int margin)
 {
     WordSearchLayout l;

@@ -29,6 +29,10 @@ struct WordSearchLayout {
     int listHeight = 0;
 };
 
+// The side margin of the tab's controls on a screen `screenWidth` wide: 12
+// pixels, or 3 on a screen of 640 pixels or less.
+int SearchTabMargin(int screenWidth);
+
 // The layout of a client `width` by `height` with the side margin `margin`.
 WordSearchLayout GetWordSearchLayout(int width, int height, int margin);
 

@@ -10,6 +10,15 @@ constexpr int kFindWithinChoices = 4;
 
 } // namespace
 
+ChoicePress PressChoice(SearchChoice pressed)
+{
+    ChoicePress press;
+    press.closes.fill(true);
+    press.closes[static_cast<std::size_t>(pressed)] = false;
+    press.checksFindWithin = pressed == SearchChoice::findWithin;
+    return press;
+}
+
 int SearchTabModel::ScopeOf(bool byWords, int findWithinChoice)
 {
     if (byWords)

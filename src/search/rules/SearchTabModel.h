@@ -51,6 +51,20 @@ struct ModeSwitch {
     bool emptiesLowerWordBoxes; // going to Topic Search empties word boxes 2 and 3
 };
 
+// The drop-down choices of Word Search: the two connectors and the FIND
+// WITHIN choice.
+enum class SearchChoice { firstConnector, secondConnector, findWithin };
+
+// What a press on one of them does to the others.
+struct ChoicePress {
+    std::array<bool, 3> closes{}; // by SearchChoice: its open list closes
+    bool checksFindWithin = false; // the FIND WITHIN option is checked, WORDS unchecked
+};
+
+// A press on a choice closes the others; the FIND WITHIN choice also
+// checks its option.
+ChoicePress PressChoice(SearchChoice pressed);
+
 class SearchTabModel {
 public:
     // The FIND WITHIN choices, top to bottom, and the WORDS option.

@@ -162,6 +162,24 @@ TEST(SearchTabModelTest, AMaskTurnsTheFiltersOnAndTheSameMaskSearchesAgain)
     }
 }
 
+TEST(SearchTabModelTest, APressOnAChoiceClosesTheOthersAndFindWithinChecksItsOption)
+{
+    const struct {
+        SearchChoice pressed;
+        std::array<bool, 3> closes;
+        bool checksFindWithin;
+    } cases[] = {
+        {SearchChoice::firstConnector, {false, true, true}, false},
+        {SearchChoice::secondConnector, {true, false, true}, false},
+        {SearchChoice::findWithin, {true, true, false}, true},
+    };
+    for (const auto& c : cases) {
+        const ChoicePress press = PressChoice(c.pressed);
+        EXPECT_EQ(press.closes, c.closes) << static_cast<int>(c.pressed);
+        EXPECT_EQ(press.checksFindWithin, c.checksFindWithin) << static_cast<int>(c.pressed);
+    }
+}
+
 TEST(SearchTabModelTest, TheNoticeNamesTheMode)
 {
     EXPECT_STREQ(SearchTabModel::NoticeOf(SearchTabMode::topic).text, "No Topics Found.");

@@ -107,6 +107,13 @@ TEST(SearchTabLayoutTest, TopicSearchKeepsItsRowsAndAListOfAtLeastFiftyPixels)
     EXPECT_EQ(GetTopicSearchLayout(20, 300, 12).entryLine.Width(), 1);
 }
 
+TEST(SearchTabLayoutTest, TheMarginNarrowsOnASmallScreen)
+{
+    EXPECT_EQ(SearchTabMargin(1280), 12);
+    EXPECT_EQ(SearchTabMargin(641), 12);
+    EXPECT_EQ(SearchTabMargin(640), 3);
+}
+
 TEST(SearchTabLayoutTest, ButtonsMoveToTwoPixelsFromTheEdgesOnANarrowClient)
 {
     const struct {
