@@ -25,9 +25,9 @@
 #include "content/cartsect.h"
 #include "content/mediakind.h"
 #include "platform/core/CodePage.h"
-#include "search/TitleLinkFile.h"
-#include "search/keyword.h"
-#include "search/vmem.h"
+#include "search/rules/TitleLinkFile.h"
+#include "search/rules/keyword.h"
+#include "search/rules/vmem.h"
 
 #include <xapian.h>
 

@@ -17,8 +17,8 @@
 
 #include "content/creflst.h"
 #include "platform/core/CodePage.h"
-#include "search/CSubjectIndexSearch.h"
-#include "search/subject.h"
+#include "search/rules/CSubjectIndexSearch.h"
+#include "search/rules/subject.h"
 
 #include <sqlite3.h>
 

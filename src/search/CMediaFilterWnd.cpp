@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/ArialFont.h"
@@ -77,11 +78,9 @@ void CMediaFilterWnd::ShowState()
 
 void CMediaFilterWnd::OnCheck(UINT id)
 {
-    const bool noneBefore = m_state.IsChecked(kFilterNoneId);
-    m_state.Press(id);
+    const bool noneTakesFocus = m_state.Press(id);
     ShowState();
-    // The last kind unticked: NONE is ticked again and takes the focus.
-    if (!noneBefore && m_state.IsChecked(kFilterNoneId) && m_checks.front())
+    if (noneTakesFocus && m_checks.front())
         m_checks.front()->SetFocus();
 }
 
@@ -137,27 +136,30 @@ LRESULT CMediaFilterWnd::KeyboardProc(int code, WPARAM key, LPARAM flags)
 {
     CMediaFilterWnd* popup = s_hooked;
     const HHOOK hook = popup ? popup->m_hook : nullptr;
-    if (code < 0 || !popup || (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE))
-        return CallNextHookEx(hook, code, key, flags);
-    // The release of one of the three keys goes on to the window.
-    if (flags & KF_UP_BIT)
-        return 0;
-    if (key == VK_TAB)
-        popup->FocusNextCheck();
-    else if (key == VK_RETURN)
-        popup->OnOK();
-    else
-        popup->OnCancel();
+    const FilterPopupKey which = key == VK_TAB      ? FilterPopupKey::tab
+                                 : key == VK_RETURN ? FilterPopupKey::enter
+                                 : key == VK_ESCAPE ? FilterPopupKey::escape
+                                                    : FilterPopupKey::other;
+    const FilterKeyAction action =
+        code < 0 || !popup ? FilterKeyAction::passOn : FilterActionOf(which, (flags & KF_UP_BIT) != 0);
+    switch (action) {
+    case FilterKeyAction::passOn: return CallNextHookEx(hook, code, key, flags);
+    case FilterKeyAction::swallow: return 0;
+    case FilterKeyAction::nextCheck: popup->FocusNextCheck(); break;
+    case FilterKeyAction::ok: popup->OnOK(); break;
+    case FilterKeyAction::cancel: popup->OnCancel(); break;
+    }
     return 1;
 }
 
 void CMediaFilterWnd::FocusNextCheck()
 {
     const CWnd* focus = CWnd::GetFocus();
-    std::size_t next = 0;
+    int focused = -1;
     for (std::size_t i = 0; i < m_checks.size(); ++i)
         if (m_checks[i] && m_checks[i].get() == focus)
-            next = (i + 1) % m_checks.size();
+            focused = static_cast<int>(i);
+    const std::size_t next = NextCheckIndex(focused);
     if (m_checks[next])
         m_checks[next]->SetFocus();
 }
@@ -178,22 +180,15 @@ HBRUSH CMediaFilterWnd::OnCtlColor(CDC* dc, CWnd* window, UINT kind)
     return CGenericTabWin::OnCtlColor(dc, window, kind);
 }
 
-BOOL CMediaFilterWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+const CMessageMap* CMediaFilterWnd::GetMessageMap() const
 {
-    const UINT id = LOWORD(wParam);
-    if (id >= 101 && id <= 109) {
-        OnCheck(id);
-        return TRUE;
-    }
-    if (id == kOkId) {
-        OnOK();
-        return TRUE;
-    }
-    if (id == kCancelId) {
-        OnCancel();
-        return TRUE;
-    }
-    return CGenericTabWin::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericTabWin::GetMessageMap(), {
+        M::CommandRange(kFilterNoneId, kFilterLastCheckId, &CMediaFilterWnd::OnCheck),
+        M::Command(kOkId, &CMediaFilterWnd::OnOK),
+        M::Command(kCancelId, &CMediaFilterWnd::OnCancel),
+    });
+    return &map;
 }
 
 void CMediaFilterWnd::OnPaint()

@@ -14,7 +14,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/WindowsHooks.h"
-#include "search/MediaFilterState.h"
+#include "search/rules/MediaFilterState.h"
 #include "toolkit/CGENTAB.h"
 #include "toolkit/cdibbtn.h"
 #include "toolkit/cradiobtn.h"
@@ -50,7 +50,7 @@ protected:
     void OnNcLButtonDown(UINT hitTest, CPoint point) override;
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind) override;
     void OnShowWindow(BOOL show, UINT status) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     void ShowState();

@@ -1,24 +1,26 @@
 #pragma once
 // CSearchResultList: the list (id 101) at the foot of the search tab. It
-// shows the references of a search as a two-level tree: articles and
-// subject headings bold and expandable, their sub-entries and media hits
-// beneath, each with the icon of its media kind. A double click sends
+// shows the references of a search as the rows the rules make of them
+// (SearchResultRows.h): articles and subject headings bold and expandable,
+// their sub-entries and media hits beneath, each with the icon of its media
+// kind. A double click sends
 // 0x7EA (0, the item's reference, still owned by the list) to the tab; Esc
 // and F2 go on to the tab, every other key is ignored. The list owns the
 // reference list it shows until the next fill; items keep their place in
 // it as item data. It prints the references with the query as heading.
 
 #include "content/creflst.h"
+#include "search/rules/SearchResultRows.h"
 #include "toolkit/CListWin.h"
 
 #include <memory>
+#include <vector>
 
 inline constexpr UINT kSearchOpenItemMessage = 0x7EA;
 
 class CSearchResultList : public CVTListWnd {
 public:
     static constexpr UINT kListId = 101;
-    static constexpr int kLongestText = 256;
 
     CSearchResultList();
     ~CSearchResultList() override;
@@ -35,11 +37,6 @@ public:
     // lines. The pages printed.
     int Print(const CString& query, int mode);
 
-    // The icon of a media kind; 0 for articles and other kinds.
-    static int IconFor(int type);
-    // The printed marker of a media kind; 0 for articles and other kinds.
-    static UINT MarkerFor(int type);
-
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
@@ -47,10 +44,11 @@ protected:
 
 private:
     CReference* ReferenceOf(HTREEITEM item) const;
-    static bool OpensAsFirstArticle(const CReference* reference);
-    // The first article among `first`, its later siblings and everything
-    // beneath them, in tree order.
-    HTREEITEM FindFirstArticle(HTREEITEM first);
+    // Esc and F2 go on to the tab.
+    static bool IsHandedToTab(UINT key);
 
     std::unique_ptr<CReferenceList> m_references;
+    std::vector<SearchResultRow> m_rows;
+    std::vector<HTREEITEM> m_items; // one per row
+
 };

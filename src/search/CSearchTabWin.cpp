@@ -5,18 +5,19 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "search/CMediaFilterWnd.h"
 #include "search/CNoticeDlg.h"
 #include "search/CWildcardListDlg.h"
-#include "search/MediaFilterState.h"
-#include "search/SearchQueryText.h"
-#include "search/SearchTabLayout.h"
 #include "search/cschkdlg.h"
-#include "search/keyword.h"
-#include "search/query.h"
+#include "search/rules/MediaFilterState.h"
+#include "search/rules/SearchQueryText.h"
+#include "search/rules/SearchTabLayout.h"
+#include "search/rules/keyword.h"
+#include "search/rules/query.h"
 #include "shell/FrameMessages.h"
 #include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
@@ -33,10 +34,8 @@ constexpr CSize kTabSize{213, 402};
 constexpr COLORREF kCream = PALETTERGB(255, 249, 224);
 constexpr COLORREF kFrameOuter = PALETTERGB(189, 185, 155);
 constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
-constexpr int kTopicBand = 114;
 constexpr const char* kConnectorTexts[] = {"and", "or", "not"};
 constexpr const char* kScopeTexts[] = {" SENTENCE ", " PARAGRAPH ", " SUB-HEADING ", " ARTICLE "};
-constexpr int kScopeOfChoice[] = {2, 3, 4, 5};
 
 CString WindowText(const CWnd& window)
 {
@@ -77,10 +76,7 @@ CLinkManager* Links()
 
 } // namespace
 
-CSearchTabWin::CSearchTabWin()
-    : m_mask(kNoFilterMask)
-{
-}
+CSearchTabWin::CSearchTabWin() = default;
 
 CSearchTabWin::~CSearchTabWin()
 {
@@ -108,11 +104,10 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
 {
     if (CSearchTabWinBase::OnCreate(cs) == -1)
         return -1;
-    if (GetSystemMetrics(SM_CXSCREEN) > 640)
-        m_margin = 12;
+    m_margin = SearchTabMargin(GetSystemMetrics(SM_CXSCREEN));
     CreateArialFont(m_boldFont, *this, 8, FW_BOLD);
     CreateArialFont(m_normalFont, *this, 8, FW_NORMAL);
-    m_resultList.CreateList(CRect(0, kTopicBand, kTabSize.cx, kTabSize.cy), this);
+    m_resultList.CreateList(GetTopicSearchLayout(kTabSize.cx, kTabSize.cy, m_margin).list, this);
     m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, 22, 150, 85), this, kEntryLineId);
     m_entryLine.SetFonts(&m_boldFont, FALSE);
     for (std::size_t i = 0; i < m_wordBoxes.size(); ++i) {
@@ -178,7 +173,7 @@ CPoint CSearchTabWin::GetPopupPosition() const
 
 CString CSearchTabWin::GetEntryText() const
 {
-    if (m_nSearchMode == WordSearch)
+    if (m_model.InWordSearch())
         return WindowText(m_wordBoxes[0]);
     CString text;
     m_entryLine.GetEditText(text);
@@ -201,19 +196,13 @@ void CSearchTabWin::SetScope(int findWithinChoice, bool byWords, const CString& 
 
 void CSearchTabWin::UpdateScope()
 {
-    m_previousScope = m_scope;
-    if (m_wordsOption.GetChecked()) {
-        m_scope = 1;
-    } else {
-        const int choice = std::clamp(m_scopeChoice.GetSelection(), 0, 3);
-        m_scope = kScopeOfChoice[choice];
-    }
-    query_set_default_scope(m_scope);
+    m_model.SetScope(SearchTabModel::ScopeOf(m_wordsOption.GetChecked() != FALSE, m_scopeChoice.GetSelection()));
+    query_set_default_scope(m_model.Scope());
 }
 
 CString CSearchTabWin::BuildQuery()
 {
-    if (m_nSearchMode == TopicSearch) {
+    if (!m_model.InWordSearch()) {
         CString text;
         m_entryLine.GetEditText(text);
         if (!text.IsEmpty()) {
@@ -228,7 +217,7 @@ CString CSearchTabWin::BuildQuery()
         boxes.words[i] = WindowText(m_wordBoxes[i]).str();
     for (std::size_t i = 0; i < 2; ++i)
         boxes.connectors[i] = kConnectorTexts[std::clamp(m_connectors[i].GetSelection(), 0, 2)];
-    boxes.byDistance = m_scope == 1;
+    boxes.byDistance = m_model.Scope() == SearchTabModel::kWordsScope;
     boxes.distance = WindowText(m_distance).str();
     return CString(BuildWordQuery(boxes).c_str());
 }
@@ -239,34 +228,33 @@ void CSearchTabWin::OnSearch()
     RunSearch(BuildQuery());
 }
 
-void CSearchTabWin::RunSearch(CString query)
+void CSearchTabWin::RunSearch(const CString& built)
 {
-    const auto mode = static_cast<std::size_t>(m_nSearchMode);
-    if (m_switching) {
-        query = m_queries[1 - mode];
-        if (HoldsWildcard(query.str())) {
-            m_resultList.FillList(nullptr);
-            return;
-        }
-    }
-    if (query.IsEmpty())
-        return;
-    if (m_scope != m_previousScope || query.CompareNoCase(m_queries[mode]) != 0) {
-        m_previousScope = m_scope;
-        Stored(m_nSearchMode).DeleteAll();
-        std::string text = query.str();
-        CSpellCheckDlg spellCheck(GetPopupPosition(), GetParent() ? GetParent() : this);
-        spellCheck.CheckQuery(text);
-        if (CLinkManager* links = Links())
-            links->SearchTopics(CString(text.c_str()), &Stored(m_nSearchMode), m_nSearchMode == TopicSearch ? 1 : 0);
-        m_queries[mode] = query;
+    const SearchPlan plan = m_model.PlanSearch(built);
+    switch (plan.step) {
+    case SearchStep::nothing: return;
+    case SearchStep::emptyList: m_resultList.FillList(nullptr); return;
+    case SearchStep::searchNew: SearchFor(plan.query); break;
+    case SearchStep::showStored: break;
     }
     ShowResults(FilteredResults());
 }
 
+void CSearchTabWin::SearchFor(const CString& query)
+{
+    CReferenceList& results = Stored(m_nSearchMode);
+    results.DeleteAll();
+    std::string text = query.str();
+    CSpellCheckDlg spellCheck(GetPopupPosition(), GetParent() ? GetParent() : this);
+    spellCheck.CheckQuery(text);
+    if (CLinkManager* links = Links())
+        links->SearchTopics(CString(text.c_str()), &results, m_model.InWordSearch() ? 0 : 1);
+    m_model.Searched(query);
+}
+
 std::unique_ptr<CReferenceList> CSearchTabWin::FilteredResults() const
 {
-    return FilterByKinds(m_results[static_cast<std::size_t>(m_nSearchMode)], m_filtersOn ? m_mask : kNoFilterMask);
+    return FilterByKinds(m_results[static_cast<std::size_t>(m_nSearchMode)], m_model.ShownMask());
 }
 
 void CSearchTabWin::ShowResults(std::unique_ptr<CReferenceList> results)
@@ -277,9 +265,8 @@ void CSearchTabWin::ShowResults(std::unique_ptr<CReferenceList> results)
         CPoint point = GetPopupPosition();
         if (CWnd* parent = GetParent())
             parent->ClientToScreen(&point);
-        const bool topic = m_nSearchMode == TopicSearch;
-        CNoticeDlg notice(this, topic ? "No Topics Found." : "No Matches Found.",
-                          topic ? "TOPIC SEARCH" : "WORD SEARCH", point);
+        const SearchNotice text = SearchTabModel::NoticeOf(m_model.Mode());
+        CNoticeDlg notice(this, text.text, text.caption, point);
         notice.DoModal();
         return;
     }
@@ -337,23 +324,20 @@ void CSearchTabWin::OnFilter()
 
 void CSearchTabWin::OnFilterMask(DWORD mask)
 {
-    const bool on = mask != kNoFilterMask;
-    if (on != m_filtersOn) {
-        m_filtersOn = on;
+    const MaskChange change = m_model.ApplyMask(mask);
+    if (change.labelChanged)
         Invalidate(FALSE);
-    }
-    if (mask == m_mask) {
+    if (change.searchAgain) {
         OnSearch();
         return;
     }
     CWaitCursor wait;
-    m_mask = mask;
     ShowResults(FilteredResults());
 }
 
 void CSearchTabWin::OnPrintResults()
 {
-    m_resultList.Print(m_queries[static_cast<std::size_t>(m_nSearchMode)], m_nSearchMode);
+    m_resultList.Print(m_model.RememberedQuery(m_model.Mode()), m_nSearchMode);
 }
 
 BOOL CSearchTabWin::HasResults() const
@@ -375,36 +359,31 @@ void CSearchTabWin::ClearSearchEntry()
 {
     m_entryLine.ClearText();
     m_wordBoxes[0].SetWindowText("");
-    for (std::size_t i = 0; i < 2; ++i) {
-        m_queries[i].Empty();
-        m_results[i].DeleteAll();
-    }
+    m_model.Clear();
+    for (CReferenceList& results : m_results)
+        results.DeleteAll();
     m_resultList.FillList(nullptr);
 }
 
 void CSearchTabWin::ToggleSearchMode()
 {
-    m_switching = true;
-    const auto leaving = static_cast<std::size_t>(m_nSearchMode);
-    m_nSearchMode = m_nSearchMode == TopicSearch ? WordSearch : TopicSearch;
-    if (m_nSearchMode == WordSearch) {
-        SetWindowText("WORD SEARCH");
-    } else {
+    const ModeSwitch change = m_model.BeginSwitch();
+    m_nSearchMode = static_cast<int>(change.mode);
+    if (change.emptiesLowerWordBoxes) {
         m_wordBoxes[1].SetWindowText("");
         m_wordBoxes[2].SetWindowText("");
-        SetWindowText("Topic Search");
     }
-    m_queries[leaving] = CString(CutAtOperator(m_queries[leaving].str()).c_str());
+    SetWindowText(change.caption);
     ShowModeControls();
     LayoutControls();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN);
     RunSearch(CString());
-    m_switching = false;
+    m_model.EndSwitch();
 }
 
 void CSearchTabWin::ShowModeControls()
 {
-    const bool words = m_nSearchMode == WordSearch;
+    const bool words = m_model.InWordSearch();
     const int topicShow = words ? SW_HIDE : SW_SHOW;
     const int wordShow = words ? SW_SHOW : SW_HIDE;
     m_entryLine.ShowWindow(topicShow);
@@ -415,25 +394,14 @@ void CSearchTabWin::ShowModeControls()
                           static_cast<CWnd*>(&m_findWithin), static_cast<CWnd*>(&m_wordsOption),
                           static_cast<CWnd*>(&m_distance), static_cast<CWnd*>(&m_toTopicSearch)})
         control->ShowWindow(wordShow);
-    if (!m_switching)
-        return;
-    const CString carried = m_queries[words ? 0 : 1];
-    if (carried.IsEmpty() || HoldsWildcard(carried.str()))
+    const CString carried = m_model.CarriedQuery();
+    if (carried.IsEmpty())
         return;
     if (words) {
         m_wordBoxes[0].SetWindowText(carried);
     } else {
         m_entryLine.SetEditText(carried);
     }
-}
-
-int CSearchTabWin::BandHeight() const
-{
-    if (m_nSearchMode == TopicSearch)
-        return kTopicBand;
-    CRect client;
-    GetClientRect(&client);
-    return GetWordSearchLayout(client.Width(), client.Height(), m_margin).bandHeight;
 }
 
 void CSearchTabWin::LayoutControls()
@@ -444,23 +412,22 @@ void CSearchTabWin::LayoutControls()
     GetClientRect(&client);
     const int w = client.Width();
     const int h = client.Height();
-    const int m = m_margin;
     constexpr UINT kMove = SWP_NOSIZE | SWP_NOZORDER;
-    const CSize search = SizeOf(m_searchButton);
-    const bool narrow = search.cx + SizeOf(m_closeButton).cx + 2 * m > w;
-    const int left = narrow ? 2 : m;
-    auto right = [&](const CWnd& button) { return w - SizeOf(button).cx - (narrow ? 2 : m); };
-    if (m_nSearchMode == TopicSearch) {
+    const ButtonColumns columns = GetButtonColumns(w, m_margin, SizeOf(m_searchButton).cx, SizeOf(m_closeButton).cx);
+    auto right = [&](const CWnd& button) { return columns.RightButtonX(w, SizeOf(button).cx); };
+    if (!m_model.InWordSearch()) {
+        const TopicSearchLayout layout = GetTopicSearchLayout(w, h, m_margin);
         if (m_entryLine.GetSafeHwnd())
-            m_entryLine.MoveWindow(m, 22, std::max(1, w - 2 * m), SizeOf(m_entryLine).cy);
-        m_filterButton.SetWindowPos(nullptr, left, 62, 0, 0, kMove);
-        m_toWordSearch.SetWindowPos(nullptr, right(m_toWordSearch), 62, 0, 0, kMove);
-        m_closeButton.SetWindowPos(nullptr, left, 87, 0, 0, kMove);
-        m_searchButton.SetWindowPos(nullptr, right(m_searchButton), 85, 0, 0, kMove);
-        m_resultList.MoveWindow(0, kTopicBand, w, std::max(50, h - kTopicBand));
+            m_entryLine.MoveWindow(layout.entryLine.left, layout.entryLine.top, layout.entryLine.Width(),
+                                   SizeOf(m_entryLine).cy);
+        m_filterButton.SetWindowPos(nullptr, columns.left, layout.upperButtonsY, 0, 0, kMove);
+        m_toWordSearch.SetWindowPos(nullptr, right(m_toWordSearch), layout.upperButtonsY, 0, 0, kMove);
+        m_closeButton.SetWindowPos(nullptr, columns.left, layout.closeY, 0, 0, kMove);
+        m_searchButton.SetWindowPos(nullptr, right(m_searchButton), layout.searchY, 0, 0, kMove);
+        m_resultList.MoveWindow(&layout.list);
         return;
     }
-    const WordSearchLayout layout = GetWordSearchLayout(w, h, m);
+    const WordSearchLayout layout = GetWordSearchLayout(w, h, m_margin);
     for (std::size_t i = 0; i < m_wordBoxes.size(); ++i)
         m_wordBoxes[i].MoveWindow(&layout.wordBoxes[i]);
     for (std::size_t i = 0; i < m_connectors.size(); ++i)
@@ -469,9 +436,9 @@ void CSearchTabWin::LayoutControls()
     m_scopeChoice.MoveWindow(&layout.scopeChoice);
     m_wordsOption.MoveWindow(&layout.wordsOption);
     m_distance.MoveWindow(&layout.distance);
-    m_filterButton.SetWindowPos(nullptr, left, layout.upperButtonsY, 0, 0, kMove);
+    m_filterButton.SetWindowPos(nullptr, columns.left, layout.upperButtonsY, 0, 0, kMove);
     m_toTopicSearch.SetWindowPos(nullptr, right(m_toTopicSearch), layout.upperButtonsY, 0, 0, kMove);
-    m_closeButton.SetWindowPos(nullptr, left, layout.lowerButtonsY, 0, 0, kMove);
+    m_closeButton.SetWindowPos(nullptr, columns.left, layout.lowerButtonsY, 0, 0, kMove);
     m_searchButton.SetWindowPos(nullptr, right(m_searchButton), layout.lowerButtonsY, 0, 0, kMove);
     m_resultList.MoveWindow(0, layout.bandHeight, w, layout.listHeight);
 }
@@ -493,39 +460,26 @@ void CSearchTabWin::OnPaint()
     CAppPaletteDC palette(&dc, TRUE);
     CRect client;
     GetClientRect(&client);
-    const int band = BandHeight();
-    dc.FillSolidRect(CRect(0, 0, client.right, band), kCream);
-    dc.FillSolidRect(CRect(0, band - 1, client.right, band), PALETTERGB(0, 0, 0));
-    const bool words = m_nSearchMode == WordSearch;
-    CRect entry;
-    if (words) {
-        CRect last;
-        m_wordBoxes[0].GetWindowRect(&entry);
-        m_wordBoxes[2].GetWindowRect(&last);
-        entry.bottom = last.bottom;
-    } else {
-        m_entryLine.GetWindowRect(&entry);
-        entry.bottom = entry.top + 20;
-    }
-    ScreenToClient(&entry);
-    entry.InflateRect(3, 3);
-    DrawEntryFrame(dc, entry);
+    const bool words = m_model.InWordSearch();
+    const SearchBand band = GetSearchBand(words, client.Width(), client.Height(), m_margin);
+    dc.FillSolidRect(CRect(0, 0, client.right, band.height), kCream);
+    dc.FillSolidRect(CRect(0, band.height - 1, client.right, band.height), PALETTERGB(0, 0, 0));
+    DrawEntryFrame(dc, band.entryFrame);
     CFont* previous = dc.SelectObject(&m_boldFont);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(PALETTERGB(0, 0, 0));
-    if (entry.top + 3 >= 11)
-        dc.TextOut(27, 3, CString("ENTER SEARCH WORDS"));
-    const int labelY = words ? GetWordSearchLayout(client.Width(), client.Height(), m_margin).label.top : 48;
+    if (band.showsTitle)
+        dc.TextOut(kSearchTitlePoint.x, kSearchTitlePoint.y, CString("ENTER SEARCH WORDS"));
     if (words)
-        dc.TextOut(m_margin, labelY, CString("FIND WITHIN:"));
-    const CString filters = m_filtersOn ? "FILTERS ON" : "FILTERS OFF";
-    dc.TextOut(client.right - m_margin - dc.GetTextExtent(filters).cx, labelY, filters);
+        dc.TextOut(m_margin, band.labelY, CString("FIND WITHIN:"));
+    const CString filters = m_model.FiltersLabel();
+    dc.TextOut(client.right - m_margin - dc.GetTextExtent(filters).cx, band.labelY, filters);
     dc.SelectObject(previous);
 }
 
 void CSearchTabWin::FocusEntry()
 {
-    if (m_nSearchMode == WordSearch) {
+    if (m_model.InWordSearch()) {
         m_wordBoxes[0].SetFocus();
         m_wordBoxes[0].SetSel(0, -1);
     } else {
@@ -549,7 +503,7 @@ void CSearchTabWin::SetSearchText(std::unique_ptr<CString> text)
         return;
     if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
         frame->SendMessage(WM_COMMAND, ID_TB_SEARCH, 0);
-    if (m_nSearchMode == WordSearch) {
+    if (m_model.InWordSearch()) {
         m_wordBoxes[0].SetWindowText("");
         m_wordBoxes[0].ReplaceSel(*text);
     } else {
@@ -583,18 +537,37 @@ void CSearchTabWin::OnLButtonDown(UINT, CPoint)
     FocusEntry();
 }
 
-BOOL CSearchTabWin::OnCommand(WPARAM wParam, LPARAM lParam)
+const CMessageMap* CSearchTabWin::GetMessageMap() const
 {
-    switch (LOWORD(wParam)) {
-    case kSearchId: OnSearch(); return TRUE;
-    case kToWordSearchId:
-    case kToTopicSearchId: ToggleSearchMode(); return TRUE;
-    case kFilterId: OnFilter(); return TRUE;
-    case kCloseId: CloseTab(); return TRUE;
-    case kWordsOptionId: CheckScopeOption(true); return TRUE;
-    case kFindWithinId: CheckScopeOption(false); return TRUE;
-    default: return CSearchTabWinBase::OnCommand(wParam, lParam);
-    }
+    using M = CMessageMap;
+    static const CMessageMap map(CSearchTabWinBase::GetMessageMap(), {
+        M::Command(kSearchId, &CSearchTabWin::OnSearch),
+        M::Command(kToWordSearchId, &CSearchTabWin::ToggleSearchMode),
+        M::Command(kToTopicSearchId, &CSearchTabWin::ToggleSearchMode),
+        M::Command(kFilterId, &CSearchTabWin::OnFilter),
+        M::Command(kCloseId, &CSearchTabWin::CloseTab),
+        M::Command(kWordsOptionId, &CSearchTabWin::OnWordsOption),
+        M::Command(kFindWithinId, &CSearchTabWin::OnFindWithinOption),
+        M::Notify(NM_CLICK, kConnectorIds[0], &CSearchTabWin::OnFirstConnectorClicked),
+        M::Notify(NM_CLICK, kConnectorIds[1], &CSearchTabWin::OnSecondConnectorClicked),
+        M::Notify(NM_CLICK, kScopeChoiceId, &CSearchTabWin::OnScopeChoiceClicked),
+        M::Message(kSearchFilterMaskMessage, &CSearchTabWin::OnFilterMaskMessage),
+        M::Message(kSearchFilterClosedMessage, &CSearchTabWin::OnFilterClosedMessage),
+        M::Message(kSearchOpenItemMessage, &CSearchTabWin::OnOpenItemMessage),
+        M::Message(VTM_PRINTSEARCHRESULTS, &CSearchTabWin::OnPrintResultsMessage),
+        M::Message(VTM_HASSEARCHRESULTS, &CSearchTabWin::OnHasResultsMessage),
+    });
+    return &map;
+}
+
+void CSearchTabWin::OnWordsOption()
+{
+    CheckScopeOption(true);
+}
+
+void CSearchTabWin::OnFindWithinOption()
+{
+    CheckScopeOption(false);
 }
 
 void CSearchTabWin::CheckScopeOption(bool byWords)
@@ -605,39 +578,62 @@ void CSearchTabWin::CheckScopeOption(bool byWords)
     m_findWithin.Invalidate();
 }
 
-void CSearchTabWin::OnChoicePressed(UINT id)
+void CSearchTabWin::OnChoicePressed(SearchChoice pressed)
 {
-    for (std::size_t i = 0; i < m_connectors.size(); ++i)
-        if (kConnectorIds[i] != id)
-            m_connectors[i].HideList();
-    if (id != kScopeChoiceId)
-        m_scopeChoice.HideList();
-    else
+    const ChoicePress press = PressChoice(pressed);
+    CDropListWnd* choices[] = {&m_connectors[0], &m_connectors[1], &m_scopeChoice};
+    for (std::size_t i = 0; i < press.closes.size(); ++i)
+        if (press.closes[i])
+            choices[i]->HideList();
+    if (press.checksFindWithin)
         CheckScopeOption(false);
 }
 
-BOOL CSearchTabWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+void CSearchTabWin::OnFirstConnectorClicked(NMHDR*, LRESULT*)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == NM_CLICK
-        && (header->idFrom == kConnectorIds[0] || header->idFrom == kConnectorIds[1]
-            || header->idFrom == kScopeChoiceId)) {
-        OnChoicePressed(static_cast<UINT>(header->idFrom));
-        return TRUE;
-    }
-    return CSearchTabWinBase::OnNotify(wParam, lParam, result);
+    OnChoicePressed(SearchChoice::firstConnector);
 }
 
-LRESULT CSearchTabWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CSearchTabWin::OnSecondConnectorClicked(NMHDR*, LRESULT*)
 {
-    switch (message) {
-    case kSearchFilterMaskMessage: OnFilterMask(static_cast<DWORD>(lParam)); return 0;
-    case kSearchFilterClosedMessage: return 0;
-    case kSearchOpenItemMessage: OnOpenItem(reinterpret_cast<const CReference*>(lParam)); return 0;
-    case VTM_PRINTSEARCHRESULTS: OnPrintResults(); return 0;
-    case VTM_HASSEARCHRESULTS: return HasResults();
-    case WM_DESTROY: m_resultList.FillList(nullptr); break;
-    default: break;
-    }
-    return CSearchTabWinBase::WindowProc(message, wParam, lParam);
+    OnChoicePressed(SearchChoice::secondConnector);
+}
+
+void CSearchTabWin::OnScopeChoiceClicked(NMHDR*, LRESULT*)
+{
+    OnChoicePressed(SearchChoice::findWithin);
+}
+
+LRESULT CSearchTabWin::OnFilterMaskMessage(WPARAM, LPARAM mask)
+{
+    OnFilterMask(static_cast<DWORD>(mask));
+    return 0;
+}
+
+LRESULT CSearchTabWin::OnFilterClosedMessage(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CSearchTabWin::OnOpenItemMessage(WPARAM, LPARAM reference)
+{
+    OnOpenItem(reinterpret_cast<const CReference*>(reference));
+    return 0;
+}
+
+LRESULT CSearchTabWin::OnPrintResultsMessage(WPARAM, LPARAM)
+{
+    OnPrintResults();
+    return 0;
+}
+
+LRESULT CSearchTabWin::OnHasResultsMessage(WPARAM, LPARAM)
+{
+    return HasResults();
+}
+
+void CSearchTabWin::OnDestroy()
+{
+    m_resultList.FillList(nullptr);
+    CSearchTabWinBase::OnDestroy();
 }

@@ -15,14 +15,18 @@
 // current result list; 0x41C answers whether it holds references. It sends
 // the frame 0x41A (8001, new reference) for an article, 0x401 (8003, new
 // reference) for a map, 0x402 (8005, new media entry) for other kinds, and
-// 0x411 (0, 1) when it closes. The tab owns its controls, the popup and
-// both stored result lists.
+// 0x411 (0, 1) when it closes. Its rules (the modes with their remembered
+// queries, the scope, the mask, the captions and the layouts) are
+// SearchTabModel and SearchTabLayout; the tab creates the controls, routes
+// their messages and carries out what the rules answer. The tab owns its
+// controls, the popup and both stored result lists.
 
 #include "content/WindowProtocol.h"
 #include "content/creflst.h"
 #include "platform/ui/CFont.h"
 #include "search/CSearchResultList.h"
 #include "search/cdcedit.h"
+#include "search/rules/SearchTabModel.h"
 #include "shell/TabWindowBases.h"
 #include "toolkit/ccomboed.h"
 #include "toolkit/cdibbtn.h"
@@ -76,11 +80,14 @@ public:
     CString GetEntryText() const;
     void SetWordBox(int box, const CString& text);
     void SetScope(int findWithinChoice, bool byWords, const CString& distance = "8");
-    const CString& GetRememberedQuery(int mode) const { return m_queries[static_cast<std::size_t>(mode)]; }
+    const CString& GetRememberedQuery(int mode) const
+    {
+        return m_model.RememberedQuery(static_cast<SearchTabMode>(mode));
+    }
     CSearchResultList& GetResultList() { return m_resultList; }
     CMediaFilterWnd* GetFilterPopup() const { return m_filter.get(); }
-    DWORD GetMask() const { return m_mask; }
-    bool FiltersOn() const { return m_filtersOn; }
+    DWORD GetMask() const { return m_model.Mask(); }
+    bool FiltersOn() const { return m_model.FiltersOn(); }
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
@@ -90,25 +97,36 @@ protected:
     void OnShowWindow(BOOL show, UINT status) override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
+    LRESULT OnFilterMaskMessage(WPARAM, LPARAM mask);
+    LRESULT OnFilterClosedMessage(WPARAM, LPARAM);
+    LRESULT OnOpenItemMessage(WPARAM, LPARAM reference);
+    LRESULT OnPrintResultsMessage(WPARAM, LPARAM);
+    LRESULT OnHasResultsMessage(WPARAM, LPARAM);
+    void OnWordsOption();
+    void OnFindWithinOption();
+    void OnFirstConnectorClicked(NMHDR*, LRESULT*);
+    void OnSecondConnectorClicked(NMHDR*, LRESULT*);
+    void OnScopeChoiceClicked(NMHDR*, LRESULT*);
+
     CString BuildQuery();
     void UpdateScope();
-    void RunSearch(CString query);
+    // Carries out what the model plans for the query built from the entry.
+    void RunSearch(const CString& built);
+    // The spell check and the link manager's search into the mode's list.
+    void SearchFor(const CString& query);
     void ShowResults(std::unique_ptr<CReferenceList> results);
     std::unique_ptr<CReferenceList> FilteredResults() const;
     void OpenFirstArticle();
     void ShowModeControls();
     void LayoutControls();
     void FocusEntry();
-    // A press on a drop-down choice closes the others; the FIND WITHIN
-    // choice also checks its option.
-    void OnChoicePressed(UINT id);
+    // Closes the other choices' lists and checks FIND WITHIN as the rules say.
+    void OnChoicePressed(SearchChoice pressed);
     void CheckScopeOption(bool byWords);
-    int BandHeight() const;
     CReferenceList& Stored(int mode) { return m_results[static_cast<std::size_t>(mode)]; }
 
     CSearchResultList m_resultList;
@@ -127,12 +145,7 @@ private:
     CFont m_boldFont;
     CFont m_normalFont;
     std::unique_ptr<CMediaFilterWnd> m_filter;
-    DWORD m_mask;
-    bool m_filtersOn = false;
-    int m_scope = 2;
-    int m_previousScope = 2;
-    std::array<CString, 2> m_queries;
+    SearchTabModel m_model;
     std::array<CReferenceList, 2> m_results;
-    bool m_switching = false;
     int m_margin = 3;
 };

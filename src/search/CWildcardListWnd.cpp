@@ -1,7 +1,7 @@
 #include "search/CWildcardListWnd.h"
 
 #include "platform/ui/CPalette.h"
-#include "search/WildcardWords.h"
+#include "search/rules/WildcardWords.h"
 #include "toolkit/ToolkitServices.h"
 
 IMPLEMENT_DYNAMIC(CWildcardListWnd, CVTListWnd)

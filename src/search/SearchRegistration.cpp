@@ -1,8 +1,8 @@
 #include "search/SearchRegistration.h"
 
-#include "search/CKeywordSearch.h"
+#include "search/rules/CKeywordSearch.h"
 #include "search/CSearchTabWin.h"
-#include "search/CSubjectIndexSearch.h"
+#include "search/rules/CSubjectIndexSearch.h"
 
 #include "shell/ShellRegistry.h"
 

@@ -51,7 +51,6 @@ CSpellCheckDlg::~CSpellCheckDlg()
 int CSpellCheckDlg::CheckQuery(std::string& query)
 {
     m_check = std::make_unique<SpellCheckQuery>(query);
-    m_current = 0;
     if (m_check->UnknownWords().empty())
         return 0;
     if (DoModal() != IDOK || !m_check->Corrected())
@@ -81,7 +80,6 @@ BOOL CSpellCheckDlg::OnInitDialog()
     if (!m_suggestions->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_SORT,
                                CRect(10, 74, w - 110, std::max(75, h - 4)), this, kSuggestionsId))
         m_suggestions.reset();
-    m_current = 0;
     ShowSuggestions();
     // The keys come to the dialog, not to the word box the search was typed
     // in: the correction box takes typing, Enter is Go and Esc Cancel.
@@ -95,13 +93,13 @@ BOOL CSpellCheckDlg::OnInitDialog()
 
 void CSpellCheckDlg::ShowSuggestions()
 {
-    if (!m_check || m_current >= m_check->UnknownWords().size())
+    const UnknownWord* word = m_check ? m_check->CurrentWord() : nullptr;
+    if (!word)
         return;
-    const UnknownWord& word = m_check->UnknownWords()[m_current];
-    m_title = CString("Words that match: ") + CString(word.word.c_str());
+    m_title = CString(m_check->CurrentTitle().c_str());
     if (m_suggestions) {
         m_suggestions->ResetContent();
-        for (const std::string& suggestion : word.suggestions)
+        for (const std::string& suggestion : word->suggestions)
             m_suggestions->AddString(suggestion.c_str());
         m_suggestions->SetCurSel(0);
     }
@@ -128,15 +126,13 @@ void CSpellCheckDlg::OnOK()
     CString replacement;
     if (m_correction)
         m_correction->GetWindowText(replacement);
-    if (!m_check->ReplaceWord(m_current, replacement.str())) {
+    switch (m_check->Go(replacement.str())) {
+    case CorrectionStep::refused:
         AfxMessageBox("The corrected search text would be too long. Please choose a shorter word.");
         return;
+    case CorrectionStep::nextWord: ShowSuggestions(); return;
+    case CorrectionStep::done: EndDialog(IDOK); return;
     }
-    ++m_current;
-    if (m_current < m_check->UnknownWords().size())
-        ShowSuggestions();
-    else
-        EndDialog(IDOK);
 }
 
 BOOL CSpellCheckDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -11,7 +11,7 @@
 
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
-#include "search/SpellCheckQuery.h"
+#include "search/rules/SpellCheckQuery.h"
 #include "toolkit/CGENDLG.h"
 #include "toolkit/cdibbtn.h"
 
@@ -37,7 +37,7 @@ public:
     void OnOK() override;
 
     const SpellCheckQuery* GetCheck() const { return m_check.get(); }
-    std::size_t GetCurrentWord() const { return m_current; }
+    std::size_t GetCurrentWord() const { return m_check ? m_check->CurrentIndex() : 0; }
 
 protected:
     void OnPaint() override;
@@ -52,7 +52,6 @@ private:
     std::unique_ptr<CEdit> m_correction;
     std::unique_ptr<CListBox> m_suggestions;
     std::unique_ptr<SpellCheckQuery> m_check;
-    std::size_t m_current = 0;
     CRect m_titleRect;
     CString m_title;
     CPoint m_openPoint;

@@ -17,7 +17,7 @@
 #include "search/CSearchTabWin.h"
 #include "search/CWildcardListDlg.h"
 #include "search/SearchRegistration.h"
-#include "search/SearchTabLayout.h"
+#include "search/rules/SearchTabLayout.h"
 #include "search/cschkdlg.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/testseam/TestSeamPrinting.h"

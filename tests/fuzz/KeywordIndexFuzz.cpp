@@ -6,8 +6,8 @@
 
 #include "ContentFuzzSupport.h"
 
-#include "search/keyword.h"
-#include "search/vmem.h"
+#include "search/rules/keyword.h"
+#include "search/rules/vmem.h"
 
 namespace {
 

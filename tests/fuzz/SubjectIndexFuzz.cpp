@@ -8,7 +8,7 @@
 
 #include "content/creflst.h"
 #include "content/csubjref.h"
-#include "search/subject.h"
+#include "search/rules/subject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 
 #include "ContentFuzzSupport.h"
 
-#include "search/TitleLinkFile.h"
+#include "search/rules/TitleLinkFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

@@ -27,10 +27,9 @@ const AllowedLiteral kAllowed[] = {
     // platform, below every library that may see the protocol.
     {"src/platform/system/HelpTopics.cpp", {"8001", "8002", "8003", "8004", "8005", "8006", "8007", "8008", "8009"}},
     // The media kind flag of videos (MEDIA_VIDEO), in the content's kinds and
-    // in the tables of the search's result icons and filter masks.
+    // in the table of the search's filter masks.
     {"src/content/mediakind.h", {"0x400"}},
-    {"src/search/CSearchResultList.cpp", {"0x400"}},
-    {"src/search/MediaFilterState.h", {"0x400"}},
+    {"src/search/rules/MediaFilterState.h", {"0x400"}},
     // The value of the first-line index that says the look-up failed.
     {"src/media/rules/FirstLineIndex.h", {"0x400"}},
     // A code of the mini-article markup (the end of bold).

@@ -1,8 +1,0 @@
-#include "search/KeywordMessages.h"
-
-#include "content/ContentServices.h"
-
-void ShowKeywordMessage(const char* text)
-{
-    ReportMessage(CString(text ? text : ""), MessageStyle::Notice);
-}

@@ -1,0 +1,75 @@
+#pragma once
+// The choices of the media filter popup, without a window: which kind
+// buttons are ticked, the NONE button, and the mask of kinds they give.
+// NONE (the mask kNoFilterMask) means no filtering at all: the tab then
+// keeps every reference, tables and every media kind included, although the
+// mask's bits do not name them all.
+
+#include "platform/core/Types.h"
+
+#include <memory>
+
+#include <array>
+
+class CReferenceList;
+
+struct MediaFilterKind {
+    UINT id;
+    const char* text;
+    int y;
+    DWORD mask;
+};
+
+inline constexpr UINT kFilterNoneId = 101;
+inline constexpr UINT kFilterLastCheckId = 109;
+inline constexpr DWORD kNoFilterMask = 0x1EF00;
+
+// Top to bottom, NONE first.
+inline constexpr std::array<MediaFilterKind, 9> kMediaFilterKinds{{
+    {101, "NONE", 21, kNoFilterMask},
+    {104, "ANIMATIONS", 37, 0x200},
+    {107, "ARTICLES", 53, 0x100},
+    {108, "MAPS", 69, 0x4000},
+    {106, "PICTURES", 85, 0x800},
+    {105, "SIMULATIONS", 101, 0x2000},
+    {103, "SOUNDS", 117, 0x11000},
+    {102, "VIDEOS", 133, 0x400},
+    {109, "VIRTUAL REALITIES", 149, 0x8000},
+}};
+
+class MediaFilterState {
+public:
+    MediaFilterState() { m_checked[0] = true; }
+
+    // A press of check button id (101-109): toggles it; NONE clears the
+    // kinds, a kind clears NONE, no kind left ticks NONE again. True when
+    // that last happened: NONE then takes the focus.
+    bool Press(UINT id);
+    bool IsChecked(UINT id) const;
+    // The OR of the ticked kinds; kNoFilterMask when none is ticked.
+    DWORD Mask() const;
+    // What OK hands on: the mask, with NONE ticked alone when it is empty.
+    DWORD Accept();
+
+private:
+    static int IndexOf(UINT id);
+    std::array<bool, kMediaFilterKinds.size()> m_checked{};
+};
+
+// The keys the popup's keyboard hook looks at while it is shown.
+enum class FilterPopupKey { tab, enter, escape, other };
+enum class FilterKeyAction {
+    passOn,    // to the next hook
+    swallow,   // the release of a key the popup acts on: it goes on to the window
+    nextCheck, // the focus moves to the next check button, round to NONE
+    ok,
+    cancel,
+};
+FilterKeyAction FilterActionOf(FilterPopupKey key, bool released);
+// The check button after the one at `focused` (-1 for none), in table order.
+std::size_t NextCheckIndex(int focused);
+
+// Copies of the references the mask keeps: every one for kNoFilterMask;
+// otherwise those of the kinds named, each run after the heading it
+// belongs to.
+std::unique_ptr<CReferenceList> FilterByKinds(const CReferenceList& references, DWORD mask);
