@@ -209,11 +209,15 @@ int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int 
     // Bottom-up bitmaps count source rows from their lower edge.
     const QRect source = DestRect(xSource, ySource, sourceWidth, sourceHeight);
     const int top = info->bmiHeader.biHeight > 0 ? picture.height() - source.bottom() - 1 : source.top();
-    QImage part(source.size(), QImage::Format_RGB32);
-    part.fill(qRgb(0, 0, 0));
-    {
+    // The part of the picture taken, black where it reaches past it; the
+    // whole picture (a tile, a button face) is taken as it is.
+    const QRect taken(source.left(), top, source.width(), source.height());
+    QImage part = picture;
+    if (taken != picture.rect()) {
+        part = QImage(source.size(), QImage::Format_RGB32);
+        part.fill(qRgb(0, 0, 0));
         QPainter painter(&part);
-        painter.drawImage(QPoint(0, 0), picture, QRect(source.left(), top, source.width(), source.height()));
+        painter.drawImage(QPoint(0, 0), picture, taken);
     }
     const int w = (destWidth < 0) != (sourceWidth < 0) ? -std::abs(destWidth) : std::abs(destWidth);
     const int h = (destHeight < 0) != (sourceHeight < 0) ? -std::abs(destHeight) : std::abs(destHeight);

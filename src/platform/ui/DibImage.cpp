@@ -18,52 +18,61 @@ QImage DibToImage(const BITMAPINFO* info, const void* bits, const PaletteData* p
     const int height = bottomUp ? h.biHeight : -h.biHeight;
     const int bitCount = h.biBitCount;
 
-    // The colour table as RGB values.
+    // The colour table as RGB values, one for every index the depth can
+    // hold: those past the table are black.
     std::vector<QRgb> colours;
-    const int count = DibColourCount(h);
-    const auto* table = reinterpret_cast<const BYTE*>(info) + h.biSize;
-    for (int i = 0; i < count && bitCount <= 8; ++i) {
-        if (usage == DIB_PAL_COLORS) {
-            const WORD index = ReadLE16(table + 2 * i);
-            const PALETTEENTRY e = palette && index < palette->entries.size() ? palette->entries[index]
-                                                                              : PALETTEENTRY{};
-            colours.push_back(qRgb(e.peRed, e.peGreen, e.peBlue));
-        } else {
-            const BYTE* q = table + 4 * i;
-            colours.push_back(qRgb(q[2], q[1], q[0]));
+    if (bitCount <= 8) {
+        colours.assign(std::size_t(1) << bitCount, qRgb(0, 0, 0));
+        const int count = std::min<int>(DibColourCount(h), static_cast<int>(colours.size()));
+        const auto* table = reinterpret_cast<const BYTE*>(info) + h.biSize;
+        for (int i = 0; i < count; ++i) {
+            if (usage == DIB_PAL_COLORS) {
+                const WORD index = ReadLE16(table + 2 * i);
+                const PALETTEENTRY e = palette && index < palette->entries.size() ? palette->entries[index]
+                                                                                  : PALETTEENTRY{};
+                colours[i] = qRgb(e.peRed, e.peGreen, e.peBlue);
+            } else {
+                const BYTE* q = table + 4 * i;
+                colours[i] = qRgb(q[2], q[1], q[0]);
+            }
         }
     }
-    auto colourAt = [&colours](unsigned index) { return index < colours.size() ? colours[index] : qRgb(0, 0, 0); };
+    const QRgb* colourAt = colours.data();
 
+    // Row by row, each depth in a loop of its own.
     QImage image(width, height, QImage::Format_RGB32);
     const std::size_t rowBytes = DibRowBytes(width, bitCount);
     const auto* rows = static_cast<const BYTE*>(bits);
     for (int y = 0; y < height; ++y) {
         const BYTE* row = rows + rowBytes * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            switch (bitCount) {
-            case 1:
-                out[x] = colourAt((row[x / 8] >> (7 - x % 8)) & 1);
-                break;
-            case 4:
-                out[x] = colourAt((row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F);
-                break;
-            case 8:
-                out[x] = colourAt(row[x]);
-                break;
-            case 16: {
+        switch (bitCount) {
+        case 1:
+            for (int x = 0; x < width; ++x)
+                out[x] = colourAt[(row[x / 8] >> (7 - x % 8)) & 1];
+            break;
+        case 4:
+            for (int x = 0; x < width; ++x)
+                out[x] = colourAt[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F];
+            break;
+        case 8:
+            for (int x = 0; x < width; ++x)
+                out[x] = colourAt[row[x]];
+            break;
+        case 16:
+            for (int x = 0; x < width; ++x) {
                 const WORD v = ReadLE16(row + 2 * x);
                 out[x] = qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31);
-                break;
             }
-            case 24:
+            break;
+        case 24:
+            for (int x = 0; x < width; ++x)
                 out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-                break;
-            default:
+            break;
+        default:
+            for (int x = 0; x < width; ++x)
                 out[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
-                break;
-            }
+            break;
         }
     }
     return image;
