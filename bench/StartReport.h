@@ -2,10 +2,13 @@
 // What a program started by vt_startup_bench reports on standard output,
 // one line each: "main T" at the start of main, "mapped T" when its first
 // top-level window is exposed (the window system has mapped it), "painted
-// T KB C" when the message loop first goes idle with everything painted and
-// "settled KB" a second later, T being the steady clock in seconds, KB the
-// resident memory and C the processor time the process has used, in
-// seconds (which a busy machine stretches less than T). vt97 and the minimal Qt program report the same way.
+// T KB C F" when the message loop first goes idle with everything painted
+// and "settled KB" a second later, T being the steady clock in seconds, KB
+// the resident memory, C the processor time the process has used, in
+// seconds (which a busy machine stretches less than T), and F the page
+// faults it has taken without reading the disc (each a page of memory or of
+// a library touched for the first time). vt97 and the minimal Qt program
+// report the same way.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -52,9 +55,17 @@ inline double ProcessorSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Page faults this process has taken that needed no reading from disc.
+inline long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 inline void ReportPainted()
 {
-    std::printf("painted %.6f %ld %.6f\n", Now(), ResidentKb(), ProcessorSeconds());
+    std::printf("painted %.6f %ld %.6f %ld\n", Now(), ResidentKb(), ProcessorSeconds(), MinorFaults());
     std::fflush(stdout);
 }
 

@@ -142,6 +142,7 @@ struct Start {
     double processorToPaint = 0;
     long paintKb = 0;
     long settledKb = 0;
+    long faultsToPaint = 0;
 };
 
 // A program folder of its own: the edition's data files and a profile that
@@ -233,7 +234,7 @@ std::optional<Start> StartOnce(const fs::path& executable, const fs::path& progr
         else if (word == "mapped")
             lines >> mappedAt;
         else if (word == "painted")
-            lines >> paintedAt >> start.paintKb >> start.processorToPaint;
+            lines >> paintedAt >> start.paintKb >> start.processorToPaint >> start.faultsToPaint;
         else if (word == "settled")
             lines >> start.settledKb;
     }
@@ -269,7 +270,7 @@ std::vector<Edition> EditionsOf(int argc, char** argv, int first)
 // The starts of one program, in milliseconds and KB.
 struct Starts {
     std::vector<double> toMain, toMapped, toPaint, processorToPaint;
-    std::vector<long> paintKb, settledKb;
+    std::vector<long> paintKb, settledKb, faultsToPaint;
 
     void Add(const Start& start)
     {
@@ -279,14 +280,15 @@ struct Starts {
         processorToPaint.push_back(start.processorToPaint * 1000);
         paintKb.push_back(start.paintKb);
         settledKb.push_back(start.settledKb);
+        faultsToPaint.push_back(start.faultsToPaint);
     }
 
     void Print(const std::string& name) const
     {
-        std::printf("%-18s %5zu %14.1f %14.1f %14.1f %11.1f %14.1f %14.1f %14.1f\n", name.c_str(), toPaint.size(),
-                    Median(toMain), Median(toMapped), Median(toPaint),
+        std::printf("%-18s %5zu %14.1f %14.1f %14.1f %11.1f %14.1f %14.1f %14.1f %14ld\n", name.c_str(),
+                    toPaint.size(), Median(toMain), Median(toMapped), Median(toPaint),
                     *std::min_element(toPaint.begin(), toPaint.end()), Median(processorToPaint),
-                    Median(paintKb) / 1024.0, Median(settledKb) / 1024.0);
+                    Median(paintKb) / 1024.0, Median(settledKb) / 1024.0, Median(faultsToPaint));
     }
 };
 
@@ -316,8 +318,9 @@ int RunBenchmark(int argc, char** argv)
                                         << ", \"logicalDpiX\": 96, \"logicalDpiY\": 96, \"dpr\": 1}]}\n";
 
     int status = 0;
-    std::printf("%-18s %5s %14s %14s %14s %11s %14s %14s %14s\n", "program", "runs", "to main (ms)", "to mapped (ms)",
-                "to paint (ms)", "best (ms)", "CPU paint (ms)", "RSS paint (MB)", "RSS +1 s (MB)");
+    std::printf("%-18s %5s %14s %14s %14s %11s %14s %14s %14s %14s\n", "program", "runs", "to main (ms)",
+                "to mapped (ms)", "to paint (ms)", "best (ms)", "CPU paint (ms)", "RSS paint (MB)", "RSS +1 s (MB)",
+                "faults paint");
     for (const Edition& edition : EditionsOf(argc, argv, first)) {
         if (!fs::exists(edition.discs / "VTDS400/info_dat") || !fs::is_directory(edition.program)) {
             std::printf("%-18s not built (%s)\n", edition.name.c_str(), edition.discs.c_str());

@@ -208,26 +208,39 @@ LabelPlaces PlacesOf(const ButtonArtRow& row, const QRectF& box, QPointF shift)
     return places;
 }
 
+// The first size a label is tried at: the largest it may take.
+int LargestLabelSize(const ButtonArtRow& row)
+{
+    return std::clamp(row.height / 4, 8, 13);
+}
+
+bool FitsAt(const ButtonArtRow& row, const LabelPlaces& places, int size)
+{
+    const QFontMetrics metrics(LabelFont(size));
+    const qreal room = places.hasGlyph && places.stacked ? places.content.height() / 2 : places.labelBox.height();
+    const QRect needed = metrics.boundingRect(places.labelBox.toRect(), kLabelFlags, row.label);
+    return needed.width() <= places.labelBox.width() && needed.height() <= room && needed.height() <= 2 * metrics.height();
+}
+
 // The largest label size that fits, on two lines at most.
 int FittingLabelSize(const ButtonArtRow& row, const LabelPlaces& places)
 {
-    int size = std::clamp(row.height / 4, 8, 13);
-    for (; places.hasLabel && size > 7; --size) {
-        const QFontMetrics metrics(LabelFont(size));
-        const qreal room = places.hasGlyph && places.stacked ? places.content.height() / 2 : places.labelBox.height();
-        const QRect needed = metrics.boundingRect(places.labelBox.toRect(), kLabelFlags, row.label);
-        if (needed.width() <= places.labelBox.width() && needed.height() <= room && needed.height() <= 2 * metrics.height())
-            break;
-    }
+    int size = LargestLabelSize(row);
+    while (places.hasLabel && size > 7 && !FitsAt(row, places, size))
+        --size;
     return std::max(size, 7);
 }
 
 } // namespace
 
+bool LabelFitsAt(const ButtonArtRow& row, int pixelSize)
+{
+    return FitsAt(row, PlacesOf(row, BodyBox(row), QPointF()), pixelSize);
+}
+
 void ShareLabelSizes(std::vector<ButtonArtRow>& rows)
 {
-    // Each label of a look is measured once (its states share it); a look's
-    // size is the least of its labels'.
+    // The labels of each look, each once (its states share it).
     struct Look {
         int width, height;
         ButtonShape shape;
@@ -238,15 +251,32 @@ void ShareLabelSizes(std::vector<ButtonArtRow>& rows)
         }
     };
     const auto lookOf = [](const ButtonArtRow& row) { return Look{row.width, row.height, row.shape, row.glyph != "none"}; };
-    std::map<Look, int> sizes;
-    std::set<std::pair<Look, QString>> measured;
+    std::map<Look, std::vector<const ButtonArtRow*>> labels;
+    std::set<std::pair<Look, QString>> seen;
     for (const ButtonArtRow& row : rows) {
-        const Look look = lookOf(row);
-        int& size = sizes[look];
-        if (row.label.isEmpty() || !measured.emplace(look, row.label).second)
+        std::vector<const ButtonArtRow*>& ofLook = labels[lookOf(row)];
+        if (!row.label.isEmpty() && seen.emplace(lookOf(row), row.label).second)
+            ofLook.push_back(&row);
+    }
+    // A look's size is the least of its labels' fitting sizes. A label that
+    // fits at a size fits at every smaller one, so that is the largest size
+    // at which all of them fit. It is found from the smallest size up, so
+    // that only the sizes up to one past it are measured: each size is a
+    // font the font system makes, and the larger ones are seldom taken.
+    std::map<Look, int> sizes;
+    for (const auto& [look, ofLook] : labels) {
+        if (ofLook.empty()) {
+            sizes[look] = 0;
             continue;
-        const int fits = FittingLabelSize(row, PlacesOf(row, BodyBox(row), QPointF()));
-        size = size == 0 ? fits : std::min(size, fits);
+        }
+        const int largest = LargestLabelSize(*ofLook.front());
+        const auto allFit = [&](int size) {
+            return std::all_of(ofLook.begin(), ofLook.end(), [&](const ButtonArtRow* row) { return LabelFitsAt(*row, size); });
+        };
+        int size = 7;
+        while (size < largest && allFit(size + 1))
+            ++size;
+        sizes[look] = size;
     }
     for (ButtonArtRow& row : rows)
         row.labelSize = sizes[lookOf(row)];

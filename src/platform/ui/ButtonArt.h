@@ -43,6 +43,8 @@ struct ButtonArtRow {
 };
 
 bool ParseButtonArt(const QByteArray& text, std::vector<ButtonArtRow>& rows, QString& error);
+// Whether a row's label fits its button at `pixelSize`, on two lines at most.
+bool LabelFitsAt(const ButtonArtRow& row, int pixelSize);
 // Gives the buttons of one look (size, shape, with or without a glyph) one
 // label size: the largest at which every label of them fits.
 void ShareLabelSizes(std::vector<ButtonArtRow>& rows);

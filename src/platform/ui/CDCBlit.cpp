@@ -18,6 +18,36 @@
 
 namespace {
 
+// The image of a bitmap drawn from its bits. A tiled background draws one
+// small bitmap hundreds of times in a row, so the last one read on this
+// thread is kept with a copy of its bytes and given again while the bytes
+// are the same.
+QImage ImageOfDib(const BITMAPINFO* info, const void* bits, const PaletteData* palette, UINT usage)
+{
+    constexpr std::size_t kLargestKept = 64 * 1024;
+    if (usage != DIB_RGB_COLORS || !info || !bits || !IsReadableDibHeader(info->bmiHeader))
+        return DibToImage(info, bits, palette, usage);
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    const std::size_t headerBytes = h.biSize + 4 * static_cast<std::size_t>(DibColourCount(h));
+    const std::size_t pixelBytes = DibRowBytes(h.biWidth, h.biBitCount) * static_cast<std::size_t>(std::abs(h.biHeight));
+    if (headerBytes + pixelBytes > kLargestKept)
+        return DibToImage(info, bits, palette, usage);
+    struct Kept {
+        std::vector<BYTE> bytes;
+        QImage image;
+    };
+    thread_local Kept last;
+    const auto* header = reinterpret_cast<const BYTE*>(info);
+    const auto* pixels = static_cast<const BYTE*>(bits);
+    if (last.bytes.size() == headerBytes + pixelBytes && std::memcmp(last.bytes.data(), header, headerBytes) == 0 &&
+        std::memcmp(last.bytes.data() + headerBytes, pixels, pixelBytes) == 0)
+        return last.image;
+    last.image = DibToImage(info, bits, palette, usage);
+    last.bytes.assign(header, header + headerBytes);
+    last.bytes.insert(last.bytes.end(), pixels, pixels + pixelBytes);
+    return last.image;
+}
+
 bool IsMonochromeTarget(const DcState& state)
 {
     const BitmapData* bitmap = state.Bitmap();
@@ -203,17 +233,21 @@ int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int 
                        int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage,
                        DWORD rop)
 {
-    const QImage picture = DibToImage(info, bits, &m_state->Palette(), usage);
+    const QImage picture = ImageOfDib(info, bits, &m_state->Palette(), usage);
     if (picture.isNull() || destWidth == 0 || destHeight == 0 || sourceWidth == 0 || sourceHeight == 0)
         return 0;
     // Bottom-up bitmaps count source rows from their lower edge.
     const QRect source = DestRect(xSource, ySource, sourceWidth, sourceHeight);
     const int top = info->bmiHeader.biHeight > 0 ? picture.height() - source.bottom() - 1 : source.top();
-    QImage part(source.size(), QImage::Format_RGB32);
-    part.fill(qRgb(0, 0, 0));
-    {
+    // The part of the picture taken, black where it reaches past it; the
+    // whole picture (a tile, a button face) is taken as it is.
+    const QRect taken(source.left(), top, source.width(), source.height());
+    QImage part = picture;
+    if (taken != picture.rect()) {
+        part = QImage(source.size(), QImage::Format_RGB32);
+        part.fill(qRgb(0, 0, 0));
         QPainter painter(&part);
-        painter.drawImage(QPoint(0, 0), picture, QRect(source.left(), top, source.width(), source.height()));
+        painter.drawImage(QPoint(0, 0), picture, taken);
     }
     const int w = (destWidth < 0) != (sourceWidth < 0) ? -std::abs(destWidth) : std::abs(destWidth);
     const int h = (destHeight < 0) != (sourceHeight < 0) ? -std::abs(destHeight) : std::abs(destHeight);

@@ -15,6 +15,10 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 namespace {
@@ -31,6 +35,18 @@ CString BaseName(const char* path)
     if (dot > 0)
         name = name.Left(dot);
     return name;
+}
+
+// Window images of several MB are made anew at each resize while the frame
+// comes up. Blocks up to 16 MB come from the allocator's heap, and up to 32
+// MB of freed memory stays there, so that the next image takes the pages of
+// the one before instead of fresh ones the kernel faults in one at a time.
+void KeepLargeBlocksForReuse()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+#endif
 }
 
 CProfile ProfileOf(const CWinApp& app)
@@ -207,6 +223,7 @@ HINSTANCE AfxGetInstanceHandle()
 
 int AfxWinMain(int argc, char** argv)
 {
+    KeepLargeBlocksForReuse();
     static int qtArgc = argc;
     std::unique_ptr<QApplication> qtApp;
     if (!QCoreApplication::instance())

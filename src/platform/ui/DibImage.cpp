@@ -37,6 +37,7 @@ QImage DibToImage(const BITMAPINFO* info, const void* bits, const PaletteData* p
         }
     }
 
+    // Row by row, each depth in a loop of its own.
     QImage image(width, height, QImage::Format_RGB32);
     const std::size_t rowBytes = DibRowBytes(width, bitCount);
     const auto* rows = static_cast<const BYTE*>(bits);

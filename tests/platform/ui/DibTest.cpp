@@ -91,6 +91,30 @@ TEST_F(DibTest, StretchDIBitsTakesSourceRowsFromTheLowerEdge)
     EXPECT_EQ(surface.GetPixel(5, 30), TestDib::Colour(0));
 }
 
+// A bitmap changed in place between two draws (its pixels, its colour
+// table, its size) draws as it is at the second draw.
+TEST_F(DibTest, ABitmapChangedInPlaceDrawsItsNewPixels)
+{
+    TestDib dib(6, 4);
+    BYTE* bits = dib.block.data() + 40 + 4 * 256;
+    auto* table = reinterpret_cast<RGBQUAD*>(dib.block.data() + 40);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(dib.block.data());
+    const auto drawn = [&](int x, int y) {
+        surface.Fill(RGB(255, 255, 255));
+        dc.StretchDIBits(0, 0, 6, 4, 0, 0, 6, 4, dib.Bits(), dib.Info(), DIB_RGB_COLORS, SRCCOPY);
+        return surface.GetPixel(x, y);
+    };
+    EXPECT_EQ(drawn(1, 0), TestDib::Colour(1));
+    EXPECT_EQ(drawn(1, 0), TestDib::Colour(1));
+    bits[DibRowBytes(6, 8) * 3 + 1] = 30; // the top row is the last one stored
+    EXPECT_EQ(drawn(1, 0), TestDib::Colour(30));
+    table[30] = {1, 2, 3, 0};
+    EXPECT_EQ(drawn(1, 0), RGB(3, 2, 1));
+    header->biHeight = -4; // the same bytes read top-down
+    EXPECT_EQ(drawn(1, 3), RGB(3, 2, 1));
+    EXPECT_EQ(drawn(1, 0), TestDib::Colour(31));
+}
+
 TEST_F(DibTest, PrinterDrawsThroughItsOpenPainter)
 {
     const TestDib dib(4, 2);

@@ -6,9 +6,12 @@
 #include "platform/ui/ResourceFormats.h"
 #include "platform/ui/Resources.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using drawing_test::EnsureApplication;
 using drawing_test::SurfaceDC;
@@ -384,6 +387,43 @@ TEST_F(ResourcesTest, SmallButtonsShowTheirWholeGlyphAndLabel)
     // The four letters, centred, with a blank column on either side.
     EXPECT_GT(left, 3);
     EXPECT_LT(right, 30 - 4);
+}
+
+// Every drawn table of the program: each look's size is the least of its
+// labels' sizes, each label tried from its largest size down until it
+// fits, as the look's buttons were always fitted.
+TEST_F(ResourcesTest, EachLookOfTheProgramsTablesTakesTheLeastOfItsLabelsFittingSizes)
+{
+    const QStringList tables = QDir(QStringLiteral(":/res/art")).entryList({QStringLiteral("*.art")});
+    ASSERT_FALSE(tables.isEmpty());
+    int labelled = 0;
+    for (const QString& name : tables) {
+        QFile file(QStringLiteral(":/res/art/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        std::vector<ButtonArtRow> rows;
+        QString error;
+        ASSERT_TRUE(ParseButtonArt(file.readAll(), rows, error)) << name.toStdString() << error.toStdString();
+        ShareLabelSizes(rows);
+        const auto sameLook = [](const ButtonArtRow& a, const ButtonArtRow& b) {
+            return a.width == b.width && a.height == b.height && a.shape == b.shape &&
+                   (a.glyph == "none") == (b.glyph == "none");
+        };
+        const auto fitting = [](const ButtonArtRow& row) {
+            int size = std::clamp(row.height / 4, 8, 13);
+            while (size > 7 && !LabelFitsAt(row, size))
+                --size;
+            return size;
+        };
+        for (const ButtonArtRow& row : rows) {
+            int least = 0;
+            for (const ButtonArtRow& other : rows)
+                if (sameLook(row, other) && !other.label.isEmpty())
+                    least = least == 0 ? fitting(other) : std::min(least, fitting(other));
+            EXPECT_EQ(row.labelSize, least) << name.toStdString() << " row " << row.id;
+            labelled += !row.label.isEmpty();
+        }
+    }
+    EXPECT_GT(labelled, 100);
 }
 
 } // namespace
