@@ -218,9 +218,15 @@ void CArticleTextWin::OnSize(UINT type, int cx, int cy)
             LayoutArticle(FALSE, TRUE, m_driver.SavedSection());
         return;
     }
+    // Text on the screen is laid out and painted again at once. Text not
+    // laid out yet (no paint since the article came) waits for the paint
+    // pass, so that a frame sized several times as it comes up lays the
+    // article out once, at the size it settles at.
+    const bool laidOut = !m_documentRect.IsRectEmpty();
     ClearLayoutKeepingPosition();
     Invalidate();
-    UpdateWindow();
+    if (laidOut)
+        UpdateWindow();
 }
 
 void CArticleTextWin::ClearLayoutKeepingPosition()

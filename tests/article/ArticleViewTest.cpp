@@ -128,6 +128,29 @@ TEST_F(ArticleViewTest, TheFirstPaintLaysTheArticleOutAndEndsTheBusyState)
     EXPECT_FALSE(window.view.GetLinkRects().GetRects().empty());
 }
 
+// Text on the screen is laid out again at once at a new width; text not
+// laid out since its article came (a frame sized several times as it comes
+// up) waits for the paint pass and is laid out once, at the last width.
+TEST_F(ArticleViewTest, ANewWidthLaysOutAtOnceOnlyTextAlreadyLaidOut)
+{
+    const CArticleLayout& layout = window.view.GetLayout();
+    const int wideLines = layout.GetLineCount();
+    window.view.MoveWindow(0, 0, 300, 300);
+    const int narrowLines = layout.GetLineCount();
+    EXPECT_GT(narrowLines, wideLines) << "laid out again before the paint pass";
+    window.view.MoveWindow(0, 0, 500, 300);
+    EXPECT_EQ(layout.GetLineCount(), wideLines);
+
+    window.view.ResetArticle();
+    for (const int width : {420, 460, 300}) {
+        window.view.MoveWindow(0, 0, width, 300);
+        EXPECT_EQ(layout.GetLineCount(), 0) << "width " << width << ": laid out before the paint pass";
+    }
+    uitest::ProcessMessages();
+    EXPECT_EQ(layout.GetLineCount(), narrowLines);
+    EXPECT_FALSE(window.view.IsBusy());
+}
+
 TEST_F(ArticleViewTest, APressAndReleaseSelectsTheWordAndAPressOnASpaceTheWordBefore)
 {
     // Line 0 "Heading", 1 blank, 2 "Links: alpha ...".
