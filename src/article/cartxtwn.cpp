@@ -17,6 +17,7 @@
 #include "content/cartdoc.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/rules/ShellIds.h"
@@ -47,6 +48,7 @@ const CMessageMap* CArticleTextWin::GetMessageMap() const
                                  {
                                      M::Message(VTM_THUMBCLICK, &CArticleTextWin::OnActivateLink),
                                      M::Registered(kArticleLinkRequestDoneMessage, &CArticleTextWin::OnLinkRequestDone),
+                                     M::Registered(kArticleTextSizedMessage, &CArticleTextWin::OnSizedBeforeLayout),
                                      M::Message(kPrintText, &CArticleTextWin::OnPrint),
                                      M::Message(WM_STICKY_NOTES_REPLY, &CArticleTextWin::OnNotesReply),
                                      M::Message(WM_STICKY_ARTICLE_NOTE_GONE, &CArticleTextWin::OnNoteGone),
@@ -219,14 +221,28 @@ void CArticleTextWin::OnSize(UINT type, int cx, int cy)
         return;
     }
     // Text on the screen is laid out and painted again at once. Text not
-    // laid out yet (no paint since the article came) waits for the paint
-    // pass, so that a frame sized several times as it comes up lays the
-    // article out once, at the size it settles at.
+    // laid out yet (no paint since the article came) is painted by a
+    // message the view posts itself: the sizes queued before it have come
+    // by then, so that a frame sized several times as it comes up lays the
+    // article out once, at the size it settles at, and the view is still
+    // painted ahead of the windows waiting for the paint pass, as at once
+    // (its first layout asks for the notes, whose reply takes the focus).
     const bool laidOut = !m_documentRect.IsRectEmpty();
     ClearLayoutKeepingPosition();
     Invalidate();
     if (laidOut)
         UpdateWindow();
+    else if (!m_sizedBeforeLayout) {
+        m_sizedBeforeLayout = true;
+        PostMessage(RegisterWindowMessage(kArticleTextSizedMessage));
+    }
+}
+
+LRESULT CArticleTextWin::OnSizedBeforeLayout(WPARAM, LPARAM)
+{
+    m_sizedBeforeLayout = false;
+    UpdateWindow();
+    return 0;
 }
 
 void CArticleTextWin::ClearLayoutKeepingPosition()

@@ -122,6 +122,7 @@ private:
     LRESULT OnActivateLink(WPARAM wParam, LPARAM lParam);
     LRESULT ActivateLink(std::unique_ptr<CReference> reference);
     LRESULT OnLinkRequestDone(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSizedBeforeLayout(WPARAM wParam, LPARAM lParam);
     // The note manager's replies: the positions of the article's notes,
     // and a note of some article gone.
     LRESULT OnNotesReply(WPARAM wParam, LPARAM lParam);
@@ -193,5 +194,6 @@ private:
     int m_topLine = 0;
     BOOL m_hasMarks = FALSE;
     bool m_statusSuppressed = false;
+    bool m_sizedBeforeLayout = false; // a paint is posted for a view sized before its layout
     bool m_inPaint = false;
 };

@@ -85,6 +85,10 @@ inline constexpr const char kPlusLoadMiniArticlesMessage[] = "VTPLUS_LoadMiniArt
 inline constexpr const char kPartnerLibraryDisplayingMessage[] = "CPartnerLibraryWin::mPartnerLibraryDisplaying";
 // The article text view's own, posted to itself when a link's request ends.
 inline constexpr const char kArticleLinkRequestDoneMessage[] = "VTArticleLinkRequestDone";
+// The article text view's own, posted to itself when it is sized before its
+// article is laid out: the view is painted then, once the sizes queued with
+// it have come.
+inline constexpr const char kArticleTextSizedMessage[] = "VTArticleTextSized";
 
 // What 0x401 hands the table window: a share of the article window's
 // document, whose current table is the one to show. The article window

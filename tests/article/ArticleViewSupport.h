@@ -63,6 +63,8 @@ public:
         }
         if (message == CArticleTextWin::kSectionShown)
             sections.push_back(static_cast<int>(lParam));
+        if (message == WM_PAINT && onPaint)
+            onPaint();
         return CWnd::WindowProc(message, wParam, lParam);
     }
 
@@ -74,4 +76,5 @@ public:
     std::vector<std::string> timeFrames;
     std::vector<int> sections;
     std::function<void()> onShow;
+    std::function<void()> onPaint;
 };

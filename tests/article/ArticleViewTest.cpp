@@ -130,7 +130,9 @@ TEST_F(ArticleViewTest, TheFirstPaintLaysTheArticleOutAndEndsTheBusyState)
 
 // Text on the screen is laid out again at once at a new width; text not
 // laid out since its article came (a frame sized several times as it comes
-// up) waits for the paint pass and is laid out once, at the last width.
+// up) is laid out once, at the last width, when the messages queued with
+// the sizes have run, still ahead of the windows waiting for the paint pass
+// (its first layout asks for the notes, whose reply takes the focus).
 TEST_F(ArticleViewTest, ANewWidthLaysOutAtOnceOnlyTextAlreadyLaidOut)
 {
     const CArticleLayout& layout = window.view.GetLayout();
@@ -146,8 +148,13 @@ TEST_F(ArticleViewTest, ANewWidthLaysOutAtOnceOnlyTextAlreadyLaidOut)
         window.view.MoveWindow(0, 0, width, 300);
         EXPECT_EQ(layout.GetLineCount(), 0) << "width " << width << ": laid out before the paint pass";
     }
+    std::vector<int> linesAtHostPaint;
+    window.onPaint = [&] { linesAtHostPaint.push_back(layout.GetLineCount()); };
+    window.Invalidate();
     uitest::ProcessMessages();
+    window.onPaint = nullptr;
     EXPECT_EQ(layout.GetLineCount(), narrowLines);
+    EXPECT_EQ(linesAtHostPaint, std::vector<int>{narrowLines}) << "laid out before the host's paint";
     EXPECT_FALSE(window.view.IsBusy());
 }
 
