@@ -94,7 +94,6 @@ int CTableMainWin::OnCreate(LPCREATESTRUCT cs)
                             CRect(0, GetGridPaneHeight(h), w, GetGridPaneHeight(h) + GetFootnotePaneHeight(h)),
                             this, kFootnotesId))
         return -1;
-    CreateFonts();
     m_busy = true;
     m_notes = std::make_unique<CStickyNoteManagerWin>();
     if (!m_notes->Create(this))
@@ -166,6 +165,9 @@ int WidthOfA(CDC& dc, CFont& font)
 void CTableMainWin::CreateFonts()
 {
     enum { kRegular, kBold, kItalic };
+    if (m_fontsMade)
+        return;
+    m_fontsMade = true;
     for (int i = 0; i < 3; ++i)
         m_style.fonts[i] = &m_fonts[i];
     if (!CreateScreenFont(m_fonts[kItalic], kScreenFontHeight, 0, FW_NORMAL, TRUE))
@@ -208,6 +210,7 @@ LRESULT CTableMainWin::OnShowTable(WPARAM, LPARAM lParam)
 void CTableMainWin::ShowTable(std::shared_ptr<CArticleDocument> document)
 {
     m_busy = true;
+    CreateFonts();
     m_document = std::move(document);
     QueryTableNote();
     m_table = std::make_unique<CArticleTable>(*m_document, m_document->GetCurrentTable());

@@ -45,6 +45,7 @@ public:
     // Set from creation until a table is shown and while one is loaded:
     // painting and resizing then do nothing.
     bool IsBusy() const { return m_busy; }
+    // The screen style of the table shown (its fonts come with the first).
     const TablePaneStyle& GetScreenStyle() const { return m_style; }
 
 protected:
@@ -68,6 +69,8 @@ private:
     void ShowFootnotes(bool show);
     void QueryTableNote();
     BOOL CreateButtons();
+    // The screen fonts and their metrics, made with the first table shown:
+    // the window is made hidden at start-up and may never show one.
     void CreateFonts();
     void LayOutPanes();
     // Printing (ctblprint.cpp).
@@ -84,6 +87,7 @@ private:
     CSize m_textButtonSize{128, 33};
     CSize m_iconButtonSize{56, 37};
     CFont m_fonts[3];
+    bool m_fontsMade = false;
     std::unique_ptr<CStickyNoteManagerWin> m_notes;
     CStickyPosition m_tablePosition;
     BOOL m_notePresent = FALSE;

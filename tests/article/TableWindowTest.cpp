@@ -225,6 +225,32 @@ TEST_F(TableWindowTest, ASampleTableOpensWithItsBandsAndFootnotes)
 
 // From creation until the first table the window is busy: it paints
 // nothing and a resize lays nothing out; a shown table ends that.
+// The panes of a shown table draw in the window's screen fonts: regular,
+// bold and italic fixed-pitch faces of 15 pixels.
+TEST_F(TableWindowTest, AShownTableDrawsInTheScreenFonts)
+{
+    Open(1);
+    const struct {
+        int font;
+        LONG weight;
+        BYTE italic;
+    } fonts[] = {{0, FW_NORMAL, FALSE}, {1, FW_BOLD, FALSE}, {2, FW_NORMAL, TRUE}};
+    for (const CTablePaneWin* pane : {static_cast<CTablePaneWin*>(&window.GetGridPane()),
+                                      static_cast<CTablePaneWin*>(&window.GetFootnotePane())}) {
+        for (const auto& expected : fonts) {
+            SCOPED_TRACE(expected.font);
+            const CFont* font = pane->GetStyle().fonts[expected.font];
+            ASSERT_NE(font, nullptr);
+            LOGFONT face{};
+            ASSERT_NE(font->GetLogFont(&face), 0);
+            EXPECT_EQ(face.lfHeight, 15);
+            EXPECT_EQ(face.lfWeight, expected.weight);
+            EXPECT_EQ(face.lfItalic, expected.italic);
+            EXPECT_STREQ(face.lfFaceName, "Courier New");
+        }
+    }
+}
+
 TEST_F(TableWindowTest, UntilATableIsShownPaintingAndResizingDoNothing)
 {
     const auto bandPixel = [this] {
