@@ -339,6 +339,57 @@ BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
     return TRUE;
 }
 
+namespace {
+
+// The offsets of the merged file's records in each filter list they belong
+// to; lines that are no record are passed over.
+void GatherFilterLists(CStdioFile& merged, std::vector<std::vector<LONG>>& lists)
+{
+    lists.resize(zozu::kFilterListCount);
+    CString line;
+    for (ULONGLONG start = merged.GetPosition(); merged.ReadString(line); start = merged.GetPosition()) {
+        if (line.GetLength() < 3 || line[0] < '1' || line[0] > '8' || line[1] < '0' || line[1] > '9' ||
+            line[2] < '0' || line[2] > '9')
+            continue;
+        const int code = (line[1] - '0') * 10 + (line[2] - '0');
+        if (code < 1 || code > 10 || start > 0x7FFFFFFF)
+            continue;
+        for (int list : zozu::FilterListsOfRecord(line[0] - '0', code))
+            lists[static_cast<std::size_t>(list)].push_back(static_cast<LONG>(start));
+    }
+}
+
+// The index text: the lists back to back, each ended by "-1", then the
+// directory "start|count" and its offset; false when the lists outgrow the
+// offset's 31 bits.
+bool FormatFilterIndex(const std::vector<std::vector<LONG>>& lists, std::string& text)
+{
+    std::vector<ZozuZavadavFilterList> directory;
+    char number[16];
+    for (const std::vector<LONG>& list : lists) {
+        directory.push_back({static_cast<LONG>(text.size()), static_cast<LONG>(list.size())});
+        for (LONG offset : list) {
+            const auto end = std::to_chars(number, number + sizeof number, offset).ptr;
+            text.append(number, end).append("\r\n");
+        }
+        text.append("-1\r\n");
+    }
+    const std::size_t directoryOffset = text.size();
+    if (directoryOffset > 0x7FFFFFFF)
+        return false;
+    for (const ZozuZavadavFilterList& entry : directory) {
+        CString line;
+        line.Format("%d|%d\r\n", entry.start, entry.count);
+        text.append(line.GetString());
+    }
+    BYTE offsetBytes[4];
+    WriteLE32(offsetBytes, static_cast<DWORD>(directoryOffset));
+    text.append(reinterpret_cast<const char*>(offsetBytes), sizeof offsetBytes);
+    return true;
+}
+
+} // namespace
+
 BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CString& filterPath)
 {
     CStdioFile merged;
@@ -347,43 +398,12 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
     std::vector<std::vector<LONG>> lists;
     std::string text;
     try {
-        lists.resize(zozu::kFilterListCount);
-        CString line;
-        for (ULONGLONG start = merged.GetPosition(); merged.ReadString(line); start = merged.GetPosition()) {
-            if (line.GetLength() < 3 || line[0] < '1' || line[0] > '8' || line[1] < '0' || line[1] > '9' ||
-                line[2] < '0' || line[2] > '9')
-                continue;
-            const int code = (line[1] - '0') * 10 + (line[2] - '0');
-            if (code < 1 || code > 10 || start > 0x7FFFFFFF)
-                continue;
-            for (int list : zozu::FilterListsOfRecord(line[0] - '0', code))
-                lists[static_cast<std::size_t>(list)].push_back(static_cast<LONG>(start));
-        }
+        GatherFilterLists(merged, lists);
         merged.Close();
-
-        std::vector<ZozuZavadavFilterList> directory;
-        char number[16];
-        for (const std::vector<LONG>& list : lists) {
-            directory.push_back({static_cast<LONG>(text.size()), static_cast<LONG>(list.size())});
-            for (LONG offset : list) {
-                const auto end = std::to_chars(number, number + sizeof number, offset).ptr;
-                text.append(number, end).append("\r\n");
-            }
-            text.append("-1\r\n");
-        }
-        const std::size_t directoryOffset = text.size();
-        if (directoryOffset > 0x7FFFFFFF) {
+        if (!FormatFilterIndex(lists, text)) {
             Report(kIndexMemoryMessage, MB_ICONERROR);
             return FALSE;
         }
-        for (const ZozuZavadavFilterList& entry : directory) {
-            CString line;
-            line.Format("%d|%d\r\n", entry.start, entry.count);
-            text.append(line.GetString());
-        }
-        BYTE offsetBytes[4];
-        WriteLE32(offsetBytes, static_cast<DWORD>(directoryOffset));
-        text.append(reinterpret_cast<const char*>(offsetBytes), sizeof offsetBytes);
     } catch (const std::bad_alloc&) {
         Report(kIndexMemoryMessage, MB_ICONERROR);
         return FALSE;
@@ -391,7 +411,11 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
         ReportFileError(e);
         return FALSE;
     }
+    return WriteIndexFile(filterPath, text);
+}
 
+BOOL CZozuZavadavDataBase::WriteIndexFile(const CString& filterPath, const std::string& text)
+{
     CFile out;
     try {
         if (!out.Open(filterPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
