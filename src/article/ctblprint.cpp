@@ -76,6 +76,49 @@ int CentredX(CDC& dc, int pageWidth, const CString& text)
     return std::max(0, (pageWidth - dc.GetTextExtent(text).cx) / 2);
 }
 
+// The printer's line and character measures, from the widest body font
+// selected in `dc`, and the margin that centres the table on the page.
+TablePaneStyle PrinterStyle(CDC& dc, TablePrinterFonts& fonts, int pageWidth, int tableCells, BYTE upperEndPart)
+{
+    TablePaneStyle printer;
+    for (int i = 0; i < 3; ++i)
+        printer.fonts[i] = &fonts.body[i];
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    printer.lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
+    printer.baseline = metrics.tmHeight - metrics.tmDescent;
+    printer.ascent = metrics.tmAscent;
+    printer.charWidth = std::max<int>(1, TablePrinterFonts::WidthOfA(dc, fonts.body[0]));
+    printer.background = PALETTERGB(255, 255, 255);
+    printer.leftMargin = GetTableLeftMargin(tableCells * printer.charWidth, pageWidth, upperEndPart, kPrintMargin);
+    return printer;
+}
+
+// The lines above the table on every page: where it was printed from, the
+// article's title and the page number.
+void PrintPageHeader(CDC& dc, TablePrinterFonts& fonts, const TablePaneStyle& printer, int pageWidth,
+                     const CString& title, int page)
+{
+    dc.SelectObject(&fonts.header);
+    const CString headerText(kPrintedFromHeader);
+    const int headerX = CentredX(dc, pageWidth, headerText);
+    dc.TextOut(headerX, printer.baseline, headerText);
+    dc.SelectObject(&fonts.title);
+    dc.TextOut(headerX, printer.lineHeight + printer.baseline, title);
+    dc.SelectObject(&fonts.body[0]);
+    CString number;
+    number.Format("Page %d", page);
+    dc.TextOut(pageWidth - dc.GetTextExtent(number).cx - kPageNumberRight, printer.lineHeight * 2, number);
+}
+
+void PrintPageFooter(CDC& dc, TablePrinterFonts& fonts, const TablePaneStyle& printer, int pageWidth,
+                     int linesPerPage)
+{
+    dc.SelectObject(&fonts.header);
+    const CString footer(kFooterText);
+    dc.TextOut(CentredX(dc, pageWidth, footer), printer.lineHeight * (linesPerPage - 1), footer);
+}
+
 } // namespace
 
 void CTableMainWin::PrintTable()
@@ -92,21 +135,10 @@ void CTableMainWin::PrintTable()
         TablePrinterFonts fonts(dc);
         dc.StartDoc(kTablePrintDocumentName);
         CFont* previous = dc.SelectObject(&fonts.Widest(dc));
-        TablePaneStyle printer;
-        for (int i = 0; i < 3; ++i)
-            printer.fonts[i] = &fonts.body[i];
-        TEXTMETRIC metrics{};
-        dc.GetTextMetrics(&metrics);
-        printer.lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
-        printer.baseline = metrics.tmHeight - metrics.tmDescent;
-        printer.ascent = metrics.tmAscent;
-        printer.charWidth = std::max<int>(1, TablePrinterFonts::WidthOfA(dc, fonts.body[0]));
-        printer.background = PALETTERGB(255, 255, 255);
         const int pageWidth = dc.GetDeviceCaps(HORZRES);
-        const int tableWidth = m_table->GetTotalWidth() * printer.charWidth;
         const BYTE* header = m_table->GetHeader();
-        printer.leftMargin = GetTableLeftMargin(tableWidth, pageWidth, header ? header[kTableUpperEndPartByte] : 0,
-                                                kPrintMargin);
+        const TablePaneStyle printer = PrinterStyle(dc, fonts, pageWidth, m_table->GetTotalWidth(),
+                                                    header ? header[kTableUpperEndPartByte] : 0);
 
         const TableBands& bands = m_grid.GetBands();
         const int footnoteLines = HasFootnotes() ? static_cast<int>(m_footnotes.GetLines().size()) : 0;
@@ -120,23 +152,12 @@ void CTableMainWin::PrintTable()
         for (int page = 1; page <= plan.pageCount; ++page) {
             const int count = page == plan.pageCount ? plan.linesOnLastPage : plan.bodyLinesPerPage;
             dc.StartPage();
-            dc.SelectObject(&fonts.header);
-            const CString headerText(kPrintedFromHeader);
-            const int headerX = CentredX(dc, pageWidth, headerText);
-            dc.TextOut(headerX, printer.baseline, headerText);
-            dc.SelectObject(&fonts.title);
-            dc.TextOut(headerX, printer.lineHeight + printer.baseline, title);
-            dc.SelectObject(&fonts.body[0]);
-            CString number;
-            number.Format("Page %d", page);
-            dc.TextOut(pageWidth - dc.GetTextExtent(number).cx - kPageNumberRight, printer.lineHeight * 2, number);
+            PrintPageHeader(dc, fonts, printer, pageWidth, title, page);
             m_grid.PrintHeadings(dc, printer, kHeaderLines, titleX);
             const int lastY = m_grid.PrintRows(dc, printer, kHeaderLines, first, first + count);
             if (footnoteLines > 0)
                 m_footnotes.PrintFootnotes(dc, printer, lastY);
-            dc.SelectObject(&fonts.header);
-            const CString footer(kFooterText);
-            dc.TextOut(CentredX(dc, pageWidth, footer), printer.lineHeight * (plan.linesPerPage - 1), footer);
+            PrintPageFooter(dc, fonts, printer, pageWidth, plan.linesPerPage);
             dc.EndPage();
             first += count;
             // A limit of 0 prints every page.

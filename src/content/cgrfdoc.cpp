@@ -246,16 +246,25 @@ BOOL CGrfDocument::ReadContainer(CFile& file, BOOL full)
 bool CGrfDocument::DecodeHeader()
 {
     const ByteView view(m_buffer.data(), m_buffer.size());
-    const std::size_t end = view.Size();
+    return DecodeNames(view) && DecodeHotSpots(view) && DecodeLayers(view) && DecodeCaption(view) &&
+           DecodeStrings(view) && DecodePrintTextsAndPicture(view) && DecodeOverlayItems(view);
+}
+
+bool CGrfDocument::DecodeNames(const ByteView& view)
+{
     m_mediaNumber = view.U32(20);
     m_linkedArticle = view.U32(24);
-    if (const auto name = view.String(view.U32(28), end))
+    if (const auto name = view.String(view.U32(28), view.Size()))
         m_mapName = CString(*name);
-    const auto title = view.String(view.U32(36), end);
+    const auto title = view.String(view.U32(36), view.Size());
     if (!title)
         return false;
     m_title = CString(*title);
+    return true;
+}
 
+bool CGrfDocument::DecodeHotSpots(const ByteView& view)
+{
     const DWORD hotSpots = view.U32(44);
     const SHORT hotSpotCount = view.S16(52);
     if (hotSpotCount < 0 || !view.Has(hotSpots, kHotSpotSize * static_cast<std::size_t>(hotSpotCount)))
@@ -265,7 +274,11 @@ bool CGrfDocument::DecodeHeader()
         m_hotSpots.push_back({view.S16(at), view.S16(at + 2), view.S16(at + 4), view.S16(at + 6), view.U32(at + 8),
                               view.S16(at + 14)});
     }
+    return true;
+}
 
+bool CGrfDocument::DecodeLayers(const ByteView& view)
+{
     const DWORD layers = view.U32(54);
     const SHORT layerCount = view.S16(62);
     if (layerCount < 0 || !view.Has(layers, kLayerSize * static_cast<std::size_t>(layerCount)))
@@ -277,23 +290,33 @@ bool CGrfDocument::DecodeHeader()
             return false;
         m_layers.push_back({view.U32(at + 2), CString(*name), view.U32(at + 64), view.U32(at + 68)});
     }
+    return true;
+}
 
+bool CGrfDocument::DecodeCaption(const ByteView& view)
+{
     m_captionLength = static_cast<LONG>(view.U32(68));
-    if (!TextAt(view, view.U32(64), m_captionLength, m_caption))
-        return false;
+    return TextAt(view, view.U32(64), m_captionLength, m_caption);
+}
 
+bool CGrfDocument::DecodeStrings(const ByteView& view)
+{
     const SHORT stringCount = view.S16(72);
     if (stringCount < 0 || stringCount > kMaxStrings)
         return false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(stringCount); ++i) {
         const std::size_t entry = kStringEntries + kStringEntrySize * i;
-        const auto text = view.String(view.U32(entry + 4), end);
+        const auto text = view.String(view.U32(entry + 4), view.Size());
         if (!text)
             return false;
         m_stringWords.push_back(view.U32(entry));
         m_strings.emplace_back(*text);
     }
+    return true;
+}
 
+bool CGrfDocument::DecodePrintTextsAndPicture(const ByteView& view)
+{
     if (!TextAt(view, view.U32(374), static_cast<LONG>(view.U32(378)), m_firstPrintText) ||
         !TextAt(view, view.U32(382), static_cast<LONG>(view.U32(386)), m_secondPrintText))
         return false;
@@ -301,9 +324,11 @@ bool CGrfDocument::DecodeHeader()
     m_locatorOffset = view.U32(394);
     m_previewStart = view.U32(402);
     m_previewEnd = view.U32(410);
-    if (m_previewStart > m_previewEnd)
-        return false;
+    return m_previewStart <= m_previewEnd;
+}
 
+bool CGrfDocument::DecodeOverlayItems(const ByteView& view)
+{
     for (const GrfLayer& layer : m_layers) {
         if (layer.name != "MAP_OLAY" && layer.name != "TRA_OLAY")
             continue;
@@ -312,7 +337,7 @@ bool CGrfDocument::DecodeHeader()
         const std::size_t list = kItemLists + kItemListSize * layer.target;
         std::size_t cursor = view.U32(list);
         for (WORD item = 0, count = view.U16(list + 8); item < count; ++item) {
-            const auto name = view.String(cursor, end);
+            const auto name = view.String(cursor, view.Size());
             if (!name)
                 return false;
             cursor += name->size() + 1;

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+class ByteView;
+
 class CGrfDocument : public CObject {
     DECLARE_DYNAMIC(CGrfDocument)
 public:
@@ -107,7 +109,18 @@ public:
 private:
     void Reset();
     BOOL ReadContainer(CFile& file, BOOL full);
+    // The header's parts in file order; false at the first that is out of
+    // the container's bounds.
     bool DecodeHeader();
+    bool DecodeNames(const ByteView& view);
+    bool DecodeHotSpots(const ByteView& view);
+    bool DecodeLayers(const ByteView& view);
+    bool DecodeCaption(const ByteView& view);
+    bool DecodeStrings(const ByteView& view);
+    // The print texts, the linked article, the locator and the picture's range.
+    bool DecodePrintTextsAndPicture(const ByteView& view);
+    // The items of the map and travel overlay layers.
+    bool DecodeOverlayItems(const ByteView& view);
     int NamedStringCount() const;
     const GrfLayer* FindLayer(const char* name) const;
     DWORD BlockOffset() const;

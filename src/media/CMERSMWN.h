@@ -110,6 +110,12 @@ private:
 
     BOOL CreateButtons(const CRect& rect);
     BOOL ShowItem(std::unique_ptr<CReference> reference, bool followLink);
+    // The steps of ShowItem.
+    void ClearShownItem();
+    void ShowNoItem();
+    void MakeItemView(int type);
+    void ShowItemCaption();
+    void RevealItemView();
     BOOL ShowLinkedItem(DWORD linkedRin);
     void ShowTimeMedia();
     BOOL ShowOverlay(std::unique_ptr<CReference> reference);

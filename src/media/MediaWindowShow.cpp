@@ -61,19 +61,10 @@ BOOL CMediaResourceMainWin::ShowItem(std::unique_ptr<CReference> reference, bool
     if (!reference || IsRefusedTimeMedia(reference->GetType()))
         return FALSE;
     CWaitCursor wait;
-    DropView();
-    if (m_captionPane) {
-        m_captionPane->SetDocument(nullptr);
-        m_captionPane->ShowWindow(SW_HIDE);
-    }
-    m_document.reset();
-
+    ClearShownItem();
     auto document = std::make_unique<CGrfDocument>();
     if (!document->Load(*reference, FALSE)) {
-        UpdatePrinting();
-        LayOut();
-        Invalidate(TRUE);
-        ActivateSelf();
+        ShowNoItem();
         return FALSE;
     }
     // A pointer to another item: that item is shown, and a pointer it
@@ -84,6 +75,47 @@ BOOL CMediaResourceMainWin::ShowItem(std::unique_ptr<CReference> reference, bool
     m_document = std::move(document);
     UpdateWindow();
     const int type = reference->GetType();
+    MakeItemView(type);
+    UpdateCaptionPane();
+    reference.reset();
+    UpdatePrinting();
+    UpdateOverlays();
+    UpdatePalette();
+    LayOut();
+    ShowItemCaption();
+    UpdateStickyIcon();
+    UpdateWindow();
+    if (IsWindowVisible())
+        RevealItemView();
+    ActivateSelf();
+    if ((type & kMovieKinds) != 0)
+        ShowTimeMedia();
+    return TRUE;
+}
+
+void CMediaResourceMainWin::ClearShownItem()
+{
+    DropView();
+    if (m_captionPane) {
+        m_captionPane->SetDocument(nullptr);
+        m_captionPane->ShowWindow(SW_HIDE);
+    }
+    m_document.reset();
+}
+
+// The window without an item, after one failed to load.
+void CMediaResourceMainWin::ShowNoItem()
+{
+    UpdatePrinting();
+    LayOut();
+    Invalidate(TRUE);
+    ActivateSelf();
+}
+
+// A simulation opens hidden off the screen until the window shows it; a
+// picture or map gets its picture window; movies have neither.
+void CMediaResourceMainWin::MakeItemView(int type)
+{
     if (type == MEDIA_SIMULATION) {
         m_simulation = std::make_unique<CGrfSim>();
         m_simulation->Open(m_document.get(), this, CRect(-10000, -10000, 0, 0));
@@ -95,35 +127,30 @@ BOOL CMediaResourceMainWin::ShowItem(std::unique_ptr<CReference> reference, bool
         if (picture->Create(this, client.Width() - 150, client.Height() - 100, m_document.get()))
             m_pictureWindow = std::move(picture);
     }
-    UpdateCaptionPane();
-    reference.reset();
-    UpdatePrinting();
-    UpdateOverlays();
+}
 
-    UpdatePalette();
-    LayOut();
+void CMediaResourceMainWin::ShowItemCaption()
+{
     m_captionShown = TRUE;
     if (m_captionPane)
         m_captionPane->ShowWindow(SW_SHOW);
     if (CRollButton* button = GetButton(kCaptionButton))
         button->SetCheck(TRUE);
-    UpdateStickyIcon();
-    UpdateWindow();
-    if (IsWindowVisible()) {
-        {
-            CClientDC dc(this);
-            RealizeOwnPalette(&dc, FALSE, FALSE);
-        }
-        if (m_pictureWindow)
-            m_pictureWindow->ShowWindow(SW_SHOW);
-        else if (m_simulation)
-            m_simulation->Show(SW_SHOW);
-        PostTitle();
+}
+
+// The item's palette is realised before its view appears, then the title
+// is posted.
+void CMediaResourceMainWin::RevealItemView()
+{
+    {
+        CClientDC dc(this);
+        RealizeOwnPalette(&dc, FALSE, FALSE);
     }
-    ActivateSelf();
-    if ((type & kMovieKinds) != 0)
-        ShowTimeMedia();
-    return TRUE;
+    if (m_pictureWindow)
+        m_pictureWindow->ShowWindow(SW_SHOW);
+    else if (m_simulation)
+        m_simulation->Show(SW_SHOW);
+    PostTitle();
 }
 
 BOOL CMediaResourceMainWin::ShowLinkedItem(DWORD linkedRin)

@@ -176,26 +176,11 @@ void CMiniArticleThumbnail::LayoutLines(BOOL shrink)
     m_clientWidth = client.Width();
     m_clientHeight = client.Height();
     if (m_items.empty()) {
-        m_lines.clear();
-        m_topLine = m_bottomLine = 0;
-        m_laidOutWidth = m_clientWidth;
-        ShowVerticalBar(false);
-        m_layingOut = false;
-        Invalidate(TRUE);
+        ClearLines();
         return;
     }
     MeasureLineHeight();
-    {
-        CClientDC dc(this);
-        CFont* previous = dc.SelectObject(GetRegularFont());
-        m_lines = LayoutMiniArticle(m_items, m_clientWidth, m_lineHeight, kLeftMargin,
-                                    [&](const CString& text, MarkupFont font) {
-                                        dc.SelectObject(Font(font));
-                                        return static_cast<int>(dc.GetTextExtent(text).cx);
-                                    });
-        if (previous)
-            dc.SelectObject(previous);
-    }
+    WrapItems();
     m_laidOutWidth = m_clientWidth;
     const int lineCount = GetLineCount();
     m_topLine = 0;
@@ -203,17 +188,8 @@ void CMiniArticleThumbnail::LayoutLines(BOOL shrink)
     // A view of one line still shows a longer text, a line at a time.
     m_bottomLine = m_clientHeight >= lineCount * m_lineHeight ? lineCount
                                                               : std::max(1, m_clientHeight / m_lineHeight - 1);
-    if (shrink && lineCount < (m_clientHeight - m_lineHeight) / m_lineHeight) {
-        int newWidth = m_clientWidth;
-        int newHeight = lineCount * m_lineHeight;
-        if (GetStyle() & WS_BORDER) {
-            newWidth += 2 * (GetBorderWidth() + 1);
-            newHeight += 2 * (GetBorderWidth() + 1);
-        }
-        SetWindowPos(&wndTop, 0, 0, newWidth, newHeight, SWP_NOMOVE | SWP_SHOWWINDOW);
-        GetClientRect(&client);
-        m_clientHeight = client.Height();
-    }
+    if (shrink && lineCount < (m_clientHeight - m_lineHeight) / m_lineHeight)
+        ShrinkToLines(lineCount);
     const bool barNeeded = m_bottomLine < lineCount;
     const bool barChanged = m_hasVerticalBar && ((GetStyle() & WS_VSCROLL) != 0) != barNeeded;
     ShowVerticalBar(barNeeded);
@@ -232,6 +208,44 @@ void CMiniArticleThumbnail::LayoutLines(BOOL shrink)
         Invalidate(TRUE);
         UpdateWindow();
     }
+}
+
+void CMiniArticleThumbnail::ClearLines()
+{
+    m_lines.clear();
+    m_topLine = m_bottomLine = 0;
+    m_laidOutWidth = m_clientWidth;
+    ShowVerticalBar(false);
+    m_layingOut = false;
+    Invalidate(TRUE);
+}
+
+void CMiniArticleThumbnail::WrapItems()
+{
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(GetRegularFont());
+    m_lines = LayoutMiniArticle(m_items, m_clientWidth, m_lineHeight, kLeftMargin,
+                                [&](const CString& text, MarkupFont font) {
+                                    dc.SelectObject(Font(font));
+                                    return static_cast<int>(dc.GetTextExtent(text).cx);
+                                });
+    if (previous)
+        dc.SelectObject(previous);
+}
+
+// The window shrinks to its lines (and its border), keeping its place.
+void CMiniArticleThumbnail::ShrinkToLines(int lineCount)
+{
+    int newWidth = m_clientWidth;
+    int newHeight = lineCount * m_lineHeight;
+    if (GetStyle() & WS_BORDER) {
+        newWidth += 2 * (GetBorderWidth() + 1);
+        newHeight += 2 * (GetBorderWidth() + 1);
+    }
+    SetWindowPos(&wndTop, 0, 0, newWidth, newHeight, SWP_NOMOVE | SWP_SHOWWINDOW);
+    CRect client;
+    GetClientRect(&client);
+    m_clientHeight = client.Height();
 }
 
 int CMiniArticleThumbnail::OnCreate(LPCREATESTRUCT cs)

@@ -107,6 +107,11 @@ private:
     void ApplyDisplay(CDC& dc, UINT attributes);
     static CFont* Font(MarkupFont font);
     void MeasureLineHeight();
+    // The steps of LayoutLines: no items, the items wrapped at the client
+    // width, the window shrunk to its lines.
+    void ClearLines();
+    void WrapItems();
+    void ShrinkToLines(int lineCount);
     void Shift(int lines);
     void ShowVerticalBar(bool shown);
     CRect ItemRowRect(std::size_t item) const;

@@ -192,15 +192,7 @@ void CTextThumbnail::SizeToText()
             token.MakeUpper();
         else if (i == m_titleWordCount)
             dc.SelectObject(GetRegularFont());
-        CSize size = dc.GetTextExtent(token);
-        if (size.cx > 0.97 * width - 12) {
-            token = Hyphenate(token, text, static_cast<int>(0.95 * width - 12) - x, &dc);
-            if (m_titleWordCount > i) {
-                ++m_titleWordCount;
-                token.MakeUpper();
-            }
-            size = dc.GetTextExtent(token);
-        }
+        CSize size = FitOverlongToken(token, text, i, x, width, &dc);
         const bool full = x + size.cx >= 0.95 * width - 3 && y + lineHeight >= height;
         if (full) {
             token = "...";
@@ -225,6 +217,73 @@ void CTextThumbnail::SizeToText()
     SetSize(y + lastHeight + 7, m_widestLine);
 }
 
+// Where the title is being written: the pen, and where the last word ended.
+struct CTextThumbnail::TitlePen {
+    int x = kLeft;
+    int y = kTop;
+    int lineHeight = 0;
+    int previousEnd = kLeft;
+
+    void NewLine()
+    {
+        x = kLeft;
+        y += lineHeight;
+    }
+};
+
+CSize CTextThumbnail::FitOverlongToken(CString& token, CString& text, int i, int x, double width, CDC* dc)
+{
+    CSize size = dc->GetTextExtent(token);
+    if (size.cx > 0.97 * width - 12) {
+        token = Hyphenate(token, text, static_cast<int>(0.95 * width - 12) - x, dc);
+        if (m_titleWordCount > i) {
+            ++m_titleWordCount;
+            token.MakeUpper();
+        }
+        size = dc->GetTextExtent(token);
+    }
+    return size;
+}
+
+void CTextThumbnail::JoinFollowingComma(CString& token, CString& text)
+{
+    if (text.Left(3).Find(',') < 0)
+        return;
+    CString peek = text;
+    const CString next = NextToken(peek);
+    if (!next.IsEmpty() && next[0] == ',') {
+        text = peek;
+        token += ", ";
+    }
+}
+
+void CTextThumbnail::StyleTitleWord(CString& token, int i, CDC* dc, TitlePen& pen)
+{
+    if (i < m_titleWordCount) {
+        token.MakeUpper();
+    } else if (i == m_titleWordCount) {
+        dc->SelectObject(GetRegularFont());
+        if (token == ",")
+            pen.x = pen.previousEnd;
+    }
+}
+
+CSize CTextThumbnail::WrapToken(CString& token, CString& text, int i, TitlePen& pen, double width, CDC* dc,
+                                CSize size)
+{
+    if (0.95 * width - pen.x < 0.2 * width || i <= m_titleWordCount) {
+        pen.NewLine();
+        return size;
+    }
+    const int whole = size.cx;
+    token = Hyphenate(token, text, static_cast<int>(0.95 * width - pen.x), dc);
+    token.TrimRight();
+    size = dc->GetTextExtent(token);
+    if (size.cx >= whole)
+        pen.NewLine();
+    return size;
+}
+
 void CTextThumbnail::DrawTitle(const CString& given, CDC* dc)
 {
     if (given.IsEmpty())
@@ -237,15 +296,9 @@ void CTextThumbnail::DrawTitle(const CString& given, CDC* dc)
     const int height = limits.bottom;
 
     CFont* old = dc->SelectObject(GetBoldFont());
-    const int lineHeight = LineHeightOf(dc);
+    TitlePen pen;
+    pen.lineHeight = LineHeightOf(dc);
     const int spacing = static_cast<int>(0.75 * dc->GetTextExtent(CString("r")).cx);
-    int x = kLeft;
-    int y = kTop;
-    int previousEnd = x;
-    const auto newLine = [&] {
-        x = kLeft;
-        y += lineHeight;
-    };
     for (int i = 0; !text.IsEmpty();) {
         CString token = NextToken(text);
         if (token.IsEmpty())
@@ -253,54 +306,24 @@ void CTextThumbnail::DrawTitle(const CString& given, CDC* dc)
         if (token == " ")
             continue;
         token.Trim();
-        if (text.Left(3).Find(',') >= 0) {
-            CString peek = text;
-            const CString next = NextToken(peek);
-            if (!next.IsEmpty() && next[0] == ',') {
-                text = peek;
-                token += ", ";
-            }
-        }
-        if (i < m_titleWordCount) {
-            token.MakeUpper();
-        } else if (i == m_titleWordCount) {
-            dc->SelectObject(GetRegularFont());
-            if (token == ",")
-                x = previousEnd;
-        }
-        CSize size = dc->GetTextExtent(token);
-        if (size.cx > 0.97 * width - 12) {
-            token = Hyphenate(token, text, static_cast<int>(0.95 * width - 12) - x, dc);
-            if (m_titleWordCount > i) {
-                ++m_titleWordCount;
-                token.MakeUpper();
-            }
-            size = dc->GetTextExtent(token);
-        }
-        const bool full = x + size.cx > 0.95 * width - 12 && y + size.cy + 4 >= height;
+        JoinFollowingComma(token, text);
+        StyleTitleWord(token, i, dc, pen);
+        CSize size = FitOverlongToken(token, text, i, pen.x, width, dc);
+        const bool full = pen.x + size.cx > 0.95 * width - 12 && pen.y + size.cy + 4 >= height;
         if (full) {
             token = "...";
             text.Empty();
             size = dc->GetTextExtent(token);
-        } else if (x + size.cx > 0.97 * width) {
-            if (0.95 * width - x < 0.2 * width || i <= m_titleWordCount) {
-                newLine();
-            } else {
-                const int whole = size.cx;
-                token = Hyphenate(token, text, static_cast<int>(0.95 * width - x), dc);
-                token.TrimRight();
-                size = dc->GetTextExtent(token);
-                if (size.cx >= whole)
-                    newLine();
-            }
+        } else if (pen.x + size.cx > 0.97 * width) {
+            size = WrapToken(token, text, i, pen, width, dc, size);
         }
-        dc->TextOut(x, y, token);
-        previousEnd = x + size.cx;
+        dc->TextOut(pen.x, pen.y, token);
+        pen.previousEnd = pen.x + size.cx;
         if (m_hyphenated) {
-            newLine();
+            pen.NewLine();
             m_hyphenated = false;
         } else {
-            x += size.cx + spacing;
+            pen.x += size.cx + spacing;
         }
         ++i;
     }

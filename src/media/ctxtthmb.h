@@ -67,6 +67,20 @@ private:
     // Hyphenates through the shared rule, measuring with `dc`.
     CString Hyphenate(const CString& token, CString& rest, int room, CDC* dc);
 
+    // The steps of writing the title.
+    struct TitlePen;
+    // A token wider than any line, hyphenated to the room left after `x`;
+    // a split title word leaves one more title word. Returns its extent.
+    CSize FitOverlongToken(CString& token, CString& text, int i, int x, double width, CDC* dc);
+    // A comma that follows the token closely is written with it.
+    void JoinFollowingComma(CString& token, CString& text);
+    // Title words in upper case; the first word after them in regular type,
+    // a comma there kept against the title.
+    void StyleTitleWord(CString& token, int i, CDC* dc, TitlePen& pen);
+    // A token that runs past the line's end: a new line, or hyphenated where
+    // enough of the line is left (a new line still when that saved nothing).
+    CSize WrapToken(CString& token, CString& text, int i, TitlePen& pen, double width, CDC* dc, CSize size);
+
     CString m_title;
     CString m_givenTitle;
     bool m_hyphenated = false;

@@ -32,6 +32,8 @@ const Procedure kOneLineProcedures[] = {
     {"src/platform/ui/EditMessages.cpp", "LRESULT CEdit::HandleMessage(UINT message"},
     {"src/platform/ui/RichEditMessages.cpp", "LRESULT CRichEditCtrl::HandleMessage(UINT message"},
     {"src/platform/ui/ListBoxMessages.cpp", "bool CListBox::HandleListMessage(UINT message"},
+    {"src/platform/ui/CWndDispatch.cpp", "BOOL CWnd::DispatchStandard(UINT message"},
+    {"src/platform/ui/CWndDispatch.cpp", "BOOL CWnd::DispatchChildrenAndMenus(UINT message"},
 };
 
 std::string Trimmed(const std::string& line)

@@ -127,6 +127,11 @@ private:
     // Cuts the table after the element's lines and stamps them with the
     // element's place and line count.
     int Finish(int first, int count, int s, int e, int elementCount);
+    // Moves the text beside a thumbnail at the right out of its way.
+    void MakeRoomForRightThumbnail(int first, int thumbnailLines, int thumbnailWidth);
+    // Adds an empty line after the element's `made` lines (counting it);
+    // false when the table is full.
+    bool AddBlankLine(int first, int& made, DWORD end, const FormatRunCursor& runs, const CHitList* hits, int s);
 
     // Where the last element laid out left the format runs of its section,
     // so that the next element of that section goes on from there.

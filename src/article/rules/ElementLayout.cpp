@@ -34,6 +34,73 @@ DWORD FindLineBreak(const char* text, DWORD lineStart, DWORD fitEnd, DWORD end)
     return std::max(breakAt, lineStart + 1);
 }
 
+// Where the first line of an element and the lines after it start: at the
+// margin, moved in by the indent range that covers an indented element.
+struct LineStarts {
+    int first;
+    int continuation;
+};
+
+LineStarts ElementLineStarts(const CArticleSection& section, const ArticleElementCursor& element, int e, int margin,
+                             ArticleTextMetrics& metrics)
+{
+    LineStarts starts{margin, margin};
+    if (!element.IsIndented())
+        return starts;
+    const int space = metrics.GetDefaultSpaceWidth();
+    for (int r = 0; r < section.GetIndentCount(); ++r) {
+        const ArticleIndentRange range = section.GetIndentRange(r);
+        if (range.lastElement < e)
+            continue;
+        if (range.firstElement <= e) {
+            starts.first += space * range.firstLineIndent;
+            starts.continuation += space * range.continuationIndent;
+        }
+        break;
+    }
+    return starts;
+}
+
+// The characters of the line that starts at `pos`, at `x`, and its width. A
+// preformatted element is one line as wide as its characters in the fixed
+// font; the last line the table takes holds the rest of the element.
+CArticleLayout::Fit MeasureLine(const CArticleSection& section, const ArticleElementCursor& element,
+                                const FormatRunCursor& runs, const char* text, DWORD pos, DWORD end, int x, int width,
+                                bool lastLine, ArticleTextMetrics& metrics)
+{
+    CArticleLayout::Fit line{end - pos, 0};
+    if (element.IsPreformatted()) {
+        line.width = metrics.GetCharWidth(kFontFixed, ' ') * static_cast<int>(element.GetTextLength());
+    } else if (lastLine) {
+        line.width = CArticleLayout::MeasureText(section, runs, pos, end, metrics);
+    } else {
+        const CArticleLayout::Fit fit =
+            x < width ? CArticleLayout::FitText(width - x, text + pos, end - pos, runs, pos, metrics, false)
+                      : CArticleLayout::Fit{};
+        line.width = fit.width;
+        if (fit.characters < line.characters) {
+            const DWORD fitEnd = pos + fit.characters;
+            const DWORD breakAt = FindLineBreak(text, pos, fitEnd, end);
+            if (breakAt < fitEnd)
+                line.width -= CArticleLayout::MeasureText(section, runs, breakAt, fitEnd, metrics);
+            else
+                line.width += CArticleLayout::MeasureText(section, runs, fitEnd, breakAt, metrics);
+            line.characters = breakAt - pos;
+        }
+    }
+    return line;
+}
+
+void WriteTextLine(ArticleLine& line, DWORD offset, DWORD characters, int x, const FormatRunCursor& runs, int hit)
+{
+    line.offset = offset;
+    line.characters = characters;
+    line.x = x;
+    line.run = runs.GetIndex();
+    line.runStart = runs.GetStart();
+    line.hit = hit;
+}
+
 } // namespace
 
 int CArticleLayout::LayoutElement(const CArticleDocument& document, const CArticleSection& section,
@@ -60,23 +127,8 @@ int CArticleLayout::LayoutElement(const CArticleDocument& document, const CArtic
     FormatRunCursor runs = samePlace ? FormatRunCursor(section, m_runPlace.run, m_runPlace.runStart, start)
                                      : FormatRunCursor(section, start);
     const CHitList* hits = document.GetHitList();
-
     const int margin = GetIconMargin();
-    int firstX = margin;
-    int continuationX = margin;
-    if (element.IsIndented()) {
-        const int space = metrics.GetDefaultSpaceWidth();
-        for (int r = 0; r < section.GetIndentCount(); ++r) {
-            const ArticleIndentRange range = section.GetIndentRange(r);
-            if (range.lastElement < e)
-                continue;
-            if (range.firstElement <= e) {
-                firstX += space * range.firstLineIndent;
-                continuationX += space * range.continuationIndent;
-            }
-            break;
-        }
-    }
+    const LineStarts starts = ElementLineStarts(section, element, e, margin, metrics);
     const bool centred = element.IsCentred() && !element.IsMediaItem();
 
     int made = 0;
@@ -89,63 +141,41 @@ int CArticleLayout::LayoutElement(const CArticleDocument& document, const CArtic
         }
         const int hit = FindHit(hits, s, pos, index);
         ArticleLine& line = LineAt(index);
-        const int x = (made == 0 ? firstX : continuationX) + (made < thumbnailLines ? line.x : 0);
-
-        DWORD count = end - pos;
-        int lineWidth = 0;
-        if (element.IsPreformatted()) {
-            lineWidth = metrics.GetCharWidth(kFontFixed, ' ') * static_cast<int>(element.GetTextLength());
-        } else if (index == kMaxArticleLines - 1) {
-            lineWidth = MeasureText(section, runs, pos, end, metrics);
-        } else {
-            const Fit fit = x < width ? FitText(width - x, text + pos, end - pos, runs, pos, metrics, false) : Fit{};
-            lineWidth = fit.width;
-            if (fit.characters < count) {
-                const DWORD fitEnd = pos + fit.characters;
-                const DWORD breakAt = FindLineBreak(text, pos, fitEnd, end);
-                if (breakAt < fitEnd)
-                    lineWidth -= MeasureText(section, runs, breakAt, fitEnd, metrics);
-                else
-                    lineWidth += MeasureText(section, runs, fitEnd, breakAt, metrics);
-                count = breakAt - pos;
-            }
-        }
-
-        line.offset = pos;
-        line.characters = count;
-        line.x = x;
-        line.run = runs.GetIndex();
-        line.runStart = runs.GetStart();
-        line.hit = hit;
-        if (centred && m_iconWidth + lineWidth + 2 < width)
-            line.x = (width - lineWidth + margin) / 2;
-        pos += count;
+        const int x = (made == 0 ? starts.first : starts.continuation) + (made < thumbnailLines ? line.x : 0);
+        const Fit extent =
+            MeasureLine(section, element, runs, text, pos, end, x, width, index == kMaxArticleLines - 1, metrics);
+        WriteTextLine(line, pos, extent.characters, x, runs, hit);
+        if (centred && m_iconWidth + extent.width + 2 < width)
+            line.x = (width - extent.width + margin) / 2;
+        pos += extent.characters;
         runs.MoveTo(pos);
     }
 
-    if (thumbnailLines > 0 && m_lines[static_cast<std::size_t>(first)].IsThumbnailAtRight()) {
-        for (int i = 0; i < thumbnailLines; ++i)
-            m_lines[static_cast<std::size_t>(first + i)].x -= thumbnail.width + 5;
-    }
-    const auto addBlankLine = [&] {
-        if (first + made >= kMaxArticleLines)
-            return false;
-        ArticleLine& line = LineAt(first + made);
-        line.offset = end;
-        line.characters = 0;
-        line.x = margin;
-        line.run = runs.GetIndex();
-        line.runStart = runs.GetStart();
-        line.hit = FindHit(hits, s, end, first + made);
-        ++made;
-        return true;
-    };
+    if (thumbnailLines > 0 && m_lines[static_cast<std::size_t>(first)].IsThumbnailAtRight())
+        MakeRoomForRightThumbnail(first, thumbnailLines, thumbnail.width);
     if (!full && !element.HasNoBlankLine())
-        full = !addBlankLine();
+        full = !AddBlankLine(first, made, end, runs, hits, s);
     while (!full && made < thumbnailLines)
-        full = !addBlankLine();
+        full = !AddBlankLine(first, made, end, runs, hits, s);
     m_runPlace = {s, text, runs.GetIndex(), runs.GetStart()};
     return Finish(first, made, s, e, elementCount);
+}
+
+void CArticleLayout::MakeRoomForRightThumbnail(int first, int thumbnailLines, int thumbnailWidth)
+{
+    for (int i = 0; i < thumbnailLines; ++i)
+        m_lines[static_cast<std::size_t>(first + i)].x -= thumbnailWidth + 5;
+}
+
+bool CArticleLayout::AddBlankLine(int first, int& made, DWORD end, const FormatRunCursor& runs, const CHitList* hits,
+                                  int s)
+{
+    if (first + made >= kMaxArticleLines)
+        return false;
+    ArticleLine& line = LineAt(first + made);
+    WriteTextLine(line, end, 0, GetIconMargin(), runs, FindHit(hits, s, end, first + made));
+    ++made;
+    return true;
 }
 
 CArticleLayout::Fit CArticleLayout::FitText(int available, const char* text, DWORD length, FormatRunCursor runs,

@@ -166,97 +166,137 @@ private:
     std::vector<std::pair<DWORD, char>> m_markers;
 };
 
+// One display line as it is laid out: the cell and text offset reached,
+// the current font, and the items made so far.
+class RowLayout {
+public:
+    RowLayout(const TableStreams& table, DWORD offset, int scroll)
+        : m_table(table), m_text(table.GetText()), m_firstWidth(table.GetColumnWidth(0)), m_scroll(scroll),
+          m_offset(offset)
+    {
+    }
+
+    void Code(int index)
+    {
+        const BYTE code = m_table.GetCode(index);
+        const int count = CountOf(code);
+        switch (KindOf(code)) {
+        case kBlank: m_column += count; break;
+        case kRun:
+        case kLastRun: PlaceRun(index, count); break;
+        default: Control(code); break;
+        }
+    }
+
+    std::vector<TableRowItem> TakeItems() { return std::move(m_items); }
+
+private:
+    void AddText(int cell, DWORD from, DWORD count, bool grid, bool first)
+    {
+        TableRowItem item;
+        item.font = m_font;
+        item.cell = cell;
+        item.textOffset = from;
+        item.text = m_text.Take(from, count);
+        item.grid = grid;
+        item.firstColumn = first;
+        if (!item.text.empty())
+            m_items.push_back(std::move(item));
+    }
+
+    void Advance(int cells)
+    {
+        m_column += cells;
+        m_offset += static_cast<DWORD>(cells);
+    }
+
+    // A run in a spanning range is drawn where it stands; a grid run is cut
+    // into its part in the first column and the part of the scrolled columns.
+    void PlaceRun(int index, int count)
+    {
+        if (count == 0)
+            return;
+        if (m_table.IsInSpanningRange(index)) {
+            AddText(m_column, m_offset, static_cast<DWORD>(count), false, false);
+            Advance(count);
+            return;
+        }
+        int remaining = count;
+        const int inFirst = std::clamp(m_firstWidth - m_column, 0, remaining);
+        if (inFirst > 0) {
+            AddText(m_column, m_offset, static_cast<DWORD>(inFirst), true, true);
+            Advance(inFirst);
+            remaining -= inFirst;
+        }
+        if (remaining > 0) {
+            PlaceScrolledPart(remaining);
+            Advance(remaining);
+        }
+    }
+
+    // What of a grid run beyond the first column is not scrolled away,
+    // shifted left by the scroll.
+    void PlaceScrolledPart(int remaining)
+    {
+        const int visibleFrom = m_firstWidth + m_scroll;
+        if (visibleFrom >= m_column + remaining)
+            return;
+        if (visibleFrom > m_column) {
+            const int skipped = visibleFrom - m_column;
+            AddText(m_firstWidth, m_offset + static_cast<DWORD>(skipped), static_cast<DWORD>(remaining - skipped),
+                    true, false);
+        } else {
+            AddText(m_column - m_scroll, m_offset, static_cast<DWORD>(remaining), true, false);
+        }
+    }
+
+    // Arguments beyond the eight font kinds and markers are ignored.
+    void Control(BYTE code)
+    {
+        switch (SubCodeOf(code)) {
+        case kFontChange:
+            if (ArgumentOf(code) < 8) {
+                const int kind = kFontKinds[ArgumentOf(code)];
+                m_font = kind == 1 ? kTableBold : kind >= 2 && kind <= 4 ? kTableItalic : kTableRegular;
+            }
+            break;
+        case kMarker:
+            if (ArgumentOf(code) < 8)
+                m_text.PutMarker(m_offset, kMarkers[ArgumentOf(code)]);
+            break;
+        case kRule: AddRule(); break;
+        default: break;
+        }
+    }
+
+    void AddRule()
+    {
+        TableRowItem rule;
+        rule.kind = TableRowItem::Rule;
+        rule.cell = 0;
+        rule.ruleEnd = m_table.GetTotalWidth() - m_scroll + m_column;
+        m_items.push_back(rule);
+    }
+
+    const TableStreams& m_table;
+    RowText m_text;
+    const int m_firstWidth;
+    const int m_scroll;
+    std::vector<TableRowItem> m_items;
+    int m_column = 0;
+    DWORD m_offset;
+    int m_font = kTableRegular;
+};
+
 } // namespace
 
 std::vector<TableRowItem> LayOutTableRow(const TableStreams& table, const TableLine& line, int scroll)
 {
-    std::vector<TableRowItem> items;
-    RowText text(table.GetText());
-    const int firstWidth = table.GetColumnWidth(0);
-    int column = 0;
-    DWORD offset = line.start.text;
-    int font = kTableRegular;
-    const auto addText = [&](int cell, DWORD from, DWORD count, bool grid, bool first) {
-        TableRowItem item;
-        item.font = font;
-        item.cell = cell;
-        item.textOffset = from;
-        item.text = text.Take(from, count);
-        item.grid = grid;
-        item.firstColumn = first;
-        if (!item.text.empty())
-            items.push_back(std::move(item));
-    };
-
+    RowLayout row(table, line.start.text, scroll);
     const int end = std::min<int>(line.end.code, table.GetCodeCount());
-    for (int index = line.start.code; index < end; ++index) {
-        const BYTE code = table.GetCode(index);
-        const int count = CountOf(code);
-        switch (KindOf(code)) {
-        case kBlank:
-            column += count;
-            break;
-        case kRun:
-        case kLastRun: {
-            if (count == 0)
-                break;
-            if (table.IsInSpanningRange(index)) {
-                addText(column, offset, static_cast<DWORD>(count), false, false);
-                column += count;
-                offset += static_cast<DWORD>(count);
-                break;
-            }
-            int remaining = count;
-            const int inFirst = std::clamp(firstWidth - column, 0, remaining);
-            if (inFirst > 0) {
-                addText(column, offset, static_cast<DWORD>(inFirst), true, true);
-                column += inFirst;
-                offset += static_cast<DWORD>(inFirst);
-                remaining -= inFirst;
-            }
-            if (remaining > 0) {
-                const int visibleFrom = firstWidth + scroll;
-                if (visibleFrom < column + remaining) {
-                    if (visibleFrom > column) {
-                        const int skipped = visibleFrom - column;
-                        addText(firstWidth, offset + static_cast<DWORD>(skipped),
-                                static_cast<DWORD>(remaining - skipped), true, false);
-                    } else {
-                        addText(column - scroll, offset, static_cast<DWORD>(remaining), true, false);
-                    }
-                }
-                column += remaining;
-                offset += static_cast<DWORD>(remaining);
-            }
-            break;
-        }
-        default:
-            switch (SubCodeOf(code)) {
-            case kFontChange:
-                // Arguments beyond the eight font kinds are ignored.
-                if (ArgumentOf(code) < 8) {
-                    const int kind = kFontKinds[ArgumentOf(code)];
-                    font = kind == 1 ? kTableBold : kind >= 2 && kind <= 4 ? kTableItalic : kTableRegular;
-                }
-                break;
-            case kMarker:
-                if (ArgumentOf(code) < 8)
-                    text.PutMarker(offset, kMarkers[ArgumentOf(code)]);
-                break;
-            case kRule: {
-                TableRowItem rule;
-                rule.kind = TableRowItem::Rule;
-                rule.cell = 0;
-                rule.ruleEnd = table.GetTotalWidth() - scroll + column;
-                items.push_back(rule);
-                break;
-            }
-            default:
-                break;
-            }
-        }
-    }
-    return items;
+    for (int index = line.start.code; index < end; ++index)
+        row.Code(index);
+    return row.TakeItems();
 }
 
 std::vector<TableCharCell> GetTableRowCells(const TableStreams& table, const TableLine& line, int scroll)

@@ -339,6 +339,57 @@ BOOL CZozuZavadavDataBase::WriteMergedFile(const CString& path)
     return TRUE;
 }
 
+namespace {
+
+// The offsets of the merged file's records in each filter list they belong
+// to; lines that are no record are passed over.
+void GatherFilterLists(CStdioFile& merged, std::vector<std::vector<LONG>>& lists)
+{
+    lists.resize(zozu::kFilterListCount);
+    CString line;
+    for (ULONGLONG start = merged.GetPosition(); merged.ReadString(line); start = merged.GetPosition()) {
+        if (line.GetLength() < 3 || line[0] < '1' || line[0] > '8' || line[1] < '0' || line[1] > '9' ||
+            line[2] < '0' || line[2] > '9')
+            continue;
+        const int code = (line[1] - '0') * 10 + (line[2] - '0');
+        if (code < 1 || code > 10 || start > 0x7FFFFFFF)
+            continue;
+        for (int list : zozu::FilterListsOfRecord(line[0] - '0', code))
+            lists[static_cast<std::size_t>(list)].push_back(static_cast<LONG>(start));
+    }
+}
+
+// The index text: the lists back to back, each ended by "-1", then the
+// directory "start|count" and its offset; false when the lists outgrow the
+// offset's 31 bits.
+bool FormatFilterIndex(const std::vector<std::vector<LONG>>& lists, std::string& text)
+{
+    std::vector<ZozuZavadavFilterList> directory;
+    char number[16];
+    for (const std::vector<LONG>& list : lists) {
+        directory.push_back({static_cast<LONG>(text.size()), static_cast<LONG>(list.size())});
+        for (LONG offset : list) {
+            const auto end = std::to_chars(number, number + sizeof number, offset).ptr;
+            text.append(number, end).append("\r\n");
+        }
+        text.append("-1\r\n");
+    }
+    const std::size_t directoryOffset = text.size();
+    if (directoryOffset > 0x7FFFFFFF)
+        return false;
+    for (const ZozuZavadavFilterList& entry : directory) {
+        CString line;
+        line.Format("%d|%d\r\n", entry.start, entry.count);
+        text.append(line.GetString());
+    }
+    BYTE offsetBytes[4];
+    WriteLE32(offsetBytes, static_cast<DWORD>(directoryOffset));
+    text.append(reinterpret_cast<const char*>(offsetBytes), sizeof offsetBytes);
+    return true;
+}
+
+} // namespace
+
 BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CString& filterPath)
 {
     CStdioFile merged;
@@ -347,43 +398,12 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
     std::vector<std::vector<LONG>> lists;
     std::string text;
     try {
-        lists.resize(zozu::kFilterListCount);
-        CString line;
-        for (ULONGLONG start = merged.GetPosition(); merged.ReadString(line); start = merged.GetPosition()) {
-            if (line.GetLength() < 3 || line[0] < '1' || line[0] > '8' || line[1] < '0' || line[1] > '9' ||
-                line[2] < '0' || line[2] > '9')
-                continue;
-            const int code = (line[1] - '0') * 10 + (line[2] - '0');
-            if (code < 1 || code > 10 || start > 0x7FFFFFFF)
-                continue;
-            for (int list : zozu::FilterListsOfRecord(line[0] - '0', code))
-                lists[static_cast<std::size_t>(list)].push_back(static_cast<LONG>(start));
-        }
+        GatherFilterLists(merged, lists);
         merged.Close();
-
-        std::vector<ZozuZavadavFilterList> directory;
-        char number[16];
-        for (const std::vector<LONG>& list : lists) {
-            directory.push_back({static_cast<LONG>(text.size()), static_cast<LONG>(list.size())});
-            for (LONG offset : list) {
-                const auto end = std::to_chars(number, number + sizeof number, offset).ptr;
-                text.append(number, end).append("\r\n");
-            }
-            text.append("-1\r\n");
-        }
-        const std::size_t directoryOffset = text.size();
-        if (directoryOffset > 0x7FFFFFFF) {
+        if (!FormatFilterIndex(lists, text)) {
             Report(kIndexMemoryMessage, MB_ICONERROR);
             return FALSE;
         }
-        for (const ZozuZavadavFilterList& entry : directory) {
-            CString line;
-            line.Format("%d|%d\r\n", entry.start, entry.count);
-            text.append(line.GetString());
-        }
-        BYTE offsetBytes[4];
-        WriteLE32(offsetBytes, static_cast<DWORD>(directoryOffset));
-        text.append(reinterpret_cast<const char*>(offsetBytes), sizeof offsetBytes);
     } catch (const std::bad_alloc&) {
         Report(kIndexMemoryMessage, MB_ICONERROR);
         return FALSE;
@@ -391,7 +411,11 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
         ReportFileError(e);
         return FALSE;
     }
+    return WriteIndexFile(filterPath, text);
+}
 
+BOOL CZozuZavadavDataBase::WriteIndexFile(const CString& filterPath, const std::string& text)
+{
     CFile out;
     try {
         if (!out.Open(filterPath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
@@ -409,6 +433,123 @@ BOOL CZozuZavadavDataBase::WriteFilterIndex(const CString& mergedPath, const CSt
     return TRUE;
 }
 
+namespace {
+
+// The directory's offset, from the file's last four bytes; false when the
+// file is too short or the directory is out of place or too long.
+bool ReadDirectoryOffset(CFile& filter, ULONGLONG length, ULONGLONG& directoryOffset)
+{
+    if (length < 4)
+        return false;
+    const std::string tail = ReadBytesAt(filter, length - 4, 4);
+    if (tail.size() != 4)
+        return false;
+    directoryOffset = ReadLE32(reinterpret_cast<const BYTE*>(tail.data()));
+    return directoryOffset <= length - 4 && length - 4 - directoryOffset <= 64 * 1024;
+}
+
+// The directory: exactly 107 lines "start|count", nothing after.
+bool ParseDirectory(const std::string& directory, std::vector<ZozuZavadavFilterList>& read)
+{
+    std::size_t at = 0;
+    for (int i = 0; i < zozu::kFilterListCount; ++i) {
+        const std::size_t end = directory.find("\r\n", at);
+        const std::size_t bar = directory.find('|', at);
+        if (end == std::string::npos || bar == std::string::npos || bar > end)
+            return false;
+        ZozuZavadavFilterList entry;
+        if (!ParseNumber(std::string_view(directory).substr(at, bar - at), entry.start) ||
+            !ParseNumber(std::string_view(directory).substr(bar + 1, end - bar - 1), entry.count) ||
+            entry.start < 0 || entry.count < 0)
+            return false;
+        read.push_back(entry);
+        at = end + 2;
+    }
+    return at == directory.size();
+}
+
+// A list's last offset: the line before its "-1", in `end`, the last
+// `window` bytes of a list `listLength` long.
+bool ReadLastOffset(const std::string& end, ULONGLONG window, ULONGLONG listLength, LONG& offset)
+{
+    const std::string body = end.substr(0, end.size() - 4);
+    if (body.size() < 3 || body.compare(body.size() - 2, 2, "\r\n") != 0)
+        return false;
+    const std::size_t lineStart = body.rfind("\r\n", body.size() - 3);
+    if (lineStart == std::string::npos && window != listLength)
+        return false;
+    const std::size_t first = lineStart == std::string::npos ? 0 : lineStart + 2;
+    return ParseNumber(std::string_view(body).substr(first, body.size() - 2 - first), offset) && offset >= 0;
+}
+
+// The lists lie back to back from the file's start, each ended by "-1"; an
+// empty one is that line alone. Gathers the last offsets of the lists that
+// hold a category's whole content, and how many records those lists name.
+bool CheckLists(CFile& filter, const std::vector<ZozuZavadavFilterList>& read, ULONGLONG directoryOffset,
+                std::vector<LONG>& lastOffsets, LONG& records)
+{
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const ULONGLONG start = static_cast<ULONGLONG>(read[i].start);
+        const ULONGLONG next = i + 1 < read.size() ? static_cast<ULONGLONG>(read[i + 1].start) : directoryOffset;
+        if ((i == 0 && start != 0) || next < start + 4 ||
+            next - start < 4 + 3 * static_cast<ULONGLONG>(read[i].count) ||
+            (read[i].count == 0 && next != start + 4))
+            return false;
+        const ULONGLONG window = std::min<ULONGLONG>(next - start, 24);
+        const std::string end = ReadBytesAt(filter, next - window, window);
+        if (end.size() != window || end.compare(end.size() - 4, 4, "-1\r\n") != 0)
+            return false;
+        const int category = static_cast<int>((i + 1) / zozu::kContentSlotCount);
+        const int slot = static_cast<int>((i + 1) % zozu::kContentSlotCount);
+        if (category >= 1 && slot == 0 && read[i].count > 0) {
+            LONG offset = 0;
+            if (!ReadLastOffset(end, window, next - start, offset))
+                return false;
+            lastOffsets.push_back(offset);
+            records += read[i].count;
+        }
+    }
+    return true;
+}
+
+// Every list of all categories holds the records of that content of each
+// category.
+bool AllCategoriesAddUp(const std::vector<ZozuZavadavFilterList>& read)
+{
+    for (int slot = 1; slot < zozu::kContentSlotCount; ++slot) {
+        LONG byCategory = 0;
+        for (int category = 1; category < zozu::kCategoryCount; ++category)
+            byCategory += read[static_cast<std::size_t>(zozu::FilterListNumber(category, slot))].count;
+        if (byCategory != read[static_cast<std::size_t>(zozu::FilterListNumber(0, slot))].count)
+            return false;
+    }
+    return true;
+}
+
+// The merged file ends with the last record the lists name (and is empty
+// when they name none).
+bool MergedEndsWithLastRecord(const CString& mergedPath, const std::vector<LONG>& lastOffsets, LONG records)
+{
+    CFile merged;
+    if (!merged.Open(mergedPath, kReadFlags))
+        return false;
+    const ULONGLONG mergedLength = merged.GetLength();
+    if (records == 0)
+        return mergedLength == 0;
+    LONG last = 0;
+    for (LONG offset : lastOffsets)
+        last = std::max(last, offset);
+    const auto lastStart = static_cast<ULONGLONG>(last);
+    if (lastStart >= mergedLength || mergedLength - lastStart > kLongestCheckedLine)
+        return false;
+    const std::string before = lastStart > 0 ? ReadBytesAt(merged, lastStart - 1, 1) : std::string("\n");
+    const std::string record = ReadBytesAt(merged, lastStart, mergedLength - lastStart);
+    return before == "\n" && record.size() >= 4 && record.find('\n') == record.size() - 1 && record[0] >= '1' &&
+           record[0] <= '8';
+}
+
+} // namespace
+
 BOOL CZozuZavadavDataBase::ReadFilterDirectory(const CString& filterPath, const CString& mergedPath,
                                                std::vector<ZozuZavadavFilterList>& lists)
 {
@@ -419,98 +560,16 @@ BOOL CZozuZavadavDataBase::ReadFilterDirectory(const CString& filterPath, const 
         if (!filter.Open(filterPath, kReadFlags))
             return FALSE;
         const ULONGLONG length = filter.GetLength();
-        if (length < 4)
+        ULONGLONG directoryOffset = 0;
+        if (!ReadDirectoryOffset(filter, length, directoryOffset))
             return FALSE;
-        const std::string tail = ReadBytesAt(filter, length - 4, 4);
-        if (tail.size() != 4)
+        if (!ParseDirectory(ReadBytesAt(filter, directoryOffset, length - 4 - directoryOffset), read))
             return FALSE;
-        const ULONGLONG directoryOffset = ReadLE32(reinterpret_cast<const BYTE*>(tail.data()));
-        if (directoryOffset > length - 4 || length - 4 - directoryOffset > 64 * 1024)
-            return FALSE;
-
-        // The directory: exactly 107 lines "start|count", nothing after.
-        const std::string directory = ReadBytesAt(filter, directoryOffset, length - 4 - directoryOffset);
-        std::size_t at = 0;
-        for (int i = 0; i < zozu::kFilterListCount; ++i) {
-            const std::size_t end = directory.find("\r\n", at);
-            const std::size_t bar = directory.find('|', at);
-            if (end == std::string::npos || bar == std::string::npos || bar > end)
-                return FALSE;
-            ZozuZavadavFilterList entry;
-            if (!ParseNumber(std::string_view(directory).substr(at, bar - at), entry.start) ||
-                !ParseNumber(std::string_view(directory).substr(bar + 1, end - bar - 1), entry.count) ||
-                entry.start < 0 || entry.count < 0)
-                return FALSE;
-            read.push_back(entry);
-            at = end + 2;
-        }
-        if (at != directory.size())
-            return FALSE;
-
-        // The lists lie back to back from the file's start, each ended by
-        // "-1"; an empty one is that line alone.
         std::vector<LONG> lastOffsets;
         LONG records = 0;
-        for (std::size_t i = 0; i < read.size(); ++i) {
-            const ULONGLONG start = static_cast<ULONGLONG>(read[i].start);
-            const ULONGLONG next = i + 1 < read.size() ? static_cast<ULONGLONG>(read[i + 1].start) : directoryOffset;
-            if ((i == 0 && start != 0) || next < start + 4 ||
-                next - start < 4 + 3 * static_cast<ULONGLONG>(read[i].count) ||
-                (read[i].count == 0 && next != start + 4))
-                return FALSE;
-            const ULONGLONG window = std::min<ULONGLONG>(next - start, 24);
-            const std::string end = ReadBytesAt(filter, next - window, window);
-            if (end.size() != window || end.compare(end.size() - 4, 4, "-1\r\n") != 0)
-                return FALSE;
-            const int category = static_cast<int>((i + 1) / zozu::kContentSlotCount);
-            const int slot = static_cast<int>((i + 1) % zozu::kContentSlotCount);
-            if (category >= 1 && slot == 0 && read[i].count > 0) {
-                // The list's last offset: the line before its "-1".
-                const std::string body = end.substr(0, end.size() - 4);
-                if (body.size() < 3 || body.compare(body.size() - 2, 2, "\r\n") != 0)
-                    return FALSE;
-                const std::size_t lineStart = body.rfind("\r\n", body.size() - 3);
-                if (lineStart == std::string::npos && window != next - start)
-                    return FALSE;
-                const std::size_t first = lineStart == std::string::npos ? 0 : lineStart + 2;
-                LONG offset = 0;
-                if (!ParseNumber(std::string_view(body).substr(first, body.size() - 2 - first), offset) || offset < 0)
-                    return FALSE;
-                lastOffsets.push_back(offset);
-                records += read[i].count;
-            }
-        }
-        // Every list of all categories holds the records of that content of
-        // each category.
-        for (int slot = 1; slot < zozu::kContentSlotCount; ++slot) {
-            LONG byCategory = 0;
-            for (int category = 1; category < zozu::kCategoryCount; ++category)
-                byCategory += read[static_cast<std::size_t>(zozu::FilterListNumber(category, slot))].count;
-            if (byCategory != read[static_cast<std::size_t>(zozu::FilterListNumber(0, slot))].count)
-                return FALSE;
-        }
-
-        // The merged file ends with the last record the lists name.
-        CFile merged;
-        if (!merged.Open(mergedPath, kReadFlags))
+        if (!CheckLists(filter, read, directoryOffset, lastOffsets, records) || !AllCategoriesAddUp(read) ||
+            !MergedEndsWithLastRecord(mergedPath, lastOffsets, records))
             return FALSE;
-        const ULONGLONG mergedLength = merged.GetLength();
-        if (records == 0) {
-            if (mergedLength != 0)
-                return FALSE;
-        } else {
-            LONG last = 0;
-            for (LONG offset : lastOffsets)
-                last = std::max(last, offset);
-            const auto lastStart = static_cast<ULONGLONG>(last);
-            if (lastStart >= mergedLength || mergedLength - lastStart > kLongestCheckedLine)
-                return FALSE;
-            const std::string before = lastStart > 0 ? ReadBytesAt(merged, lastStart - 1, 1) : std::string("\n");
-            const std::string record = ReadBytesAt(merged, lastStart, mergedLength - lastStart);
-            if (before != "\n" || record.size() < 4 || record.find('\n') != record.size() - 1 || record[0] < '1' ||
-                record[0] > '8')
-                return FALSE;
-        }
     } catch (CFileException* e) {
         e->Delete();
         return FALSE;

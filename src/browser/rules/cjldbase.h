@@ -27,6 +27,7 @@
 #include "platform/core/Types.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class CFile;
@@ -129,6 +130,8 @@ private:
     BOOL OpenOrReport(CFile& file, const CString& path, UINT flags, const char* failure) const;
     // Reports the error's text and deletes it.
     void ReportFileError(CFileException* e) const;
+    // Writes the index text to the filter file, reporting a failure.
+    BOOL WriteIndexFile(const CString& filterPath, const std::string& text);
 
     ZozuZavadavFiles m_files;
     Reporter m_report;

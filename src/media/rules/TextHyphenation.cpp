@@ -1,6 +1,7 @@
 #include "media/rules/TextHyphenation.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -8,10 +9,111 @@ constexpr std::array<const char*, 26> kSuffixes = {
     "OGRAPH", "ograph", "OLOGY", "ology", "IAN",  "ian",  "ism",  "ISM",  "GRAPHY", "graphy", "TION", "tion", "SION",
     "sion",   "ALD",    "ald",   "TANT",  "tant", "STER", "ster", "TING", "ting",   "SING",   "sing", "IUM",  "ium"};
 
+using Measure = std::function<int(const CString&)>;
+
+// A token as it is cut: what is left of it, and what was split off its end.
+struct TokenCut {
+    CString token;
+    CString remainder;
+
+    void MoveFrom(int r)
+    {
+        remainder = token.Mid(r) + remainder;
+        token = token.Left(r);
+    }
+    bool FirstFits(int n, int room, const Measure& measure) const { return measure(token.Left(n)) < room; }
+};
+
+// Splits the token at its first ", " (or " ,") and then at its first ". ";
+// false when a comma inside the token keeps it whole.
+bool SplitAtPunctuation(TokenCut& cut)
+{
+    int r = cut.token.Find(", ");
+    if (r < 1)
+        r = cut.token.Find(" ,");
+    if (r >= 1) {
+        cut.MoveFrom(r);
+    } else {
+        r = cut.token.Find(',');
+        if (r >= 1 && r < cut.token.GetLength() - 1)
+            return false;
+    }
+    r = cut.token.Find(". ");
+    if (r >= 1)
+        cut.MoveFrom(r);
+    return true;
+}
+
+// The piece before a backslash, up to a final hyphen, or before a slash
+// (with a hyphen added), when the part before the mark fits.
+bool CutAtMark(TokenCut& cut, int room, const Measure& measure, CString& piece)
+{
+    int r = cut.token.Find('\\');
+    if (r >= 1 && cut.FirstFits(r, room, measure)) {
+        piece = cut.token.Left(r);
+        cut.MoveFrom(r);
+        return true;
+    }
+    r = cut.token.ReverseFind('-');
+    if (r >= 1 && cut.FirstFits(r, room, measure)) {
+        piece = cut.token.Left(r + 1);
+        cut.MoveFrom(r + 1);
+        return true;
+    }
+    r = cut.token.Find('/');
+    if (r >= 1 && cut.FirstFits(r, room, measure)) {
+        piece = cut.token.Left(r) + "-";
+        cut.MoveFrom(r);
+        return true;
+    }
+    return false;
+}
+
+// The piece before the first known suffix found, when that suffix ends the
+// token and what comes before it fits.
+bool CutAtSuffix(TokenCut& cut, int room, const Measure& measure, CString& piece)
+{
+    for (const char* suffix : kSuffixes) {
+        const int r = cut.token.Find(suffix);
+        if (r < 0)
+            continue;
+        if (r >= 1 && r + CString(suffix).GetLength() == cut.token.GetLength() && cut.FirstFits(r, room, measure)) {
+            piece = cut.token.Left(r) + "-";
+            cut.MoveFrom(r);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// All but the last four letters when they fit, else the longest prefix
+// that fits less one letter; never a token of four letters or fewer.
+bool CutByLength(TokenCut& cut, int room, const Measure& measure, CString& piece)
+{
+    const int length = cut.token.GetLength();
+    if (length - 4 < 1)
+        return false;
+    if (cut.FirstFits(length - 4, room, measure)) {
+        piece = cut.token.Left(length - 4) + "-";
+        cut.MoveFrom(length - 4);
+        return true;
+    }
+    for (int prefix = length - 4; prefix >= 1; --prefix) {
+        if (measure(cut.token.Left(prefix)) <= room) {
+            if (prefix - 1 < 1)
+                return false;
+            piece = cut.token.Left(prefix - 1) + "-";
+            cut.MoveFrom(prefix - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-HyphenationResult HyphenateToken(CString token, CString& rest, int room,
-                                 const std::function<int(const CString&)>& measure)
+HyphenationResult HyphenateToken(CString token, CString& rest, int room, const Measure& measure)
 {
     HyphenationResult result;
     token.TrimRight();
@@ -22,88 +124,23 @@ HyphenationResult HyphenateToken(CString token, CString& rest, int room,
         return result;
     }
     result.hyphenated = true;
-    CString remainder;
-    const auto moveFrom = [&](int r) {
-        remainder = token.Mid(r) + remainder;
-        token = token.Left(r);
-    };
-    const auto measureFirst = [&](int n) { return measure(token.Left(n)); };
-    const auto finish = [&](const CString& piece) {
-        rest = remainder + " " + rest;
+    TokenCut cut{std::move(token), CString()};
+    if (!SplitAtPunctuation(cut)) {
+        result.piece = cut.token;
+        return result;
+    }
+    CString piece;
+    if (CutAtMark(cut, room, measure, piece) || CutAtSuffix(cut, room, measure, piece) ||
+        CutByLength(cut, room, measure, piece)) {
+        rest = cut.remainder + " " + rest;
         result.piece = piece;
         return result;
-    };
-
-    int r = token.Find(", ");
-    if (r < 1)
-        r = token.Find(" ,");
-    if (r >= 1) {
-        moveFrom(r);
-    } else {
-        r = token.Find(',');
-        if (r >= 1 && r < token.GetLength() - 1) {
-            result.piece = token;
-            return result;
-        }
     }
-    r = token.Find(". ");
-    if (r >= 1)
-        moveFrom(r);
-
-    r = token.Find('\\');
-    if (r >= 1 && measureFirst(r) < room) {
-        const CString piece = token.Left(r);
-        moveFrom(r);
-        return finish(piece);
-    }
-    r = token.ReverseFind('-');
-    if (r >= 1 && measureFirst(r) < room) {
-        const CString piece = token.Left(r + 1);
-        moveFrom(r + 1);
-        return finish(piece);
-    }
-    r = token.Find('/');
-    if (r >= 1 && measureFirst(r) < room) {
-        const CString piece = token.Left(r) + "-";
-        moveFrom(r);
-        return finish(piece);
-    }
-    for (const char* suffix : kSuffixes) {
-        r = token.Find(suffix);
-        if (r < 0)
-            continue;
-        if (r >= 1 && r + CString(suffix).GetLength() == token.GetLength() && measureFirst(r) < room) {
-            const CString piece = token.Left(r) + "-";
-            moveFrom(r);
-            return finish(piece);
-        }
-        break;
-    }
-    const auto keepWhole = [&] {
-        // Nothing fits: the token stays whole and what was split off it
-        // stays in front of the rest.
-        result.hyphenated = false;
-        result.piece = token;
-        if (!remainder.IsEmpty())
-            rest = remainder + " " + rest;
-        return result;
-    };
-    const int length = token.GetLength();
-    if (length - 4 < 1)
-        return keepWhole();
-    if (measureFirst(length - 4) < room) {
-        const CString piece = token.Left(length - 4) + "-";
-        moveFrom(length - 4);
-        return finish(piece);
-    }
-    for (int prefix = length - 4; prefix >= 1; --prefix) {
-        if (measureFirst(prefix) <= room) {
-            if (prefix - 1 < 1)
-                break;
-            const CString piece = token.Left(prefix - 1) + "-";
-            moveFrom(prefix - 1);
-            return finish(piece);
-        }
-    }
-    return keepWhole();
+    // Nothing fits: the token stays whole and what was split off it stays
+    // in front of the rest.
+    result.hyphenated = false;
+    result.piece = cut.token;
+    if (!cut.remainder.IsEmpty())
+        rest = cut.remainder + " " + rest;
+    return result;
 }

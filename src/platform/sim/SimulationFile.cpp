@@ -92,6 +92,96 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text)
 
 SimulationFileResult Failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+using Settings = std::map<std::string, std::string>;
+// What is wrong with a simulation file; nothing when the step found it sound.
+using Problem = std::optional<std::string>;
+
+// The magic line, then `key=value` lines (blank lines and '#' comments
+// skipped), each key given once.
+Problem ReadSettings(std::string_view bytes, Settings& values)
+{
+    std::size_t start = 0;
+    bool first = true;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const std::string_view line = Trim(bytes.substr(start, end - start));
+        start = end + 1;
+        if (line.size() > kMaxLine)
+            return "a line of the simulation file is too long";
+        if (first) {
+            if (line != kMagic)
+                return "this is not a simulation file";
+            first = false;
+            continue;
+        }
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            return "a line of the simulation file is not key=value";
+        std::string key(Trim(line.substr(0, equals)));
+        if (values.count(key))
+            return "the simulation file gives " + key + " twice";
+        values[key] = std::string(Trim(line.substr(equals + 1)));
+    }
+    if (first)
+        return "this is not a simulation file";
+    return std::nullopt;
+}
+
+// The simulation the file names, taken out of the settings.
+Problem TakeKind(Settings& values, const KindRules*& rules)
+{
+    const auto kindValue = values.find("simulation");
+    if (kindValue == values.end())
+        return "the simulation file names no simulation";
+    rules = FindKind(kindValue->second);
+    if (!rules)
+        return "the simulation file names an unknown simulation";
+    values.erase(kindValue);
+    return std::nullopt;
+}
+
+// The title and the size, where the file gives them, taken out of the settings.
+Problem TakeTitleAndSize(Settings& values, SimulationDescription& description)
+{
+    if (const auto title = values.find("title"); title != values.end()) {
+        if (title->second.size() > kMaxTitle)
+            return "the simulation's title is too long";
+        description.title = title->second;
+        values.erase(title);
+    }
+    if (const auto size = values.find("size"); size != values.end()) {
+        const auto parsed = ParseSize(size->second);
+        if (!parsed)
+            return "the simulation's size is not WIDTHxHEIGHT within 64 to 1024";
+        description.width = parsed->first;
+        description.height = parsed->second;
+        values.erase(size);
+    }
+    return std::nullopt;
+}
+
+// Every parameter of the simulation: the file's value within its range, or
+// the parameter's fallback.
+Problem TakeParameters(Settings& values, const KindRules& rules, SimulationDescription& description)
+{
+    for (const ParameterRule& rule : rules.parameters) {
+        double value = rule.fallback;
+        if (const auto given = values.find(rule.name); given != values.end()) {
+            const auto number = ParseNumber(given->second);
+            if (!number || *number < rule.low || *number > rule.high)
+                return std::string("the simulation's ") + rule.name + " is out of range";
+            value = *number;
+            values.erase(given);
+        }
+        description.parameters[rule.name] = value;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 double SimulationDescription::Parameter(const std::string& name) const
@@ -106,71 +196,18 @@ SimulationFileResult ReadSimulationFile(std::string_view bytes)
 {
     if (bytes.size() > kMaxSimulationFileSize)
         return Failure("the simulation file is too large");
-    std::map<std::string, std::string> values;
-    std::size_t start = 0;
-    bool first = true;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        const std::string_view line = Trim(bytes.substr(start, end - start));
-        start = end + 1;
-        if (line.size() > kMaxLine)
-            return Failure("a line of the simulation file is too long");
-        if (first) {
-            if (line != kMagic)
-                return Failure("this is not a simulation file");
-            first = false;
-            continue;
-        }
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || equals == 0)
-            return Failure("a line of the simulation file is not key=value");
-        std::string key(Trim(line.substr(0, equals)));
-        if (values.count(key))
-            return Failure("the simulation file gives " + key + " twice");
-        values[key] = std::string(Trim(line.substr(equals + 1)));
-    }
-    if (first)
-        return Failure("this is not a simulation file");
-
-    const auto kindValue = values.find("simulation");
-    if (kindValue == values.end())
-        return Failure("the simulation file names no simulation");
-    const KindRules* rules = FindKind(kindValue->second);
-    if (!rules)
-        return Failure("the simulation file names an unknown simulation");
-    values.erase(kindValue);
-
+    Settings values;
+    if (Problem problem = ReadSettings(bytes, values))
+        return Failure(std::move(*problem));
+    const KindRules* rules = nullptr;
+    if (Problem problem = TakeKind(values, rules))
+        return Failure(std::move(*problem));
     SimulationDescription description;
     description.kind = rules->kind;
-    if (const auto title = values.find("title"); title != values.end()) {
-        if (title->second.size() > kMaxTitle)
-            return Failure("the simulation's title is too long");
-        description.title = title->second;
-        values.erase(title);
-    }
-    if (const auto size = values.find("size"); size != values.end()) {
-        const auto parsed = ParseSize(size->second);
-        if (!parsed)
-            return Failure("the simulation's size is not WIDTHxHEIGHT within 64 to 1024");
-        description.width = parsed->first;
-        description.height = parsed->second;
-        values.erase(size);
-    }
-    for (const ParameterRule& rule : rules->parameters) {
-        double value = rule.fallback;
-        if (const auto given = values.find(rule.name); given != values.end()) {
-            const auto number = ParseNumber(given->second);
-            if (!number || *number < rule.low || *number > rule.high)
-                return Failure(std::string("the simulation's ") + rule.name + " is out of range");
-            value = *number;
-            values.erase(given);
-        }
-        description.parameters[rule.name] = value;
-    }
+    if (Problem problem = TakeTitleAndSize(values, description))
+        return Failure(std::move(*problem));
+    if (Problem problem = TakeParameters(values, *rules, description))
+        return Failure(std::move(*problem));
     if (!values.empty())
         return Failure("the simulation file has an unknown setting " + values.begin()->first);
     return {description, {}};

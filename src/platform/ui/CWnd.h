@@ -363,6 +363,21 @@ private:
     BOOL DispatchMouse(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL DispatchNonClientMouse(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL DispatchKeyboard(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The scroll, owner-draw, colour, menu and palette messages.
+    BOOL DispatchChildrenAndMenus(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Each takes a message's parameters apart for its handler.
+    void HandleActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMouseActivate(WPARAM wParam, LPARAM lParam);
+    void HandleNcCalcSize(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleSetCursor(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMouseWheel(WPARAM wParam, LPARAM lParam);
+    void HandleScroll(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleDrawItem(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMeasureItem(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCompareItem(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleDeleteItem(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCtlColor(UINT message, WPARAM wParam, LPARAM lParam);
+    void HandleInitMenuPopup(WPARAM wParam, LPARAM lParam);
 
     // Made for the insert-after markers only.
     explicit CWnd(HWND marker);

@@ -44,6 +44,11 @@ private:
     static void SendDestroyMessages(HWND handle);
     static void FinishDestroy(HWND handle);
     static void MakeHost(WindowState& s);
+    static std::unique_ptr<WindowState> NewState(CWnd& wnd, const CREATESTRUCT& cs,
+                                                 const WindowClassInfo& windowClass, const WindowState* parent);
+    static HWND Register(CWnd& wnd, std::unique_ptr<WindowState> state, WindowState* parent);
+    static bool SendCreationMessages(HWND handle, WindowState& s, CREATESTRUCT& cs, bool child);
+    static void ShowAsAsked(CWnd& wnd, WindowState& s, const CREATESTRUCT& cs, bool child);
     static void Unlink(WindowState& s);
 };
 
@@ -90,6 +95,16 @@ CRect CalcClient(WindowState& s, BOOL validRects)
     return client;
 }
 
+// A child's rectangle in its parent's client area; a default place or
+// size is 0.
+CRect ChildRect(const CREATESTRUCT& cs)
+{
+    const int x = cs.x == CW_USEDEFAULT ? 0 : cs.x;
+    const int y = cs.y == CW_USEDEFAULT ? 0 : cs.y;
+    return CRect(x, y, x + std::max(0, cs.cx == CW_USEDEFAULT ? 0 : cs.cx),
+                 y + std::max(0, cs.cy == CW_USEDEFAULT ? 0 : cs.cy));
+}
+
 bool Alive(HWND handle)
 {
     return StateOf(handle) && !StateOf(handle)->destroying;
@@ -124,6 +139,84 @@ void WindowFactory::MakeHost(WindowState& s)
     host->SyncGeometry();
 }
 
+std::unique_ptr<WindowState> WindowFactory::NewState(CWnd& wnd, const CREATESTRUCT& cs,
+                                                     const WindowClassInfo& windowClass, const WindowState* parent)
+{
+    auto state = std::make_unique<WindowState>();
+    WindowState& s = *state;
+    s.wnd = &wnd;
+    s.windowClass = windowClass;
+    s.style = static_cast<DWORD>(cs.style) & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
+    s.exStyle = cs.dwExStyle;
+    s.text = cs.lpszName ? cs.lpszName : "";
+    if (cs.style & WS_CHILD) {
+        s.parent = cs.hwndParent;
+        s.id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(cs.hMenu));
+        s.rect = ChildRect(cs);
+    } else {
+        // A top-level window's owner is the top-level window of the parent given.
+        s.owner = parent ? parent->wnd->GetTopLevelOwner()->m_hWnd : nullptr;
+        s.rect = DefaultTopLevelRect(cs);
+    }
+    s.normalRect = s.rect;
+    s.client = CRect(0, 0, s.rect.Width(), s.rect.Height());
+    s.backdrop = BackdropOf(windowClass);
+    s.surface.Resize(s.rect.Width(), s.rect.Height(), s.backdrop);
+    for (SCROLLINFO& bar : s.bars)
+        bar = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
+    return state;
+}
+
+// Gives the window its handle and state, a place in the z-order and its
+// Qt host. A new child goes to the bottom of its siblings' z-order (so that
+// the z-order is the creation order, the dialogs' tab order); a new
+// top-level window to the top.
+HWND WindowFactory::Register(CWnd& wnd, std::unique_ptr<WindowState> state, WindowState* parent)
+{
+    WindowState& s = *state;
+    const HWND handle = WindowManager::Register(&wnd);
+    s.handle = handle;
+    wnd.m_hWnd = handle;
+    wnd.m_state = std::move(state);
+    if (s.IsChild())
+        parent->children.push_back(handle);
+    else
+        WindowManager::RaiseTopLevel(handle);
+    MakeHost(s);
+    return handle;
+}
+
+// The creation messages, in Windows' order; false when a handler refused
+// creation or destroyed the window on the way.
+bool WindowFactory::SendCreationMessages(HWND handle, WindowState& s, CREATESTRUCT& cs, bool child)
+{
+    cs.hwndParent = child ? s.parent : s.owner;
+    if (!SendMessage(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !Alive(handle))
+        return false;
+    s.client = CalcClient(s, FALSE);
+    s.host->SyncGeometry();
+    if (SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !Alive(handle))
+        return false;
+    SendMessage(handle, WM_SIZE, SIZE_RESTORED,
+                MAKELPARAM(static_cast<WORD>(s.client.Width()), static_cast<WORD>(s.client.Height())));
+    SendMessage(handle, WM_MOVE, 0,
+                MAKELPARAM(static_cast<WORD>(s.rect.left + s.client.left), static_cast<WORD>(s.rect.top + s.client.top)));
+    if (child && !(s.exStyle & WS_EX_NOPARENTNOTIFY))
+        SendMessage(s.parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, static_cast<WORD>(s.id)),
+                    reinterpret_cast<LPARAM>(handle));
+    return Alive(handle);
+}
+
+// WS_VISIBLE shows the new window (maximised with WS_MAXIMIZE); a hidden
+// top-level window with WS_MAXIMIZE is maximised when it is shown.
+void WindowFactory::ShowAsAsked(CWnd& wnd, WindowState& s, const CREATESTRUCT& cs, bool child)
+{
+    if (cs.style & WS_VISIBLE)
+        wnd.ShowWindow((cs.style & WS_MAXIMIZE) && !child ? SW_SHOWMAXIMIZED : SW_SHOW);
+    else if ((cs.style & WS_MAXIMIZE) && !child)
+        s.maximized = true;
+}
+
 WindowFactory::Result WindowFactory::Create(CWnd& wnd, CREATESTRUCT& cs)
 {
     WindowClassInfo windowClass;
@@ -136,72 +229,16 @@ WindowFactory::Result WindowFactory::Create(CWnd& wnd, CREATESTRUCT& cs)
     if (!child && cs.hwndParent && !parent)
         return Result::NoWindow;
 
-    auto state = std::make_unique<WindowState>();
+    std::unique_ptr<WindowState> state = NewState(wnd, cs, windowClass, parent);
     WindowState& s = *state;
-    s.wnd = &wnd;
-    s.windowClass = windowClass;
-    s.style = static_cast<DWORD>(cs.style) & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
-    s.exStyle = cs.dwExStyle;
-    s.text = cs.lpszName ? cs.lpszName : "";
-    if (child) {
-        s.parent = cs.hwndParent;
-        s.id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(cs.hMenu));
-        const int x = cs.x == CW_USEDEFAULT ? 0 : cs.x;
-        const int y = cs.y == CW_USEDEFAULT ? 0 : cs.y;
-        s.rect = CRect(x, y, x + std::max(0, cs.cx == CW_USEDEFAULT ? 0 : cs.cx),
-                       y + std::max(0, cs.cy == CW_USEDEFAULT ? 0 : cs.cy));
-    } else {
-        // A top-level window's owner is the top-level window of the parent given.
-        s.owner = parent ? parent->wnd->GetTopLevelOwner()->m_hWnd : nullptr;
-        s.rect = DefaultTopLevelRect(cs);
+    const HWND handle = Register(wnd, std::move(state), parent);
+    if (SendCreationMessages(handle, s, cs, child)) {
+        ShowAsAsked(wnd, s, cs, child);
+        if (Alive(handle))
+            return Result::Created;
     }
-    s.normalRect = s.rect;
-    s.client = CRect(0, 0, s.rect.Width(), s.rect.Height());
-    s.backdrop = BackdropOf(windowClass);
-    s.surface.Resize(s.rect.Width(), s.rect.Height(), s.backdrop);
-    for (SCROLLINFO& bar : s.bars)
-        bar = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
-
-    const HWND handle = WindowManager::Register(&wnd);
-    s.handle = handle;
-    wnd.m_hWnd = handle;
-    wnd.m_state = std::move(state);
-    // A new child goes to the bottom of its siblings' z-order (so that the
-    // z-order is the creation order, the dialogs' tab order); a new
-    // top-level window to the top.
-    if (child)
-        parent->children.push_back(handle);
-    else
-        WindowManager::RaiseTopLevel(handle);
-    MakeHost(s);
-
-    // The creation messages, in Windows' order. A handler may destroy the
-    // window on the way; creation then fails.
-    cs.hwndParent = child ? s.parent : s.owner;
-    const auto fail = [handle] {
-        Destroy(handle);
-        return Result::WindowDestroyed;
-    };
-    if (!SendMessage(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) || !Alive(handle))
-        return fail();
-    s.client = CalcClient(s, FALSE);
-    s.host->SyncGeometry();
-    if (SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !Alive(handle))
-        return fail();
-    SendMessage(handle, WM_SIZE, SIZE_RESTORED,
-                MAKELPARAM(static_cast<WORD>(s.client.Width()), static_cast<WORD>(s.client.Height())));
-    SendMessage(handle, WM_MOVE, 0,
-                MAKELPARAM(static_cast<WORD>(s.rect.left + s.client.left), static_cast<WORD>(s.rect.top + s.client.top)));
-    if (child && !(s.exStyle & WS_EX_NOPARENTNOTIFY))
-        SendMessage(s.parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, static_cast<WORD>(s.id)),
-                    reinterpret_cast<LPARAM>(handle));
-    if (!Alive(handle))
-        return fail();
-    if (cs.style & WS_VISIBLE)
-        wnd.ShowWindow((cs.style & WS_MAXIMIZE) && !child ? SW_SHOWMAXIMIZED : SW_SHOW);
-    else if ((cs.style & WS_MAXIMIZE) && !child)
-        s.maximized = true;
-    return Alive(handle) ? Result::Created : fail();
+    Destroy(handle);
+    return Result::WindowDestroyed;
 }
 
 void WindowFactory::SendDestroyMessages(HWND handle)

@@ -76,14 +76,9 @@ BOOL CWnd::DispatchStandard(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     case WM_WINDOWPOSCHANGING: OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam)); return TRUE;
     case WM_WINDOWPOSCHANGED: OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam)); return TRUE;
     case WM_SHOWWINDOW: OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)); return TRUE;
-    case WM_ACTIVATE:
-        OnActivate(LOWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam));
-        return TRUE;
+    case WM_ACTIVATE: HandleActivate(wParam, lParam); return TRUE;
     case WM_NCACTIVATE: *result = OnNcActivate(static_cast<BOOL>(wParam)); return TRUE;
-    case WM_MOUSEACTIVATE:
-        *result = OnMouseActivate(FromHandle(reinterpret_cast<HWND>(wParam)), static_cast<SHORT>(LOWORD(lParam)),
-                                  HIWORD(lParam));
-        return TRUE;
+    case WM_MOUSEACTIVATE: *result = HandleMouseActivate(wParam, lParam); return TRUE;
     case WM_SETFOCUS: OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
     case WM_KILLFOCUS: OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
     case WM_ENABLE: OnEnable(static_cast<BOOL>(wParam)); return TRUE;
@@ -92,67 +87,17 @@ BOOL CWnd::DispatchStandard(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     case WM_PAINT: OnPaint(); return TRUE;
     case WM_ERASEBKGND: *result = OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam))); return TRUE;
     case WM_NCPAINT: OnNcPaint(); return TRUE;
-    case WM_NCCALCSIZE: OnNcCalcSize(static_cast<BOOL>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)); return TRUE;
+    case WM_NCCALCSIZE: HandleNcCalcSize(wParam, lParam); return TRUE;
     case WM_NCHITTEST: *result = OnNcHitTest(PointOf(lParam)); return TRUE;
-    case WM_SETCURSOR:
-        *result = OnSetCursor(FromHandle(reinterpret_cast<HWND>(wParam)), static_cast<SHORT>(LOWORD(lParam)),
-                              HIWORD(lParam));
-        return TRUE;
-    case WM_MOUSEWHEEL:
-        *result = OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), PointOf(lParam));
-        return TRUE;
+    case WM_SETCURSOR: *result = HandleSetCursor(wParam, lParam); return TRUE;
+    case WM_MOUSEWHEEL: *result = HandleMouseWheel(wParam, lParam); return TRUE;
     case WM_MOUSELEAVE: OnMouseLeave(); return TRUE;
     case WM_GETDLGCODE: *result = OnGetDlgCode(); return TRUE;
     case WM_TIMER: OnTimer(wParam); return TRUE;
-    case WM_HSCROLL:
-    case WM_VSCROLL: {
-        auto* bar = dynamic_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
-        const UINT code = LOWORD(wParam);
-        const UINT pos = HIWORD(wParam);
-        if (message == WM_HSCROLL)
-            OnHScroll(code, pos, bar);
-        else
-            OnVScroll(code, pos, bar);
-        return TRUE;
-    }
-    case WM_DRAWITEM:
-        OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        *result = TRUE;
-        return TRUE;
-    case WM_MEASUREITEM:
-        OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        *result = TRUE;
-        return TRUE;
-    case WM_COMPAREITEM:
-        *result = OnCompareItem(static_cast<int>(wParam), reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
-        return TRUE;
-    case WM_DELETEITEM:
-        OnDeleteItem(static_cast<int>(wParam), reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
-        *result = TRUE;
-        return TRUE;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        *result = reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
-                                                       FromHandle(reinterpret_cast<HWND>(lParam)),
-                                                       message - WM_CTLCOLORMSGBOX));
-        return TRUE;
-    case WM_PARENTNOTIFY: OnParentNotify(LOWORD(wParam), lParam); return TRUE;
-    case WM_CONTEXTMENU: OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), PointOf(lParam)); return TRUE;
-    case WM_INITMENU: OnInitMenu(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam))); return TRUE;
-    case WM_INITMENUPOPUP:
-        OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), HIWORD(lParam));
-        return TRUE;
-    case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wParam), lParam); return TRUE;
-    case WM_QUERYNEWPALETTE: *result = OnQueryNewPalette(); return TRUE;
-    case WM_PALETTECHANGED: OnPaletteChanged(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
-    case WM_SYSCOLORCHANGE: OnSysColorChange(); return TRUE;
     default: break;
     }
+    if (DispatchChildrenAndMenus(message, wParam, lParam, result))
+        return TRUE;
     if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK)
         return DispatchMouse(message, wParam, lParam, result);
     if (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK)
@@ -160,6 +105,109 @@ BOOL CWnd::DispatchStandard(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     if (message >= WM_KEYDOWN && message <= WM_SYSCHAR)
         return DispatchKeyboard(message, wParam, lParam, result);
     return FALSE;
+}
+
+BOOL CWnd::DispatchChildrenAndMenus(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL: HandleScroll(message, wParam, lParam); return TRUE;
+    case WM_DRAWITEM: *result = HandleDrawItem(wParam, lParam); return TRUE;
+    case WM_MEASUREITEM: *result = HandleMeasureItem(wParam, lParam); return TRUE;
+    case WM_COMPAREITEM: *result = HandleCompareItem(wParam, lParam); return TRUE;
+    case WM_DELETEITEM: *result = HandleDeleteItem(wParam, lParam); return TRUE;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: *result = HandleCtlColor(message, wParam, lParam); return TRUE;
+    case WM_PARENTNOTIFY: OnParentNotify(LOWORD(wParam), lParam); return TRUE;
+    case WM_CONTEXTMENU: OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), PointOf(lParam)); return TRUE;
+    case WM_INITMENU: OnInitMenu(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam))); return TRUE;
+    case WM_INITMENUPOPUP: HandleInitMenuPopup(wParam, lParam); return TRUE;
+    case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wParam), lParam); return TRUE;
+    case WM_QUERYNEWPALETTE: *result = OnQueryNewPalette(); return TRUE;
+    case WM_PALETTECHANGED: OnPaletteChanged(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
+    case WM_SYSCOLORCHANGE: OnSysColorChange(); return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CWnd::HandleActivate(WPARAM wParam, LPARAM lParam)
+{
+    OnActivate(LOWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam));
+}
+
+LRESULT CWnd::HandleMouseActivate(WPARAM wParam, LPARAM lParam)
+{
+    return OnMouseActivate(FromHandle(reinterpret_cast<HWND>(wParam)), static_cast<SHORT>(LOWORD(lParam)),
+                           HIWORD(lParam));
+}
+
+void CWnd::HandleNcCalcSize(WPARAM wParam, LPARAM lParam)
+{
+    OnNcCalcSize(static_cast<BOOL>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+}
+
+LRESULT CWnd::HandleSetCursor(WPARAM wParam, LPARAM lParam)
+{
+    return OnSetCursor(FromHandle(reinterpret_cast<HWND>(wParam)), static_cast<SHORT>(LOWORD(lParam)),
+                       HIWORD(lParam));
+}
+
+LRESULT CWnd::HandleMouseWheel(WPARAM wParam, LPARAM lParam)
+{
+    return OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), PointOf(lParam));
+}
+
+void CWnd::HandleScroll(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* bar = dynamic_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
+    const UINT code = LOWORD(wParam);
+    const UINT pos = HIWORD(wParam);
+    if (message == WM_HSCROLL)
+        OnHScroll(code, pos, bar);
+    else
+        OnVScroll(code, pos, bar);
+}
+
+// The owner-draw messages answer TRUE once their handler has run.
+LRESULT CWnd::HandleDrawItem(WPARAM wParam, LPARAM lParam)
+{
+    OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    return TRUE;
+}
+
+LRESULT CWnd::HandleMeasureItem(WPARAM wParam, LPARAM lParam)
+{
+    OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    return TRUE;
+}
+
+LRESULT CWnd::HandleCompareItem(WPARAM wParam, LPARAM lParam)
+{
+    return OnCompareItem(static_cast<int>(wParam), reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
+}
+
+LRESULT CWnd::HandleDeleteItem(WPARAM wParam, LPARAM lParam)
+{
+    OnDeleteItem(static_cast<int>(wParam), reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
+    return TRUE;
+}
+
+// The brush for a child's colour message; the message tells the kind of control.
+LRESULT CWnd::HandleCtlColor(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                                                FromHandle(reinterpret_cast<HWND>(lParam)),
+                                                message - WM_CTLCOLORMSGBOX));
+}
+
+void CWnd::HandleInitMenuPopup(WPARAM wParam, LPARAM lParam)
+{
+    OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), HIWORD(lParam));
 }
 
 BOOL CWnd::DispatchMouse(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*)

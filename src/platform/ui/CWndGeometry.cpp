@@ -143,26 +143,39 @@ void InvalidateTree(HWND window)
         InvalidateTree(child);
 }
 
-BOOL PositionWindow(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+namespace {
+
+// What one call of PositionWindow changes, measured before and after.
+struct PositionChange {
+    CRect oldRect;
+    CRect oldClient;
+    CRect newRect;
+    bool wasVisible = false;
+    bool visible = false;
+    bool moved = false;
+    bool sized = false;
+    bool clientMoved = false;
+    bool clientSized = false;
+};
+
+// Fills in what SWP_NOMOVE and SWP_NOSIZE keep and lets the window change the
+// request; false when the window went away while hearing of it.
+bool ResolveRequest(HWND window, WindowState*& s, WINDOWPOS& pos)
 {
-    WindowState* s = StateOf(window);
-    if (!s)
-        return FALSE;
-    WINDOWPOS pos{window, insertAfter, x, y, cx, cy, flags};
-    if (flags & SWP_NOMOVE)
+    if (pos.flags & SWP_NOMOVE)
         pos.x = s->rect.left, pos.y = s->rect.top;
-    if (flags & SWP_NOSIZE)
+    if (pos.flags & SWP_NOSIZE)
         pos.cx = s->rect.Width(), pos.cy = s->rect.Height();
-    if (!(flags & SWP_NOSENDCHANGING)) {
+    if (!(pos.flags & SWP_NOSENDCHANGING)) {
         SendMessage(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
         if (!(s = StateOf(window)))
-            return FALSE;
+            return false;
     }
-    flags = pos.flags;
-    const CRect oldRect = s->rect;
-    const CRect oldClient = s->client;
-    const bool wasVisible = s->IsVisible();
+    return true;
+}
 
+CRect RequestedRect(const CRect& oldRect, const WINDOWPOS& pos, UINT flags)
+{
     CRect newRect = oldRect;
     if (!(flags & SWP_NOMOVE))
         newRect.MoveToXY(pos.x, pos.y);
@@ -170,98 +183,151 @@ BOOL PositionWindow(HWND window, HWND insertAfter, int x, int y, int cx, int cy,
         newRect.right = newRect.left + std::max(0, pos.cx);
         newRect.bottom = newRect.top + std::max(0, pos.cy);
     }
-    const bool moved = !(newRect.TopLeft() == oldRect.TopLeft());
-    const bool sized = !(newRect.Size() == oldRect.Size());
-    s->rect = newRect;
-    if (sized || (flags & SWP_FRAMECHANGED)) {
-        NCCALCSIZE_PARAMS params;
-        params.rgrc[0] = newRect;
-        params.rgrc[1] = oldRect;
-        params.rgrc[2] = oldClient + oldRect.TopLeft();
-        params.lppos = &pos;
-        SendMessage(window, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
-        if (!(s = StateOf(window)))
-            return FALSE;
-        CRect client(params.rgrc[0]);
-        client.OffsetRect(-newRect.left, -newRect.top);
-        client.right = std::max(client.left, client.right);
-        client.bottom = std::max(client.top, client.bottom);
-        s->client = client;
-    }
-    if (sized)
-        s->surface.Resize(newRect.Width(), newRect.Height(), s->backdrop);
-    const bool clientSized = !(s->client.Size() == oldClient.Size());
-    const bool clientMoved = moved || !(s->client.TopLeft() == oldClient.TopLeft());
+    return newRect;
+}
+
+// Asks the window for its client area within the new rectangle (WM_NCCALCSIZE);
+// false when the window went away while answering.
+bool RecalculateClient(HWND window, WindowState*& s, WINDOWPOS& pos, const PositionChange& change)
+{
+    NCCALCSIZE_PARAMS params;
+    params.rgrc[0] = change.newRect;
+    params.rgrc[1] = change.oldRect;
+    params.rgrc[2] = change.oldClient + change.oldRect.TopLeft();
+    params.lppos = &pos;
+    SendMessage(window, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+    if (!(s = StateOf(window)))
+        return false;
+    CRect client(params.rgrc[0]);
+    client.OffsetRect(-change.newRect.left, -change.newRect.top);
+    client.right = std::max(client.left, client.right);
+    client.bottom = std::max(client.top, client.bottom);
+    s->client = client;
+    return true;
+}
+
+void ApplyStackingAndVisibility(WindowState& s, HWND insertAfter, UINT flags)
+{
     if (!(flags & SWP_NOZORDER))
-        ApplyZOrder(*s, pos.hwndInsertAfter);
+        ApplyZOrder(s, insertAfter);
     if (flags & SWP_SHOWWINDOW)
-        s->style |= WS_VISIBLE;
+        s.style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW)
-        s->style &= ~WS_VISIBLE;
-    const bool visible = s->IsVisible();
+        s.style &= ~WS_VISIBLE;
+}
+
+bool UncoversParent(const PositionChange& change)
+{
+    return change.wasVisible && (change.moved || change.sized || !change.visible);
+}
+
+// Marks for painting what the change made stale in the window and what it
+// uncovered in its parent.
+void InvalidateChanged(HWND window, WindowState& s, const PositionChange& change, UINT flags)
+{
+    if (change.visible && !change.wasVisible) {
+        InvalidateTree(window);
+    } else if (change.visible) {
+        if (change.sized || (flags & SWP_FRAMECHANGED)) {
+            s.frameDirty = true;
+            MessagePump::Instance().SchedulePaint(window);
+        }
+        if (change.clientSized) {
+            const UINT cls = s.windowClass.style;
+            const bool whole = (flags & (SWP_FRAMECHANGED | SWP_NOCOPYBITS)) ||
+                               ((cls & CS_HREDRAW) && s.client.Width() != change.oldClient.Width()) ||
+                               ((cls & CS_VREDRAW) && s.client.Height() != change.oldClient.Height());
+            const QRegion all(0, 0, s.client.Width(), s.client.Height());
+            InvalidateClient(s, whole ? all : all - QRegion(0, 0, change.oldClient.Width(), change.oldClient.Height()),
+                             true);
+        }
+    }
+    if (WindowState* parent = StateOf(s.parent); parent && UncoversParent(change)) {
+        QRegion uncovered = RegionOf(change.oldRect);
+        if (change.visible)
+            uncovered -= RegionOf(change.newRect);
+        InvalidateClient(*parent, uncovered, true);
+    }
+}
+
+// What showing, sizing or moving exposed is erased at once, as Windows does,
+// before the window hears of its new position.
+void EraseExposed(HWND window, const WindowState& s, const PositionChange& change)
+{
+    const HWND parentHandle = s.parent;
+    EraseNow(window, true);
+    if (UncoversParent(change))
+        EraseNow(parentHandle, false);
+}
+
+void AnnouncePosition(HWND window, const WINDOWPOS& pos, const PositionChange& change, UINT flags)
+{
+    WINDOWPOS done = pos;
+    done.x = change.newRect.left;
+    done.y = change.newRect.top;
+    done.cx = change.newRect.Width();
+    done.cy = change.newRect.Height();
+    done.flags = flags | (change.clientMoved ? 0 : SWP_NOCLIENTMOVE) | (change.clientSized ? 0 : SWP_NOCLIENTSIZE);
+    SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&done));
+}
+
+// A top-level window shown becomes active; one hidden while active hands
+// activation back to its owner.
+void UpdateActivation(HWND window, const WindowState& s, bool wasVisible, UINT flags)
+{
+    if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE) && !wasVisible)
+        s.wnd->SetActiveWindow();
+    if ((flags & SWP_HIDEWINDOW) && WindowManager::active == window) {
+        WindowManager::active = nullptr;
+        SendMessage(window, WM_NCACTIVATE, FALSE, 0);
+        SendMessage(window, WM_ACTIVATE, WA_INACTIVE, 0);
+        if (WindowState* owner = StateOf(s.owner); owner && owner->IsVisible() && owner->IsEnabled())
+            owner->wnd->SetActiveWindow();
+    }
+}
+
+} // namespace
+
+BOOL PositionWindow(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    WindowState* s = StateOf(window);
+    if (!s)
+        return FALSE;
+    WINDOWPOS pos{window, insertAfter, x, y, cx, cy, flags};
+    if (!ResolveRequest(window, s, pos))
+        return FALSE;
+    flags = pos.flags;
+    PositionChange change;
+    change.oldRect = s->rect;
+    change.oldClient = s->client;
+    change.wasVisible = s->IsVisible();
+    change.newRect = RequestedRect(change.oldRect, pos, flags);
+    change.moved = !(change.newRect.TopLeft() == change.oldRect.TopLeft());
+    change.sized = !(change.newRect.Size() == change.oldRect.Size());
+    s->rect = change.newRect;
+    if ((change.sized || (flags & SWP_FRAMECHANGED)) && !RecalculateClient(window, s, pos, change))
+        return FALSE;
+    if (change.sized)
+        s->surface.Resize(change.newRect.Width(), change.newRect.Height(), s->backdrop);
+    change.clientSized = !(s->client.Size() == change.oldClient.Size());
+    change.clientMoved = change.moved || !(s->client.TopLeft() == change.oldClient.TopLeft());
+    ApplyStackingAndVisibility(*s, pos.hwndInsertAfter, flags);
+    change.visible = s->IsVisible();
     if (s->host) {
         s->host->SyncGeometry();
-        s->host->setVisible(visible);
+        s->host->setVisible(change.visible);
     }
-
     if (!(flags & SWP_NOREDRAW)) {
-        if (visible && !wasVisible) {
-            InvalidateTree(window);
-        } else if (visible) {
-            if (sized || (flags & SWP_FRAMECHANGED)) {
-                s->frameDirty = true;
-                MessagePump::Instance().SchedulePaint(window);
-            }
-            if (clientSized) {
-                const UINT cls = s->windowClass.style;
-                const bool whole = (flags & (SWP_FRAMECHANGED | SWP_NOCOPYBITS)) ||
-                                   ((cls & CS_HREDRAW) && s->client.Width() != oldClient.Width()) ||
-                                   ((cls & CS_VREDRAW) && s->client.Height() != oldClient.Height());
-                const QRegion all(0, 0, s->client.Width(), s->client.Height());
-                InvalidateClient(*s, whole ? all : all - QRegion(0, 0, oldClient.Width(), oldClient.Height()), true);
-            }
-        }
-        // What the window uncovered in its parent.
-        if (WindowState* parent = StateOf(s->parent); parent && wasVisible && (moved || sized || !visible)) {
-            QRegion uncovered = RegionOf(oldRect);
-            if (visible)
-                uncovered -= RegionOf(newRect);
-            InvalidateClient(*parent, uncovered, true);
-        }
-    }
-
-    // What showing, sizing or moving exposed is erased at once, as Windows
-    // does, before the window hears of its new position.
-    if (!(flags & SWP_NOREDRAW)) {
-        const HWND parentHandle = s->parent;
-        EraseNow(window, true);
-        if (wasVisible && (moved || sized || !visible))
-            EraseNow(parentHandle, false);
+        InvalidateChanged(window, *s, change, flags);
+        EraseExposed(window, *s, change);
         if (!(s = StateOf(window)))
             return TRUE;
     }
-
-    WINDOWPOS done = pos;
-    done.x = newRect.left;
-    done.y = newRect.top;
-    done.cx = newRect.Width();
-    done.cy = newRect.Height();
-    done.flags = flags | (clientMoved ? 0 : SWP_NOCLIENTMOVE) | (clientSized ? 0 : SWP_NOCLIENTSIZE);
-    SendMessage(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&done));
+    AnnouncePosition(window, pos, change, flags);
     if (!(s = StateOf(window)))
         return TRUE;
-
-    if (!s->IsChild()) {
-        if ((flags & SWP_SHOWWINDOW) && !(flags & SWP_NOACTIVATE) && !wasVisible)
-            s->wnd->SetActiveWindow();
-        if ((flags & SWP_HIDEWINDOW) && WindowManager::active == window) {
-            WindowManager::active = nullptr;
-            SendMessage(window, WM_NCACTIVATE, FALSE, 0);
-            SendMessage(window, WM_ACTIVATE, WA_INACTIVE, 0);
-            if (WindowState* owner = StateOf(s->owner); owner && owner->IsVisible() && owner->IsEnabled())
-                owner->wnd->SetActiveWindow();
-        }
-    }
+    if (!s->IsChild())
+        UpdateActivation(window, *s, change.wasVisible, flags);
     return TRUE;
 }
 
@@ -280,6 +346,81 @@ void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
     MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
 }
 
+namespace {
+
+// Tells the window it is shown or hidden when that differs from before; false
+// when the window went away while hearing of it.
+bool AnnounceShow(CWnd& wnd, HWND self, bool wasVisible, BOOL shown)
+{
+    if (shown != (wasVisible ? TRUE : FALSE))
+        wnd.SendMessage(WM_SHOWWINDOW, shown, 0);
+    return IsWindow(self);
+}
+
+void HideShown(CWnd& wnd, HWND self)
+{
+    if (AnnounceShow(wnd, self, true, FALSE))
+        wnd.SetWindowPos(nullptr, 0, 0, 0, 0,
+                         SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+}
+
+// A top-level window fills the available screen, remembering where it goes
+// when it is restored.
+void ShowMaximized(CWnd& wnd, WindowState& s, HWND self, bool wasVisible)
+{
+    if (!s.maximized)
+        s.normalRect = s.minimized ? s.normalRect : s.rect;
+    s.maximized = true;
+    s.minimized = false;
+    if (!AnnounceShow(wnd, self, wasVisible, TRUE))
+        return;
+    // Maximised before it is shown, so that the window system keeps
+    // the widget's normal geometry (where the window goes when it is
+    // restored) rather than a screen-sized one at the screen's corner.
+    if (WindowState* now = StateOf(self); now && now->host)
+        now->host->setWindowState(Qt::WindowMaximized);
+    const QRect area = AvailableScreen();
+    wnd.SetWindowPos(nullptr, area.x(), area.y(), area.width(), area.height(),
+                     SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+}
+
+void ShowMinimized(CWnd& wnd, WindowState& s)
+{
+    if (!s.maximized && !s.minimized)
+        s.normalRect = s.rect;
+    s.minimized = true;
+    s.style |= WS_VISIBLE;
+    if (s.host) {
+        s.host->show();
+        s.host->setWindowState(Qt::WindowMinimized);
+    }
+    wnd.SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+}
+
+// A maximised or minimised top-level window goes back to its normal place.
+void RestoreNormal(CWnd& wnd, WindowState& s, HWND self, bool wasVisible)
+{
+    s.maximized = s.minimized = false;
+    if (s.host)
+        s.host->setWindowState(Qt::WindowNoState);
+    if (!AnnounceShow(wnd, self, wasVisible, TRUE))
+        return;
+    const CRect normal = s.normalRect;
+    wnd.SetWindowPos(nullptr, normal.left, normal.top, normal.Width(), normal.Height(),
+                     SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+}
+
+void ShowInPlace(CWnd& wnd, HWND self, bool wasVisible, int command)
+{
+    if (!AnnounceShow(wnd, self, wasVisible, TRUE))
+        return;
+    const UINT show = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW;
+    const bool noActivate = command == SW_SHOWNA || command == SW_SHOWNOACTIVATE || command == SW_SHOWMINNOACTIVE;
+    wnd.SetWindowPos(nullptr, 0, 0, 0, 0, show | (noActivate ? SWP_NOACTIVATE : 0));
+}
+
+} // namespace
+
 BOOL CWnd::ShowWindow(int command)
 {
     WindowState* s = m_state.get();
@@ -287,35 +428,15 @@ BOOL CWnd::ShowWindow(int command)
         return FALSE;
     const bool wasVisible = s->IsVisible();
     const HWND self = m_hWnd;
-    const UINT show = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW;
-    const auto announce = [&](BOOL shown) {
-        if (shown != (wasVisible ? TRUE : FALSE))
-            SendMessage(WM_SHOWWINDOW, shown, 0);
-        return IsWindow(self);
-    };
     switch (command) {
     case SW_HIDE:
         if (!wasVisible)
             return FALSE;
-        if (announce(FALSE))
-            SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+        HideShown(*this, self);
         return TRUE;
     case SW_SHOWMAXIMIZED:
         if (!s->IsChild()) {
-            if (!s->maximized)
-                s->normalRect = s->minimized ? s->normalRect : s->rect;
-            s->maximized = true;
-            s->minimized = false;
-            if (!announce(TRUE))
-                return wasVisible;
-            // Maximised before it is shown, so that the window system keeps
-            // the widget's normal geometry (where the window goes when it is
-            // restored) rather than a screen-sized one at the screen's corner.
-            if (WindowState* now = StateOf(self); now && now->host)
-                now->host->setWindowState(Qt::WindowMaximized);
-            const QRect area = AvailableScreen();
-            SetWindowPos(nullptr, area.x(), area.y(), area.width(), area.height(),
-                         SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+            ShowMaximized(*this, *s, self, wasVisible);
             return wasVisible;
         }
         break;
@@ -323,15 +444,7 @@ BOOL CWnd::ShowWindow(int command)
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE:
         if (!s->IsChild()) {
-            if (!s->maximized && !s->minimized)
-                s->normalRect = s->rect;
-            s->minimized = true;
-            s->style |= WS_VISIBLE;
-            if (s->host) {
-                s->host->show();
-                s->host->setWindowState(Qt::WindowMinimized);
-            }
-            SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+            ShowMinimized(*this, *s);
             return wasVisible;
         }
         break;
@@ -339,23 +452,13 @@ BOOL CWnd::ShowWindow(int command)
     case SW_SHOWNORMAL:
     case SW_SHOWDEFAULT:
         if (!s->IsChild() && (s->maximized || s->minimized)) {
-            s->maximized = s->minimized = false;
-            if (s->host)
-                s->host->setWindowState(Qt::WindowNoState);
-            if (!announce(TRUE))
-                return wasVisible;
-            const CRect normal = s->normalRect;
-            SetWindowPos(nullptr, normal.left, normal.top, normal.Width(), normal.Height(),
-                         SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+            RestoreNormal(*this, *s, self, wasVisible);
             return wasVisible;
         }
         break;
     default: break;
     }
-    if (!announce(TRUE))
-        return wasVisible;
-    const bool noActivate = command == SW_SHOWNA || command == SW_SHOWNOACTIVATE || command == SW_SHOWMINNOACTIVE;
-    SetWindowPos(nullptr, 0, 0, 0, 0, show | (noActivate ? SWP_NOACTIVATE : 0));
+    ShowInPlace(*this, self, wasVisible, command);
     return wasVisible;
 }
 

@@ -121,6 +121,84 @@ void AddEllipsis(const Layout& layout, TextLine& line, int width)
         line.underline = -1;
 }
 
+// The lines to draw: the paragraphs with their prefixes taken out, wrapped
+// at the box width with DT_WORDBREAK; none for an empty text.
+std::vector<TextLine> BreakIntoLines(const Layout& layout, const std::string& source, int width)
+{
+    const UINT format = layout.format;
+    const bool singleLine = (format & DT_SINGLELINE) != 0;
+    std::vector<TextLine> lines;
+    for (const std::string& paragraph : Paragraphs(source, singleLine)) {
+        TextLine stripped = StripPrefixes(paragraph, (format & DT_NOPREFIX) != 0);
+        if ((format & DT_WORDBREAK) && !singleLine)
+            Wrap(layout, stripped, width, lines);
+        else
+            lines.push_back(std::move(stripped));
+    }
+    if (source.empty())
+        lines.clear();
+    return lines;
+}
+
+// Cuts the lines with an ellipsis where asked, measures each and returns
+// the widest.
+int MeasureLines(const Layout& layout, std::vector<TextLine>& lines, int width)
+{
+    int widest = 0;
+    for (TextLine& line : lines) {
+        if (layout.format & DT_END_ELLIPSIS)
+            AddEllipsis(layout, line, width);
+        line.width = layout.Width(line.text);
+        widest = std::max(widest, line.width);
+    }
+    return widest;
+}
+
+// A single line is centred or put at the bottom of the box as asked.
+int FirstLineTop(const CRect& box, UINT format, int lineHeight)
+{
+    const bool singleLine = (format & DT_SINGLELINE) != 0;
+    if (singleLine && (format & DT_VCENTER))
+        return box.top + (box.Height() - lineHeight) / 2;
+    if (singleLine && (format & DT_BOTTOM))
+        return box.bottom - lineHeight;
+    return box.top;
+}
+
+int LineLeft(const CRect& box, UINT format, int lineWidth)
+{
+    if (format & DT_CENTER)
+        return box.left + (box.Width() - lineWidth) / 2;
+    if (format & DT_RIGHT)
+        return box.right - lineWidth;
+    return box.left;
+}
+
+// Draws a line's pieces between tabs where the tabs put them, and the
+// underline of its mnemonic.
+void DrawLine(QPainter& painter, const Layout& layout, const TextLine& line, int x, int baseline, const QColor& ink)
+{
+    const RealizedFont& font = layout.font;
+    int pen = 0;
+    std::size_t start = 0;
+    while (start <= line.text.size()) {
+        std::size_t end = (layout.format & DT_EXPANDTABS) ? line.text.find('\t', start) : std::string::npos;
+        if (end == std::string::npos)
+            end = line.text.size();
+        const std::string piece = line.text.substr(start, end - start);
+        DrawGlyphs(painter, font, x + pen, baseline, piece.data(), static_cast<int>(piece.size()), nullptr, ink);
+        if (line.underline >= static_cast<int>(start) && line.underline < static_cast<int>(end)) {
+            const int ux = x + pen + layout.Width(piece.substr(0, line.underline - start));
+            const int uw = font.widths[static_cast<unsigned char>(line.text[line.underline])];
+            painter.fillRect(QRect(ux, baseline + 1, uw, 1), ink);
+        }
+        pen += layout.Width(piece, pen);
+        if (end < line.text.size())
+            pen += layout.Width("\t", pen);
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
@@ -141,35 +219,15 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
     const bool singleLine = (format & DT_SINGLELINE) != 0;
     const CRect box(rect);
 
-    std::vector<TextLine> lines;
-    for (const std::string& paragraph : Paragraphs(source, singleLine)) {
-        TextLine stripped = StripPrefixes(paragraph, (format & DT_NOPREFIX) != 0);
-        if ((format & DT_WORDBREAK) && !singleLine)
-            Wrap(layout, stripped, box.Width(), lines);
-        else
-            lines.push_back(std::move(stripped));
-    }
-    if (source.empty())
-        lines.clear();
-    int widest = 0;
-    for (TextLine& line : lines) {
-        if (format & DT_END_ELLIPSIS)
-            AddEllipsis(layout, line, box.Width());
-        line.width = layout.Width(line.text);
-        widest = std::max(widest, line.width);
-    }
+    std::vector<TextLine> lines = BreakIntoLines(layout, source, box.Width());
+    const int widest = MeasureLines(layout, lines, box.Width());
     const int height = static_cast<int>(lines.size()) * lineHeight;
-
     if (format & DT_CALCRECT) {
         rect->right = rect->left + widest;
         rect->bottom = rect->top + height;
         return height;
     }
-    int top = box.top;
-    if (singleLine && (format & DT_VCENTER))
-        top = box.top + (box.Height() - lineHeight) / 2;
-    else if (singleLine && (format & DT_BOTTOM))
-        top = box.bottom - lineHeight;
+    const int top = FirstLineTop(box, format, lineHeight);
 
     DcPainter painter(*this);
     if (painter && !lines.empty()) {
@@ -179,33 +237,10 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
         const QColor background = ToQColor(m_state->Resolve(m_state->bkColour));
         int y = top;
         for (const TextLine& line : lines) {
-            int x = box.left;
-            if (format & DT_CENTER)
-                x = box.left + (box.Width() - line.width) / 2;
-            else if (format & DT_RIGHT)
-                x = box.right - line.width;
+            const int x = LineLeft(box, format, line.width);
             if (m_state->bkMode == OPAQUE)
                 painter->fillRect(QRect(x, y, line.width, lineHeight), background);
-            // Pieces between tabs are drawn where the tabs put them.
-            int pen = 0;
-            std::size_t start = 0;
-            while (start <= line.text.size()) {
-                std::size_t end = (format & DT_EXPANDTABS) ? line.text.find('\t', start) : std::string::npos;
-                if (end == std::string::npos)
-                    end = line.text.size();
-                const std::string piece = line.text.substr(start, end - start);
-                DrawGlyphs(*painter, font, x + pen, y + tm.tmAscent, piece.data(), static_cast<int>(piece.size()),
-                           nullptr, ink);
-                if (line.underline >= static_cast<int>(start) && line.underline < static_cast<int>(end)) {
-                    const int ux = x + pen + layout.Width(piece.substr(0, line.underline - start));
-                    const int uw = font.widths[static_cast<unsigned char>(line.text[line.underline])];
-                    painter->fillRect(QRect(ux, y + tm.tmAscent + 1, uw, 1), ink);
-                }
-                pen += layout.Width(piece, pen);
-                if (end < line.text.size())
-                    pen += layout.Width("\t", pen);
-                start = end + 1;
-            }
+            DrawLine(*painter, layout, line, x, y + tm.tmAscent, ink);
             y += lineHeight;
         }
     }

@@ -211,53 +211,54 @@ void CodeWidths::SetAll(int width)
     m_known.set();
 }
 
-RealizedFont RealizeFont(const LOGFONT& log)
-{
-    const FaceChoice face = MapFace(log);
-    RealizedFont result;
-    result.faceName = FaceNameOf(log);
-    result.antialiased = log.lfQuality != NONANTIALIASED_QUALITY;
-    result.underline = log.lfUnderline != 0;
-    result.strikeOut = log.lfStrikeOut != 0;
+namespace {
 
-    // The pixel size: the em of the matching original size for a bitmap
-    // face, else from the LOGFONT height and the face's own proportions.
-    const FaceUnits units = FaceUnitsOf(face, result.antialiased);
+// A bitmap face takes the metrics of its original size nearest the
+// LOGFONT height; the pixel size is that size's em.
+int TakeRasterMetrics(const FaceChoice& face, const LOGFONT& log, TEXTMETRIC& tm)
+{
+    const RasterSize& size = NearestRasterSize(face, log);
+    tm.tmHeight = size.height;
+    tm.tmAscent = size.ascent;
+    tm.tmDescent = size.descent;
+    tm.tmInternalLeading = size.internalLeading;
+    tm.tmAveCharWidth = size.aveCharWidth;
+    tm.tmMaxCharWidth = size.maxCharWidth;
+    return size.height - size.internalLeading;
+}
+
+// A scalable face: the pixel size from the LOGFONT height (a negative one
+// is the em, a positive one the cell) and the face's own proportions.
+int ScaleFaceMetrics(const FaceUnits& units, const LOGFONT& log, TEXTMETRIC& tm)
+{
     const int cellUnits = units.winAscent + units.winDescent;
-    TEXTMETRIC& tm = result.metrics;
     int pixelSize;
-    if (face.rasterSizes) {
-        const RasterSize& size = NearestRasterSize(face, log);
-        pixelSize = size.height - size.internalLeading;
-        tm.tmHeight = size.height;
-        tm.tmAscent = size.ascent;
-        tm.tmDescent = size.descent;
-        tm.tmInternalLeading = size.internalLeading;
-        tm.tmAveCharWidth = size.aveCharWidth;
-        tm.tmMaxCharWidth = size.maxCharWidth;
-    } else {
-        if (log.lfHeight < 0)
-            pixelSize = -log.lfHeight;
-        else if (log.lfHeight > 0)
-            pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<double>(log.lfHeight) *
-                                                                  units.unitsPerEm / cellUnits)));
-        else
-            pixelSize = 12;
-        tm.tmAscent = Scale(units.winAscent, pixelSize, units.unitsPerEm);
-        tm.tmDescent = Scale(units.winDescent, pixelSize, units.unitsPerEm);
-        tm.tmHeight = tm.tmAscent + tm.tmDescent;
-        tm.tmInternalLeading = std::max(0, tm.tmHeight - pixelSize);
-        // The line gap less what the Windows ascent and descent already hold.
-        const int gapUnits = units.hheaLineGap - (cellUnits - (units.hheaAscender - units.hheaDescender));
-        tm.tmExternalLeading = std::max(0, Scale(gapUnits, pixelSize, units.unitsPerEm));
-        tm.tmAveCharWidth = std::max(1, Scale(units.avgCharWidth, pixelSize, units.unitsPerEm));
-        tm.tmMaxCharWidth = std::max(1, Scale(units.maxAdvance, pixelSize, units.unitsPerEm));
-    }
-    result.pixelSize = pixelSize;
+    if (log.lfHeight < 0)
+        pixelSize = -log.lfHeight;
+    else if (log.lfHeight > 0)
+        pixelSize = std::max(
+            1, static_cast<int>(std::lround(static_cast<double>(log.lfHeight) * units.unitsPerEm / cellUnits)));
+    else
+        pixelSize = 12;
+    tm.tmAscent = Scale(units.winAscent, pixelSize, units.unitsPerEm);
+    tm.tmDescent = Scale(units.winDescent, pixelSize, units.unitsPerEm);
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = std::max(0, tm.tmHeight - pixelSize);
+    // The line gap less what the Windows ascent and descent already hold.
+    const int gapUnits = units.hheaLineGap - (cellUnits - (units.hheaAscender - units.hheaDescender));
+    tm.tmExternalLeading = std::max(0, Scale(gapUnits, pixelSize, units.unitsPerEm));
+    tm.tmAveCharWidth = std::max(1, Scale(units.avgCharWidth, pixelSize, units.unitsPerEm));
+    tm.tmMaxCharWidth = std::max(1, Scale(units.maxAdvance, pixelSize, units.unitsPerEm));
+    return pixelSize;
+}
+
+// The fields that follow from the face and the LOGFONT's styles alone.
+void DescribeFace(const FaceChoice& face, const RealizedFont& font, TEXTMETRIC& tm)
+{
     tm.tmWeight = face.weight;
     tm.tmItalic = face.italic ? 255 : 0;
-    tm.tmUnderlined = result.underline ? 255 : 0;
-    tm.tmStruckOut = result.strikeOut ? 255 : 0;
+    tm.tmUnderlined = font.underline ? 255 : 0;
+    tm.tmStruckOut = font.strikeOut ? 255 : 0;
     tm.tmFirstChar = 0x20;
     tm.tmLastChar = 0xFF;
     tm.tmDefaultChar = 0x1F;
@@ -267,13 +268,17 @@ RealizedFont RealizeFont(const LOGFONT& log)
     tm.tmCharSet = face.encoding == FaceEncoding::Text ? ANSI_CHARSET : SYMBOL_CHARSET;
     tm.tmPitchAndFamily = static_cast<BYTE>(face.familyBits | (face.fixedPitch ? 0 : TMPF_FIXED_PITCH) |
                                             (face.rasterSizes ? 0 : TMPF_TRUETYPE | TMPF_VECTOR));
+}
 
+// The glyph of each of the 256 codes: the primary face's, else the fallback
+// face's, which is made only when the primary lacks a character.
+void MapGlyphs(const FaceChoice& face, int pixelSize, RealizedFont& result)
+{
     result.primary = MakeRawFont(face.family, pixelSize, face.weight, face.italic, result.antialiased);
     std::array<char32_t, 256> codes{};
     for (int code = 0; code < 256; ++code)
         codes[static_cast<std::size_t>(code)] = FaceCodeToUnicode(face.encoding, static_cast<unsigned char>(code));
     const QList<quint32> primaryGlyphs = GlyphsOf(result.primary, codes);
-    // The fallback face only when the primary lacks a character.
     bool fallbackWanted = false;
     for (int code = 0; code < 256; ++code)
         fallbackWanted = fallbackWanted || (primaryGlyphs[code] == 0 && codes[static_cast<std::size_t>(code)] != 0);
@@ -290,6 +295,25 @@ RealizedFont RealizeFont(const LOGFONT& log)
         result.glyphs[code] = glyph;
         result.glyphFace[code] = from;
     }
+}
+
+} // namespace
+
+RealizedFont RealizeFont(const LOGFONT& log)
+{
+    const FaceChoice face = MapFace(log);
+    RealizedFont result;
+    result.faceName = FaceNameOf(log);
+    result.antialiased = log.lfQuality != NONANTIALIASED_QUALITY;
+    result.underline = log.lfUnderline != 0;
+    result.strikeOut = log.lfStrikeOut != 0;
+
+    const FaceUnits units = FaceUnitsOf(face, result.antialiased);
+    TEXTMETRIC& tm = result.metrics;
+    const int pixelSize = face.rasterSizes ? TakeRasterMetrics(face, log, tm) : ScaleFaceMetrics(units, log, tm);
+    result.pixelSize = pixelSize;
+    DescribeFace(face, result, tm);
+    MapGlyphs(face, pixelSize, result);
     result.widths = CodeWidths(result.primary, result.fallback, result.glyphs, result.glyphFace);
     if (face.fixedPitch) {
         // One advance for every code, as a fixed-pitch face has.

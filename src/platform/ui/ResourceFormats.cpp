@@ -116,70 +116,83 @@ bool ParseResourceIndex(const QByteArray& text, std::vector<ResourceIndexEntry>&
     return true;
 }
 
-bool ParsePixelMap(const QByteArray& text, PixelMap& map, QString& error)
-{
-    const QList<QByteArray> lines = Lines(text);
-    int width = 0, height = 0;
+namespace {
+
+// What the lines before "pixels" say: the size, the legend and the line
+// where the rows start.
+struct PixelMapHeader {
+    int width = 0;
+    int height = 0;
     std::map<char, QRgb> legend;
     qsizetype row = -1;
-    for (qsizetype i = 0; i < lines.size() && row < 0; ++i) {
+};
+
+// "colour C R G B" or "colour C none" (a transparent pixel).
+bool ReadLegendColour(const QList<QByteArray>& f, int n, PixelMap& map, PixelMapHeader& header, QString& error)
+{
+    QRgb colour = qRgba(0, 0, 0, 0);
+    if (f.size() == 5) {
+        const int r = f[2].toInt(), g = f[3].toInt(), b = f[4].toInt();
+        if (r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255) {
+            error = LineError(n, "colour values run from 0 to 255");
+            return false;
+        }
+        colour = qRgb(r, g, b);
+        map.colours.push_back(colour);
+    } else if (f[2] != "none") {
+        error = LineError(n, "expected R G B or none");
+        return false;
+    }
+    header.legend[f[1][0]] = colour;
+    return true;
+}
+
+bool ReadPixelMapHeader(const QList<QByteArray>& lines, PixelMap& map, PixelMapHeader& header, QString& error)
+{
+    for (qsizetype i = 0; i < lines.size() && header.row < 0; ++i) {
         const QByteArray line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QList<QByteArray> f = line.simplified().split(' ');
         const int n = static_cast<int>(i + 1);
         if (f[0] == "size" && f.size() == 3) {
-            width = f[1].toInt();
-            height = f[2].toInt();
-            if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
+            header.width = f[1].toInt();
+            header.height = f[2].toInt();
+            if (header.width <= 0 || header.height <= 0 || header.width > 4096 || header.height > 4096) {
                 error = LineError(n, "bad size");
                 return false;
             }
         } else if (f[0] == "hotspot" && f.size() == 3) {
             map.hotSpot = QPoint(f[1].toInt(), f[2].toInt());
-        } else if (f[0] == "colour" && f[1].size() == 1 && (f.size() == 3 || f.size() == 5)) {
-            QRgb colour = qRgba(0, 0, 0, 0);
-            if (f.size() == 5) {
-                const int r = f[2].toInt(), g = f[3].toInt(), b = f[4].toInt();
-                if (r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255) {
-                    error = LineError(n, "colour values run from 0 to 255");
-                    return false;
-                }
-                colour = qRgb(r, g, b);
-                map.colours.push_back(colour);
-            } else if (f[2] != "none") {
-                error = LineError(n, "expected R G B or none");
+        } else if (f[0] == "colour" && (f.size() == 3 || f.size() == 5) && f[1].size() == 1) {
+            if (!ReadLegendColour(f, n, map, header, error))
                 return false;
-            }
-            legend[f[1][0]] = colour;
         } else if (f[0] == "pixels" && f.size() == 1) {
-            row = i + 1;
+            header.row = i + 1;
         } else {
             error = LineError(n, "unknown line");
             return false;
         }
     }
-    if (row < 0 || width == 0) {
-        error = QStringLiteral("no size or no pixels");
-        return false;
-    }
-    if (map.hotSpot.x() < 0 || map.hotSpot.y() < 0 || map.hotSpot.x() >= width || map.hotSpot.y() >= height) {
-        error = QStringLiteral("the hot spot lies outside the picture");
-        return false;
-    }
-    map.image = QImage(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        const qsizetype index = row + y;
+    return true;
+}
+
+// One character of the legend a pixel, one row a line.
+bool ReadPixelRows(const QList<QByteArray>& lines, const PixelMapHeader& header, PixelMap& map, QString& error)
+{
+    map.image = QImage(header.width, header.height, QImage::Format_ARGB32);
+    for (int y = 0; y < header.height; ++y) {
+        const qsizetype index = header.row + y;
         QByteArray line = index < lines.size() ? lines[index] : QByteArray();
         if (line.endsWith('\r'))
             line.chop(1);
-        if (line.size() != width) {
+        if (line.size() != header.width) {
             error = LineError(static_cast<int>(index + 1), "a row must hold one character per pixel");
             return false;
         }
-        for (int x = 0; x < width; ++x) {
-            const auto colour = legend.find(line[x]);
-            if (colour == legend.end()) {
+        for (int x = 0; x < header.width; ++x) {
+            const auto colour = header.legend.find(line[x]);
+            if (colour == header.legend.end()) {
                 error = LineError(static_cast<int>(index + 1), "a character not in the legend");
                 return false;
             }
@@ -187,6 +200,26 @@ bool ParsePixelMap(const QByteArray& text, PixelMap& map, QString& error)
         }
     }
     return true;
+}
+
+} // namespace
+
+bool ParsePixelMap(const QByteArray& text, PixelMap& map, QString& error)
+{
+    const QList<QByteArray> lines = Lines(text);
+    PixelMapHeader header;
+    if (!ReadPixelMapHeader(lines, map, header, error))
+        return false;
+    if (header.row < 0 || header.width == 0) {
+        error = QStringLiteral("no size or no pixels");
+        return false;
+    }
+    if (map.hotSpot.x() < 0 || map.hotSpot.y() < 0 || map.hotSpot.x() >= header.width ||
+        map.hotSpot.y() >= header.height) {
+        error = QStringLiteral("the hot spot lies outside the picture");
+        return false;
+    }
+    return ReadPixelRows(lines, header, map, error);
 }
 
 bool ParseWords(const QByteArray& text, std::vector<BYTE>& bytes, QString& error)
@@ -237,9 +270,76 @@ bool ParseStringTable(const QByteArray& text, std::map<UINT, CString>& strings, 
     return true;
 }
 
+namespace {
+
+using MenuItems = std::vector<MenuTemplateItem>;
+
+// `POPUP "text"`: an item whose own items follow, up to its END.
+bool ReadPopup(const QByteArray& line, int number, std::vector<MenuItems*>& open, QString& error)
+{
+    MenuTemplateItem item;
+    qsizetype pos = 6;
+    QByteArray caption;
+    if (!ReadQuoted(line, pos, caption) || !line.mid(pos).trimmed().isEmpty()) {
+        error = LineError(number, "expected POPUP \"text\"");
+        return false;
+    }
+    item.text = ToCString(caption);
+    open.back()->push_back(std::move(item));
+    open.push_back(&open.back()->back().items);
+    return true;
+}
+
+// The flags after a menu item's id.
+bool ReadMenuItemFlags(const QList<QByteArray>& rest, int number, MenuTemplateItem& item, QString& error)
+{
+    for (qsizetype i = 2; i < rest.size(); ++i) {
+        const QByteArray flag = rest[i].trimmed();
+        if (flag == "GRAYED" || flag == "INACTIVE")
+            item.grayed = true;
+        else if (flag == "CHECKED")
+            item.checked = true;
+        else {
+            error = LineError(number, "unknown menu item flag");
+            return false;
+        }
+    }
+    return true;
+}
+
+// `MENUITEM SEPARATOR` or `MENUITEM "text", id[, flag...]`.
+bool ReadMenuItem(const QByteArray& line, int number, MenuItems& items, QString& error)
+{
+    MenuTemplateItem item;
+    if (line.mid(9).trimmed() == "SEPARATOR") {
+        item.separator = true;
+        items.push_back(std::move(item));
+        return true;
+    }
+    qsizetype pos = 9;
+    QByteArray caption;
+    if (!ReadQuoted(line, pos, caption)) {
+        error = LineError(number, "expected MENUITEM \"text\", id");
+        return false;
+    }
+    const QList<QByteArray> rest = line.mid(pos).split(',');
+    if (rest.size() < 2 || !rest[0].trimmed().isEmpty() || !ParseUInt(rest[1].trimmed(), item.id) ||
+        item.id == 0 || item.id > 0xFFFF) {
+        error = LineError(number, "expected a command id from 1 to 65535");
+        return false;
+    }
+    if (!ReadMenuItemFlags(rest, number, item, error))
+        return false;
+    item.text = ToCString(caption);
+    items.push_back(std::move(item));
+    return true;
+}
+
+} // namespace
+
 bool ParseMenuDescription(const QByteArray& text, MenuTemplate& menu, QString& error)
 {
-    std::vector<std::vector<MenuTemplateItem>*> open{&menu.items};
+    std::vector<MenuItems*> open{&menu.items};
     int number = 0;
     for (const QByteArray& raw : Lines(text)) {
         ++number;
@@ -254,53 +354,17 @@ bool ParseMenuDescription(const QByteArray& text, MenuTemplate& menu, QString& e
             open.pop_back();
             continue;
         }
-        MenuTemplateItem item;
-        qsizetype pos;
-        QByteArray caption;
         if (line.startsWith("POPUP ")) {
-            pos = 6;
-            if (!ReadQuoted(line, pos, caption) || !line.mid(pos).trimmed().isEmpty()) {
-                error = LineError(number, "expected POPUP \"text\"");
+            if (!ReadPopup(line, number, open, error))
                 return false;
-            }
-            item.text = ToCString(caption);
-            open.back()->push_back(std::move(item));
-            open.push_back(&open.back()->back().items);
             continue;
         }
         if (!line.startsWith("MENUITEM ")) {
             error = LineError(number, "expected POPUP, MENUITEM or END");
             return false;
         }
-        if (line.mid(9).trimmed() == "SEPARATOR") {
-            item.separator = true;
-            open.back()->push_back(std::move(item));
-            continue;
-        }
-        pos = 9;
-        if (!ReadQuoted(line, pos, caption)) {
-            error = LineError(number, "expected MENUITEM \"text\", id");
+        if (!ReadMenuItem(line, number, *open.back(), error))
             return false;
-        }
-        const QList<QByteArray> rest = line.mid(pos).split(',');
-        if (rest.size() < 2 || !rest[0].trimmed().isEmpty() || !ParseUInt(rest[1].trimmed(), item.id) ||
-            item.id == 0 || item.id > 0xFFFF) {
-            error = LineError(number, "expected a command id from 1 to 65535");
-            return false;
-        }
-        for (qsizetype i = 2; i < rest.size(); ++i) {
-            const QByteArray flag = rest[i].trimmed();
-            if (flag == "GRAYED" || flag == "INACTIVE")
-                item.grayed = true;
-            else if (flag == "CHECKED")
-                item.checked = true;
-            else {
-                error = LineError(number, "unknown menu item flag");
-                return false;
-            }
-        }
-        item.text = ToCString(caption);
-        open.back()->push_back(std::move(item));
     }
     if (open.size() != 1) {
         error = QStringLiteral("a POPUP has no END");

@@ -256,37 +256,14 @@ private:
         if (Dropping())
             return;
         GroupState& s = State();
-        const bool on = !hasNumber || value != 0;
-        if (m_skipNext || IsSkippedDestination(word)) {
-            m_skipNext = false;
-            s.destination = Destination::Skip;
+        if (ChangesDestination(s, word))
             return;
-        }
-        if (s.destination == Destination::Skip)
-            return;
-        if (word == "fonttbl") {
-            s.destination = Destination::FontTable;
-            return;
-        }
-        if (word == "colortbl") {
-            s.destination = Destination::ColourTable;
-            return;
-        }
         if (s.destination == Destination::FontTable) {
-            if (word == "f") {
-                s.fontNumber = value;
-                m_fontName.clear();
-            }
+            FontTableWord(s, word, value);
             return;
         }
         if (s.destination == Destination::ColourTable) {
-            const int component = std::clamp(value, 0, 255);
-            if (word == "red")
-                m_red = component;
-            else if (word == "green")
-                m_green = component;
-            else if (word == "blue")
-                m_blue = component;
+            ColourTableWord(word, value);
             return;
         }
         if (const char32_t symbol = SymbolOfWord(word)) {
@@ -298,54 +275,118 @@ private:
             return;
         }
         if (word == "u") {
-            // A signed 16-bit number; a lone surrogate stands for nothing.
-            const char32_t code = static_cast<WORD>(value);
-            if (code < 0xD800 || code > 0xDFFF)
-                Append(code);
-            m_pendingSkip = s.unicodeSkip;
+            UnicodeCharacter(s, value);
         } else if (word == "uc") {
             s.unicodeSkip = std::clamp(value, 0, 10);
         } else if (word == "deff") {
             m_defaultFont = value;
-        } else if (word == "plain") {
-            s.character = RtfCharFormat{};
-            s.character.face = FontFace(m_defaultFont);
-        } else if (word == "pard") {
-            s.paragraph = RtfParagraphFormat{};
+        } else if (!SetCharacterFormat(s.character, word, hasNumber, value)) {
+            SetParagraphFormat(s.paragraph, word, value);
+        }
+    }
+
+    // A word that opens a destination, or any word inside a skipped one;
+    // false for the words the destination of the group takes.
+    bool ChangesDestination(GroupState& s, const std::string& word)
+    {
+        if (m_skipNext || IsSkippedDestination(word)) {
+            m_skipNext = false;
+            s.destination = Destination::Skip;
+            return true;
+        }
+        if (s.destination == Destination::Skip)
+            return true;
+        if (word == "fonttbl") {
+            s.destination = Destination::FontTable;
+            return true;
+        }
+        if (word == "colortbl") {
+            s.destination = Destination::ColourTable;
+            return true;
+        }
+        return false;
+    }
+
+    // `\fN` starts the font table's entry N; its name is the text up to ';'.
+    void FontTableWord(GroupState& s, const std::string& word, int value)
+    {
+        if (word == "f") {
+            s.fontNumber = value;
+            m_fontName.clear();
+        }
+    }
+
+    void ColourTableWord(const std::string& word, int value)
+    {
+        const int component = std::clamp(value, 0, 255);
+        if (word == "red")
+            m_red = component;
+        else if (word == "green")
+            m_green = component;
+        else if (word == "blue")
+            m_blue = component;
+    }
+
+    // `\uN`: a signed 16-bit number, then the group's count of stand-in
+    // characters to skip; a lone surrogate stands for nothing.
+    void UnicodeCharacter(const GroupState& s, int value)
+    {
+        const char32_t code = static_cast<WORD>(value);
+        if (code < 0xD800 || code > 0xDFFF)
+            Append(code);
+        m_pendingSkip = s.unicodeSkip;
+    }
+
+    // False when the word is not a character format.
+    bool SetCharacterFormat(RtfCharFormat& character, const std::string& word, bool hasNumber, int value) const
+    {
+        const bool on = !hasNumber || value != 0;
+        if (word == "plain") {
+            character = RtfCharFormat{};
+            character.face = FontFace(m_defaultFont);
         } else if (word == "b") {
-            s.character.bold = on;
+            character.bold = on;
         } else if (word == "i") {
-            s.character.italic = on;
+            character.italic = on;
         } else if (word == "ul") {
-            s.character.underline = on;
+            character.underline = on;
         } else if (word == "ulnone") {
-            s.character.underline = false;
+            character.underline = false;
         } else if (word == "fs") {
-            s.character.halfPoints = std::clamp(hasNumber ? value : 24, 2, 3276);
+            character.halfPoints = std::clamp(hasNumber ? value : 24, 2, 3276);
         } else if (word == "f") {
-            s.character.face = FontFace(value);
+            character.face = FontFace(value);
         } else if (word == "cf") {
             // Entry 0 of the table is the automatic colour.
-            s.character.hasColour = value > 0 && value < static_cast<int>(m_colours.size());
-            if (s.character.hasColour) {
+            character.hasColour = value > 0 && value < static_cast<int>(m_colours.size());
+            if (character.hasColour) {
                 const auto& c = m_colours[static_cast<size_t>(value)];
-                s.character.colour = RGB(static_cast<BYTE>(c[0]), static_cast<BYTE>(c[1]), static_cast<BYTE>(c[2]));
+                character.colour = RGB(static_cast<BYTE>(c[0]), static_cast<BYTE>(c[1]), static_cast<BYTE>(c[2]));
             }
-        } else if (word == "li") {
-            s.paragraph.leftIndent = std::clamp(value, -31680, 31680);
-        } else if (word == "ri") {
-            s.paragraph.rightIndent = std::clamp(value, -31680, 31680);
-        } else if (word == "fi") {
-            s.paragraph.firstIndent = std::clamp(value, -31680, 31680);
-        } else if (word == "ql") {
-            s.paragraph.alignment = RtfAlignment::Left;
-        } else if (word == "qc") {
-            s.paragraph.alignment = RtfAlignment::Center;
-        } else if (word == "qr") {
-            s.paragraph.alignment = RtfAlignment::Right;
-        } else if (word == "qj") {
-            s.paragraph.alignment = RtfAlignment::Justify;
+        } else {
+            return false;
         }
+        return true;
+    }
+
+    static void SetParagraphFormat(RtfParagraphFormat& paragraph, const std::string& word, int value)
+    {
+        if (word == "pard")
+            paragraph = RtfParagraphFormat{};
+        else if (word == "li")
+            paragraph.leftIndent = std::clamp(value, -31680, 31680);
+        else if (word == "ri")
+            paragraph.rightIndent = std::clamp(value, -31680, 31680);
+        else if (word == "fi")
+            paragraph.firstIndent = std::clamp(value, -31680, 31680);
+        else if (word == "ql")
+            paragraph.alignment = RtfAlignment::Left;
+        else if (word == "qc")
+            paragraph.alignment = RtfAlignment::Center;
+        else if (word == "qr")
+            paragraph.alignment = RtfAlignment::Right;
+        else if (word == "qj")
+            paragraph.alignment = RtfAlignment::Justify;
     }
 
     // The face of a font number; the default font's for one the table lacks.

@@ -289,80 +289,89 @@ void WndHost::OnSystemStateChange()
         m_frameChecksLeft = kFrameChecks;
 }
 
+namespace {
+
+bool Accepted(QEvent* event)
+{
+    event->accept();
+    return true;
+}
+
+} // namespace
+
+// The events Qt still delivers once the window is gone: painting and the
+// widget's own housekeeping go on, the rest is dropped.
+bool WndHost::LateEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Paint || event->type() == QEvent::DeferredDelete ||
+        event->type() == QEvent::ChildRemoved || event->type() == QEvent::ChildAdded)
+        return QWidget::event(event);
+    event->ignore();
+    return true;
+}
+
+void WndHost::OnSystemLeave()
+{
+    if (isWindow())
+        RouteMouseLeave(this);
+}
+
+void WndHost::OnSystemActivationChange(bool activated)
+{
+    if (!isWindow())
+        return;
+    if (activated) {
+        OnSystemActivation();
+    } else if (WindowManager::active == m_window) {
+        // Another program's window became active.
+        WindowManager::active = nullptr;
+        ::SendMessage(m_window, WM_NCACTIVATE, FALSE, 0);
+        ::SendMessage(m_window, WM_ACTIVATE, WA_INACTIVE, 0);
+    }
+}
+
+// The window system's close button asks the window, which decides.
+bool WndHost::OnSystemClose(QEvent* event)
+{
+    event->ignore();
+    if (isWindow())
+        ::SendMessage(m_window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+}
+
+void WndHost::OnSystemShow()
+{
+    if (isWindow())
+        QTimer::singleShot(0, this, [this] { FollowShownGeometry(); });
+}
+
 bool WndHost::event(QEvent* event)
 {
-    if (!m_window || !WindowManager::Lookup(m_window)) {
-        // Late events of a window that is gone.
-        if (event->type() == QEvent::Paint || event->type() == QEvent::DeferredDelete ||
-            event->type() == QEvent::ChildRemoved || event->type() == QEvent::ChildAdded)
-            return QWidget::event(event);
-        event->ignore();
-        return true;
-    }
+    if (!m_window || !WindowManager::Lookup(m_window))
+        return LateEvent(event);
+    // Keys are the windows' business, not Qt's shortcuts. Another screen may
+    // have another ratio: the paint finds out.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        RouteMouseEvent(this, static_cast<QMouseEvent*>(event));
-        event->accept();
-        return true;
-    case QEvent::Wheel:
-        RouteWheelEvent(this, static_cast<QWheelEvent*>(event));
-        event->accept();
-        return true;
+    case QEvent::MouseMove: RouteMouseEvent(this, static_cast<QMouseEvent*>(event)); return Accepted(event);
+    case QEvent::Wheel: RouteWheelEvent(this, static_cast<QWheelEvent*>(event)); return Accepted(event);
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        RouteKeyEvent(this, static_cast<QKeyEvent*>(event));
-        event->accept();
-        return true;
+    case QEvent::KeyRelease: RouteKeyEvent(this, static_cast<QKeyEvent*>(event)); return Accepted(event);
     case QEvent::ShortcutOverride:
-        // Keys are the windows' business, not Qt's shortcuts.
-        event->accept();
-        return true;
-    case QEvent::ContextMenu:
-        event->accept();
-        return true;
-    case QEvent::Leave:
-        if (isWindow())
-            RouteMouseLeave(this);
-        return QWidget::event(event);
+    case QEvent::ContextMenu: return Accepted(event);
+    case QEvent::Leave: OnSystemLeave(); return QWidget::event(event);
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
-        if (isWindow()) {
-            if (event->type() == QEvent::WindowActivate) {
-                OnSystemActivation();
-            } else if (WindowManager::active == m_window) {
-                // Another program's window became active.
-                WindowManager::active = nullptr;
-                ::SendMessage(m_window, WM_NCACTIVATE, FALSE, 0);
-                ::SendMessage(m_window, WM_ACTIVATE, WA_INACTIVE, 0);
-            }
-        }
+        OnSystemActivationChange(event->type() == QEvent::WindowActivate);
         return QWidget::event(event);
-    case QEvent::Close:
-        event->ignore();
-        if (isWindow())
-            ::SendMessage(m_window, WM_SYSCOMMAND, SC_CLOSE, 0);
-        return true;
+    case QEvent::Close: return OnSystemClose(event);
     case QEvent::Move:
-    case QEvent::Resize:
-        QWidget::event(event);
-        OnSystemGeometryChange();
-        return true;
-    case QEvent::WindowStateChange:
-        QWidget::event(event);
-        OnSystemStateChange();
-        return true;
-    case QEvent::Show:
-        if (isWindow())
-            QTimer::singleShot(0, this, [this] { FollowShownGeometry(); });
-        return QWidget::event(event);
-    case QEvent::ScreenChangeInternal:
-        // Another screen may have another ratio: the paint finds out.
-        update();
-        return QWidget::event(event);
-    default:
-        return QWidget::event(event);
+    case QEvent::Resize: QWidget::event(event); OnSystemGeometryChange(); return true;
+    case QEvent::WindowStateChange: QWidget::event(event); OnSystemStateChange(); return true;
+    case QEvent::Show: OnSystemShow(); return QWidget::event(event);
+    case QEvent::ScreenChangeInternal: update(); return QWidget::event(event);
+    default: return QWidget::event(event);
     }
 }

@@ -58,6 +58,12 @@ private:
     void FitWantedFrame();
     void OnSystemStateChange();
     void OnSystemActivation();
+    // The handlers of event(), by what the window system told.
+    bool LateEvent(QEvent* event);
+    void OnSystemLeave();
+    void OnSystemActivationChange(bool activated);
+    bool OnSystemClose(QEvent* event);
+    void OnSystemShow();
 
     HWND m_window;
     QWidget* m_clientArea;

@@ -185,6 +185,8 @@ TEST(BrowserDataBase, FindsMissingNewerAndDamagedFiles)
         {"a directory cut short", merged, filter.substr(0, filter.size() - 30) + filter.substr(filter.size() - 4)},
         {"a half-written merged file", merged.substr(0, merged.size() - 5), filter},
         {"a merged file with a record too many", merged + merged.substr(0, merged.find('\n') + 1), filter},
+        {"a first list without its \"-1\" end", merged,
+         filter.substr(0, filter.find("-1\r\n")) + "-2" + filter.substr(filter.find("-1\r\n") + 2)},
     };
     for (const Damage& d : damages) {
         f.folder.Write("program/jlmerge.dat", d.mergedBytes);

@@ -183,6 +183,7 @@ TEST_F(ResourcesTest, DamagedDescriptionsAreRefusedWithAReason)
         {"size 2 1\ncolour a 300 2 3\npixels\naa", pixels},
         {"size 2 1\nhotspot 5 0\ncolour a 1 2 3\npixels\naa", pixels},
         {"colour a 1 2 3\npixels\naa", pixels},
+        {"size 2 1\ncolour\npixels\naa", pixels},
         {"1 2 seven", words},
         {"70000", words},
         {"1 \"unterminated", strings},
