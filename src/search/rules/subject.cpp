@@ -649,13 +649,11 @@ bool subj_parse_record(const BYTE* bytes, std::size_t available, SubjRecord& rec
     return true;
 }
 
-SubjNormalized subj_normalize_title(const std::string& title)
-{
-    SubjNormalized out;
-    std::string t = Upper(title.substr(0, title.find('[')));
+namespace {
 
-    // Possessive endings and other apostrophes go, then plural "IES" at
-    // the end of a word becomes "Y" (so "Humanities's" is HUMANITY).
+// Possessive endings and other apostrophes go.
+std::string WithoutApostrophes(const std::string& t)
+{
     std::string step;
     for (std::size_t k = 0; k < t.size(); ++k) {
         if (k > 0 && t.compare(k, 2, "'S") == 0 && WordEnd(t, k + 2)) {
@@ -665,7 +663,13 @@ SubjNormalized subj_normalize_title(const std::string& title)
         if (t[k] != '\'')
             step += t[k];
     }
-    t.clear();
+    return step;
+}
+
+// Plural "IES" at the end of a word becomes "Y".
+std::string WithPluralIesAsY(const std::string& step)
+{
+    std::string t;
     for (std::size_t k = 0; k < step.size(); ++k) {
         if (k > 0 && step[k - 1] != ' ' && step.compare(k, 3, "IES") == 0 && WordEnd(step, k + 3)) {
             t += 'Y';
@@ -674,8 +678,13 @@ SubjNormalized subj_normalize_title(const std::string& title)
         }
         t += step[k];
     }
+    return t;
+}
 
-    // "JR" or "SR" as a word of its own after the first word.
+// "JR" or "SR" as a word of its own after the first word goes, with the
+// blanks and commas before it and a full stop after it; the first one only.
+void RemoveJuniorOrSenior(std::string& t, SubjNormalized& out)
+{
     const std::size_t firstBreak = t.find_first_of(" ,");
     for (std::size_t k = firstBreak == std::string::npos ? t.size() : std::max<std::size_t>(firstBreak, 1);
          k + 2 <= t.size(); ++k) {
@@ -692,11 +701,17 @@ SubjNormalized subj_normalize_title(const std::string& title)
         if (to < t.size() && t[to] == '.')
             ++to;
         t.erase(from, to - from);
-        break;
+        return;
     }
+}
 
-    // Punctuation.
-    step.clear();
+// Punctuation becomes blanks: letters, digits, hyphens, blanks and bytes
+// past ASCII stay, the first comma that is not the last character stays
+// (followed by a blank), and a full stop at the end or after a single
+// letter goes.
+std::string WithoutPunctuation(const std::string& t, SubjNormalized& out)
+{
+    std::string step;
     bool commaKept = false;
     for (std::size_t k = 0; k < t.size(); ++k) {
         const char c = t[k];
@@ -724,8 +739,13 @@ SubjNormalized subj_normalize_title(const std::string& title)
         }
         step += ' ';
     }
-    // Blanks.
-    t.clear();
+    return step;
+}
+
+// Runs of blanks become one, and none lead or trail.
+std::string WithSingleBlanks(const std::string& step)
+{
+    std::string t;
     for (char c : step) {
         if (c == ' ' && (t.empty() || t.back() == ' '))
             continue;
@@ -733,13 +753,31 @@ SubjNormalized subj_normalize_title(const std::string& title)
     }
     while (!t.empty() && t.back() == ' ')
         t.pop_back();
-    if (out.hasComma && t.find(',') == std::string::npos)
-        out.hasComma = false;
+    return t;
+}
+
+// A leading "A", "AN" or "THE" goes.
+void RemoveLeadingArticle(std::string& t)
+{
     for (const char* article : {"A ", "AN ", "THE "})
         if (t.rfind(article, 0) == 0) {
             t.erase(0, std::strlen(article));
-            break;
+            return;
         }
+}
+
+} // namespace
+
+SubjNormalized subj_normalize_title(const std::string& title)
+{
+    SubjNormalized out;
+    // So "Humanities's" is HUMANITY.
+    std::string t = WithPluralIesAsY(WithoutApostrophes(Upper(title.substr(0, title.find('[')))));
+    RemoveJuniorOrSenior(t, out);
+    t = WithSingleBlanks(WithoutPunctuation(t, out));
+    if (out.hasComma && t.find(',') == std::string::npos)
+        out.hasComma = false;
+    RemoveLeadingArticle(t);
     out.text = t;
     return out;
 }
