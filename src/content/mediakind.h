@@ -19,13 +19,6 @@ inline constexpr int MEDIA_MINIARTICLE = 0x80000;
 // Every media kind.
 inline constexpr int MEDIA_ALL_MEDIA = 0x1BE00;
 
-// Whether items of the type open in the media window: every media kind
-// and MEDIA_FURTHER.
-inline constexpr bool IsMediaWindowKind(int type)
-{
-    return type != 0 && (type & ~(MEDIA_ALL_MEDIA | MEDIA_FURTHER)) == 0;
-}
-
 // Whether the type is exactly one of the media kinds, not a combination.
 inline constexpr bool IsSingleMediaKind(int type)
 {

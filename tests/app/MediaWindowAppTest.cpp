@@ -31,6 +31,7 @@
 #include "shell/Cthmbn.h"
 #include "shell/ShellRegistry.h"
 #include "shell/cvttlbr.h"
+#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "support/ProgramName.h"
@@ -209,7 +210,7 @@ TEST_F(MediaWindowAppTest, EveryMediaItemOfTheSampleOpens)
     int opened = 0;
     for (const LinkRecord& record : *table) {
         const int type = record.GetMediaType();
-        if (!IsMediaWindowKind(type) || (record.GetDisc() == 2 && !HasDiscTwoMedia()))
+        if (OpenTargetOf(type, OpenOptions{}) != OpenTarget::Media || (record.GetDisc() == 2 && !HasDiscTwoMedia()))
             continue;
         SCOPED_TRACE(record.rin);
         // A container that links to another item shows that item.
