@@ -136,6 +136,6 @@ void CTableTextWin::OnLButtonDblClk(UINT, CPoint)
     const std::optional<TableTextRange> selection = GetSelection();
     if (!m_ready || m_selectionState != kTableSelected || !selection)
         return;
-    CFrameMessages frame(GetTopLevelParent());
+    CFrameMessages frame(FrameOf(*this));
     CNavigationService(frame).LookUpWord(CString(GetTableLookUpWord(m_streams, *selection)));
 }

@@ -317,7 +317,7 @@ LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
                     shown->AddReference(std::move(copy));
         return shown;
     };
-    CFrameMessages frame(GetTopLevelParent());
+    CFrameMessages frame(FrameOf(*this));
     CNavigationService(frame).OpenReference(TakeMessagePayload<VTM_THUMBCLICK>(lParam), options);
     return 1;
 }

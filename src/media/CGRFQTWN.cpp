@@ -59,6 +59,6 @@ void CGrfQTWin::OnMouseMove(UINT flags, CPoint point)
 
 void CGrfQTWin::FollowLink(std::unique_ptr<CReference> reference)
 {
-    CFrameMessages frame(GetTopLevelParent());
+    CFrameMessages frame(FrameOf(*this));
     CNavigationService(frame).OpenReference(std::move(reference), HotSpotLinkOptions());
 }
