@@ -35,7 +35,7 @@ void CZozuZavadavMainWin::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
     if (const int selected = key.openSelected ? m_find.SelectedKey() : 0; selected > 0)
         PostMessage(ZZM_OPENFINDITEM, 0, selected);
     if (key.searchNow) {
-        KillTimer(m_searchTimer);
+        StopSearchTimer();
         m_find.Search(Filter());
     }
     (void)repeatCount;
@@ -48,8 +48,15 @@ void CZozuZavadavMainWin::OnTimer(UINT_PTR id)
         CVTMainWin::OnTimer(id);
         return;
     }
-    KillTimer(m_searchTimer);
+    StopSearchTimer();
     m_find.Search(Filter());
+}
+
+void CZozuZavadavMainWin::StopSearchTimer()
+{
+    // No search waits once the timer is gone: Enter then only opens.
+    KillTimer(m_searchTimer);
+    m_searchTimer = 0;
 }
 
 LRESULT CZozuZavadavMainWin::OnOpenFindItem(WPARAM, LPARAM lParam)

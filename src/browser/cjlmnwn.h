@@ -141,6 +141,7 @@ private:
     // The find list (ZozuZavadavFindList.cpp).
     void OnFindList();
     void OnHideFindList();
+    void StopSearchTimer();
     LRESULT OnOpenFindItem(WPARAM wParam, LPARAM lParam);
 
     // Creation, layout and painting (ZozuZavadavPaint.cpp).
@@ -155,6 +156,7 @@ private:
     ZozuZavadavFindPanel m_find;
     ZozuZavadavChoiceLists m_choices;
 
+    // The pause before a search of what was typed; 0 while no search waits.
     UINT_PTR m_searchTimer = 0;
     bool m_created = false;
     std::mt19937 m_random;

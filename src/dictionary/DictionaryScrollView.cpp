@@ -45,10 +45,7 @@ DictionaryEntrySource::Below CDictionaryScrollView::ReadBelow(DWORD entry)
     ReadEntry(doc, false);
     Below read;
     read.endOfDictionary = doc.m_endOfDictionary;
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&ScreenFont());
-    read.lines = LayOutRead(dc, true);
-    dc.SelectObject(previous);
+    read.lines = LaidOutLines(true);
     read.next = doc.CursorOffset();
     read.stopped = doc.IsStopped();
     return read;
@@ -61,13 +58,18 @@ DictionaryEntrySource::Above CDictionaryScrollView::ReadAbove(DWORD first)
     ReadEntry(doc, true);
     Above read;
     read.entry = doc.m_currentEntryOffset;
-    if (read.entry < first) {
-        CClientDC dc(this);
-        CFont* previous = dc.SelectObject(&ScreenFont());
-        read.lines = LayOutRead(dc, false);
-        dc.SelectObject(previous);
-    }
+    if (read.entry < first)
+        read.lines = LaidOutLines(false);
     return read;
+}
+
+std::vector<CString> CDictionaryScrollView::LaidOutLines(bool below)
+{
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&ScreenFont());
+    std::vector<CString> lines = LayOutRead(dc, below);
+    dc.SelectObject(previous);
+    return lines;
 }
 
 void CDictionaryScrollView::FilledAbove(DWORD first)

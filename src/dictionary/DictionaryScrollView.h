@@ -50,6 +50,8 @@ protected:
     virtual std::vector<CString> LayOutRead(CDC& dc, bool below) = 0;
     // The font the lines are measured in.
     virtual CFont& ScreenFont() = 0;
+    // LayOutRead measured in the screen font on the view's own surface.
+    std::vector<CString> LaidOutLines(bool below);
     // The height of a row and the top of the first one.
     virtual int RowHeight() const = 0;
     virtual int RowsTop() const { return 0; }

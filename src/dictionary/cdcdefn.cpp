@@ -108,12 +108,7 @@ void CDictionaryDefnWin::ShowDefinition()
     const DWORD first = m_scroll.FirstAbove();
     doc->m_currentEntryOffset = first;
     doc->BuildDefnLines();
-    {
-        CClientDC dc(this);
-        CFont* previous = dc.SelectObject(&m_fonts[0]);
-        m_scroll.PlaceLines(LayOutRead(dc, true), first, true);
-        dc.SelectObject(previous);
-    }
+    m_scroll.PlaceLines(LaidOutLines(true), first, true);
     m_scroll.SetBelow(doc->CursorOffset(), doc->m_endOfDictionary);
     FillBelow();
     UpdateScrollBar();

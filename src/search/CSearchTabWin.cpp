@@ -242,7 +242,7 @@ void CSearchTabWin::RunSearch(const CString& built)
 
 void CSearchTabWin::SearchFor(const CString& query)
 {
-    CReferenceList& results = Stored(m_nSearchMode);
+    CReferenceList& results = Stored();
     results.DeleteAll();
     std::string text = query.str();
     CSpellCheckDlg spellCheck(GetPopupPosition(), GetParent() ? GetParent() : this);
@@ -254,7 +254,7 @@ void CSearchTabWin::SearchFor(const CString& query)
 
 std::unique_ptr<CReferenceList> CSearchTabWin::FilteredResults() const
 {
-    return FilterByKinds(m_results[static_cast<std::size_t>(m_nSearchMode)], m_model.ShownMask());
+    return FilterByKinds(Stored(), m_model.ShownMask());
 }
 
 void CSearchTabWin::ShowResults(std::unique_ptr<CReferenceList> results)
@@ -298,7 +298,7 @@ void CSearchTabWin::OnOpenItem(const CReference* reference)
     // with the mode's results.
     OpenOptions options;
     options.searchResult = true;
-    options.media = &m_results[static_cast<std::size_t>(m_nSearchMode)];
+    options.media = &Stored();
     CFrameMessages messages(frame);
     CNavigationService(messages).OpenReference(reference->Clone(), options);
 }
@@ -337,7 +337,7 @@ void CSearchTabWin::OnFilterMask(DWORD mask)
 
 void CSearchTabWin::OnPrintResults()
 {
-    m_resultList.Print(m_model.RememberedQuery(m_model.Mode()), m_nSearchMode);
+    m_resultList.Print(m_model.RememberedQuery(m_model.Mode()), static_cast<int>(m_model.Mode()));
 }
 
 BOOL CSearchTabWin::HasResults() const
@@ -368,6 +368,7 @@ void CSearchTabWin::ClearSearchEntry()
 void CSearchTabWin::ToggleSearchMode()
 {
     const ModeSwitch change = m_model.BeginSwitch();
+    // The frame reads the mode from the base; the tab itself asks its model.
     m_nSearchMode = static_cast<int>(change.mode);
     if (change.emptiesLowerWordBoxes) {
         m_wordBoxes[1].SetWindowText("");

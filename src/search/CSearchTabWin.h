@@ -127,7 +127,9 @@ private:
     // Closes the other choices' lists and checks FIND WITHIN as the rules say.
     void OnChoicePressed(SearchChoice pressed);
     void CheckScopeOption(bool byWords);
-    CReferenceList& Stored(int mode) { return m_results[static_cast<std::size_t>(mode)]; }
+    // The stored results of the mode on show.
+    CReferenceList& Stored() { return m_results[static_cast<std::size_t>(m_model.Mode())]; }
+    const CReferenceList& Stored() const { return m_results[static_cast<std::size_t>(m_model.Mode())]; }
 
     CSearchResultList m_resultList;
     CComboEditWnd m_entryLine;

@@ -272,6 +272,44 @@ TEST_F(BrowserAppTest, FiltersFindsOpensAndComesBack)
     EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
+TEST_F(BrowserAppTest, EnterAfterTheSearchRanOpensTheLineChosenSinceAndKeepsItSelected)
+{
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kClearId, 0);
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    ASSERT_TRUE(browser->IsFindListShown());
+    TV_ITEM item{};
+    item.hItem = HandleOfKey(5);
+    ASSERT_TRUE(browser->GetItemSource()->GetItem(&item));
+    const CString typed = CString(item.pszText).Left(4);
+    browser->GetEditLine().SetWindowText(typed);
+    browser->SendMessage(WM_KEYDOWN, 'A', 0);
+    browser->SendMessage(WM_TIMER, CZozuZavadavMainWin::kSearchTimerId, 0);
+    CZozuZavadavTreeControl* list = browser->GetFindList().GetList();
+    const int found = list->GetSelectedKey();
+    ASSERT_GT(found, 0);
+
+    // Another line chosen after the search: Enter opens it, and as no search
+    // waits the list stays on it.
+    const int chosen = found == 1 ? 2 : 1;
+    list->ScrollToItem(chosen);
+    ASSERT_EQ(list->GetSelectedKey(), chosen);
+    item.hItem = HandleOfKey(chosen);
+    ASSERT_TRUE(browser->GetItemSource()->GetItem(&item));
+    const std::string wanted = item.pszText;
+    browser->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(list->GetSelectedKey(), chosen);
+    uitest::ProcessMessages();
+    const std::vector<std::string> picked = ShownTitles(*browser);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], wanted);
+    EXPECT_EQ(list->GetSelectedKey(), chosen);
+    EXPECT_EQ(EndProgram(app, frame), 0);
+}
+
 TEST_F(BrowserAppTest, TheBrowserClearsTheStatusLineAndItsHistoryLinesSayWhatEachShows)
 {
     CBaseWindow* frame = StartProgram(app, messages.texts);

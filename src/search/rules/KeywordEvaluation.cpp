@@ -110,6 +110,18 @@ DWORD SkipToArticle(KwCursor& cursor, KwList* list, DWORD from, DWORD target)
     return GallopTo(cursor, list, first, std::min(list->count, first + kKwPageEntries), target);
 }
 
+// The end of a merge of two lists: both cursors let go, the result
+// finished, and what either side dropped noted on it.
+KwList* FinishPairResult(KwList* result, const KwList* left, const KwList* right)
+{
+    kw_release_entry();
+    kw_release_entry2();
+    kw_finish_list(result);
+    kw_inherit_dropped(result, left);
+    kw_inherit_dropped(result, right);
+    return result;
+}
+
 KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, const std::string& key)
 {
     if (!left || !right || left->state == kwEmpty || right->state == kwEmpty)
@@ -178,12 +190,7 @@ KwList* kw_intersect_within(KwList* left, KwList* right, const Scope& scope, con
             b = second.Get(right, j);
         }
     }
-    kw_release_entry();
-    kw_release_entry2();
-    kw_finish_list(result);
-    kw_inherit_dropped(result, left);
-    kw_inherit_dropped(result, right);
-    return result;
+    return FinishPairResult(result, left, right);
 }
 
 KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const std::string& key)
@@ -216,12 +223,7 @@ KwList* kw_exclude_within(KwList* left, KwList* right, const Scope& scope, const
         if (keep)
             kw_append(result, a);
     }
-    kw_release_entry();
-    kw_release_entry2();
-    kw_finish_list(result);
-    kw_inherit_dropped(result, left);
-    kw_inherit_dropped(result, right);
-    return result;
+    return FinishPairResult(result, left, right);
 }
 
 KwList* kw_merge_lists(KwList* left, KwList* right, const std::string& key)
@@ -252,12 +254,7 @@ KwList* kw_merge_lists(KwList* left, KwList* right, const std::string& key)
             b = second.Get(right, ++j);
         }
     }
-    kw_release_entry();
-    kw_release_entry2();
-    kw_finish_list(result);
-    kw_inherit_dropped(result, left);
-    kw_inherit_dropped(result, right);
-    return result;
+    return FinishPairResult(result, left, right);
 }
 
 KwList* kw_restrict_domain(KwList* left, KwList* right, const std::string& key)
@@ -279,12 +276,7 @@ KwList* kw_restrict_domain(KwList* left, KwList* right, const std::string& key)
             last = a;
         }
     }
-    kw_release_entry();
-    kw_release_entry2();
-    kw_finish_list(result);
-    kw_inherit_dropped(result, left);
-    kw_inherit_dropped(result, right);
-    return result;
+    return FinishPairResult(result, left, right);
 }
 
 KwList* kw_tables_only(KwList* list, const std::string& key)
