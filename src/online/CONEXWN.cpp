@@ -56,10 +56,12 @@ COnlineExtrasWin::~COnlineExtrasWin()
 const CMessageMap* COnlineExtrasWin::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(COnlineExtrasWinBase::GetMessageMap(),
-                                 {
-                                     M::Registered(kUpdateFlagFileMessage, &COnlineExtrasWin::OnUpdateFlagFile),
-                                 });
+    static const CMessageMap map(
+        COnlineExtrasWinBase::GetMessageMap(),
+        {
+            M::Registered(kUpdateFlagFileMessage, &COnlineExtrasWin::OnCacheFilesChanged),
+            M::Registered(kCloudDownloadsDeletedMessage, &COnlineExtrasWin::OnCacheFilesChanged),
+        });
     return &map;
 }
 
@@ -69,7 +71,7 @@ int COnlineExtrasWin::SetArticle(DWORD rin, CReferenceList* list)
     return FillList(list);
 }
 
-LRESULT COnlineExtrasWin::OnUpdateFlagFile(WPARAM, LPARAM)
+LRESULT COnlineExtrasWin::OnCacheFilesChanged(WPARAM, LPARAM)
 {
     FillList(nullptr);
     return 0;

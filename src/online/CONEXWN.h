@@ -14,7 +14,9 @@
 // article as a new COnlineReference posted to the frame (0x401, 8001),
 // which shows it in the article window after downloading it; an updated
 // article scrolls the article text to it (20010, 2, n). The listing
-// is rebuilt on "VTUpdateFlagFile".
+// is rebuilt on "VTUpdateFlagFile" and after downloaded files were deleted
+// ("VTWM:CCloud:DownloadsDeleted"), so that a deleted extra is shown as not
+// in the cache.
 
 #include "article/OnlineExtrasTab.h"
 #include "onlinerules/OnlineExtrasItems.h"
@@ -45,7 +47,7 @@ protected:
     const CMessageMap* GetMessageMap() const override;
 
 private:
-    LRESULT OnUpdateFlagFile(WPARAM, LPARAM);
+    LRESULT OnCacheFilesChanged(WPARAM, LPARAM);
     void OpenRecord(const CPipeRecord& record);
     int ListExtras(const CString& cache);
     int ListExtrasFrom(const CString& cache);

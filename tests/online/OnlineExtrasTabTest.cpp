@@ -10,6 +10,7 @@
 #include "content/conlinrf.h"
 #include "content/creflst.h"
 #include "online/CONEXWN.h"
+#include "online/ccloud.h"
 #include "platform/testseam/TestSeamPrinting.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessagePayload.h"
@@ -120,6 +121,19 @@ TEST_F(OnlineExtrasTabTest, AnArticlesExtrasAreListedByGroup)
     EXPECT_EQ(tab.GetLineCount(), 2);
     ASSERT_EQ(Listing(tab.GetList()).size(), 2u);
     EXPECT_EQ(Listing(tab.GetList())[1].text, "Algeria in May");
+}
+
+TEST_F(OnlineExtrasTabTest, DeletedDownloadsAreMarkedMissingAtOnce)
+{
+    ASSERT_EQ(tab.SetArticle(20, &list), 5);
+    const auto imageOf = [this](const char* text) { return tab.GetList().GetItemImage(Find(tab.GetList(), text)); };
+    ASSERT_EQ(imageOf("Albania in the library"), 0);
+    // Online > Delete Downloaded Files removed the article and told the
+    // windows; "flag.upd" stayed.
+    std::remove((cacheDir + "500020.rcv").c_str());
+    tab.SendMessage(CCloud::DownloadsDeletedMessage());
+    EXPECT_EQ(imageOf("Albania in the library"), 184);
+    EXPECT_EQ(tab.GetLineCount(), 9);
 }
 
 TEST_F(OnlineExtrasTabTest, ADamagedMiniArticleFileEndsTheUpdatesWithItsMessage)
