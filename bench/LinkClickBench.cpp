@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -173,6 +174,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const fs::path folder = PrepareProgramFolder(discs, program);
+    // The program folder goes however the run ends, after the program.
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> removeFolder(
+        &folder, [](const fs::path* made) { fs::remove_all(*made); });
     const char* platform = std::getenv("VT_BENCH_PLATFORM");
     qputenv("QT_QPA_PLATFORM", platform ? QByteArray(platform)
                                         : QByteArray("offscreen:configfile=") + (folder / "screen.json").string().c_str());
@@ -223,7 +227,6 @@ int main(int argc, char** argv)
         }
         app.ExitInstance();
     }
-    fs::remove_all(folder);
     if (times.empty()) {
         std::fprintf(stderr, "no link was followed\n");
         return 1;
