@@ -94,7 +94,7 @@ bool IsPlainServiceAddress(const CString& address)
         if (pathStart != std::string::npos)
             ++pathStart;
     }
-    if (pathStart == std::string::npos || text.find('\\') != std::string::npos)
+    if (pathStart == std::string::npos || text.find_first_of("\\?#") != std::string::npos)
         return false;
     std::string path = text.substr(pathStart);
     for (char& c : path)

@@ -28,11 +28,14 @@ CString CacheNameOf(const CString& nameOrAddress);
 bool IsCacheFileName(const CString& name, CacheFileKind kind);
 
 // True when the path of `address` (everything after "scheme://host", or
-// the whole text without a scheme) asks for exactly the file it names:
-// every '/'-separated segment is non-empty and neither "." nor "..", and
-// no segment holds '\\', ':' or an escaped '.', '/' or '\\' ("%2e", "%2f",
-// "%5c"). So a name from downloaded data cannot climb out of the
-// service's folder, start again from the host's root or name a drive.
+// the whole text without a scheme) asks for exactly the file it names, as
+// the request will send it: the address has no query or fragment ('?',
+// '#'), which the network library would split off before it removes "."
+// and ".." segments, every '/'-separated segment is non-empty and neither
+// "." nor "..", and no segment holds '\\', ':' or an escaped '.', '/' or
+// '\\' ("%2e", "%2f", "%5c"). So a name from downloaded data cannot climb
+// out of the service's folder, start again from the host's root or name
+// a drive, and the file saved is the file asked for.
 bool IsPlainServiceAddress(const CString& address);
 
 // The cache folder followed by the name taken from `nameOrAddress` (the text

@@ -85,6 +85,14 @@ TEST(CachePathTest, OnlyAddressesThatAskForTheFileTheyNameArePlain)
         {"http://host/vt-tokens/a%2fb.rcv", false},
         {"http://host/vt-tokens/a%5Cb.rcv", false},
         {"http://host", false},
+        // A query or fragment is split off before the dot segments go, so
+        // what would be asked for is not what the address seems to name.
+        {"http://host/vt/online/..?/pic.grf", false},
+        {"http://host/..?x=/pic.grf", false},
+        {"http://host/vt/.#/pic.grf", false},
+        {"http://host?/vt/pic.grf", false},
+        {"http://host/vt/pic.grf?", false},
+        {"http://host/vt/pic.grf#part", false},
         {"../x.rcv", false},
         {"/tmp/x.rcv", false},
         {"C:x.rcv", false},

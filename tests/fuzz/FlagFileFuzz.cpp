@@ -6,11 +6,45 @@
 
 #include "FuzzSupport.h"
 
+#include "content/CachePath.h"
 #include "media/rules/FlagLineIndex.h"
 #include "onlinerules/CFlagFile.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
+
+namespace {
+
+// The path of an address as a request sends it changes where the network
+// library splits off a query or fragment or resolves "." and "..".
+bool IsSentAsWritten(const std::string& address)
+{
+    if (address.find_first_of("?#") != std::string::npos)
+        return false;
+    const auto scheme = address.find("://");
+    const std::string path = scheme == std::string::npos ? address : address.substr(address.find('/', scheme + 3) + 1);
+    for (std::string::size_type begin = 0;;) {
+        const auto end = path.find('/', begin);
+        const std::string segment = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (segment == "." || segment == "..")
+            return false;
+        if (end == std::string::npos)
+            return segment == CacheNameOf(address.c_str()).GetString();
+        begin = end + 1;
+    }
+}
+
+void CheckDownloadAddress(const CString& prefix, const CPipeRecord& record)
+{
+    CString file;
+    record.GetFileField(file);
+    const CString address = prefix + file;
+    if (IsPlainServiceAddress(address) && !IsSentAsWritten(address.GetString()))
+        std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -30,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int n = 0; n < 9; ++n)
                 kept.GetField(n, field);
             kept.GetSubjectMask();
+            CheckDownloadAddress(CFlagFile::GetRcvPrefix(), kept);
+            CheckDownloadAddress(CFlagFile::GetGrfPrefix(), kept);
         }
         CStringArray ids;
         flags.FindRecordById(123, ids);

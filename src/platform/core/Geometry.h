@@ -48,6 +48,7 @@ public:
     constexpr void Offset(POINT p) { Offset(p.x, p.y); }
     constexpr void Offset(SIZE s) { Offset(s.cx, s.cy); }
     constexpr bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
+    constexpr bool operator==(const CPoint& o) const { return x == o.x && y == o.y; }
     constexpr CPoint operator+(SIZE s) const { return {x + s.cx, y + s.cy}; }
     constexpr CPoint operator-(SIZE s) const { return {x - s.cx, y - s.cy}; }
     constexpr CPoint operator+(POINT p) const { return {x + p.x, y + p.y}; }
@@ -134,6 +135,8 @@ public:
     {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }
+    // Two CRects compare through this one, not through RECT either way round.
+    constexpr bool operator==(const CRect& o) const { return *this == static_cast<const RECT&>(o); }
     constexpr CRect& operator&=(const RECT& o) { IntersectRect(this, &o); return *this; }
     constexpr CRect& operator|=(const RECT& o) { UnionRect(this, &o); return *this; }
     constexpr CRect operator&(const RECT& o) const { CRect r; r.IntersectRect(this, &o); return r; }

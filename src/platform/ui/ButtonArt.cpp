@@ -264,7 +264,9 @@ void ShareLabelSizes(std::vector<ButtonArtRow>& rows)
     // that only the sizes up to one past it are measured: each size is a
     // font the font system makes, and the larger ones are seldom taken.
     std::map<Look, int> sizes;
-    for (const auto& [look, ofLook] : labels) {
+    for (const auto& entry : labels) {
+        const Look& look = entry.first;
+        const auto& ofLook = entry.second;
         if (ofLook.empty()) {
             sizes[look] = 0;
             continue;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -47,10 +48,27 @@ QString FamilyOf(const CString& face, const QString& fallback)
     return MapFace(log).family;
 }
 
-QTextCharFormat CharFormatOf(const RtfCharFormat& run, const QString& defaultFamily, const QColor& defaultColour)
+// A document's faces as the editor takes them, each converted once.
+struct EditorFace {
+    QString family;
+    QString asked;
+};
+
+std::vector<EditorFace> EditorFacesOf(const RtfDocument& document, const QString& defaultFamily)
 {
+    std::vector<EditorFace> faces;
+    faces.reserve(document.faces.size());
+    for (const CString& face : document.faces)
+        faces.push_back({FamilyOf(face, defaultFamily), ToQString(face)});
+    return faces;
+}
+
+QTextCharFormat CharFormatOf(const RtfCharFormat& run, const std::vector<EditorFace>& faces,
+                             const QString& defaultFamily, const QColor& defaultColour)
+{
+    const bool named = run.face >= 0 && run.face < static_cast<int>(faces.size());
     QTextCharFormat format;
-    QFont font(FamilyOf(run.face, defaultFamily));
+    QFont font(named ? faces[static_cast<size_t>(run.face)].family : defaultFamily);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(run.halfPoints * 2.0 / 3.0))));
     font.setBold(run.bold);
     font.setItalic(run.italic);
@@ -58,7 +76,7 @@ QTextCharFormat CharFormatOf(const RtfCharFormat& run, const QString& defaultFam
     format.setFont(font);
     format.setForeground(run.hasColour ? ToQColor(run.colour) : defaultColour);
     format.setProperty(HalfPoints, run.halfPoints);
-    format.setProperty(FaceAsked, ToQString(run.face));
+    format.setProperty(FaceAsked, named ? faces[static_cast<size_t>(run.face)].asked : QString());
     return format;
 }
 
@@ -116,6 +134,7 @@ long RichTextView::Insert(const RtfDocument& document, bool selectionOnly, long 
     const long room = std::max<long>(0, limit - (Length() - (cursor.selectionEnd() - cursor.selectionStart())));
     const QString family = m_edit->font().family();
     const QColor colour = m_edit->palette().color(QPalette::Text);
+    const std::vector<EditorFace> faces = EditorFacesOf(document, family);
     long inserted = 0;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
@@ -131,7 +150,7 @@ long RichTextView::Insert(const RtfDocument& document, bool selectionOnly, long 
             QString text = QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()));
             if (inserted + text.size() > room)
                 text.truncate(static_cast<qsizetype>(room - inserted));
-            cursor.insertText(text, CharFormatOf(run.format, family, colour));
+            cursor.insertText(text, CharFormatOf(run.format, faces, family, colour));
             inserted += static_cast<long>(text.size());
             if (inserted >= room)
                 break;

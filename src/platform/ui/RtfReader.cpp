@@ -126,8 +126,7 @@ private:
         case Destination::Text: Append(byte == '\t' ? U'\t' : codepage::ToUnicode(byte)); break;
         case Destination::FontTable:
             if (byte == ';') {
-                const size_t first = m_fontName.find_first_not_of(' ');
-                m_fonts[State().fontNumber] = first == std::string::npos ? std::string() : m_fontName.substr(first);
+                AddFont(State().fontNumber);
             } else
                 m_fontName += static_cast<char>(byte);
             break;
@@ -307,6 +306,16 @@ private:
         return false;
     }
 
+    // The font table's entry `number` takes the name read up to its ';'.
+    void AddFont(int number)
+    {
+        const size_t first = m_fontName.find_first_not_of(' ');
+        const CString name = first == std::string::npos ? CString() : CString(m_fontName.c_str() + first);
+        m_fonts[number] = static_cast<int>(m_document.faces.size());
+        m_document.faces.push_back(name);
+        m_fontName.clear();
+    }
+
     // `\fN` starts the font table's entry N; its name is the text up to ';'.
     void FontTableWord(GroupState& s, const std::string& word, int value)
     {
@@ -390,13 +399,13 @@ private:
     }
 
     // The face of a font number; the default font's for one the table lacks.
-    CString FontFace(int number) const
+    int FontFace(int number) const
     {
         if (const auto it = m_fonts.find(number); it != m_fonts.end())
-            return CString(it->second.c_str());
+            return it->second;
         if (const auto it = m_fonts.find(m_defaultFont); it != m_fonts.end())
-            return CString(it->second.c_str());
-        return CString();
+            return it->second;
+        return kRtfNoFace;
     }
 
     std::string_view m_in;
@@ -408,7 +417,7 @@ private:
     int m_pendingSkip = 0;
     bool m_skipNext = false;
     bool m_lastWasPar = false;
-    std::map<int, std::string> m_fonts;
+    std::map<int, int> m_fonts; // font number to its entry of the document's faces
     std::string m_fontName;
     int m_defaultFont = 0;
     std::vector<std::array<int, 3>> m_colours;
@@ -418,6 +427,13 @@ private:
 };
 
 } // namespace
+
+CString FaceOf(const RtfDocument& document, const RtfCharFormat& format)
+{
+    if (format.face < 0 || format.face >= static_cast<int>(document.faces.size()))
+        return CString();
+    return document.faces[static_cast<size_t>(format.face)];
+}
 
 RtfDocument ReadRtf(std::string_view rtf)
 {

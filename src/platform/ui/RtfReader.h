@@ -12,8 +12,9 @@
 //
 // Input is not trusted: a stream that does not begin with "{\rtf" is
 // read as plain text, groups nest at most kRtfMaxDepth deep (deeper ones
-// are dropped with what they hold), numbers are bounded, and the text
-// ends where the stream or its outermost group does.
+// are dropped with what they hold), numbers are bounded, the text ends
+// where the stream or its outermost group does, and reading takes time in
+// proportion to the stream's length.
 
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
@@ -23,13 +24,14 @@
 #include <vector>
 
 inline constexpr int kRtfMaxDepth = 100;
+inline constexpr int kRtfNoFace = -1;
 
 struct RtfCharFormat {
     bool bold = false;
     bool italic = false;
     bool underline = false;
     int halfPoints = 24;
-    CString face;          // empty: the control's own font
+    int face = kRtfNoFace; // an entry of RtfDocument::faces; none: the control's own font
     bool hasColour = false;
     COLORREF colour = 0;
 
@@ -57,9 +59,15 @@ struct RtfParagraph {
     std::vector<RtfRun> runs;
 };
 
+// Runs name their font by its entry in `faces`, so that a format is
+// compared and copied in constant time however long a font's name is.
 struct RtfDocument {
     std::vector<RtfParagraph> paragraphs;
+    std::vector<CString> faces;
 };
+
+// The face a run asks for; empty for the control's own font.
+CString FaceOf(const RtfDocument& document, const RtfCharFormat& format);
 
 RtfDocument ReadRtf(std::string_view rtf);
 // Windows-1252 text; CR LF, CR or LF end a paragraph.

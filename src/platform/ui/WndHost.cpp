@@ -179,7 +179,7 @@ void WndHost::LearnSystemFrame(WindowState& s)
     // Just after a restore the window system may still report the frame of
     // the maximised window for a moment: it is asked again a little later,
     // and a normal frame seen before is kept over that one.
-    if (insets == m_maximizedFrame) {
+    if (m_maximizedFrame && insets == *m_maximizedFrame) {
         if (m_frameChecksLeft > 0) {
             --m_frameChecksLeft;
             QTimer::singleShot(kFrameCheckDelayMs, this, [this] {

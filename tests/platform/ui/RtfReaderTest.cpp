@@ -78,7 +78,7 @@ TEST(RtfReaderTest, CharacterFormatsFollowGroups)
         EXPECT_EQ(runs[i].format.italic, expected[i].italic) << i;
         EXPECT_EQ(runs[i].format.underline, expected[i].underline) << i;
         EXPECT_EQ(runs[i].format.halfPoints, expected[i].halfPoints) << i;
-        EXPECT_EQ(runs[i].format.face, expected[i].face) << i;
+        EXPECT_EQ(FaceOf(document, runs[i].format), expected[i].face) << i;
     }
     EXPECT_FALSE(runs[5].format.hasColour);
     EXPECT_TRUE(runs[6].format.hasColour);
@@ -99,7 +99,7 @@ TEST(RtfReaderTest, TheUpdatesTextOfTheOnlineWindow)
         ASSERT_EQ(paragraph.runs.size(), 1u);
         EXPECT_TRUE(paragraph.runs[0].format.bold);
         EXPECT_EQ(paragraph.runs[0].format.halfPoints, 16);
-        EXPECT_EQ(paragraph.runs[0].format.face, "Arial") << "an unknown font falls back to the default one";
+        EXPECT_EQ(FaceOf(document, paragraph.runs[0].format), "Arial") << "an unknown font falls back to the default one";
     }
     EXPECT_EQ(TextOf(document), "First line|Second line");
     EXPECT_EQ(PlainTextOf(document), "First line\r\nSecond line");
