@@ -6,9 +6,9 @@
 #include "content/cartdoc.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
+#include "navigation/NavigationService.h"
 #include "platform/core/CStringArray.h"
 #include "shell/FrameMessages.h"
-#include "shell/rules/NavigationService.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "content/cartsect.h"
 #include "content/creffact.h"
 #include "content/creflst.h"
+#include "navigation/NavigationService.h"
 #include "platform/core/CStringArray.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Cursors.h"
@@ -24,7 +25,6 @@
 #include "shell/Cthmbn.h"
 #include "shell/FrameMessages.h"
 #include "shell/rules/DroppedWord.h"
-#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 

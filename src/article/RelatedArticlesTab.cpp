@@ -5,8 +5,8 @@
 #include "article/rules/RelatedArticleItems.h"
 #include "content/cartdoc.h"
 #include "content/cref.h"
+#include "navigation/NavigationService.h"
 #include "shell/FrameMessages.h"
-#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 
 int CRelatedArticlesWin::FillList(CArticleDocument& document)

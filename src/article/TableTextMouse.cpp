@@ -7,9 +7,9 @@
 
 #include "article/rules/ArticleLinks.h"
 #include "content/cref.h"
+#include "navigation/NavigationService.h"
 #include "platform/ui/Cursors.h"
 #include "shell/FrameMessages.h"
-#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 
 namespace {

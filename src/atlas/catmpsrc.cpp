@@ -3,6 +3,7 @@
 #include "atlas/AtlasPanelOwner.h"
 #include "content/ContentServices.h"
 #include "content/chit.h"
+#include "navigation/NavigationService.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/FrameMessages.h"
 #include "shell/rules/DiscLocator.h"
-#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/palsel.h"
 

@@ -5,6 +5,6 @@
 // reference posted to the frame; any other kind is a link that opens
 // nothing, without a word.
 
-#include "shell/rules/NavigationService.h"
+#include "navigation/NavigationService.h"
 
 OpenOptions HotSpotLinkOptions();

@@ -4,6 +4,7 @@
 
 #include "media/cmartthb.h"
 
+#include "navigation/NavigationService.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/CBaseWindow.h"
@@ -11,7 +12,6 @@
 #include "shell/TabWindowBases.h"
 #include "shell/cvttlbr.h"
 #include "shell/rules/DroppedWord.h"
-#include "shell/rules/NavigationService.h"
 #include "shell/vtapp.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "content/mediakind.h"
 #include "media/CMedRef.h"
+#include "navigation/NavigationService.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/FrameMessages.h"
-#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"

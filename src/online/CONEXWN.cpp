@@ -8,6 +8,7 @@
 #include "content/conlinrf.h"
 #include "content/cref.h"
 #include "content/creflst.h"
+#include "navigation/NavigationService.h"
 #include "online/ExtraRecordReference.h"
 #include "onlinerules/CFlagFile.h"
 #include "onlinerules/CPipeRecord.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageMap.h"
 #include "shell/FrameMessages.h"
-#include "shell/rules/NavigationService.h"
 #include "toolkit/TreeViewDefs.h"
 
 #include <array>

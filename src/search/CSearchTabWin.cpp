@@ -2,6 +2,7 @@
 
 #include "content/clinkmgr.h"
 #include "content/cref.h"
+#include "navigation/NavigationService.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
@@ -19,7 +20,6 @@
 #include "search/rules/keyword.h"
 #include "search/rules/query.h"
 #include "shell/FrameMessages.h"
-#include "shell/rules/NavigationService.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "toolkit/ArialFont.h"

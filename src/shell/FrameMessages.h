@@ -8,7 +8,7 @@
 // box with the stop icon. Without a frame every request is dropped, and
 // what it hands over is deleted.
 
-#include "shell/rules/FrameRequests.h"
+#include "navigation/FrameRequests.h"
 
 class CWnd;
 

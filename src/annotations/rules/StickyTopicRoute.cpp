@@ -2,7 +2,7 @@
 
 #include "annotations/rules/csnote.h"
 #include "content/cref.h"
-#include "shell/rules/NavigationService.h"
+#include "navigation/NavigationService.h"
 
 void OpenNoteTopic(const CStickyNote& note, std::unique_ptr<CReference> reference, CFrameRequests& frame)
 {

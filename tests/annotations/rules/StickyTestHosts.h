@@ -9,7 +9,7 @@
 #include "annotations/rules/StickyTopicRoute.h"
 #include "content/WindowProtocol.h"
 #include "content/cref.h"
-#include "shell/rules/FrameRequests.h"
+#include "navigation/FrameRequests.h"
 
 #include <functional>
 #include <memory>

@@ -16,8 +16,8 @@
 // articles, whether a refused kind is reported, and post or send.
 
 #include "content/chit.h"
+#include "navigation/FrameRequests.h"
 #include "platform/core/CString.h"
-#include "shell/rules/FrameRequests.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "shell/rules/NavigationService.h"
+#include "navigation/NavigationService.h"
 
 #include "content/CHITLST.h"
 #include "content/WindowProtocol.h"

@@ -3,7 +3,7 @@
 #include "content/cref.h"
 #include "content/creflst.h"
 #include "content/mediakind.h"
-#include "shell/rules/NavigationService.h"
+#include "navigation/NavigationService.h"
 
 #include <gtest/gtest.h>
 
