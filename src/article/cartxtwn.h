@@ -98,7 +98,6 @@ public:
     const ArticleSelection& GetSelection() const { return m_pointer.Selection(); }
     const ArticleLinkRects& GetLinkRects() const { return m_links.Rects(); }
     const ArticleNoteIcons& GetNoteIcons() const { return m_noteIcons; }
-    CStickyNoteManagerWin* GetNoteManager() const { return m_notes.get(); }
     int GetTopLine() const { return m_topLine; }
     BOOL IsBusy() const { return m_links.IsBusy(); }
 

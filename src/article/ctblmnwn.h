@@ -41,7 +41,6 @@ public:
     CDibButton& GetBackButton() { return m_backButton; }
     const CArticleTable* GetTable() const { return m_table.get(); }
     bool HasFootnotes() const;
-    BOOL GetNoteState() const { return m_notePresent; }
     // Set from creation until a table is shown and while one is loaded:
     // painting and resizing then do nothing.
     bool IsBusy() const { return m_busy; }

@@ -25,7 +25,6 @@ public:
     BOOL Create(int x, int y, CWnd* parent, UINT id, std::unique_ptr<CDib> picture);
 
     const CDib* GetPicture() const { return m_picture.get(); }
-    int GetHeaderHeight() const { return m_headerHeight; }
 
     COLORREF GetCaptionColor() override;
     COLORREF GetCaptionTextColor() override;

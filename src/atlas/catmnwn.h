@@ -94,7 +94,6 @@ public:
     CAtlasLocatorWin* GetLocator() const { return m_locator.get(); }
     CAtlasMapSearch* GetSearchPanel() const { return m_searchPanel.get(); }
     CAtlasLegend* GetLegendPanel() const { return m_legendPanel.get(); }
-    CAtlasTabWin* GetOverlaysPanel() const { return m_overlaysPanel.get(); }
     CDibButton& GetColumnButton(int which) { return m_column[static_cast<std::size_t>(which)]; }
     CRollButton& GetPrintButton() { return m_printButton; }
     CStatic& GetNoteIcon() { return m_noteIcon; }

@@ -58,7 +58,6 @@ public:
     COLORREF GetCaptionTextColor() override;
     COLORREF GetShadowColor() override;
 
-    CAtlasEditMapSearch* GetEntryField() const { return m_entry.get(); }
     CAtlasTreeControl* GetPlaceList() const { return m_placeList.get(); }
     CAtlasLocationData* GetPlaceData() const { return m_places.get(); }
     bool IsLookUpPending() const { return m_timer != 0; }

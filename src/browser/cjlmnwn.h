@@ -64,7 +64,6 @@ public:
     std::vector<CThumbnail*> GetThumbnails() const { return m_grid.Thumbnails(); }
     BOOL IsFindListShown() const { return m_find.IsShown(); }
     CJlVirtualData* GetItemSource() const { return m_find.Source(); }
-    const CZozuZavadavDataBase* GetDataBase() const { return m_dataBase.get(); }
     CZozuZavadavChoiceWnd& GetContentCaption() { return m_choices.ContentCaption(); }
     CZozuZavadavChoiceWnd& GetCategoryCaption() { return m_choices.CategoryCaption(); }
     ZozuZavadavListContainer& GetCategoryList() { return m_choices.CategoryList(); }
@@ -123,9 +122,6 @@ private:
     // A message box with OK and the icon of `type`; the data base reports
     // through it too.
     void ShowMessage(const CString& text, UINT type);
-    // Builds the files anew after the message of `state` unless they are
-    // ready.
-    void RebuildFor(CZozuZavadavDataBase::State state);
     // Builds the files anew and has the thumbnail factory read flag.upd
     // again; FALSE when the files in place were kept.
     BOOL RebuildFiles();

@@ -32,7 +32,6 @@ public:
     ArticleElementCursor(const CArticleSection& section, int index);
 
     int GetIndex() const { return m_index; }
-    WORD GetFlags() const { return m_flags; }
     DWORD GetTextLength() const { return m_length; }
     DWORD GetValue() const { return m_value; }
     // Offset of the element's text in the section text, and the text itself.

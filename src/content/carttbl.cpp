@@ -12,9 +12,6 @@ CArticleTable::CArticleTable(CArticleDocument& document, int tableNumber)
     m_data = record->data.data();
     m_header = table.header;
     m_columnWidths = table.columnWidths;
-    m_secondBlock = table.secondBlock;
-    m_thirdBlock = table.thirdBlock;
-    m_fourthBlock = table.fourthBlock;
     m_partBoundaries = table.partBoundaries;
     m_cursors = table.cursors;
     m_codeStream = table.codeStream;

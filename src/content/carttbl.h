@@ -27,9 +27,6 @@ public:
     int GetColumnCount() const { return m_columnCount; }
     // The 16-bit sum of the column widths.
     WORD GetTotalWidth() const { return m_totalWidth; }
-    const BYTE* GetSecondBlock() const { return At(m_secondBlock); }
-    const BYTE* GetThirdBlock() const { return At(m_thirdBlock); }
-    const BYTE* GetFourthBlock() const { return At(m_fourthBlock); }
     // 16-byte entries, one per table part.
     const BYTE* GetPartBoundaries() const { return At(m_partBoundaries); }
     int GetPartBoundaryCount() const { return m_partBoundaryCount; }
@@ -56,9 +53,6 @@ private:
     int m_tableNumber = 0;
     std::size_t m_header = 0;
     std::size_t m_columnWidths = 0;
-    std::size_t m_secondBlock = 0;
-    std::size_t m_thirdBlock = 0;
-    std::size_t m_fourthBlock = 0;
     std::size_t m_partBoundaries = 0;
     std::size_t m_cursors = 0;
     std::size_t m_codeStream = 0;

@@ -29,13 +29,10 @@ public:
     CReference* GetFirstReference() { return GetFirst(); }
     // The reference at the cursor, the cursor moving on; none at the end.
     CReference* GetNext();
-    CReference* GetNextReference() { return GetNext(); }
 
     // Remove the head reference and hand it to the caller; none when empty.
     std::unique_ptr<CReference> PopFirst();
     std::unique_ptr<CReference> PopFirstReference() { return PopFirst(); }
-    std::unique_ptr<CReference> PopNext() { return PopFirst(); }
-    std::unique_ptr<CReference> PopNextReference() { return PopFirst(); }
 
     // The reference at a zero-based index; none when out of range.
     CReference* GetAt(int index) const;

@@ -30,8 +30,6 @@ public:
     // Creates the hit list when there is none and appends a copy of the hit.
     void AddHit(const CHit& hit);
 
-    // Four bytes of which the last is the media-note code.
-    std::array<BYTE, 4>& GetNoteBytes() { return m_noteBytes; }
     BYTE GetMediaNoteCode() const { return m_noteBytes[3]; }
     void SetMediaNoteCode(BYTE code) { m_noteBytes[3] = code; }
     // The entry text, at most 255 characters.

@@ -82,13 +82,10 @@ public:
     CGrfSim* GetSimulation() const { return m_simulation.get(); }
     CMediaCaption* GetCaptionPane() const { return m_captionPane.get(); }
     CMediaListTab* GetMediaListTab() const { return m_mediaListTab.get(); }
-    CMediaOverlaysTab* GetOverlaysTab() const { return m_overlaysTab.get(); }
     CRollButton* GetButton(UINT id);
     CStatic& GetNoteIcon() { return m_noteIcon; }
-    CStickyNoteManagerWin* GetNoteManager() const { return m_noteManager.get(); }
     BOOL IsCaptionShown() const { return m_captionShown; }
     BOOL HasNotes() const { return m_hasNotes; }
-    const CRect& GetTitleRect() const { return m_titleRect; }
     int GetTitleSize() const { return m_titleSize; }
 
 protected:

@@ -28,14 +28,6 @@ BOOL CBitmapThumbnail::Create(CWnd* parent, int x, int y)
     return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_CLIPSIBLINGS, m_bounds, parent, 0);
 }
 
-BOOL CBitmapThumbnail::CreateDefault(CWnd* parent)
-{
-    m_width = m_height = 100;
-    m_bounds = CRect(100, 100, 200, 200);
-    m_createHidden = true;
-    return CWnd::Create(GetWindowClass(), nullptr, WS_CHILD | WS_CLIPSIBLINGS, m_bounds, parent, 0);
-}
-
 int CBitmapThumbnail::OnCreate(LPCREATESTRUCT cs)
 {
     if (CThumbnail::OnCreate(cs) == -1)

@@ -24,8 +24,6 @@ public:
     BOOL Create(CWnd* parent, int x, int y) override;
     int GetWidth() const override { return m_width; }
     int GetHeight() const override { return m_height; }
-    // Creates the window hidden at (100, 100), 100 by 100 pixels.
-    virtual BOOL CreateDefault(CWnd* parent);
 
     const CDib* GetPicture() const { return m_picture.get(); }
 

@@ -151,9 +151,3 @@ CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference,
     default: return new CBitmapThumbnail(std::move(picture), reference, firstLine);
     }
 }
-
-CThumbnailFactory* TheThumbnailFactory()
-{
-    const CVTApp* app = CVTApp::Get();
-    return app ? dynamic_cast<CThumbnailFactory*>(app->GetThumbnailFactory()) : nullptr;
-}

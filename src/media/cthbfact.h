@@ -14,7 +14,7 @@
 // program folder when it takes new files, else the user's configuration
 // folder) and are replaced in one step. The application creates the
 // factory once at start-up; the media browser and the Plus window rebuild
-// its flag index when a new flag.upd has arrived (TheThumbnailFactory).
+// its flag index when a new flag.upd has arrived.
 //
 // The look-ups hand out the factory's own text, valid until the next
 // look-up; the thumbnails copy it.
@@ -73,5 +73,3 @@ private:
     CString m_pictureCaption;
 };
 
-// The application's factory, or null before it exists.
-CThumbnailFactory* TheThumbnailFactory();

@@ -244,11 +244,8 @@ CVTMainWin* CBaseWindow::GetMainWindow(int id) const
 
 CVTMainWin* CBaseWindow::GetArticleWindow() const { return GetMainWindow(IDW_ARTICLE); }
 CVTMainWin* CBaseWindow::GetTableWindow() const { return GetMainWindow(IDW_TABLE); }
-CVTMainWin* CBaseWindow::GetMediaWindow() const { return GetMainWindow(IDW_MEDIA); }
 CVTMainWin* CBaseWindow::GetZozuZavadavWindow() const { return GetMainWindow(IDW_ZOZUZAVADAV); }
 CVTMainWin* CBaseWindow::GetAtlasWindow() const { return GetMainWindow(IDW_ATLAS); }
-CVTMainWin* CBaseWindow::GetTimeFrameWindow() const { return GetMainWindow(IDW_TIMEFRAME); }
-CVTMainWin* CBaseWindow::GetPlusWindow() const { return GetMainWindow(IDW_PLUS); }
 
 CVTMainWin* CBaseWindow::CreateMainWindow(int id)
 {

@@ -75,11 +75,8 @@ public:
     CVTMainWin* GetMainWindow(int id) const;
     CVTMainWin* GetArticleWindow() const;
     CVTMainWin* GetTableWindow() const;
-    CVTMainWin* GetMediaWindow() const;
     CVTMainWin* GetZozuZavadavWindow() const;
     CVTMainWin* GetAtlasWindow() const;
-    CVTMainWin* GetTimeFrameWindow() const;
-    CVTMainWin* GetPlusWindow() const;
     CSearchTabWinBase* GetSearchTab() const { return m_searchTab.get(); }
     CDictionaryTabWinBase* GetDictionaryTab() const { return m_dictionaryTab.get(); }
     CVTToolbar* GetToolbar() { return &m_toolbar; }

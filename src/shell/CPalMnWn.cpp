@@ -149,12 +149,6 @@ UINT CPaletteMainWin::RealizeOwnPalette(CDC* dc, BOOL background, BOOL forceRedr
     return changed;
 }
 
-void CPaletteMainWin::InvalidateChildren()
-{
-    for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-        child->Invalidate(TRUE);
-}
-
 BOOL CPaletteMainWin::OnQueryNewPalette()
 {
     RealizeOwnPalette(nullptr, FALSE, FALSE);

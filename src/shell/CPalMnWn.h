@@ -77,8 +77,6 @@ public:
     // without an own palette the application palette is selected in the
     // background and nothing is realised. Answers the entries changed.
     UINT RealizeOwnPalette(CDC* dc, BOOL background, BOOL forceRedraw);
-    // Invalidates every child window, with erase.
-    void InvalidateChildren();
     CPalette* GetOwnPalette() const { return m_ownPalette.get(); }
 
 protected:

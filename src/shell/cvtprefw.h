@@ -45,7 +45,6 @@ public:
     // the text copied into `buffer` (at most `size` - 1 characters) and 1,
     // or 0 without a buffer; 0 for any other bit.
     int GetPreference(UINT bit, char* buffer, int size) const;
-    const PreferenceValues& GetValues() const { return m_values; }
 
     // The dialog template (id 181), registered once.
     static void RegisterTemplate();

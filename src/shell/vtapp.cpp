@@ -49,14 +49,6 @@ CVTApp* CVTApp::Get()
     return dynamic_cast<CVTApp*>(AfxGetApp());
 }
 
-void CVTApp::SetDiscVolumes(std::unique_ptr<CDiscVolumes> volumes)
-{
-    if (!volumes)
-        return;
-    m_volumes = std::move(volumes);
-    m_locator.SetVolumes(*m_volumes);
-}
-
 void CVTApp::RegisterServices(bool on)
 {
     RegisterContentServices(on ? &m_contentServices : nullptr);
@@ -324,9 +316,4 @@ int CVTApp::ExitInstance()
 void ShowErrorMessage(const char* text)
 {
     AfxMessageBox(text ? text : "", MB_OK);
-}
-
-void ShowErrorMessageInt(const char* format, int value)
-{
-    ShowErrorMessage(FormatWithOneInteger(format, value));
 }

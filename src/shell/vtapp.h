@@ -62,8 +62,6 @@ public:
     // user-file folder followed by "download/". Not created here.
     CString GetDownloadDir() const;
     void SetDownloadDir(const CString& folder);
-    // The program never runs on that old system.
-    BOOL IsWin32s() const { return FALSE; }
 
     CString GetCDLabel(int disc) const;
     CString FindCDDriveByLabel(int disc);
@@ -74,9 +72,6 @@ public:
     // The program file the folders are taken from; the running program
     // unless set (before InitInstance).
     void SetProgramPath(const CString& path) { m_programPath = path; }
-    const CString& GetProgramPath() const { return m_programPath; }
-    // The drives the disc search looks at (the system's unless set).
-    void SetDiscVolumes(std::unique_ptr<CDiscVolumes> volumes);
     CDiscLocator& GetDiscLocator() { return m_locator; }
     const CIdleRule& GetIdleRule() const { return m_idle; }
 
@@ -129,6 +124,3 @@ private:
 // A message box with an OK button; the engines report their failures
 // through it (texts beginning ">>> ").
 void ShowErrorMessage(const char* text);
-// The same with one integer put into the format's placeholder; the text is
-// cut to 255 characters.
-void ShowErrorMessageInt(const char* format, int value);

@@ -136,15 +136,6 @@ UINT CVTListWindow::GetItemState(HTREEITEM item, UINT mask)
     return found ? found->m_state & mask : 0;
 }
 
-BOOL CVTListWindow::SetItemImage(int image, HTREEITEM item)
-{
-    CVTListItem* found = m_model.FindItem(item);
-    if (!found)
-        return FALSE;
-    found->m_image = image;
-    return TRUE;
-}
-
 BOOL CVTListWindow::ItemHasChildren(HTREEITEM item)
 {
     const CVTListItem* found = m_model.FindItem(item);

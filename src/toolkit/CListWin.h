@@ -38,7 +38,6 @@ public:
     int GetItemImage(HTREEITEM item);
     // The item's state bits under `mask` (TVIS_BOLD, ...).
     UINT GetItemState(HTREEITEM item, UINT mask);
-    BOOL SetItemImage(int image, HTREEITEM item);
     BOOL ItemHasChildren(HTREEITEM item);
     HTREEITEM GetChildItem(HTREEITEM item);
     HTREEITEM GetRootItem();

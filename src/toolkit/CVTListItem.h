@@ -19,7 +19,6 @@ public:
 
     bool HasChildList() const { return m_children.has_value(); }
     std::list<CVTListItem>& Children();
-    const std::list<CVTListItem>* ChildList() const { return m_children ? &*m_children : nullptr; }
 
     CString m_text;
     int m_image = 0;   // icon resource id; 0 none

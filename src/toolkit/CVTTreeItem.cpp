@@ -167,11 +167,6 @@ const CString& CVTTreeItem::GetName() const
     return m_name ? *m_name : EmptyName();
 }
 
-void CVTTreeItem::SetName(const char* name)
-{
-    m_name = std::make_unique<CString>(name ? name : "");
-}
-
 void CVTTreeItem::AdoptChildren()
 {
     if (!m_children)

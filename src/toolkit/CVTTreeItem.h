@@ -61,7 +61,6 @@ public:
     CObArray* CopyDescendants() const;
 
     const CString& GetName() const;
-    void SetName(const char* name);
     CVTTreeItem* GetParent() const { return m_parent; }
     void SetParent(CVTTreeItem* parent) { m_parent = parent; }
     int GetCursor() const { return m_cursor; }

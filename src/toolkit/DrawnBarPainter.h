@@ -30,7 +30,6 @@ public:
     void EnsureHorizontal(COLORREF background, COLORREF thumb);
     void EnsureAll(COLORREF background, COLORREF thumb);
     void Free();
-    bool HasVertical() const { return m_up != nullptr; }
 
     // Sizes of the loaded bitmaps (those of the resources before loading).
     BarSizes Sizes() const;

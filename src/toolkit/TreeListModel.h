@@ -51,7 +51,6 @@ public:
     BOOL Expand(HTREEITEM handle, UINT code);
     // Rebuilds every line, keeping the top line and the selected line number.
     void RefillList();
-    BOOL IsRefilling() const { return m_refilling; }
 
     // The item of a handle (-1: the root); null when it names none.
     CVTListItem* FindItem(HTREEITEM handle);

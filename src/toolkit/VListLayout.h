@@ -40,10 +40,8 @@ class VirtualListLayout {
 public:
     explicit VirtualListLayout(CVListDataSource* source = nullptr) : m_source(source) {}
 
-    void SetSource(CVListDataSource* source) { m_source = source; }
     CVListDataSource* GetSource() const { return m_source; }
     void SetListFlags(DWORD flags) { m_listFlags = flags; }
-    DWORD GetListFlags() const { return m_listFlags; }
 
     // Lays out the items that fit in `client` from item `start` (clamped
     // to the items there are); returns the first visible index, -1 when

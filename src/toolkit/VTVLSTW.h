@@ -31,7 +31,6 @@ public:
     virtual int GetFirstVisibleKey();
     // Lays out from item `start`; returns the first visible index (-1 none).
     virtual int LayoutItems(int start, BOOL invalidate);
-    virtual int OnItemHook(int, int, int) { return 0; }
 
     // Makes the item the top line and the selection and moves the bar;
     // returns its index.

@@ -33,15 +33,10 @@ public:
     void Add(std::unique_ptr<CVisibleItemRect> line) { m_lines.push_back(std::move(line)); }
     // Deletes every line, the last first.
     void DeleteAll();
-    // Deletes `count` lines from `first` (clipped to the lines there are).
-    void DeleteRange(int first, int count);
-    // Sets every line's index and key to 0.
-    void ResetKeys();
     // The first line whose rectangle contains the point; null when none.
     CVisibleItemRect* FindAt(CPoint point) const;
     // The first line with the key; null when none.
     CVisibleItemRect* FindKey(int key) const;
-    BOOL HasIndex(int index) const;
 
 private:
     std::vector<std::unique_ptr<CVisibleItemRect>> m_lines;

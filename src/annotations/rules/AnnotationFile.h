@@ -45,8 +45,6 @@ public:
     BOOL Save(CObject& records);
 
     const CString& GetPath() const { return m_path; }
-    // Where the next load reads from.
-    const CString& GetSourcePath() const { return m_source; }
 
 private:
     CString OpenFailureText(int cause) const;

@@ -79,7 +79,6 @@ public:
     bool FiltersOn() const { return m_filtersOn; }
     // The mask the mode's stored results are shown through.
     DWORD ShownMask() const { return m_filtersOn ? m_mask : kNoFilterMask; }
-    bool Switching() const { return m_switching; }
 
     // The scope of Word Search: 1 with the WORDS option, else 2 sentence,
     // 3 paragraph, 4 sub-heading and 5 article by the FIND WITHIN choice.

@@ -31,7 +31,6 @@ public:
 
     BOOL OnIdle(LONG frameworkCount, CIdleWork& work);
     DWORD GetCounter() const { return m_counter; }
-    bool IsSplashPending() const { return m_splashPending; }
 
 private:
     bool m_splashPending = true;
