@@ -172,8 +172,19 @@ void WndHost::LearnSystemFrame(WindowState& s)
     // with the last move, the window asks the window system again once that
     // announced a new frame.
     const QMargins margins = windowHandle()->frameMargins();
-    if (margins.isNull())
-        return; // not framed (yet)
+    if (margins.isNull()) {
+        // Not framed yet. A window the window system mapped just where it
+        // was asked to reports no move or size once it frames it: a
+        // placement that waits for the frame asks again a little later.
+        if (s.wantedFrame && m_unframedChecksLeft > 0) {
+            --m_unframedChecksLeft;
+            QTimer::singleShot(kFrameCheckDelayMs, this, [this] {
+                if (WindowState* now = StateOf(m_window))
+                    LearnSystemFrame(*now);
+            });
+        }
+        return;
+    }
     const CRect insets(margins.left(), margins.top(), margins.right(), margins.bottom());
     if (windowState() == Qt::WindowMaximized) {
         m_maximizedFrame = insets;

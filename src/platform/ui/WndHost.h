@@ -79,6 +79,9 @@ private:
     // report for a moment after a restore.
     std::optional<CRect> m_maximizedFrame;
     int m_frameChecksLeft = 0;
+    // How often a placement waiting for the frame still asks for it while
+    // the window system shows none.
+    int m_unframedChecksLeft = 10;
     // Geometries we gave a top-level window lately: the window system's
     // late reports of them are no changes of its own.
     std::deque<QRect> m_requested;
