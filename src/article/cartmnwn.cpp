@@ -70,7 +70,7 @@ constexpr ButtonBitmaps kNoteBitmaps{7233, 7231, 7234, 0, 7232};
 // when the window or a bitmap fails.
 BOOL CreateBitmapButton(CDibButton& button, UINT id, CPoint point, CWnd* parent, const ButtonBitmaps& bitmaps)
 {
-    if (!button.Create("", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_OWNERDRAW, CRect(point, CSize(1, 1)), parent,
+    if (!button.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_OWNERDRAW, CRect(point, CSize(1, 1)), parent,
                        id) ||
         !button.LoadStateBitmaps(bitmaps.normal, bitmaps.pressed, 0, bitmaps.disabled, bitmaps.checked))
         return FALSE;

@@ -16,6 +16,8 @@ constexpr COLORREF kBar = PALETTERGB(80, 40, 68);
 constexpr COLORREF kWhite = PALETTERGB(255, 255, 255);
 constexpr COLORREF kFrame = PALETTERGB(192, 192, 192);
 constexpr int kCaptionBarHeight = 27;
+// The painted caption, also the window text the desktop lists the dialog by.
+constexpr const char* kCaption = "PRINT";
 constexpr int kBorder = 9;
 
 constexpr CPoint kPrintPosition{100, 223};
@@ -84,6 +86,7 @@ UINT CPrintSelectDlg::GetSelectionMask() const
 BOOL CPrintSelectDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetWindowText(kCaption);
     {
         CClientDC dc(this);
         m_itemFont.CreatePointFont(80, "Arial", &dc);
@@ -170,7 +173,7 @@ void CPrintSelectDlg::OnPaint()
 
     const COLORREF text = dc.SetTextColor(kWhite);
     const COLORREF back = dc.SetBkColor(kBar);
-    dc.TextOut(m_captionBox.right + 5, m_captionBox.top - 3, "PRINT", 5);
+    dc.TextOut(m_captionBox.right + 5, m_captionBox.top - 3, CString(kCaption));
     dc.SetTextColor(text);
     dc.SetBkColor(back);
 

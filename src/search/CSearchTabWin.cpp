@@ -108,10 +108,10 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
     CreateArialFont(m_boldFont, *this, 8, FW_BOLD);
     CreateArialFont(m_normalFont, *this, 8, FW_NORMAL);
     m_resultList.CreateList(GetTopicSearchLayout(kTabSize.cx, kTabSize.cy, m_margin).list, this);
-    m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, 22, 150, 85), this, kEntryLineId);
+    m_entryLine.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(m_margin, 22, 150, 85), this, kEntryLineId);
     m_entryLine.SetFonts(&m_boldFont, FALSE);
     for (std::size_t i = 0; i < m_wordBoxes.size(); ++i) {
-        m_wordBoxes[i].Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, CRect(m_margin, 21, 150, 40), this,
+        m_wordBoxes[i].Create(WS_CHILD | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, CRect(m_margin, 21, 150, 40), this,
                               kWordBoxIds[i]);
         m_wordBoxes[i].SetLimitText(50);
         m_wordBoxes[i].SetFont(&m_normalFont);
@@ -126,16 +126,16 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
     for (const char* text : kScopeTexts)
         m_scopeChoice.AddString(text);
     m_scopeChoice.SetCurSel(0);
-    m_findWithin.Create("", WS_CHILD | BS_AUTORADIOBUTTON, CRect(m_margin + 15, 104, m_margin + 30, 117), this,
+    m_findWithin.Create("", WS_CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON, CRect(m_margin + 15, 104, m_margin + 30, 117), this,
                         kFindWithinId);
     m_findWithin.LoadStateBitmaps(7358, 7357);
     m_findWithin.SetChecked(TRUE);
     // The caption is indented past the distance box that lies over the
     // option.
-    m_wordsOption.Create(" WORDS", WS_CHILD | BS_AUTORADIOBUTTON | kRadioIndentCaption,
+    m_wordsOption.Create(" WORDS", WS_CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | kRadioIndentCaption,
                          CRect(m_margin + 15, 124, m_margin + 125, 137), this, kWordsOptionId);
     m_wordsOption.LoadStateBitmaps(7358, 7357);
-    m_distance.Create(WS_CHILD | WS_BORDER, CRect(m_margin + 33, 120, m_margin + 55, 139), this, kDistanceId);
+    m_distance.Create(WS_CHILD | WS_TABSTOP | WS_BORDER, CRect(m_margin + 33, 120, m_margin + 55, 139), this, kDistanceId);
     m_distance.SetLimitText(2);
     m_distance.SetWindowText("8");
     m_searchButton.CreateAt(kSearchId, CPoint(100, 85), this, 7356, 7354);
@@ -143,6 +143,10 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
     m_toTopicSearch.CreateAt(kToTopicSearchId, CPoint(100, 150), this, 7365, 7363);
     m_filterButton.CreateAt(kFilterId, CPoint(m_margin, 62), this, 7353, 7348);
     m_closeButton.CreateAt(kCloseId, CPoint(m_margin, 87), this, 7342, 7340);
+    // Tab goes round the lines, options and buttons (they are made in that
+    // order); the result list and the drop-down choices keep to the mouse.
+    for (CDibButton* button : {&m_searchButton, &m_toWordSearch, &m_toTopicSearch, &m_filterButton, &m_closeButton})
+        button->ModifyStyle(0, WS_TABSTOP);
     kw_set_wildcard_chooser([this](const std::string& words, std::vector<int>& selection) {
         CWildcardListDlg dialog(this);
         dialog.SetWords(words, selection);

@@ -8,11 +8,13 @@
 #include "platform/system/ProgramSearch.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/SysColors.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/CDiscWaitDlg.h"
@@ -28,6 +30,7 @@
 #include "shell/csplash.h"
 #include "shell/vtapp.h"
 #include "toolkit/OwnedMessages.h"
+#include "toolkit/TabFocus.h"
 
 IMPLEMENT_DYNAMIC(CBaseWindow, CFrameWnd)
 
@@ -142,7 +145,18 @@ BOOL CBaseWindow::PreTranslateMessage(MSG* msg)
 {
     if (IsTextControlCopyKey(*msg))
         return FALSE;
+    if (IsTabFocusKey(*msg) && MoveFocusByTab(GetKeyState(VK_SHIFT) < 0))
+        return TRUE;
     return CFrameWnd::PreTranslateMessage(msg);
+}
+
+// Tab goes round the controls of the search panel while the focus is in
+// it, else round those of the current main window.
+bool CBaseWindow::MoveFocusByTab(bool backwards)
+{
+    if (m_searchTab && m_searchTab->m_hWnd && m_searchTab->IsWindowVisible() && MoveTabFocus(*m_searchTab, backwards))
+        return true;
+    return m_current && m_current->m_hWnd && MoveTabFocus(*m_current, backwards);
 }
 
 // --- Creation and destruction ------------------------------------------------

@@ -86,7 +86,8 @@ public:
     int GetToolbarButtonsLeft() const { return m_toolbar.GetButtonsLeft(); }
 
     // The frame's shortcuts (FrameAccelerators.h), except a copy key meant
-    // for a text control.
+    // for a text control, and Tab and Shift+Tab between the controls of
+    // the search panel or the current main window.
     BOOL PreTranslateMessage(MSG* msg) override;
 
     // Set to 1 by the article text view while it has a selection.
@@ -105,6 +106,9 @@ protected:
     void OnClose() override;
 
 private:
+    // Moves the focus by Tab in the search panel or the current main
+    // window; false when it holds no focus there.
+    bool MoveFocusByTab(bool backwards);
     // Navigation messages.
     LRESULT OnShowReference(WPARAM wParam, LPARAM lParam);
     LRESULT OnShowSearchHit(WPARAM wParam, LPARAM lParam);

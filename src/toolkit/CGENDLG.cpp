@@ -19,6 +19,10 @@ CGenericDlg::~CGenericDlg()
 BOOL CGenericDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The template has no system caption: the window text, which names the
+    // window in task bars and window switchers, is the painted caption.
+    if (!m_caption.IsEmpty())
+        SetWindowText(m_caption);
     ComputeGeometry();
     return TRUE;
 }

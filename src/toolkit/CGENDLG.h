@@ -1,7 +1,8 @@
 #pragma once
 // CGenericDlg: the base of the own-look dialogs. Their templates have no
 // system caption; the dialog paints in its client area a caption bar with
-// a close box and the caption given to the constructor, a cream
+// a close box and the caption given to the constructor (also its window
+// text, the name the desktop lists it by), a cream
 // background and a drop shadow along its right and bottom edges, and its
 // window is cut to the box plus its offset shadow. A press in the close
 // box cancels the dialog. Geometry and colours are virtual.

@@ -141,6 +141,12 @@ void CComboEditWnd::SetFocusToEdit()
     m_edit.SetFocus();
 }
 
+void CComboEditWnd::OnSetFocus(CWnd*)
+{
+    if (m_edit.GetSafeHwnd())
+        m_edit.SetFocus();
+}
+
 void CComboEditWnd::SetFonts(CFont* font, BOOL redraw)
 {
     m_edit.SetFont(font, redraw);

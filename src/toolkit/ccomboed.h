@@ -52,6 +52,8 @@ public:
     void SetSel(DWORD selection, BOOL noScroll = FALSE);
     void HideList();
     void SetFocusToEdit();
+    // The focus given to the control goes on to its line.
+    void OnSetFocus(CWnd* oldWnd) override;
     // One font for the line and the list.
     void SetFonts(CFont* font, BOOL redraw = TRUE);
     HWND GetEditHandle() const { return m_editHandle; }

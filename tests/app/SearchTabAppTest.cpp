@@ -25,6 +25,7 @@
 #include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
+#include "toolkit/ccomboed.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
@@ -396,6 +397,32 @@ TEST_F(SearchTabAppTest, TheWildcardChoiceNarrowsTheHits)
     ASSERT_FALSE(script.wildcardWords.empty());
     EXPECT_GT(Shown().GetCount(), 0);
     EXPECT_LT(Shown().GetCount(), every);
+}
+
+TEST_F(SearchTabAppTest, TabGoesRoundTheTabsLinesAndButtonsBothWays)
+{
+    ASSERT_NE(tab, nullptr);
+    auto* entry = dynamic_cast<CComboEditWnd*>(tab->GetDlgItem(CSearchTabWin::kEntryLineId));
+    ASSERT_NE(entry, nullptr);
+    const auto item = [this](UINT id) { return tab->GetDlgItem(static_cast<int>(id))->m_hWnd; };
+    const auto focus = [] {
+        const CWnd* f = CWnd::GetFocus();
+        return f ? f->m_hWnd : nullptr;
+    };
+    // Topic Search: the entry line, then the visible buttons as they were made.
+    const std::vector<HWND> round = {item(CSearchTabWin::kSearchId), item(CSearchTabWin::kToWordSearchId),
+                                     item(CSearchTabWin::kFilterId), item(CSearchTabWin::kCloseId),
+                                     entry->GetEditHandle()};
+    entry->SetFocusToEdit();
+    for (HWND expected : round) {
+        uitest::PressKey(VK_TAB);
+        uitest::ProcessMessages();
+        EXPECT_EQ(focus(), expected);
+    }
+    uitest::PressKey(VK_TAB, MK_SHIFT);
+    uitest::ProcessMessages();
+    EXPECT_EQ(focus(), item(CSearchTabWin::kCloseId)) << "Shift+Tab goes back";
+    EXPECT_TRUE(tab->IsWindowVisible()) << "Tab neither closes nor searches";
 }
 
 } // namespace

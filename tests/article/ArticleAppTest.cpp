@@ -30,6 +30,7 @@
 #include "shell/TabWindowBases.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
+#include "platform/ui/VirtualKeys.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
 #include "support/SampleDiscs.h"
@@ -438,6 +439,32 @@ TEST_F(ArticleAppTest, ACountryPrintsWithEveryPartTickedUnderOnePrintDialog)
 
     EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
     EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
+}
+
+TEST_F(ArticleAppTest, TabMovesTheFocusBetweenTheArticleWindowsButtons)
+{
+    ASSERT_NE(StartProgram(app, messages.texts), nullptr);
+    CArticleMainWin* window = ArticleWindow();
+    ASSERT_NE(window, nullptr);
+    ShowGermany(*window);
+    const auto focus = [] {
+        const CWnd* f = CWnd::GetFocus();
+        return f ? f->m_hWnd : nullptr;
+    };
+    const HWND outline = window->GetTabButton(CArticleMainWin::OutlineTab).m_hWnd;
+    const HWND related = window->GetTabButton(CArticleMainWin::RelatedTab).m_hWnd;
+    const HWND quickFacts = window->GetTabButton(CArticleMainWin::QuickFactsTab).m_hWnd;
+    window->GetTabButton(CArticleMainWin::OutlineTab).SetFocus();
+    const struct {
+        UINT keys;
+        HWND to;
+    } presses[] = {{0, related}, {0, quickFacts}, {MK_SHIFT, related}, {MK_SHIFT, outline}};
+    for (const auto& press : presses) {
+        uitest::PressKey(VK_TAB, press.keys);
+        uitest::ProcessMessages();
+        EXPECT_EQ(focus(), press.to);
+    }
+    EXPECT_EQ(ShownArticle(), germany) << "Tab opens nothing";
 }
 
 } // namespace

@@ -105,6 +105,19 @@ TEST_F(PrintSelectDialogTest, PrintAtOnceChoosesTheEntireArticle)
     EXPECT_EQ(dialog.DoModal(), 0x200);
 }
 
+TEST_F(PrintSelectDialogTest, TheWindowTextIsThePaintedCaption)
+{
+    // A window switcher lists the dialog by its window text.
+    CString text;
+    uitest::SetModalDialogHandler([&](CDialog& dialog) {
+        dialog.GetWindowText(text);
+        dialog.EndDialog(IDCANCEL);
+    });
+    CPrintSelectDlg dialog(&parent);
+    dialog.DoModal();
+    EXPECT_EQ(text, "PRINT");
+}
+
 TEST_F(PrintSelectDialogTest, RangesExcludeEachOtherAndEscapeLeavesTheDialogOpen)
 {
     std::vector<bool> afterPage;

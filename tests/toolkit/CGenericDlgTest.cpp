@@ -108,6 +108,30 @@ TEST_F(GenericDlgTest, CaptionIsTheConstructorsTextWhateverTheWindowText)
     EXPECT_EQ(dialog.GetCaption(), "History");
 }
 
+TEST(GenericDlgTitleTest, WindowTextIsThePaintedCaptionSoTheDesktopListsIt)
+{
+    RegisterTemplate();
+    TestAppPalette palette;
+    RecordingParent owner;
+    struct Case {
+        LPCTSTR caption;
+        const char* windowText;
+    };
+    const Case cases[] = {
+        {"History", "History"},
+        {"Sticky Notes", "Sticky Notes"},
+        {"", "template caption"},      // nothing painted: the template's text stays
+        {nullptr, "template caption"},
+    };
+    for (const Case& c : cases) {
+        CGenericDlg dialog(kTemplateId, c.caption, &owner);
+        ASSERT_TRUE(dialog.Create(kTemplateId, &owner));
+        CString text;
+        dialog.GetWindowText(text);
+        EXPECT_EQ(text, c.windowText) << (c.caption ? c.caption : "(null)");
+    }
+}
+
 TEST_F(GenericDlgTest, OnlyAPressInsideTheCloseBoxCancels)
 {
     for (const CPoint outside : {CPoint(19, 10), CPoint(12, 17), CPoint(60, 10)}) {

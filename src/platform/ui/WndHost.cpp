@@ -61,7 +61,12 @@ void WndHost::SyncGeometry()
     const QRect wanted = s->RectQ();
     if (!isWindow()) {
         setGeometry(wanted);
-    } else if (!s->maximized && !s->minimized) {
+    } else if (s->maximized) {
+        // The window system answers the maximise (or does not) on its own
+        // time, and an answer that leaves the widget as it was reports no
+        // change: the window then takes the geometry it really has.
+        QTimer::singleShot(0, this, [this] { FollowSystemGeometry(); });
+    } else if (!s->minimized) {
         // A maximised or minimised window is where the window system put
         // it; the widget keeps the normal geometry the system restores.
         m_requested.push_back(wanted);
@@ -167,8 +172,19 @@ void WndHost::LearnSystemFrame(WindowState& s)
     // with the last move, the window asks the window system again once that
     // announced a new frame.
     const QMargins margins = windowHandle()->frameMargins();
-    if (margins.isNull())
-        return; // not framed (yet)
+    if (margins.isNull()) {
+        // Not framed yet. A window the window system mapped just where it
+        // was asked to reports no move or size once it frames it: a
+        // placement that waits for the frame asks again a little later.
+        if (s.wantedFrame && m_unframedChecksLeft > 0) {
+            --m_unframedChecksLeft;
+            QTimer::singleShot(kFrameCheckDelayMs, this, [this] {
+                if (WindowState* now = StateOf(m_window))
+                    LearnSystemFrame(*now);
+            });
+        }
+        return;
+    }
     const CRect insets(margins.left(), margins.top(), margins.right(), margins.bottom());
     if (windowState() == Qt::WindowMaximized) {
         m_maximizedFrame = insets;
@@ -211,7 +227,7 @@ void WndHost::FitWantedFrame()
                          SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WndHost::FollowShownGeometry()
+void WndHost::FollowSystemGeometry()
 {
     WindowState* s = StateOf(m_window);
     if (!s || !isVisible())
@@ -236,16 +252,30 @@ void WndHost::OnSystemGeometryChange()
     }
     // A late report of a geometry we asked for answers that request and
     // every one before it; a geometry the user chose later may be one we
-    // asked for long ago, so a report counts only once.
-    const auto late = std::find(m_requested.begin(), m_requested.end(), g);
-    if (late != m_requested.end()) {
-        m_requested.erase(m_requested.begin(), late + 1);
-        return;
+    // asked for long ago, so a report counts only once. The widget of a
+    // maximised window is only ever given its normal geometry: what the
+    // window system reports then is where the window is, even the normal
+    // geometry (a window system without a window manager does not maximise).
+    if (!s->maximized) {
+        const auto late = std::find(m_requested.begin(), m_requested.end(), g);
+        if (late != m_requested.end()) {
+            m_requested.erase(m_requested.begin(), late + 1);
+            return;
+        }
     }
     m_requested.clear();
+    FollowUnmaximisedPlacement(*s, g);
     // The window system moved or sized the window (the user, maximising):
     // the window follows as if SetWindowPos had been called.
     s->wnd->SetWindowPos(nullptr, g.x(), g.y(), g.width(), g.height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WndHost::FollowUnmaximisedPlacement(WindowState& s, const QRect& g)
+{
+    // A maximised window at its normal size was not maximised by the window
+    // system: where it really is, is the place it is to be restored to.
+    if (s.maximized && g.size() == QSize(s.normalRect.Width(), s.normalRect.Height()))
+        s.normalRect = CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
 }
 
 void WndHost::RequestActivation()
@@ -342,7 +372,7 @@ bool WndHost::OnSystemClose(QEvent* event)
 void WndHost::OnSystemShow()
 {
     if (isWindow())
-        QTimer::singleShot(0, this, [this] { FollowShownGeometry(); });
+        QTimer::singleShot(0, this, [this] { FollowSystemGeometry(); });
 }
 
 bool WndHost::event(QEvent* event)

@@ -49,9 +49,13 @@ private:
     // drawn again.
     bool FollowScreenRatio(WindowState& s);
     void OnSystemGeometryChange();
-    // After the widget was shown: the window system may have placed it
-    // without telling (a position that counted its frame).
-    void FollowShownGeometry();
+    // After the widget was shown or maximised: the window system may have
+    // placed it without telling (a position that counted its frame, a
+    // maximise it did not carry out).
+    void FollowSystemGeometry();
+    // Keeps the restore place of a maximised window that the window system
+    // left at its normal size where the window really is.
+    void FollowUnmaximisedPlacement(WindowState& s, const QRect& g);
     // Keeps the thickness of the window system's frame while the window is
     // in its normal state, and fits a placement that waited for it.
     void LearnSystemFrame(WindowState& s);
@@ -75,6 +79,9 @@ private:
     // report for a moment after a restore.
     std::optional<CRect> m_maximizedFrame;
     int m_frameChecksLeft = 0;
+    // How often a placement waiting for the frame still asks for it while
+    // the window system shows none.
+    int m_unframedChecksLeft = 10;
     // Geometries we gave a top-level window lately: the window system's
     // late reports of them are no changes of its own.
     std::deque<QRect> m_requested;

@@ -126,4 +126,73 @@ TEST_F(FramePlacementTest, MaximisedByTheWindowSystemKeepsWhereTheWindowWas)
     EXPECT_EQ(wnd.GetNormalFrameRect(), Framed(moved));
 }
 
+// A window system without a window manager leaves a window asked to be
+// maximised at the size it had; the window and its children are laid out
+// for what it really has, and that is where it is restored to.
+TEST_F(FramePlacementTest, AMaximiseTheWindowSystemDoesNotCarryOutLeavesTheWindowAtItsRealGeometry)
+{
+    const CRect normal(120, 90, 520, 390);
+    const struct {
+        const char* name;
+        QRect real;       // what the window system gives the widget
+        CRect restoredTo; // the normal rectangle afterwards
+    } cases[] = {
+        {"left where it was", QRect(120, 90, 400, 300), normal},
+        {"moved at its size", QRect(200, 150, 400, 300), CRect(200, 150, 600, 450)},
+        {"another size", QRect(120, 90, 350, 250), normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecorderWnd frame;
+        RecorderWnd child;
+        frame.onMessage = [&](UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+            if (message == WM_SIZE && child.m_hWnd)
+                child.MoveWindow(0, 0, LOWORD(lParam), HIWORD(lParam));
+            return false;
+        };
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW, normal, nullptr, 0));
+        ASSERT_TRUE(child.CreateChild(&frame, CRect(0, 0, 10, 10)));
+        frame.ShowWindow(SW_SHOWMAXIMIZED);
+        uitest::RunFor(200);
+        ASSERT_TRUE(frame.IsZoomed());
+        QWidget* host = uitest::HostWidget(frame.m_hWnd);
+        host->setGeometry(c.real);
+        const CRect real(c.real.x(), c.real.y(), c.real.x() + c.real.width(), c.real.y() + c.real.height());
+        EXPECT_TRUE(uitest::RunFor(2000, [&] {
+            CRect now;
+            frame.GetWindowRect(now);
+            return now == real;
+        }));
+        CRect client;
+        frame.GetClientRect(client);
+        EXPECT_EQ(client.Size(), real.Size()) << "an overlapped window's client area fills its host";
+        ASSERT_FALSE(frame.Of(WM_SIZE).empty());
+        EXPECT_EQ(frame.Of(WM_SIZE).back().lParam, MAKELPARAM(client.Width(), client.Height()));
+        CRect laidOut;
+        child.GetWindowRect(laidOut);
+        frame.ScreenToClient(laidOut);
+        EXPECT_EQ(laidOut, client);
+        WINDOWPLACEMENT placement;
+        ASSERT_TRUE(frame.GetWindowPlacement(&placement));
+        EXPECT_EQ(CRect(placement.rcNormalPosition), c.restoredTo);
+        child.DestroyWindow();
+        frame.DestroyWindow();
+    }
+}
+
+TEST_F(FramePlacementTest, MaximisingAMaximisedWindowKeepsTheGeometryTheWindowSystemGave)
+{
+    // The window system has nothing to change, so it reports nothing: the
+    // window keeps the rectangle it really has, not the screen it asked for.
+    ASSERT_TRUE(CreateFramed(CRect(120, 90, 520, 390)));
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    uitest::RunFor(200);
+    ASSERT_TRUE(wnd.IsZoomed());
+    const QRect real = Host()->geometry();
+    wnd.ShowWindow(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(SettlesAt(CRect(real.x(), real.y(), real.x() + real.width(), real.y() + real.height())));
+    ASSERT_FALSE(wnd.Of(WM_SIZE).empty());
+    EXPECT_EQ(wnd.Of(WM_SIZE).back().lParam, MAKELPARAM(real.width(), real.height()));
+}
+
 } // namespace

@@ -1,0 +1,117 @@
+// Tab between the controls of a window that is no dialog: the tab stops in
+// creation order, past hidden, disabled and other children, round at the
+// ends, from a focus inside a control's part, and not at all from outside.
+
+#include "support/TestAppPalette.h"
+#include "WindowTestSupport.h"
+#include "toolkit/TabFocus.h"
+#include "toolkit/ccomboed.h"
+
+#include "platform/ui/CButton.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/VirtualKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
+
+HWND FocusHandle()
+{
+    const CWnd* focus = CWnd::GetFocus();
+    return focus ? focus->m_hWnd : nullptr;
+}
+
+class TabFocusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(first.Create(kShown | WS_TABSTOP, CRect(5, 5, 100, 25), &panel, 1));
+        first.SetWindowText("first words");
+        ASSERT_TRUE(entry.Create(kShown | WS_TABSTOP, CRect(5, 30, 150, 110), &panel, 2));
+        ASSERT_TRUE(plain.Create("plain", kShown | BS_PUSHBUTTON, CRect(5, 115, 60, 135), &panel, 3));
+        ASSERT_TRUE(hidden.Create(WS_CHILD | WS_TABSTOP, CRect(5, 140, 60, 160), &panel, 4));
+        ASSERT_TRUE(disabled.Create("off", kShown | WS_TABSTOP | WS_DISABLED, CRect(5, 165, 60, 185), &panel, 5));
+        ASSERT_TRUE(last.Create("last", kShown | WS_TABSTOP | BS_PUSHBUTTON, CRect(5, 190, 60, 210), &panel, 6));
+        uitest::ProcessMessages();
+    }
+    void TearDown() override { uitest::DiscardPendingMessages(); }
+    HWND EntryLine() const { return entry.GetEditHandle(); }
+
+    TestAppPalette palette;
+    RecordingParent panel;
+    RecordingParent elsewhere;
+    CEdit first;
+    CComboEditWnd entry;
+    CButton plain;
+    CEdit hidden;
+    CButton disabled;
+    CButton last;
+};
+
+TEST_F(TabFocusTest, TabGoesRoundTheVisibleEnabledTabStopsInCreationOrder)
+{
+    const struct {
+        const char* name;
+        HWND from;
+        bool backwards;
+        HWND to;
+    } cases[] = {
+        {"edit to the combo's line", first.m_hWnd, false, EntryLine()},
+        {"from inside the combo, past the others", EntryLine(), false, last.m_hWnd},
+        {"round from the last", last.m_hWnd, false, first.m_hWnd},
+        {"back round from the first", first.m_hWnd, true, last.m_hWnd},
+        {"back past the others", last.m_hWnd, true, EntryLine()},
+        {"from the panel itself", panel.m_hWnd, false, first.m_hWnd},
+        {"from a child that is no tab stop", plain.m_hWnd, false, last.m_hWnd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWnd::FromHandle(c.from)->SetFocus();
+        ASSERT_EQ(FocusHandle(), c.from);
+        EXPECT_TRUE(MoveTabFocus(panel, c.backwards));
+        EXPECT_EQ(FocusHandle(), c.to);
+    }
+}
+
+TEST_F(TabFocusTest, AnEditReachedByTabHasItsTextSelected)
+{
+    last.SetFocus();
+    first.SetSel(2, 2);
+    ASSERT_TRUE(MoveTabFocus(panel, false));
+    int start = -1;
+    int end = -1;
+    first.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, first.GetWindowTextLength());
+}
+
+TEST_F(TabFocusTest, AFocusOutsideThePanelStaysWhereItIs)
+{
+    elsewhere.SetFocus();
+    EXPECT_FALSE(MoveTabFocus(panel, false));
+    EXPECT_EQ(FocusHandle(), elsewhere.m_hWnd);
+}
+
+TEST(TabFocusKeyTest, OnlyAPlainOrShiftedTabPressCounts)
+{
+    const struct {
+        UINT message;
+        WPARAM key;
+        bool counts;
+    } cases[] = {
+        {WM_KEYDOWN, VK_TAB, true},
+        {WM_KEYUP, VK_TAB, false},
+        {WM_CHAR, '\t', false},
+        {WM_KEYDOWN, VK_RETURN, false},
+    };
+    for (const auto& c : cases) {
+        MSG msg{};
+        msg.message = c.message;
+        msg.wParam = c.key;
+        EXPECT_EQ(IsTabFocusKey(msg), c.counts) << c.message << " " << c.key;
+    }
+}
+
+} // namespace
