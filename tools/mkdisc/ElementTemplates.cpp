@@ -107,7 +107,7 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     }
 
     a.BeginSection("Properties", 1);
-    a.MediaElement({TileRin(e), 'P', 0, e.name + " tile"}, true);
+    a.BeginElement();
     if (e.meltingPoint > 0)
         a.Text("It melts at " + Kelvin(e.meltingPoint));
     else
