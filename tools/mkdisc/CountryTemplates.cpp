@@ -459,7 +459,7 @@ void WriteWorldMap(const SampleIndex& index, SampleSink& sink)
     const struct {
         const char* name;
         double lon, lat;
-    } oceans[] = {{"Atlantic Ocean", -35, 15}, {"Pacific Ocean", -150, 0}, {"Indian Ocean", 75, -20}};
+    } oceans[] = {{"Atlantic Ocean", -45, 35}, {"Pacific Ocean", -150, 0}, {"Indian Ocean", 75, -20}};
     for (const auto& ocean : oceans) {
         const Point p = projection.ToPixel({ocean.lon, ocean.lat});
         const auto x = static_cast<std::int16_t>(p.x);
