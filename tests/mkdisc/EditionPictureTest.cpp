@@ -243,7 +243,7 @@ TEST_F(EditionPictures, EveryOpeningWorldMapHoldsItsCountryWhole)
 
 // Each country's map names the country and its capital; the world map
 // names the oceans its caption promises, and every region map at least
-// one ocean.
+// one ocean and its large countries.
 TEST_F(EditionPictures, MapsCarryTheNamesAReaderFindsTheWayBy)
 {
     const std::uint32_t black = PaletteColour(mkdisc::colour::kBlack);
@@ -272,6 +272,18 @@ TEST_F(EditionPictures, MapsCarryTheNamesAReaderFindsTheWayBy)
         EXPECT_TRUE(named) << item.container.title << " names no ocean";
     }
     EXPECT_GT(regions, 0);
+    const struct {
+        const char* region;
+        const char* country;
+    } large[] = {{"Americas", "Brazil"}, {"Asia", "China"}, {"Africa", "Algeria"}, {"Europe", "Russia"}};
+    const std::uint32_t slate = PaletteColour(mkdisc::colour::kSlate);
+    for (const auto& expected : large) {
+        const auto map = std::find_if(edition->built.containers.begin(), edition->built.containers.end(),
+                                      [&](const auto& entry) { return entry.second.container.title == std::string("Map of ") + expected.region; });
+        ASSERT_NE(map, edition->built.containers.end()) << expected.region;
+        EXPECT_TRUE(ShowsText(Decode(map->second.container.picture), expected.country, slate, 1))
+            << "the map of " << expected.region << " does not name " << expected.country;
+    }
 }
 
 struct Component {
