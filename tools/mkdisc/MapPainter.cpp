@@ -238,11 +238,11 @@ void MapLabeller::NameSeas(const MapProjection& projection)
     for (const auto& sea : kSeas)
         for (const Point& point : sea.points) {
             const Point p = projection.ToPixel(point);
-            const std::string name = sea.name;
             const int x = static_cast<int>(p.x) - IndexedImage::TextWidth(sea.name) / 2;
             const int y = static_cast<int>(p.y);
-            if (Fits(LabelBox(name, x, y, 1)) && OverSea(LabelBox(name, x, y, 1))
-                && Place(name, x, y, colour::kNavy))
+            // Fits first: the sea test reads only pixels inside the picture.
+            const PixelBox box = LabelBox(sea.name, x, y, 1);
+            if (Fits(box) && OverSea(box) && Place(sea.name, x, y, colour::kNavy))
                 break;
         }
 }
