@@ -46,7 +46,7 @@ TEST(MkdiscCapitalPlace, TheCapitalLabelOfACountryMapIsAtTheCapitalNotTheCentre)
         EXPECT_NEAR(country->capitalAt.x, expected.longitude, 0.2) << expected.capital;
 
         const mkdisc::ContainerItem& map = built.maps.at("Map of " + country->name);
-        const mkdisc::MapProjection projection(mkdisc::BoundsOf(country->outline, true), 480, 360, 0.25);
+        const mkdisc::MapProjection projection(mkdisc::CountryView(*country), 480, 360, 0.25);
         const mkdisc::Point capital = projection.ToPixel(country->capitalAt);
         const mkdisc::Point centre = projection.ToPixel({country->longitude, country->latitude});
         const mkdisc::HotSpot& label = map.container.hotSpots.at(0);

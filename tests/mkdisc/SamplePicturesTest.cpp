@@ -138,4 +138,32 @@ TEST_P(ElementPreview, ShowsTheAtomicNumberInWholeDigits)
 
 INSTANTIATE_TEST_SUITE_P(Numbers, ElementPreview, ::testing::Values(87, 82, 1, 118));
 
+// The pixel font writes names as they are spelled: small letters apart
+// from capitals, and an accented letter (one character of two or three
+// bytes) as its plain letter in one place, so that a map label keeps the
+// length and the look of its name.
+TEST(PixelFont, WritesSmallLettersAndAccentedNamesAsSpelled)
+{
+    const auto render = [](const char* text) {
+        IndexedImage image(120, 9, {{255, 255, 255}, {0, 0, 0}}, 0);
+        image.Text(1, 1, text, 1);
+        return image.Pixels();
+    };
+    EXPECT_NE(render("Ra"), render("RA"));
+    EXPECT_NE(render("a"), render(" ")) << "a small letter has strokes";
+    const struct {
+        const char* spelled;
+        const char* plain;
+    } names[] = {{"C\xC3\xB4te d'Ivoire", "Cote d'Ivoire"},
+                 {"Cura\xC3\xA7" "ao", "Curacao"},
+                 {"\xC3\x85land", "Aland"},
+                 {"Chi\xC8\x99in\xC4\x83u", "Chisinau"}};
+    for (const auto& name : names) {
+        EXPECT_EQ(IndexedImage::TextWidth(name.spelled), IndexedImage::TextWidth(name.plain)) << name.plain;
+        EXPECT_EQ(render(name.spelled), render(name.plain)) << name.plain;
+    }
+    EXPECT_EQ(IndexedImage::TextWidth("\xE2\x80\x94"), IndexedImage::TextWidth(" ")) << "a sign without a glyph";
+    EXPECT_EQ(IndexedImage::TextWidth("a\xC3"), IndexedImage::TextWidth("a ")) << "a cut-off character";
+}
+
 }  // namespace

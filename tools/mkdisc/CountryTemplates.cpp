@@ -90,11 +90,89 @@ Bytes WorldLocator(const SampleIndex& index, const Country& country, int width, 
     MapStyle style;
     style.highlight = country.code;
     style.coarse = true;
-    const MapProjection projection({-180, -60, 180, 85}, width, height, 0);
+    const MapProjection projection(WorldView(country), width, height, 0);
     IndexedImage image = PaintMap(index.AllCountries(), projection, style, nullptr);
-    const Point centre = projection.ToPixel({country.longitude, country.latitude});
-    image.FillCircle(static_cast<int>(centre.x), static_cast<int>(centre.y), 3, colour::kRed);
+    const Point dot = projection.ToPixel(MarkedPlace(country));
+    image.FillCircle(static_cast<int>(dot.x), static_cast<int>(dot.y), 3, colour::kRed);
     return EncodeGif(image);
+}
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The name a capital goes by in the atlas's list of places, which must
+// tell every entry from the others: its own name, "(city)" after it where
+// a country or territory has that name, or its country's name after it
+// where another country's capital has that name too.
+std::string CapitalPlaceName(const SampleIndex& index, const Country& country, const std::string& capital)
+{
+    for (const Country& other : index.Countries())
+        if (SameName(other.name, capital))
+            return capital + " (city)";
+    for (const Country& other : index.Countries())
+        if (other.code != country.code)
+            for (const std::string& theirs : other.capitals)
+                if (SameName(theirs, capital))
+                    return capital + " (" + country.name + ")";
+    return capital;
+}
+
+// Writes the names a reader finds the way by: the capital beside its dot,
+// the country's name over its main land, the neighbours' names and the
+// seas in view.
+void LabelCountryMap(IndexedImage& image, const MapProjection& projection, const GeoBox& mainLand,
+                     const Country& country, const std::vector<const Country*>& neighbours,
+                     const std::map<std::string, PixelBox>& boxes, int dotX, int dotY, const PixelBox& speaker)
+{
+    MapLabeller labels(image);
+    labels.KeepClear(speaker);
+    labels.KeepClear({dotX - 4, dotY - 4, dotX + 5, dotY + 5});
+    if (country.capitalKnown && !country.capitals.empty()) {
+        const std::string& capital = country.capitals.front();
+        const int width = IndexedImage::TextWidth(capital.c_str());
+        if (!labels.Place(capital, dotX + 7, dotY, colour::kBlack)
+            && !labels.Place(capital, dotX - 7 - width, dotY, colour::kBlack)
+            && !labels.PlaceCentred(capital, dotX, dotY + 11, colour::kBlack))
+            labels.PlaceCentred(capital, dotX, dotY - 11, colour::kBlack);
+    }
+    const Point middle = projection.ToPixel({(mainLand.west + mainLand.east) / 2, (mainLand.south + mainLand.north) / 2});
+    const int mx = static_cast<int>(middle.x);
+    const int my = static_cast<int>(middle.y);
+    const int w = image.Width();
+    const int h = image.Height();
+    const struct {
+        int x, y;
+    } spots[] = {{mx, my}, {mx, my - 18}, {mx, my + 18}, {dotX, dotY - 20}, {dotX, dotY + 20},
+                 {w / 2, 14}, {w / 2, h - 14}};
+    bool named = false;
+    for (int scale = 2; scale >= 1 && !named; --scale)
+        for (const auto& spot : spots)
+            if (labels.PlaceCentred(country.name, spot.x, spot.y, colour::kBlack, scale)) {
+                named = true;
+                break;
+            }
+    // A neighbour's name goes over the middle of its main land, where that
+    // is in view and drawn in the neighbours' colour.
+    const auto overNeighbour = [&image](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.Width() && y < image.Height()
+            && image.At(x, y) == kNeighbourFill;
+    };
+    for (const Country* other : neighbours) {
+        const GeoBox land = BoundsOf(other->outline, true);
+        if (boxes.count(other->code) == 0 || land.Empty())
+            continue;
+        const Point p = projection.ToPixel({(land.west + land.east) / 2, (land.south + land.north) / 2});
+        const int x = static_cast<int>(p.x);
+        const int y = static_cast<int>(p.y);
+        const int half = IndexedImage::TextWidth(other->name.c_str()) / 2;
+        if (overNeighbour(x, y) && overNeighbour(x - half, y) && overNeighbour(x + half, y))
+            labels.PlaceCentred(other->name, x, y, colour::kSlate);
+    }
+    labels.NameSeas(projection);
 }
 
 Table QuickFacts(const SampleIndex& index, const Country& country)
@@ -249,9 +327,7 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     style.highlight = country.code;
     for (const std::string& code : country.borders)
         style.neighbours.insert(code);
-    GeoBox box = BoundsOf(country.outline, true);
-    if (box.Empty())
-        box = {country.longitude - 2, country.latitude - 2, country.longitude + 2, country.latitude + 2};
+    const GeoBox box = CountryView(country);
     const MapProjection projection(box, kMapWidth, kMapHeight, 0.25);
     std::map<std::string, PixelBox> boxes;
     IndexedImage image = PaintMap(index.AllCountries(), projection, style, &boxes);
@@ -269,19 +345,21 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
 
     // The label dot marks the capital where the data places it, else the
     // country's centre, labelled with the country's name alone.
-    const Point centre = projection.ToPixel(country.capitalKnown ? country.capitalAt
-                                                                 : Point{country.longitude, country.latitude});
-    const auto cx = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.x), 8, kMapWidth - 8));
-    const auto cy = static_cast<std::int16_t>(std::clamp(static_cast<int>(centre.y), 8, kMapHeight - 8));
+    const Point marked = projection.ToPixel(MarkedPlace(country));
+    const auto cx = static_cast<std::int16_t>(std::clamp(static_cast<int>(marked.x), 8, kMapWidth - 8));
+    const auto cy = static_cast<std::int16_t>(std::clamp(static_cast<int>(marked.y), 8, kMapHeight - 8));
+    // A speaker in the corner says the country's name.
+    const PixelBox speaker{kMapWidth - 28, kMapHeight - 28, kMapWidth - 8, kMapHeight - 8};
+    LabelCountryMap(image, projection, box, country, neighbours, boxes, cx, cy, speaker);
     image.FillCircle(cx, cy, 3, colour::kRed);
     for (const std::string& capital : country.capitals)
-        if (country.capitalKnown && FitsCp1252(capital))
-            item.places.push_back({country.code, 'K', LabelCaption(c), 0, 0, ToCp1252(capital)});
+        if (country.capitalKnown && FitsCp1252(CapitalPlaceName(index, country, capital)))
+            item.places.push_back({country.code, 'K', LabelCaption(c), 0, 0,
+                                   ToCp1252(CapitalPlaceName(index, country, capital))});
     c.hotSpots.push_back({static_cast<std::int16_t>(cy - 8), static_cast<std::int16_t>(cx - 8),
                           static_cast<std::int16_t>(cy + 8), static_cast<std::int16_t>(cx + 8), 0, HotSpotKind::Label});
     c.labels.push_back(ToCp1252(MapLabel(country)));
-    // A speaker in the corner says the country's name.
-    image.FillRect(kMapWidth - 28, kMapHeight - 28, kMapWidth - 8, kMapHeight - 8, colour::kNavy);
+    image.FillRect(speaker.left, speaker.top, speaker.right, speaker.bottom, colour::kNavy);
     c.hotSpots.push_back({kMapHeight - 28, kMapWidth - 28, kMapHeight - 8, kMapWidth - 8,
                           item.record.rin % 1000000, HotSpotKind::Sound});
     for (const Country* other : neighbours) {
@@ -302,7 +380,7 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
                               index.CountryRin(country), HotSpotKind::Link});
     }
     item.places.push_back(place);
-    c.layers = {{"LEGEND", 0, EncodeGif(MapLegend())},
+    c.layers = {{"LEGEND", 0, EncodeGif(CountryMapLegend(country.capitalKnown))},
                 {"ZOOM_OUT", index.RegionMapRin(country.region), {}},
                 {"MAP_OLAY", 0, {}}};
     c.itemLists = {{{ToCp1252(country.region), index.RegionMapRin(country.region)},
@@ -313,6 +391,42 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     c.preview = EncodeGif(Shrink(image, 120, 90));
     c.picture = EncodeGif(image);
     sink.AddContainer(item);
+}
+
+// Names each country of a region whose name fits over the middle of its
+// own main land, the larger countries first.
+void NameCountriesOfRegion(const IndexedImage& image, const MapProjection& projection, const SampleIndex& index,
+                           const std::string& region, MapLabeller& labels)
+{
+    std::vector<std::pair<double, const Country*>> order;
+    for (const Country& country : index.Countries())
+        if (country.region == region)
+            order.emplace_back(-country.area, &country);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    const auto overLand = [&image](int x, int y) {
+        if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height())
+            return false;
+        const std::uint8_t c = image.At(x, y);
+        return c < colour::kSeaFirst || c > colour::kSeaLast;
+    };
+    for (const auto& [area, country] : order) {
+        const GeoBox land = BoundsOf(country->coarseOutline, true);
+        if (land.Empty())
+            continue;
+        const Point a = projection.ToPixel({land.west, land.north});
+        const Point b = projection.ToPixel({land.east, land.south});
+        const int width = IndexedImage::TextWidth(country->name.c_str());
+        if (width > (b.x - a.x) * 0.8)
+            continue;
+        const int x = static_cast<int>((a.x + b.x) / 2);
+        const int y = static_cast<int>((a.y + b.y) / 2);
+        bool clear = true;
+        for (int dx = -width / 2; dx <= width / 2 && clear; dx += 3)
+            clear = overLand(x + dx, y - 4) && overLand(x + dx, y) && overLand(x + dx, y + 4);
+        if (clear)
+            labels.PlaceCentred(country->name, x, y, colour::kSlate);
+    }
 }
 
 void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleSink& sink)
@@ -331,6 +445,9 @@ void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleS
     const MapProjection projection(box, 640, 400, 0.05);
     std::map<std::string, PixelBox> boxes;
     IndexedImage image = PaintMap(index.AllCountries(), projection, style, &boxes);
+    MapLabeller labels(image);
+    NameCountriesOfRegion(image, projection, index, region, labels);
+    labels.NameSeas(projection);
 
     ContainerItem item = DiscOneItem(index.RegionMapRin(region), ItemType::Map, category::kGeography);
     PictureContainer& c = item.container;
@@ -364,8 +481,9 @@ void WriteWorldMap(const SampleIndex& index, SampleSink& sink)
 {
     MapStyle style;
     style.coarse = true;
-    const MapProjection projection({-180, -60, 180, 85}, 640, 300, 0);
+    const MapProjection projection(kInhabitedWorld, 640, 300, 0);
     IndexedImage image = PaintMap(index.AllCountries(), projection, style, nullptr);
+    MapLabeller labels(image);
 
     ContainerItem item = DiscOneItem(rin::kWorldMap, ItemType::Map, category::kGeography);
     PictureContainer& c = item.container;
@@ -379,11 +497,12 @@ void WriteWorldMap(const SampleIndex& index, SampleSink& sink)
     const struct {
         const char* name;
         double lon, lat;
-    } oceans[] = {{"Atlantic Ocean", -35, 15}, {"Pacific Ocean", -150, 0}, {"Indian Ocean", 75, -20}};
+    } oceans[] = {{"Atlantic Ocean", -45, 35}, {"Pacific Ocean", -150, 0}, {"Indian Ocean", 75, -20}};
     for (const auto& ocean : oceans) {
         const Point p = projection.ToPixel({ocean.lon, ocean.lat});
         const auto x = static_cast<std::int16_t>(p.x);
         const auto y = static_cast<std::int16_t>(p.y);
+        labels.PlaceCentred(ocean.name, x, y, colour::kNavy);
         item.places.push_back({"OCE", 'O', LabelCaption(c), 0, 0, ocean.name});
         c.hotSpots.push_back({static_cast<std::int16_t>(y - 10), static_cast<std::int16_t>(x - 30),
                               static_cast<std::int16_t>(y + 10), static_cast<std::int16_t>(x + 30), 0,
@@ -408,7 +527,7 @@ void WriteWorldMap(const SampleIndex& index, SampleSink& sink)
                               static_cast<std::int16_t>(b.y), static_cast<std::int16_t>(b.x),
                               index.RegionMapRin(region), HotSpotKind::Link});
     }
-    c.layers = {{"LEGEND", 0, EncodeGif(MapLegend())}};
+    c.layers = {{"LEGEND", 0, EncodeGif(WorldMapLegend())}};
     c.firstPrintText = "Outlines: world-countries, ODbL 1.0";
     c.preview = EncodeGif(Shrink(image, 128, 60));
     c.picture = EncodeGif(image);

@@ -73,8 +73,7 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     const std::uint32_t rin = ElementRin(e);
     ArticleComposer a(rin, e.name);
     a.BeginSection(e.name);
-    a.Picture(EncodeGif(ElementTile(e, 96)), TileRin(e));
-    a.BeginElement();
+    a.MediaElement({TileRin(e), 'P', 0, e.name + " tile"}, true);
     a.Text(e.name, kBold);
     a.Text(" (symbol ");
     a.Text(e.symbol, kBold);
@@ -107,7 +106,7 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     }
 
     a.BeginSection("Properties", 1);
-    a.MediaElement({TileRin(e), 'P', 0, e.name + " tile"}, true);
+    a.BeginElement();
     if (e.meltingPoint > 0)
         a.Text("It melts at " + Kelvin(e.meltingPoint));
     else

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,7 +13,8 @@ struct Glyph {
     std::array<std::uint8_t, 7> rows;  // five columns, bit 4 leftmost
 };
 
-// A 5 x 7 capital font; lower-case letters are drawn as capitals.
+// A 5 x 7 font. Lower-case letters stand on the same base line, their
+// bodies in the lower five rows; descenders take the last two.
 constexpr Glyph kGlyphs[] = {
     {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
     {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
@@ -42,6 +42,32 @@ constexpr Glyph kGlyphs[] = {
     {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
     {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}},
     {'Z', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F}},
+    {'a', {0x00, 0x00, 0x0E, 0x01, 0x0F, 0x11, 0x0F}},
+    {'b', {0x10, 0x10, 0x16, 0x19, 0x11, 0x11, 0x1E}},
+    {'c', {0x00, 0x00, 0x0E, 0x10, 0x10, 0x11, 0x0E}},
+    {'d', {0x01, 0x01, 0x0D, 0x13, 0x11, 0x11, 0x0F}},
+    {'e', {0x00, 0x00, 0x0E, 0x11, 0x1F, 0x10, 0x0E}},
+    {'f', {0x06, 0x09, 0x08, 0x1C, 0x08, 0x08, 0x08}},
+    {'g', {0x00, 0x0F, 0x11, 0x11, 0x0F, 0x01, 0x0E}},
+    {'h', {0x10, 0x10, 0x16, 0x19, 0x11, 0x11, 0x11}},
+    {'i', {0x04, 0x00, 0x0C, 0x04, 0x04, 0x04, 0x0E}},
+    {'j', {0x02, 0x00, 0x06, 0x02, 0x02, 0x12, 0x0C}},
+    {'k', {0x10, 0x10, 0x12, 0x14, 0x18, 0x14, 0x12}},
+    {'l', {0x0C, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'m', {0x00, 0x00, 0x1A, 0x15, 0x15, 0x11, 0x11}},
+    {'n', {0x00, 0x00, 0x16, 0x19, 0x11, 0x11, 0x11}},
+    {'o', {0x00, 0x00, 0x0E, 0x11, 0x11, 0x11, 0x0E}},
+    {'p', {0x00, 0x00, 0x1E, 0x11, 0x1E, 0x10, 0x10}},
+    {'q', {0x00, 0x00, 0x0D, 0x13, 0x0F, 0x01, 0x01}},
+    {'r', {0x00, 0x00, 0x16, 0x19, 0x10, 0x10, 0x10}},
+    {'s', {0x00, 0x00, 0x0E, 0x10, 0x0E, 0x01, 0x1E}},
+    {'t', {0x08, 0x08, 0x1C, 0x08, 0x08, 0x09, 0x06}},
+    {'u', {0x00, 0x00, 0x11, 0x11, 0x11, 0x13, 0x0D}},
+    {'v', {0x00, 0x00, 0x11, 0x11, 0x11, 0x0A, 0x04}},
+    {'w', {0x00, 0x00, 0x11, 0x11, 0x15, 0x15, 0x0A}},
+    {'x', {0x00, 0x00, 0x11, 0x0A, 0x04, 0x0A, 0x11}},
+    {'y', {0x00, 0x00, 0x11, 0x11, 0x0F, 0x01, 0x0E}},
+    {'z', {0x00, 0x00, 0x1F, 0x02, 0x04, 0x08, 0x1F}},
     {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
     {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
     {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
@@ -67,13 +93,41 @@ constexpr Glyph kGlyphs[] = {
 
 constexpr int kGlyphAdvance = 6;
 
+// Latin letters with accents, U+00C0 to U+017F, drawn as their plain
+// letters; '_' marks the signs that are not letters.
+constexpr char kPlainLetters[] =
+    "AAAAAAACEEEEIIII" "DNOOOOO_OUUUUYTs" "aaaaaaaceeeeiiii" "dnooooo_ouuuuyty"
+    "AaAaAaCcCcCcCcDd" "DdEeEeEeEeEeGgGg" "GgGgHhHhIiIiIiIi" "IiJjJjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOo" "OoOoRrRrRrSsSsSs" "SsTtTtTtUuUuUuUu" "UuUuWwYyYZzZzZzs";
+
 const Glyph* FindGlyph(char letter)
 {
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     for (const Glyph& glyph : kGlyphs)
-        if (glyph.letter == upper)
+        if (glyph.letter == letter)
             return &glyph;
     return nullptr;
+}
+
+// The next character of UTF-8 text as the glyph letter it is drawn with:
+// accented Latin letters as their plain letters, anything else without a
+// glyph as a blank.
+char NextLetter(const char*& c)
+{
+    const auto lead = static_cast<unsigned char>(*c++);
+    if (lead < 0x80)
+        return static_cast<char>(lead);
+    unsigned code = 0;
+    int more = 0;
+    if ((lead & 0xE0) == 0xC0) { code = lead & 0x1F; more = 1; }
+    else if ((lead & 0xF0) == 0xE0) { code = lead & 0x0F; more = 2; }
+    else if ((lead & 0xF8) == 0xF0) { code = lead & 0x07; more = 3; }
+    for (; more > 0 && (static_cast<unsigned char>(*c) & 0xC0) == 0x80; --more)
+        code = code << 6 | (static_cast<unsigned char>(*c++) & 0x3F);
+    if (more == 0 && code >= 0xC0 && code < 0x180 && kPlainLetters[code - 0xC0] != '_')
+        return kPlainLetters[code - 0xC0];
+    if (more == 0 && code >= 0x218 && code <= 0x21B)  // S and T with comma below
+        return "SsTt"[code - 0x218];
+    return ' ';
 }
 
 }  // namespace
@@ -200,8 +254,8 @@ void IndexedImage::VerticalRamp(std::uint8_t first, std::uint8_t last)
 int IndexedImage::Text(int x, int y, const char* text, std::uint8_t colour, int scale)
 {
     const int start = x;
-    for (const char* c = text; *c != '\0'; ++c, x += kGlyphAdvance * scale) {
-        const Glyph* glyph = FindGlyph(*c);
+    for (const char* c = text; *c != '\0'; x += kGlyphAdvance * scale) {
+        const Glyph* glyph = FindGlyph(NextLetter(c));
         if (glyph == nullptr)
             continue;
         for (int row = 0; row < 7; ++row)
@@ -216,8 +270,8 @@ int IndexedImage::Text(int x, int y, const char* text, std::uint8_t colour, int 
 int IndexedImage::TextWidth(const char* text, int scale)
 {
     int count = 0;
-    for (const char* c = text; *c != '\0'; ++c)
-        ++count;
+    for (const char* c = text; *c != '\0'; ++count)
+        NextLetter(c);
     return count * kGlyphAdvance * scale;
 }
 

@@ -1,6 +1,7 @@
 #include "mkdisc/SamplePictures.h"
 
 #include "mkdisc/Colours.h"
+#include "mkdisc/MapPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,25 +209,70 @@ IndexedImage MountainView(int part, int width, int height)
     return image;
 }
 
-IndexedImage MapLegend()
+namespace {
+
+enum class LegendMark { Fill, Dot, Frame, Square, Name };
+
+struct LegendRow {
+    LegendMark mark;
+    std::uint8_t colour;
+    const char* text;
+};
+
+// One row per mark of the map: its sign on the left, what it means beside it.
+IndexedImage Legend(const std::vector<LegendRow>& rows)
 {
-    IndexedImage image(180, 110, ProjectColours(), colour::kPage);
-    image.FrameRect(0, 0, 180, 110, colour::kSlate);
-    const struct {
-        std::uint8_t fill;
-        const char* text;
-    } rows[] = {{static_cast<std::uint8_t>(colour::kWarmFirst + 18), "THIS COUNTRY"},
-                {static_cast<std::uint8_t>(colour::kLandLast - 2), "NEIGHBOUR"},
-                {static_cast<std::uint8_t>(colour::kLandFirst + 16), "OTHER LAND"},
-                {colour::kSeaLast, "SEA"}};
+    constexpr int kWidth = 200;
+    constexpr int kRowHeight = 24;
+    const int height = 10 + static_cast<int>(rows.size()) * kRowHeight;
+    IndexedImage image(kWidth, height, ProjectColours(), colour::kPage);
+    image.FrameRect(0, 0, kWidth, height, colour::kSlate);
     int y = 10;
-    for (const auto& row : rows) {
-        image.FillRect(10, y, 34, y + 16, row.fill);
-        image.FrameRect(10, y, 34, y + 16, colour::kSlate);
+    for (const LegendRow& row : rows) {
+        switch (row.mark) {
+        case LegendMark::Fill:
+            image.FillRect(10, y, 34, y + 16, row.colour);
+            image.FrameRect(10, y, 34, y + 16, colour::kSlate);
+            break;
+        case LegendMark::Dot:
+            image.FillCircle(22, y + 8, 3, row.colour);
+            break;
+        case LegendMark::Frame:
+            image.FrameRect(10, y, 34, y + 16, row.colour);
+            image.FrameRect(11, y + 1, 33, y + 15, row.colour);
+            break;
+        case LegendMark::Square:
+            image.FillRect(14, y, 30, y + 16, row.colour);
+            break;
+        case LegendMark::Name:
+            image.Text(10, y + 5, "Abc", row.colour, 1);
+            break;
+        }
         image.Text(42, y + 5, row.text, colour::kSlate, 1);
-        y += 24;
+        y += kRowHeight;
     }
     return image;
+}
+
+}  // namespace
+
+IndexedImage CountryMapLegend(bool capitalKnown)
+{
+    return Legend({{LegendMark::Fill, kHighlightFill, "This country"},
+                   {LegendMark::Fill, kNeighbourFill, "Neighbour"},
+                   {LegendMark::Fill, static_cast<std::uint8_t>(colour::kLandFirst + 16), "Other land"},
+                   {LegendMark::Fill, colour::kSeaLast, "Sea"},
+                   {LegendMark::Dot, colour::kRed, capitalKnown ? "Capital" : "Centre of the country"},
+                   {LegendMark::Frame, colour::kRed, "Place found by Map Search"},
+                   {LegendMark::Square, colour::kNavy, "Click to hear the name"},
+                   {LegendMark::Name, colour::kNavy, "Ocean or sea"}});
+}
+
+IndexedImage WorldMapLegend()
+{
+    return Legend({{LegendMark::Fill, static_cast<std::uint8_t>(colour::kLandFirst + 16), "Land"},
+                   {LegendMark::Fill, colour::kSeaLast, "Sea"},
+                   {LegendMark::Name, colour::kNavy, "Ocean"}});
 }
 
 IndexedImage Shrink(const IndexedImage& image, int width, int height)

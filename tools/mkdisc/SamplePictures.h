@@ -18,7 +18,10 @@ IndexedImage SubjectPlate(std::uint8_t category, int width, int height);
 IndexedImage SubjectEmblem(std::uint8_t category, int size);
 IndexedImage StartScreen();
 IndexedImage Poster(PosterKind kind, const std::string& caption, int width, int height);
-IndexedImage MapLegend();
+// The legends of the atlas: every mark a country's map or the world map
+// shows, with what it means.
+IndexedImage CountryMapLegend(bool capitalKnown);
+IndexedImage WorldMapLegend();
 // Part `part` of a mountain range seen all round, one view wide.
 IndexedImage MountainView(int part, int width, int height);
 // True-colour pixels (rows top to bottom) as an 8-bit picture: the colours

@@ -1,12 +1,9 @@
 #include "mkdisc/ArticleComposer.h"
 #include "mkdisc/CodePage.h"
-#include "mkdisc/GifEncoder.h"
-#include "mkdisc/SamplePictures.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
 
 #include <algorithm>
-#include <map>
 
 namespace mkdisc {
 namespace {
@@ -66,20 +63,13 @@ std::vector<const WordEntry*> WithArticles(const SampleIndex& index, const std::
     return out;
 }
 
-void WriteWordArticle(const SampleIndex& index, const WordEntry& word, std::size_t ordinal,
-                      std::map<std::uint8_t, Bytes>& emblems, SampleSink& sink)
+void WriteWordArticle(const SampleIndex& index, const WordEntry& word, SampleSink& sink)
 {
     const Synset& s = *word.synset;
     const GlossParts gloss = SplitGloss(s.gloss);
     ArticleComposer a(word.rin, word.title);
 
     a.BeginSection(word.title);
-    if (ordinal % 7 == 3) {
-        const std::uint8_t digit = word.category;
-        if (emblems.count(digit) == 0)
-            emblems[digit] = EncodeGif(SubjectEmblem(digit, 48));
-        a.Picture(emblems[digit]);
-    }
     a.BeginElement();
     a.Text(Capitalise(s.words[0]), kBold);
     if (s.words.size() > 1) {
@@ -101,12 +91,7 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, std::size
 
     if (!s.hypernyms.empty() || !s.hyponyms.empty()) {
         a.BeginSection("Classification", 1);
-        if (ordinal % 5 == 1) {
-            a.MediaElement({rin::kFirstCategoryPicture + word.category, 'P', 0,
-                            std::string(CategoryName(word.category)) + " plate"}, ordinal % 2 == 0);
-        } else {
-            a.BeginElement();
-        }
+        a.BeginElement();
         if (!s.hypernyms.empty()) {
             a.Text("It is a kind of ");
             NameList(a, index, s.hypernyms);
@@ -178,10 +163,8 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, std::size
 
 void WriteWords(const SampleIndex& index, SampleSink& sink)
 {
-    std::map<std::uint8_t, Bytes> emblems;
-    std::size_t ordinal = 0;
     for (const WordEntry& word : index.Words())
-        WriteWordArticle(index, word, ordinal++, emblems, sink);
+        WriteWordArticle(index, word, sink);
 }
 
 }  // namespace mkdisc
