@@ -178,6 +178,8 @@ BOOL CFileReplacement::Open(CFile& file, UINT openFlags, CFileException* error)
         if (file.Open(temporary, flags, &failure)) {
             m_temporary = temporary;
             m_temporaryNative = file.m_nativePath;
+            // Errors while writing name the file the user knows.
+            file.m_strFileName = target.path;
             // The new file keeps the old one's permissions; a link at the
             // target says nothing of them.
             struct stat existing {};

@@ -2,12 +2,15 @@
 
 #include "platform/core/Exceptions.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/PipeGuard.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -154,27 +157,28 @@ TEST_F(ProfileTest, WritesFailCleanlyWhereTheFileCannotBeReplaced)
     EXPECT_EQ(dir.Read("locked.ini"), "[S]\nk=old\n");
 }
 
-// A pipe where the temporary file goes would hold an open for writing until
-// someone read it: the write is refused at once and the settings stay.
-TEST_F(ProfileTest, APipeWhereTheTemporaryFileGoesIsRefusedWithoutWaiting)
+// Whatever waits at the names a rewrite might have used (a pipe that would
+// hold an open for writing, a half-written file of an earlier release's one
+// temporary name) is neither opened nor taken over: the rewrite makes a new
+// file of its own, at once, and leaves the others as they are.
+TEST_F(ProfileTest, ThingsAtTemporaryNamesAreNeitherOpenedNorTakenOver)
 {
     dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
     ASSERT_EQ(::mkfifo(dir.File("VT.INI.tmp").c_str(), 0600), 0);
-    EXPECT_FALSE(Write("Screen", "left", "10"));
-    EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\n");
-}
-
-TEST_F(ProfileTest, ARewriteTakesOverTheTemporaryFileThatAKilledOneLeft)
-{
-    dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
-    // What a rewrite killed before its rename leaves: its temporary file, half written.
-    dir.Write("VT.INI.tmp", "[Screen]\r\nmax=0\r\n[Half");
-    EXPECT_TRUE(Write("Screen", "left", "10"));
+    dir.Write("VT.INI.new", "[Screen]\r\nmax=0\r\n[Half");
+    const bool finished = FinishesWithoutWaitingOnPipes([&] { EXPECT_TRUE(Write("Screen", "left", "10")); },
+                                                        {dir.File("VT.INI.tmp")});
+    ASSERT_TRUE(finished) << "a rewrite waited on the pipe";
     EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\nleft=10\r\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"VT.INI", "VT.INI.new", "VT.INI.tmp"}));
+    EXPECT_EQ(dir.Read("VT.INI.new"), "[Screen]\r\nmax=0\r\n[Half");
 }
 
-TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveOneTemporaryFileAtMost)
+// Killed at any moment of a rewrite, a writer leaves the old profile or
+// the new one whole, and at most a temporary file of its own name; those
+// that have not been written for a day belong to no writer any more and
+// the next rewrite removes them.
+TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveTheProfileWholeAndTheirLeftoversGo)
 {
     dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
     for (int trial = 0; trial < 40; ++trial) {
@@ -190,16 +194,28 @@ TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveOneTemporaryFileAtMost)
         ::usleep(static_cast<useconds_t>(37 * (trial % 11)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+        EXPECT_EQ(GetInt("Screen", "max", -1), 1u) << "the profile is whole after every kill";
     }
-    const std::vector<std::string> names = dir.Names();
+    std::vector<std::string> names = dir.Names();
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "VT.INI");
-    EXPECT_LE(names.size(), 2u) << names.back();
-    if (names.size() == 2) {
-        EXPECT_EQ(names.back(), "VT.INI.tmp");
+    EXPECT_LE(names.size(), 41u);
+    for (size_t i = 1; i < names.size(); ++i) {
+        EXPECT_EQ(names[i].rfind("VT.INI.", 0), 0u) << names[i];
+        EXPECT_EQ(names[i].size(), std::string("VT.INI.abcdef.tmp").size()) << names[i];
+        // As if they had been left a day and more ago.
+        const timespec old[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.File(names[i]).c_str(), old, 0), 0);
     }
-    EXPECT_TRUE(Write("Screen", "max", "0"));
+    const pid_t later = ::fork();
+    ASSERT_GE(later, 0);
+    if (later == 0) // a later run, which has not looked at the folder yet
+        ::_exit(WritePrivateProfileString("Screen", "max", "0", ini.c_str()) ? 0 : 1);
+    int status = 0;
+    ::waitpid(later, &status, 0);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
+    EXPECT_EQ(GetInt("Screen", "max", -1), 0u);
 }
 
 // Shows what the framework's error reporting receives.
@@ -219,31 +235,6 @@ public:
 
     std::vector<std::string> texts;
     std::vector<UINT> types;
-};
-
-// Lets no file grow past a few bytes for as long as it lives, as a full
-// disc does: writes beyond that fail with EFBIG.
-class FileSizeLimit {
-public:
-    FileSizeLimit()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldSignal)(int) = nullptr;
 };
 
 TEST_F(ProfileTest, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
@@ -268,17 +259,14 @@ TEST_F(ProfileTest, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
     }
     EXPECT_EQ(reported.texts, (std::vector<std::string>{message, message})) << "after a good write, a new failure speaks";
 
-    // A folder where the temporary file should be: the write is refused and said so.
-    std::filesystem::create_directory(dir.File("VT.INI.tmp"));
-    EXPECT_FALSE(Write("Screen", "top", "20"));
-    ASSERT_EQ(reported.texts.size(), 2u) << "the failure still stands";
-    EXPECT_TRUE(Write("Screen", "max", "1")) << "no change, nothing written";
-    std::filesystem::remove(dir.File("VT.INI.tmp"));
-    EXPECT_TRUE(Write("Screen", "top", "20"));
-    std::filesystem::create_directory(dir.File("VT.INI.tmp"));
-    EXPECT_FALSE(Write("Screen", "top", "30"));
+    // A folder that takes no new file (gone here): the write is refused and said so.
+    const std::string gone = dir.File("gone/VT.INI");
+    std::filesystem::create_directory(dir.File("gone"));
+    EXPECT_TRUE(WritePrivateProfileString("Screen", "top", "20", gone.c_str()));
+    std::filesystem::remove_all(dir.File("gone"));
+    EXPECT_FALSE(WritePrivateProfileString("Screen", "top", "30", gone.c_str()));
     ASSERT_EQ(reported.texts.size(), 3u);
-    EXPECT_EQ(reported.texts.back(), "Access to " + ini + " was denied.");
+    EXPECT_EQ(reported.texts.back(), gone + " was not found.") << "each file its own message";
 }
 
 // A profile that is a pipe, a device or a folder would hold the program
