@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -47,6 +48,11 @@ struct ProfileText {
     int cause = CFileException::none;
     int osError = 0;
     std::string content;
+    // The file was read but holds no settings text (CIniDocument::IsText);
+    // the file read, to set it aside.
+    bool notText = false;
+    dev_t device = 0;
+    ino_t inode = 0;
 
     bool Readable() const { return cause == CFileException::none; }
 };
@@ -94,6 +100,12 @@ ProfileText ReadProfile(const ResolvedPath& path)
             Refuse(text, CFileException::genericException, EFBIG);
             break;
         }
+    }
+    if (text.Readable() && !CIniDocument::IsText(text.content)) {
+        text.notText = true;
+        text.device = st.st_dev;
+        text.inode = st.st_ino;
+        Refuse(text, CFileException::invalidFile, EILSEQ);
     }
     if (!text.Readable())
         text.content.clear();
@@ -156,12 +168,73 @@ void ReportWriteFailure(const ResolvedPath& path, int error)
         CFileException(CFileException::ErrnoToCause(error), error, path.path).ReportError(kWarningType);
 }
 
+// The message for a profile that holds no settings text.
+class NotAProfile : public CException {
+public:
+    NotAProfile(const CString& path, const CString& aside) : m_path(path), m_aside(aside) {}
+    CString GetErrorText() const override
+    {
+        CString text;
+        if (m_aside.IsEmpty())
+            text.Format("The settings in %s could not be read: the file holds no settings. The program goes on with "
+                        "its default settings and leaves the file as it is, without saving settings in it.",
+                        m_path.GetString());
+        else
+            text.Format("The settings in %s could not be read: the file holds no settings. It was kept as %s, and "
+                        "the program goes on with its default settings.",
+                        m_path.GetString(), m_aside.GetString());
+        return text;
+    }
+
+private:
+    CString m_path;
+    CString m_aside;
+};
+
+constexpr int kMaxAsideNames = 99;
+
+// Moves a profile that holds no settings text out of the way, to
+// "<name>.bad" (or "<name>.bad2", ... when that is taken), so that the
+// settings of this run start afresh and the bytes stay for the user. Only
+// the file that was read is moved: one that another program put in its
+// place meanwhile stays. The name it went to, or empty when it could not go.
+CString SetAside(const ResolvedPath& path, const ProfileText& text)
+{
+    struct stat now {};
+    if (::lstat(path.native.c_str(), &now) != 0 || now.st_dev != text.device || now.st_ino != text.inode)
+        return {};
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        const std::string suffix = n == 1 ? ".bad" : ".bad" + std::to_string(n);
+        const std::string aside = path.native + suffix;
+        if (::renameat2(AT_FDCWD, path.native.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            ForgetResolvedPaths();
+            return path.path + suffix.c_str();
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
 // The profile's text; a file that is there but cannot be read (a pipe, a
 // folder, a device in its place, a read error) is said once, as a file
-// error of the profile, and reads as empty so that the defaults apply.
+// error of the profile, and reads as empty so that the defaults apply. A
+// file that holds no settings text is set aside and said so; when it
+// cannot be set aside it is treated as unreadable (and never replaced).
 ProfileText ReadReportedProfile(const ResolvedPath& path)
 {
     ProfileText text = ReadProfile(path);
+    if (text.notText) {
+        const CString aside = SetAside(path, text);
+        if (!aside.IsEmpty()) {
+            NotAProfile(path.path, aside).ReportError(kWarningType);
+            TheFailedReads().Remove(path.native);
+            return {};
+        }
+        if (TheFailedReads().Add(path.native))
+            NotAProfile(path.path, {}).ReportError(kWarningType);
+        return text;
+    }
     if (!text.Readable()) {
         if (TheFailedReads().Add(path.native))
             CFileException(text.cause, text.osError, path.path).ReportError(kWarningType);

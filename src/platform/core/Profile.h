@@ -11,7 +11,11 @@
 //   (a pipe, a device or a folder in its place, which is refused at once
 //   rather than waited on; a read error) is reported through the framework's
 //   error reporting, once per file until it reads again, and is never
-//   replaced by a write.
+//   replaced by a write. A file that holds no settings text (binary bytes,
+//   see CIniDocument::IsText) is said so once and moved aside to
+//   "<name>.bad" (".bad2", ... when taken), keeping its bytes for the user
+//   while the defaults apply and new settings go to a new file; when it
+//   cannot be moved it stays as it is and is treated as unreadable.
 // - Integers: an optional sign and the leading decimal digits ("12 pages"
 //   is 12, "abc" and an empty value are 0), wrapping modulo 2^32.
 // - Writing a null value deletes the key, a null key the whole section.

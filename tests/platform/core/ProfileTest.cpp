@@ -301,6 +301,85 @@ TEST_F(ProfileTest, AProfileThatIsNotAFileIsReportedOnceAndReadsAsDefaults)
     EXPECT_EQ(reported.texts.size(), 2u);
 }
 
+// A profile of binary bytes is no profile: it is said once, kept aside
+// under a name of its own, and the program goes on with its defaults and
+// saves its settings anew. Text with lines the profile does not understand
+// is still a profile, read and kept as it is.
+TEST_F(ProfileTest, AProfileOfBinaryBytesIsSaidOnceAndKeptAside)
+{
+    std::string random;
+    unsigned state = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 1103515245u + 12345u;
+        random += static_cast<char>(state >> 16);
+    }
+    const std::string utf16 = std::string("[\0S\0]\0\r\0\n\0m\0a\0x\0=\0\x30\0", 20);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool settings; // read as a profile
+        const char* max;   // the value of Screen/max then
+    };
+    const Case cases[] = {
+        {"random bytes", random, false, "(default)"},
+        {"NUL bytes", std::string(64, '\0'), false, "(default)"},
+        {"UTF-16 text", utf16, false, "(default)"},
+        {"short binary without NUL", "\x01\x02\x03\xFF\xFE\x7F\x10", false, "(default)"},
+        {"a profile", "[Screen]\r\nmax=0\r\n", true, "0"},
+        {"odd lines among the settings", "hello world\r\n[Screen]\r\nmax=0\r\n= =\r\n]\r\n", true, "0"},
+        {"a control character in a value", "[Screen]\r\nmax=0\r\nname=a\x01b\r\n", true, "0"},
+        {"text without sections", "just some words\n", true, "(default)"},
+        {"an end-of-file mark", "[Screen]\r\nmax=0\r\n\x1A", true, "0"},
+        {"empty", "", true, "(default)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder own;
+        const std::string path = own.Write("VT.INI", c.bytes);
+        ReportedErrors reported;
+        char buffer[64];
+        GetPrivateProfileString("Screen", "max", "(default)", buffer, sizeof buffer, path.c_str());
+        EXPECT_EQ(std::string(buffer), c.max);
+        GetPrivateProfileString("Screen", "left", "(default)", buffer, sizeof buffer, path.c_str());
+        if (c.settings) {
+            EXPECT_TRUE(reported.texts.empty()) << reported.texts.front();
+            EXPECT_EQ(own.Names(), std::vector<std::string>{"VT.INI"});
+            EXPECT_EQ(own.Read("VT.INI"), c.bytes);
+            continue;
+        }
+        const std::string message = "The settings in " + path +
+                                    " could not be read: the file holds no settings. It was kept as " + path +
+                                    ".bad, and the program goes on with its default settings.";
+        EXPECT_EQ(reported.texts, std::vector<std::string>{message}) << "said once";
+        EXPECT_EQ(reported.types, std::vector<UINT>{0x30u});
+        EXPECT_EQ(own.Read("VT.INI.bad"), c.bytes) << "the bytes are kept";
+        EXPECT_TRUE(WritePrivateProfileString("Screen", "max", "1", path.c_str())) << "settings are saved anew";
+        EXPECT_EQ(own.Read("VT.INI"), "[Screen]\r\nmax=1\r\n");
+        EXPECT_EQ(reported.texts.size(), 1u);
+    }
+}
+
+// Where every name to set it aside is taken, the file stays as it is and
+// is never written over: the defaults apply for the run.
+TEST_F(ProfileTest, AProfileOfBinaryBytesThatCannotBeKeptAsideIsLeftAlone)
+{
+    const std::string junk(32, '\0');
+    dir.Write("VT.INI", junk);
+    dir.Write("VT.INI.bad", "earlier");
+    for (int n = 2; n <= 99; ++n)
+        dir.Write("VT.INI.bad" + std::to_string(n), "earlier");
+    ReportedErrors reported;
+    EXPECT_EQ(Get("Screen", "max"), "(default)");
+    EXPECT_FALSE(Write("Screen", "max", "1"));
+    EXPECT_EQ(Get("Screen", "max"), "(default)");
+    ASSERT_EQ(reported.texts.size(), 1u);
+    EXPECT_EQ(reported.texts[0], "The settings in " + ini +
+                                     " could not be read: the file holds no settings. The program goes on with its "
+                                     "default settings and leaves the file as it is, without saving settings in it.");
+    EXPECT_EQ(dir.Read("VT.INI"), junk);
+    EXPECT_EQ(dir.Read("VT.INI.bad"), "earlier");
+}
+
 TEST_F(ProfileTest, NullNamesListSectionsAndKeys)
 {
     dir.Write("VT.INI", "[Screen]\nmax=1\nleft=2\nMAX=3\n[Files]\nCD2=x\n[screen]\nright=4\n");
