@@ -1,11 +1,12 @@
 // Every writer that replaces a user's or a rebuilt file, with symbolic links
 // planted in its folder at the names a save might use: the files the links
 // point to, outside the folder, are never written or made, and the save
-// still succeeds.
+// still succeeds. The writers of lower libraries than these are checked in
+// their own tests the same way: the media indexes (FirstLineIndexTest),
+// the list index (CVTVDataTest) and downloads (TrueIpTest).
 
 #include "annotations/rules/AnnotationFile.h"
 #include "annotations/rules/AnnotationServices.h"
-#include "media/rules/IndexFileBytes.h"
 #include "onlinerules/CacheFolderCopy.h"
 #include "platform/core/CObArray.h"
 #include "platform/core/Profile.h"
@@ -59,8 +60,6 @@ TEST(PlantedLinkTest, NoWriterFollowsALinkPlantedInItsFolder)
          }},
         {"notes", "sticky.nte", [](const TempFolder& f) { return SaveAnnotations(f.File("sticky.nte")); }},
         {"marks", "hilite.dat", [](const TempFolder& f) { return SaveAnnotations(f.File("hilite.dat")); }},
-        {"media index", "vtflags.idx",
-         [](const TempFolder& f) { return index_bytes::ReplaceFileWith(f.File("vtflags.idx").c_str(), "index"); }},
         {"cache copy", "jan1997.wum",
          [&](const TempFolder& f) {
              return CopyCacheFolder(source.Path().c_str(), f.Path().c_str()) == CacheCopyOutcome::Copied;
