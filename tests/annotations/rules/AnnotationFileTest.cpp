@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -193,6 +194,37 @@ TEST_F(AnnotationFileTest, TemporaryFilesLeftByACrashAreIgnoredAndTheOldOnesGo)
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_NE(Read("sticky.nte"), kStickyExample);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"sticky.nte", "sticky.nte.Xy34Zw.tmp", "sticky.nte.tmp"}));
+}
+
+// Two programs on one folder saving their notes at the same moment (both
+// closing at once): each save gets through, none finds its temporary file
+// taken or gone, and the file is always one whole save.
+TEST_F(AnnotationFileTest, TwoProgramsSavingAtOnceBothSucceed)
+{
+    Write("sticky.nte", kStickyExample);
+    constexpr int kSaves = 200;
+    std::vector<pid_t> children;
+    for (int program = 0; program < 2; ++program) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CStickyRecordSet notes;
+            for (int save = 0; save < kSaves; ++save)
+                if (!notes.Save())
+                    ::_exit(1);
+            ::_exit(services.messages.empty() ? 0 : 2);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed: " << status;
+    }
+    CStickyRecordSet notes;
+    EXPECT_EQ(notes.GetSize(), 1);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"sticky.nte"});
 }
 
 TEST_F(AnnotationFileTest, ADamagedFileIsSetAsideUnderAFreeName)
