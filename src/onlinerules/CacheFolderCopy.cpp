@@ -1,5 +1,6 @@
 #include "onlinerules/CacheFolderCopy.h"
 
+#include "platform/core/FileReplacement.h"
 #include "platform/core/PathResolver.h"
 
 #include <filesystem>
@@ -10,26 +11,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Copies the file over any file of its name in `folder`: written beside it
-// under a temporary name, then renamed into place, so the old file is
-// replaced in one step and never left half written.
+// Copies the file over any file of its name in `folder` in one step
+// (FileReplacement.h): the old file is never left half written.
 bool CopyReplacing(const fs::path& source, const fs::path& folder)
 {
-    std::error_code error;
-    const fs::path target = folder / source.filename();
-    std::string temporaryName = source.filename().string();
-    temporaryName.insert(0, 1, '.');
-    temporaryName.append(".copying");
-    const fs::path temporary = folder / temporaryName;
-    fs::remove(temporary, error);
-    if (!fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error))
-        return false;
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return CopyFileReplacing(source.string(), (folder / source.filename()).string());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // Moving the download cache to another folder: every plain file of the old
 // folder is copied into the new one, each written beside its target under a
-// temporary name and then renamed into place, so that a file of the same
-// name there is replaced in one step and never left half written. The old
+// temporary name of its own and then renamed into place (FileReplacement.h),
+// so that a file of the same name there is replaced in one step and never
+// left half written. The old
 // folder keeps its files.
 
 #include "platform/core/CString.h"

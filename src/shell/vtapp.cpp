@@ -66,7 +66,7 @@ BOOL CVTApp::InitInstance()
 
 BOOL CVTApp::ClaimSingleInstance()
 {
-    m_instance = std::make_unique<SingleInstance>(ProgramTitleOf(m_programPath));
+    m_instance = std::make_unique<SingleInstance>(ProgramTitleOf(m_programPath), ProgramFolderOf(m_programPath));
     if (!m_instance->Claim())
         return FALSE;
     m_instance->SetRaiseHandler([this] { RaiseFrame(); });

@@ -2,6 +2,7 @@
 
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileReplacement.h"
 #include "toolkit/ToolkitServices.h"
 
 #include <algorithm>
@@ -208,11 +209,11 @@ void CVTVData::WriteIndexFile(const char* indexPath)
 {
     // Written to a temporary file that then replaces the index in one step,
     // so that a failed write leaves the old index whole.
-    const CString temporary = CString(indexPath) + ".tmp";
+    CFileReplacement replacement(indexPath);
     bool written = false;
     CStdioFile file;
     try {
-        if (file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
+        if (replacement.Open(file, CFile::typeText)) {
             CString line;
             line.Format("%d\n", m_recordCount);
             file.WriteString(line);
@@ -220,20 +221,12 @@ void CVTVData::WriteIndexFile(const char* indexPath)
                 line.Format("%d %s\n", entry.position, entry.key.GetString());
                 file.WriteString(line);
             }
-            file.Flush();
-            file.CFile::Flush(); // on the disc before it takes the index's place
-            file.Close();
-            CFile::Replace(temporary, indexPath);
+            replacement.Commit(file);
             written = true;
         }
     } catch (CFileException* e) {
         e->Delete();
-        file.Abort();
-        try {
-            CFile::Remove(temporary);
-        } catch (CFileException* removal) {
-            removal->Delete();
-        }
+        replacement.Abandon(file);
     }
     if (!written && !m_writeFailureReported) {
         m_writeFailureReported = true;

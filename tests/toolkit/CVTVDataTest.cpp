@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -379,6 +381,24 @@ TEST_F(ListDataTest, ARebuiltIndexReplacesTheOldFileInOneStep)
     EXPECT_EQ(seen.str(), before);
     EXPECT_EQ(ReadAll(indexPath), "180\r\n0 Item\r\n900 Item\r\n");
     EXPECT_FALSE(std::ifstream(indexPath + ".tmp").is_open());
+    EXPECT_TRUE(services.problems.empty());
+}
+
+// A link planted where a rebuilt index could be written first does not lead
+// the rebuild to a file outside the folder.
+TEST_F(ListDataTest, ARebuiltIndexFollowsNoPlantedLink)
+{
+    Open(DataFile(Items(50), "\n"));
+    const TempFolder outside;
+    const std::string secret = outside.Write("secret", "keep me");
+    std::filesystem::create_symlink(secret, indexPath + ".tmp");
+    std::filesystem::create_symlink(outside.File("made"), indexPath + ".AAAAAA.tmp");
+    data.CloseDataFile();
+    folder.Write("list.dat", DataFile(Items(180), "\n"));
+    EXPECT_TRUE(data.RebuildIndex(indexPath.c_str()));
+    EXPECT_EQ(ReadAll(indexPath), "180\r\n0 Item\r\n900 Item\r\n");
+    EXPECT_EQ(outside.Read("secret"), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(outside.File("made")));
     EXPECT_TRUE(services.problems.empty());
 }
 

@@ -4,7 +4,9 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileReplacement.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -35,11 +37,13 @@ void RemoveQuietly(const CString& path)
     }
 }
 
-// Copies every byte of source into a new file at target; throws CFileException.
+// Copies every byte of source into a new file at target, made new so that
+// nothing already there (a link included) is written through; throws
+// CFileException (EEXIST when the name is taken).
 void CopyFile(const CString& source, const CString& target)
 {
     CFile in(source, CFile::modeRead | CFile::shareDenyWrite);
-    CFile out(target, CFile::modeCreate | CFile::modeWrite);
+    CFile out(target, CFile::modeCreateNew | CFile::modeWrite);
     try {
         std::vector<BYTE> buffer(kCopyChunk);
         for (UINT got; (got = in.Read(buffer.data(), kCopyChunk)) > 0;)
@@ -150,19 +154,20 @@ BOOL CAnnotationFile::Load(CObject& records)
 BOOL CAnnotationFile::CopySourceAside()
 {
     CString aside = m_source + ".bad";
-    for (int n = 2; Exists(aside); ++n) {
-        if (n > kMaxAsideNames) {
-            ReportSaveFailure(CFileException::accessDenied);
-            return FALSE;
+    for (int n = 2;; ++n) {
+        try {
+            CopyFile(m_source, aside);
+            break;
+        } catch (CFileException* e) {
+            const bool taken = e->m_lOsError == EEXIST;
+            const int cause = e->m_cause;
+            e->Delete();
+            if (!taken || n > kMaxAsideNames) {
+                ReportSaveFailure(taken ? CFileException::accessDenied : cause);
+                return FALSE;
+            }
         }
         aside.Format("%s.bad%d", m_source.GetString(), n);
-    }
-    try {
-        CopyFile(m_source, aside);
-    } catch (CFileException* e) {
-        ReportSaveFailure(e->m_cause);
-        e->Delete();
-        return FALSE;
     }
     m_keepAside = false;
     return TRUE;
@@ -178,10 +183,10 @@ BOOL CAnnotationFile::Save(CObject& records)
         return FALSE;
     }
 
-    const CString temporary = m_path + ".tmp";
+    CFileReplacement replacement(m_path);
     CFile file;
     CFileException error;
-    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite, &error)) {
+    if (!replacement.Open(file, CFile::typeBinary, &error)) {
         ReportSaveFailure(error.m_cause);
         return FALSE;
     }
@@ -189,12 +194,9 @@ BOOL CAnnotationFile::Save(CObject& records)
         CArchive ar(&file, CArchive::store, kArchiveBuffer);
         records.Serialize(ar);
         ar.Close();
-        file.Flush();
-        file.Close();
-        CFile::Replace(temporary, m_path);
+        replacement.Commit(file);
     } catch (CException* e) {
-        file.Abort();
-        RemoveQuietly(temporary);
+        replacement.Abandon(file);
         ReportSaveFailure(*e);
         e->Delete();
         return FALSE;

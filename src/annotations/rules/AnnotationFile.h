@@ -11,11 +11,14 @@
 // reported and the records read before it stay.
 // The user's data is never lost by a save:
 // - a file that was damaged or could not be read is first copied aside to
-//   "<name>.bad" (or "<name>.bad2", ... when that is taken); when that
+//   "<name>.bad" (or "<name>.bad2", ... when anything, a link included,
+//   has that name), made as a new file; when that
 //   fails, the file is left as it is and the save is abandoned;
-// - the records are written to "<name>.tmp", flushed to the disc and moved
-//   over the file in one step, so a crash or a full disc during a save
-//   leaves the old file or the new one, never half of one;
+// - the records are written to a new temporary file of the save's own,
+//   flushed to the disc and moved over the file in one step
+//   (FileReplacement.h), so a crash or a full disc during a save leaves the
+//   old file or the new one, never half of one, a link planted in the
+//   folder is never followed, and two programs saving at once both succeed;
 // - a read-only file is not replaced.
 // The stores save on every change, so a save that fails is reported once:
 // the same failure is not shown again until a save has succeeded.

@@ -2,6 +2,7 @@
 
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileReplacement.h"
 
 namespace index_bytes {
 
@@ -48,26 +49,7 @@ std::optional<std::string> ReadWholeFile(const char* path)
 
 bool ReplaceFileWith(const char* path, const std::string& bytes)
 {
-    const CString temporary = CString(path) + ".tmp";
-    try {
-        {
-            CFile file(temporary, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        }
-        CFile::Replace(temporary, path);
-        return true;
-    } catch (CException* error) {
-        error->Delete();
-        CFileStatus status;
-        if (CFile::GetStatus(temporary, status)) {
-            try {
-                CFile::Remove(temporary);
-            } catch (CException* again) {
-                again->Delete();
-            }
-        }
-        return false;
-    }
+    return ReplaceFileContents(path, bytes.data(), bytes.size()) != FALSE;
 }
 
 } // namespace index_bytes

@@ -17,8 +17,8 @@ void AppendWord(std::string& bytes, DWORD value);
 DWORD WordAt(const std::string& bytes, std::size_t at);
 // The whole file; nothing when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const char* path);
-// Writes the bytes to path + ".tmp" and moves it over the file; false when
-// that fails (the old file then stays as it was).
+// Replaces the file with the bytes in one step (FileReplacement.h); false
+// when that fails (the old file then stays as it was).
 bool ReplaceFileWith(const char* path, const std::string& bytes);
 
 } // namespace index_bytes

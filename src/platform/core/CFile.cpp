@@ -57,7 +57,9 @@ int OpenFlagsFor(UINT openFlags)
     case CFile::modeWrite: flags |= O_WRONLY; break;
     default: flags |= O_RDWR; break;
     }
-    if (openFlags & CFile::modeCreate) {
+    if (openFlags & CFile::modeCreateNew) {
+        flags |= O_CREAT | O_EXCL | O_NOFOLLOW;
+    } else if (openFlags & CFile::modeCreate) {
         flags |= O_CREAT;
         if (!(openFlags & CFile::modeNoTruncate))
             flags |= O_TRUNC;
@@ -114,7 +116,7 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
     CFile::Abort();
     // A file only read keeps its resolved path for the next open; one that
     // may be created can change what other paths resolve to.
-    const bool readOnly = (openFlags & 0x3) == modeRead && (openFlags & modeCreate) == 0;
+    const bool readOnly = (openFlags & 0x3) == modeRead && (openFlags & (modeCreate | modeCreateNew)) == 0;
     ResolvedPath resolved = readOnly ? ResolveRememberedPath(fileName) : ResolvePath(fileName);
     if (!resolved)
         return Fail(error, CFileException::badPath, EINVAL, fileName);
@@ -137,7 +139,7 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
         return Fail(error, CFileException::accessDenied, osError, fileName);
     if (fd < 0)
         return Fail(error, OpenFailureCause(osError, resolved.native), osError, fileName);
-    if (openFlags & modeCreate)
+    if (openFlags & (modeCreate | modeCreateNew))
         ForgetResolvedPaths();
     struct stat st {};
     if (::fstat(fd, &st) != 0) {

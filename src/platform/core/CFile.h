@@ -58,6 +58,10 @@ public:
         // Accepts a pipe or a device at the path, opened as its kind asks
         // (a pipe waits there for its other end).
         osPipeOrDevice = 0x100000,
+        // Creates a new file: fails (EEXIST) when anything is at the name,
+        // a symbolic link included, so that nothing there is followed or
+        // reused. Temporary files are made so (FileReplacement.h).
+        modeCreateNew = 0x200000,
     };
     enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
     enum Attribute : BYTE { normal = 0x00, readOnly = 0x01, hidden = 0x02, system = 0x04, volume = 0x08, directory = 0x10, archive = 0x20 };
@@ -115,6 +119,9 @@ public:
     static void Replace(const char* oldName, const char* newName);
 
 protected:
+    // Gives the temporary file the permissions of the file it replaces.
+    friend class CFileReplacement;
+
     // Throws the CFileException for an errno value, naming this file.
     [[noreturn]] void ThrowOsError(int error) const;
     [[noreturn]] void ThrowCause(int cause, int error) const;

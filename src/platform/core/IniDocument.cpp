@@ -84,7 +84,41 @@ private:
     std::vector<CString> m_names;
 };
 
+// A control character that text does not hold (tab, line ends, form feed
+// and the old end-of-file mark aside).
+bool IsBinaryControl(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f' && c != 0x1A) || c == 0x7F;
+}
+
+// A "[name]" line or a "key=value" line, free of binary control characters.
+bool IsCleanEntryLine(std::string_view line)
+{
+    if (std::any_of(line.begin(), line.end(), [](char c) { return IsBinaryControl(static_cast<unsigned char>(c)); }))
+        return false;
+    const std::string_view text = Trim(line);
+    if (text.size() >= 2 && text.front() == '[' && text.find(']') != npos)
+        return true;
+    const size_t equals = text.find('=');
+    return equals != npos && equals > 0 && text.front() != ';';
+}
+
 } // namespace
+
+bool CIniDocument::IsText(std::string_view content)
+{
+    if (content.find('\0') != npos)
+        return false;
+    if (std::none_of(content.begin(), content.end(), [](char c) { return IsBinaryControl(static_cast<unsigned char>(c)); }))
+        return true;
+    for (size_t start = 0; start < content.size();) {
+        const size_t end = std::min(content.find('\n', start), content.size());
+        if (IsCleanEntryLine(content.substr(start, end - start)))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 CIniDocument::CIniDocument(std::string_view content)
 {

@@ -18,6 +18,12 @@ public:
     // Reads the bytes of a file; lines end in CR LF or LF.
     explicit CIniDocument(std::string_view content = {});
 
+    // Whether the bytes can be an INI file at all: text, where lines the
+    // document does not understand are still kept. Not text: a NUL byte
+    // anywhere (binary data, a file in UTF-16), or control characters with
+    // not one clean section or key line among the lines.
+    static bool IsText(std::string_view content);
+
     // The trimmed value, or nothing when the key is absent.
     std::optional<CString> GetValue(const char* section, const char* key) const;
     std::vector<CString> GetSectionNames() const;

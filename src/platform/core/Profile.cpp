@@ -2,25 +2,22 @@
 
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/FolderSync.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/PathResolver.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,20 +37,6 @@ public:
     UniqueFd& operator=(const UniqueFd&) = delete;
 
     int get() const { return m_fd; }
-    // Gives the descriptor up to the caller.
-    int Release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    // Closes now; false when closing reported an error.
-    bool Close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0 || errno == EINTR;
-    }
 
 private:
     int m_fd;
@@ -65,6 +48,11 @@ struct ProfileText {
     int cause = CFileException::none;
     int osError = 0;
     std::string content;
+    // The file was read but holds no settings text (CIniDocument::IsText);
+    // the file read, to set it aside.
+    bool notText = false;
+    dev_t device = 0;
+    ino_t inode = 0;
 
     bool Readable() const { return cause == CFileException::none; }
 };
@@ -113,97 +101,25 @@ ProfileText ReadProfile(const ResolvedPath& path)
             break;
         }
     }
+    if (text.Readable() && !CIniDocument::IsText(text.content)) {
+        text.notText = true;
+        text.device = st.st_dev;
+        text.inode = st.st_ino;
+        Refuse(text, CFileException::invalidFile, EILSEQ);
+    }
     if (!text.Readable())
         text.content.clear();
     return text;
 }
 
-bool WriteAll(int fd, const std::string& content)
+// Replaces the profile with content (see FileReplacement.h). 0, or the
+// errno value of the step that failed.
+int ReplaceFile(const ResolvedPath& path, const std::string& content)
 {
-    size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The one temporary name of a profile: a rewrite that was killed before its
-// rename leaves this file, and the next rewrite takes it over.
-std::string TemporaryName(const std::string& target)
-{
-    return target + ".tmp";
-}
-
-// Opens the temporary file of target for writing, emptied, and holds a lock
-// on it so that two writers never fill the same file; -1 with errno set
-// when it cannot. A writer that waited for the lock finds the file it
-// opened renamed away by the other one and opens the name again.
-int OpenTemporary(const std::string& name, mode_t mode)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // O_NONBLOCK: something other than a file in its place (a pipe) is
-        // refused below instead of holding the open; writes to a regular
-        // file do not heed the flag.
-        UniqueFd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode));
-        if (fd.get() < 0)
-            return -1;
-        while (::flock(fd.get(), LOCK_EX) != 0)
-            if (errno != EINTR)
-                return -1;
-        struct stat held {};
-        struct stat named {};
-        if (::fstat(fd.get(), &held) != 0)
-            return -1;
-        if (::lstat(name.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
-            continue;
-        if (!S_ISREG(held.st_mode)) {
-            errno = EISDIR;
-            return -1;
-        }
-        if (::ftruncate(fd.get(), 0) != 0)
-            return -1;
-        return fd.Release();
-    }
-    errno = EBUSY;
-    return -1;
-}
-
-// Replaces the file at native with content: its temporary file in the same
-// folder is written, flushed and renamed over it. 0, or the errno value of
-// the step that failed.
-int ReplaceFile(std::string native, const std::string& content)
-{
-    std::error_code ec;
-    // Through a symbolic link the file it names is replaced, not the link.
-    if (fs::is_symlink(native, ec)) {
-        native = fs::canonical(native, ec).string();
-        if (ec)
-            return ec.value();
-    }
-    struct stat existing {};
-    const bool exists = ::stat(native.c_str(), &existing) == 0;
-
-    const std::string temporary = TemporaryName(native);
-    UniqueFd fd(OpenTemporary(temporary, 0666));
-    if (fd.get() < 0)
-        return errno;
-    const bool written = (!exists || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) && WriteAll(fd.get(), content) &&
-                         ::fsync(fd.get()) == 0 && ::rename(temporary.c_str(), native.c_str()) == 0;
-    if (!written) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    // The lock goes with the descriptor, once the file is in place.
-    fd.Close();
-    // Make the rename itself durable; the new file is in place either way.
-    SyncFolder(fs::path(native).parent_path().c_str());
-    return 0;
+    CFileException error;
+    if (ReplaceFileContents(path.path, content.data(), content.size(), &error))
+        return 0;
+    return error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : EIO;
 }
 
 // Files whose last read or write failed and was reported: one message per
@@ -252,12 +168,73 @@ void ReportWriteFailure(const ResolvedPath& path, int error)
         CFileException(CFileException::ErrnoToCause(error), error, path.path).ReportError(kWarningType);
 }
 
+// The message for a profile that holds no settings text.
+class NotAProfile : public CException {
+public:
+    NotAProfile(const CString& path, const CString& aside) : m_path(path), m_aside(aside) {}
+    CString GetErrorText() const override
+    {
+        CString text;
+        if (m_aside.IsEmpty())
+            text.Format("The settings in %s could not be read: the file holds no settings. The program goes on with "
+                        "its default settings and leaves the file as it is, without saving settings in it.",
+                        m_path.GetString());
+        else
+            text.Format("The settings in %s could not be read: the file holds no settings. It was kept as %s, and "
+                        "the program goes on with its default settings.",
+                        m_path.GetString(), m_aside.GetString());
+        return text;
+    }
+
+private:
+    CString m_path;
+    CString m_aside;
+};
+
+constexpr int kMaxAsideNames = 99;
+
+// Moves a profile that holds no settings text out of the way, to
+// "<name>.bad" (or "<name>.bad2", ... when that is taken), so that the
+// settings of this run start afresh and the bytes stay for the user. Only
+// the file that was read is moved: one that another program put in its
+// place meanwhile stays. The name it went to, or empty when it could not go.
+CString SetAside(const ResolvedPath& path, const ProfileText& text)
+{
+    struct stat now {};
+    if (::lstat(path.native.c_str(), &now) != 0 || now.st_dev != text.device || now.st_ino != text.inode)
+        return {};
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        const std::string suffix = n == 1 ? ".bad" : ".bad" + std::to_string(n);
+        const std::string aside = path.native + suffix;
+        if (::renameat2(AT_FDCWD, path.native.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            ForgetResolvedPaths();
+            return path.path + suffix.c_str();
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
 // The profile's text; a file that is there but cannot be read (a pipe, a
 // folder, a device in its place, a read error) is said once, as a file
-// error of the profile, and reads as empty so that the defaults apply.
+// error of the profile, and reads as empty so that the defaults apply. A
+// file that holds no settings text is set aside and said so; when it
+// cannot be set aside it is treated as unreadable (and never replaced).
 ProfileText ReadReportedProfile(const ResolvedPath& path)
 {
     ProfileText text = ReadProfile(path);
+    if (text.notText) {
+        const CString aside = SetAside(path, text);
+        if (!aside.IsEmpty()) {
+            NotAProfile(path.path, aside).ReportError(kWarningType);
+            TheFailedReads().Remove(path.native);
+            return {};
+        }
+        if (TheFailedReads().Add(path.native))
+            NotAProfile(path.path, {}).ReportError(kWarningType);
+        return text;
+    }
     if (!text.Readable()) {
         if (TheFailedReads().Add(path.native))
             CFileException(text.cause, text.osError, path.path).ReportError(kWarningType);
@@ -414,7 +391,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     }
     if (!changed)
         return TRUE;
-    if (const int error = ReplaceFile(path.native, document.Serialize()); error != 0) {
+    if (const int error = ReplaceFile(path, document.Serialize()); error != 0) {
         ReportWriteFailure(path, error);
         return FALSE;
     }

@@ -11,17 +11,20 @@
 //   (a pipe, a device or a folder in its place, which is refused at once
 //   rather than waited on; a read error) is reported through the framework's
 //   error reporting, once per file until it reads again, and is never
-//   replaced by a write.
+//   replaced by a write. A file that holds no settings text (binary bytes,
+//   see CIniDocument::IsText) is said so once and moved aside to
+//   "<name>.bad" (".bad2", ... when taken), keeping its bytes for the user
+//   while the defaults apply and new settings go to a new file; when it
+//   cannot be moved it stays as it is and is treated as unreadable.
 // - Integers: an optional sign and the leading decimal digits ("12 pages"
 //   is 12, "abc" and an empty value are 0), wrapping modulo 2^32.
 // - Writing a null value deletes the key, a null key the whole section.
 //   The file is created when missing, but not its folder: the write fails.
-//   Every change rewrites the file through its temporary file "<name>.tmp"
-//   in the same folder, flushed to the disc and renamed over it, so a crash
-//   leaves the old or the new file, never half of one; the one temporary
-//   name means that a rewrite killed before its rename leaves one file at
-//   most, which the next rewrite takes over. A read-only file is not
-//   replaced. A rewrite that fails (a full disc, a folder that refuses) is
+//   Every change replaces the file in one step (FileReplacement.h): a crash
+//   leaves the old or the new file, never half of one, no link in the
+//   folder is followed, and two programs writing at once both succeed. A
+//   symbolic link in the profile's place is replaced by the new file. A
+//   read-only file is not replaced. A rewrite that fails (a full disc, a folder that refuses) is
 //   reported through the framework's error reporting (ReportError of the
 //   file's CFileException), once per file until a write of it succeeds. Names that would break the file's structure (a section with
 //   ']' or a line break, a key with '=' or a line break, or starting with

@@ -1,6 +1,8 @@
 #include "platform/net/UrlTransfer.h"
 
+#include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/core/PathResolver.h"
 #include "platform/core/QtText.h"
 #include "platform/net/NetCodes.h"
@@ -9,7 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -39,29 +40,18 @@ long RemoteCode(QNetworkReply::NetworkError error)
     }
 }
 
-long FileCause(QFileDevice::FileError error)
+// Writes all of `bytes` (CFile::Write writes all or throws); the cause of
+// a failure, or none.
+long WriteAll(CFile& file, const QByteArray& bytes)
 {
-    switch (error) {
-    case QFileDevice::OpenError: return CFileException::badPath;
-    case QFileDevice::PermissionsError: return CFileException::accessDenied;
-    case QFileDevice::ResourceError: return CFileException::diskFull;
-    case QFileDevice::RenameError: return CFileException::accessDenied;
-    default: return CFileException::hardIO;
+    try {
+        file.Write(bytes.constData(), static_cast<UINT>(bytes.size()));
+    } catch (CFileException* e) {
+        const long cause = e->m_cause;
+        e->Delete();
+        return cause;
     }
-}
-
-// Writes all of `bytes` or fails: a short write is followed by another, so
-// that a full disk shows as the file's error rather than as a short count.
-bool WriteAll(QSaveFile& file, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
-        if (count <= 0)
-            return false;
-        done += count;
-    }
-    return true;
+    return CFileException::none;
 }
 
 } // namespace
@@ -78,8 +68,7 @@ UrlTransfer::~UrlTransfer()
         m_reply->abort();
         m_reply->deleteLater();
     }
-    if (m_file)
-        m_file->cancelWriting();
+    DiscardFile();
 }
 
 long UrlTransfer::Start(QNetworkAccessManager& manager, const CAuthorizationInfo* authorization, int timeoutMs)
@@ -93,12 +82,16 @@ long UrlTransfer::Start(QNetworkAccessManager& manager, const CAuthorizationInfo
     if (!destination)
         return netcode::kBadDestination;
 
-    m_file = std::make_unique<QSaveFile>(QString::fromStdString(destination.native));
-    // Unbuffered, so that each write reaches the disk and reports its own
-    // failure: a buffered write that fails only when flushed at the commit
-    // would leave an empty or cut file under the real name.
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // A folder or a read-only file in the destination's place is not replaced.
+    CFileStatus existing;
+    if (CFile::GetStatus(destination.path, existing) && (existing.m_attribute & (CFile::directory | CFile::readOnly)))
+        return netcode::kBadDestination;
+    // Each write reaches the file at once and reports its own failure.
+    m_replacement = std::make_unique<CFileReplacement>(destination.path);
+    m_file = std::make_unique<CFile>();
+    if (!m_replacement->Open(*m_file, CFile::typeBinary)) {
         m_file.reset();
+        m_replacement.reset();
         return netcode::kBadDestination;
     }
 
@@ -147,10 +140,15 @@ void UrlTransfer::Cancel()
         m_reply->deleteLater();
         m_reply = nullptr;
     }
-    if (m_file) {
-        m_file->cancelWriting();
-        m_file.reset();
-    }
+    DiscardFile();
+}
+
+void UrlTransfer::DiscardFile()
+{
+    if (m_replacement && m_file)
+        m_replacement->Abandon(*m_file);
+    m_file.reset();
+    m_replacement.reset();
 }
 
 void UrlTransfer::OnReadyRead()
@@ -175,8 +173,8 @@ void UrlTransfer::OnReadyRead()
         return;
     }
     // The first failed write ends the transfer with its own cause.
-    if (!WriteAll(*m_file, bytes)) {
-        End(netcode::kFileError, FileCause(m_file->error()));
+    if (const long cause = WriteAll(*m_file, bytes); cause != CFileException::none) {
+        End(netcode::kFileError, cause);
         return;
     }
     m_written += bytes.size();
@@ -245,17 +243,17 @@ void UrlTransfer::OnFinished()
         End(netcode::kRemoteError, netcode::kRemoteConnectionClosed);
         return;
     }
-    if (!m_file->flush() || m_file->error() != QFileDevice::NoError) {
-        End(netcode::kFileError, FileCause(m_file->error()));
-        return;
-    }
-    if (!m_file->commit()) {
-        const long cause = FileCause(m_file->error());
-        m_file.reset();
+    try {
+        m_replacement->Commit(*m_file);
+    } catch (CFileException* e) {
+        const long cause = e->m_cause;
+        e->Delete();
+        DiscardFile();
         End(netcode::kFileError, cause);
         return;
     }
     m_file.reset();
+    m_replacement.reset();
     ForgetResolvedPaths();
     End(netcode::kDone, static_cast<long>(m_written));
 }
@@ -265,10 +263,7 @@ void UrlTransfer::End(long major, long minor)
     m_over = true;
     if (m_deadline)
         m_deadline->stop();
-    if (m_file) {
-        m_file->cancelWriting();
-        m_file.reset();
-    }
+    DiscardFile();
     if (m_reply) {
         QObject::disconnect(m_reply, nullptr, nullptr, nullptr);
         if (!m_reply->isFinished())

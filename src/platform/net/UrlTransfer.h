@@ -1,7 +1,7 @@
 #pragma once
 // UrlTransfer: one running request of CTrueIp (platform code, not for the
 // subsystems). It sends the request, writes the answer into a temporary file
-// beside the destination, follows a redirect only to the same host, and at
+// of its own beside the destination (FileReplacement.h), follows a redirect only to the same host, and at
 // the end commits the file (a complete 2xx answer) or discards it, then
 // reports through the request's status callback. The first cause ends it:
 // a failed write, a file past the request's size limit, the request's
@@ -15,9 +15,10 @@
 #include <functional>
 #include <memory>
 
+class CFile;
+class CFileReplacement;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 class QTimer;
 class QUrl;
 
@@ -43,6 +44,8 @@ private:
     // Ends the transfer: the owner is told first, then the callback runs.
     void End(long major, long minor);
     void Notify(long major, long minor);
+    // Closes the file and removes it; the destination stays as it was.
+    void DiscardFile();
 
     CRequestUrl& m_request;
     std::function<void(UrlTransfer&)> m_ended;
@@ -50,7 +53,10 @@ private:
     // Where the transfer stands: the address asked for, then each redirect
     // target that was allowed.
     std::unique_ptr<QUrl> m_origin;
-    std::unique_ptr<QSaveFile> m_file;
+    // The file being written and the replacement it will take the
+    // destination's place through (FileReplacement.h).
+    std::unique_ptr<CFileReplacement> m_replacement;
+    std::unique_ptr<CFile> m_file;
     // The request's overall deadline; none when it has no limit.
     std::unique_ptr<QTimer> m_deadline;
     long long m_written = 0;

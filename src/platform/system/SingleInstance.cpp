@@ -1,37 +1,67 @@
 #include "platform/system/SingleInstance.h"
 
+#include "platform/core/PathResolver.h"
 #include "platform/core/QtText.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
+
+#include <filesystem>
+#include <string>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
-constexpr int kLockTimeoutMs = 5000;
+// Tries to ask or to listen, for when the holder goes or comes between the two.
+constexpr int kClaimAttempts = 3;
 const QByteArray kRaiseRequest = "raise\n";
 // A request line is short; a peer that sends more than this is dropped.
 constexpr qint64 kMaxRequestBytes = 256;
 
-QString SocketName(const CString& programName)
+// The program folder as one spelling: absolute, links resolved.
+std::string CanonicalFolder(const CString& programFolder)
+{
+    const ResolvedPath resolved = ResolvePath(programFolder.IsEmpty() ? "." : programFolder.GetString());
+    if (!resolved)
+        return {};
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(resolved.native, ec);
+    std::string folder = ec ? resolved.native : canonical.string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+QString SocketName(const CString& programName, const CString& programFolder)
 {
     QString name = ToQString(programName);
     for (QChar& ch : name) {
         if (!ch.isLetterOrNumber() && ch != QLatin1Char('-') && ch != QLatin1Char('_') && ch != QLatin1Char('.'))
             ch = QLatin1Char('_');
     }
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
-        return QDir(runtime).filePath(name + QStringLiteral(".instance"));
-    return QDir(QDir::tempPath()).filePath(name + QStringLiteral("-") + QString::number(::getuid()) +
-                                           QStringLiteral(".instance"));
+    const QByteArray folderHash =
+        QCryptographicHash::hash(QByteArray::fromStdString(CanonicalFolder(programFolder)), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    return name.left(40) + QStringLiteral("-") + QString::number(::getuid()) + QStringLiteral("-") +
+           QString::fromLatin1(folderHash) + QStringLiteral(".instance");
+}
+
+// Whether the process at the other end of a connected local socket runs as
+// this user.
+bool PeerIsThisUser(qintptr descriptor)
+{
+    ucred credentials {};
+    socklen_t size = sizeof credentials;
+    return descriptor >= 0 &&
+           ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           credentials.uid == ::getuid();
 }
 
 } // namespace
@@ -44,6 +74,11 @@ struct SingleInstance::Impl {
     void OnNewConnection()
     {
         while (QLocalSocket* peer = server.nextPendingConnection()) {
+            if (!PeerIsThisUser(peer->socketDescriptor())) {
+                peer->abort();
+                peer->deleteLater();
+                continue;
+            }
             QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
             QObject::connect(peer, &QLocalSocket::readyRead, peer, [this, peer] { OnRequest(peer); });
             if (peer->bytesAvailable() > 0)
@@ -61,24 +96,31 @@ struct SingleInstance::Impl {
             peer->abort();
     }
 
-    // True when another copy listens and took the request.
-    bool AskRunningCopyToRaise() const
+    enum class Answer { none, ours, stranger };
+
+    // Whether another copy of this user listens (and took the request), or
+    // someone else holds the name, or nobody.
+    Answer AskRunningCopyToRaise() const
     {
         QLocalSocket socket;
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
         socket.connectToServer(serverName);
         if (!socket.waitForConnected(kConnectTimeoutMs))
-            return false;
+            return Answer::none;
+        if (!PeerIsThisUser(socket.socketDescriptor()))
+            return Answer::stranger;
         socket.write(kRaiseRequest);
         const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
         socket.disconnectFromServer();
-        return sent;
+        return sent ? Answer::ours : Answer::none;
     }
 };
 
-SingleInstance::SingleInstance(const CString& programName) : m_impl(std::make_unique<Impl>())
+SingleInstance::SingleInstance(const CString& programName, const CString& programFolder)
+    : m_impl(std::make_unique<Impl>())
 {
-    m_impl->serverName = SocketName(programName);
-    m_impl->server.setSocketOptions(QLocalServer::UserAccessOption);
+    m_impl->serverName = SocketName(programName, programFolder);
+    m_impl->server.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     QObject::connect(&m_impl->server, &QLocalServer::newConnection, &m_impl->server,
                      [impl = m_impl.get()] { impl->OnNewConnection(); });
 }
@@ -89,14 +131,19 @@ BOOL SingleInstance::Claim()
 {
     if (m_impl->server.isListening())
         return TRUE;
-    // Two copies started at once must not both find no server and replace
-    // each other's socket: the check and the listen happen under one lock.
-    QLockFile lock(m_impl->serverName + QStringLiteral(".lock"));
-    lock.tryLock(kLockTimeoutMs); // a lock that cannot be had is waited for no longer
-    if (m_impl->AskRunningCopyToRaise())
-        return FALSE;
-    QLocalServer::removeServer(m_impl->serverName);
-    m_impl->server.listen(m_impl->serverName);
+    for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
+        switch (m_impl->AskRunningCopyToRaise()) {
+        case Impl::Answer::ours: return FALSE;
+        case Impl::Answer::stranger: return TRUE; // not ours to obey: run unguarded
+        case Impl::Answer::none: break;
+        }
+        // Binding the name is atomic: of two copies started at once one
+        // listens, the other finds it on its next ask.
+        if (m_impl->server.listen(m_impl->serverName))
+            return TRUE;
+        if (m_impl->server.serverError() != QAbstractSocket::AddressInUseError)
+            return TRUE;
+    }
     return TRUE;
 }
 

@@ -1,7 +1,16 @@
 #pragma once
-// One running copy per user: the first copy listens on a local socket named
-// after the program; a later copy finds it there, asks it to come to the
-// front, and ends.
+// One running copy per user and program folder: the first copy listens on a
+// local socket whose name is made from the program's name, the user id and
+// the program folder's canonical path, and nothing else, so that copies
+// started with different environments (with or without a runtime folder,
+// another temporary folder) still find each other. The socket lives in the
+// abstract namespace: it needs no folder, exists for every user, and goes
+// with the process that holds it, so a copy that crashed leaves nothing in
+// the way. Binding the name is the claim: of two copies started at once
+// exactly one gets it. A later copy finds the first there, asks it to come
+// to the front, and ends. Only copies of the same user count: a socket of
+// that name held by another user is ignored (this copy then runs
+// unguarded), and requests from other users are not answered.
 
 #include "platform/core/CString.h"
 
@@ -10,17 +19,17 @@
 
 class SingleInstance {
 public:
-    // `programName` names the socket; it is made per user (the user's runtime
-    // folder, else the temporary folder with the user id in the name).
-    explicit SingleInstance(const CString& programName);
+    // `programName` and `programFolder` (the folder the program file lies
+    // in; links and relative parts are resolved) make the socket's name.
+    SingleInstance(const CString& programName, const CString& programFolder);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // TRUE when no other copy runs: this one now listens for later starts.
     // FALSE when another copy answered: it has been asked to come to the front.
-    // A socket left behind by a copy that crashed is replaced. When the socket
-    // cannot be made, the answer is TRUE (the program runs unguarded).
+    // When the socket cannot be made, the answer is TRUE (the program runs
+    // unguarded).
     BOOL Claim();
 
     // Called on the GUI thread, from the event loop, when a later copy asks
@@ -29,7 +38,7 @@ public:
 
     // Whether this copy holds the socket.
     bool IsListening() const;
-    // The socket's full name.
+    // The socket's name in the abstract namespace.
     CString ServerName() const;
 
 private:

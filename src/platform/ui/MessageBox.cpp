@@ -5,6 +5,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ForeignDialog.h"
+#include "platform/ui/MessagePump.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScriptHooks.h"
 #include "platform/ui/WindowState.h"
@@ -84,12 +85,18 @@ int ShowQtMessageBox(const MessageBoxRequest& request)
     // A box closed from outside (its owner went, the program ends) has no
     // button clicked.
     int answer = EscapeAnswer(buttons);
+    bool clicked = false;
     if (box) {
         for (const auto& [button, choice] : made)
-            if (box->clickedButton() == button)
+            if (box->clickedButton() == button) {
                 answer = choice;
+                clicked = true;
+            }
         delete box.data();
     }
+    // A box the end of the program closed unread leaves its text in the log.
+    if (!clicked && MessagePump::Instance().IsEndRequested())
+        std::fprintf(stderr, "%s: %s\n", request.caption.GetString(), request.text.GetString());
     return answer;
 }
 

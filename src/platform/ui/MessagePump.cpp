@@ -204,11 +204,24 @@ bool MessagePump::TimerOne()
 
 bool MessagePump::QuitEndsInnermost() const
 {
+    if (m_frames.empty() || m_frames.back().closing)
+        return false;
+    // Ended from outside, the program waits for no box.
+    if (m_endRequested && !m_frames.back().loop)
+        return true;
     // WM_QUIT waits for a loop of ours; a box shown when none runs (before
     // the main loop, or after it) is the user's to answer.
     const bool oursRunning = std::any_of(m_frames.begin(), m_frames.end(),
                                          [](const ModalFrame& f) { return f.loop != nullptr; });
-    return m_quitPending && oursRunning && !m_frames.back().closing;
+    return m_quitPending && oursRunning;
+}
+
+void MessagePump::RequestEnd()
+{
+    m_endRequested = true;
+    PostQuit(0);
+    if (HasWork())
+        Schedule();
 }
 
 bool MessagePump::HasWork() const

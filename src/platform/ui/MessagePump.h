@@ -15,7 +15,8 @@
 // WM_QUIT ends the loops from the innermost out: our own modal loops, and
 // the loops of Qt's dialogs and menus (foreign modal loops) that run inside
 // one of ours, so that a request to end the program is never held by an
-// open box. A foreign modal loop also ends when the window that owns it is
+// open box; once the end is requested from outside (RequestEnd), boxes
+// shown where no loop of ours runs end as well. A foreign modal loop also ends when the window that owns it is
 // destroyed.
 
 #include "platform/ui/MessagePayload.h"
@@ -77,6 +78,14 @@ public:
     // loop of ours runs, as when the program is on its way out).
     void CloseForeignModals();
     bool InModalLoop() const { return m_modalDepth > 0; }
+    // The program is being ended from outside (a termination signal): from
+    // now on no box holds it. A box open or shown later ends at once, also
+    // where no loop of ours runs (before the main loop or after it, as a
+    // save that fails on the way out shows one), and WM_QUIT is posted.
+    void RequestEnd();
+    // Back to normal, for a program run anew in the same process.
+    void ForgetEndRequest() { m_endRequested = false; }
+    bool IsEndRequested() const { return m_endRequested; }
 
     // Tests: dispatches everything pending (posted messages, paints,
     // timers that fired, Qt's events) until nothing is left.
@@ -125,6 +134,7 @@ private:
     std::deque<FiredTimer> m_timers;
     bool m_scheduled = false;
     bool m_quitPending = false;
+    bool m_endRequested = false;
     int m_quitCode = 0;
     std::vector<ModalFrame> m_frames;  // the running loops, innermost last
     QEventLoop* m_quitLoop = nullptr;  // the loop left last for WM_QUIT

@@ -42,6 +42,7 @@ TerminationSignals::TerminationSignals()
 
 TerminationSignals::~TerminationSignals()
 {
+    MessagePump::Instance().ForgetEndRequest();
     if (!m_notifier)
         return;
     for (int signal : kSignals)
@@ -60,16 +61,17 @@ void TerminationSignals::OnRequest()
     CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->GetMainWnd() : nullptr;
     MessagePump& pump = MessagePump::Instance();
-    if (!m_requested && main && main->GetSafeHwnd() && main->IsWindowEnabled() && !pump.InModalLoop()) {
+    // The main window closes first, as when the user closes it, so that it
+    // saves what it holds; WM_QUIT, posted after it, then ends the loop
+    // even where the close was refused. With a box or dialog up, WM_QUIT
+    // ends the open boxes and modal loops from the innermost out. Either
+    // way no box holds the end from now on, also one shown on the way out.
+    if (!m_requested && main && main->GetSafeHwnd() && main->IsWindowEnabled() && !pump.InModalLoop())
         main->PostMessage(WM_CLOSE, 0, 0);
-    } else {
-        // WM_QUIT ends the open boxes and modal loops from the innermost
-        // out; the program then ends as at a normal exit. A request made
-        // again while no loop of ours runs (the program is on its way out)
-        // closes what boxes are open at once.
-        PostQuitMessage(0);
-        if (m_requested)
-            pump.CloseForeignModals();
-    }
+    const bool again = m_requested;
     m_requested = true;
+    pump.RequestEnd();
+    // A request made again closes what boxes are open at once.
+    if (again)
+        pump.CloseForeignModals();
 }

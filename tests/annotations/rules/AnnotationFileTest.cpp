@@ -7,9 +7,13 @@
 #include "annotations/rules/csnote.h"
 #include "annotations/rules/csnrcst.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/PipeGuard.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -159,26 +163,68 @@ TEST_F(AnnotationFileTest, AReadOnlyFileIsReadButNotReplaced)
 TEST_F(AnnotationFileTest, ASaveThatFailsLeavesTheOldFileWhole)
 {
     Write("sticky.nte", kStickyExample);
-    fs::create_directory(Path("sticky.nte.tmp")); // the temporary file cannot be made
     {
-        CStickyRecordSet notes;
+        const FileSizeLimit full; // the new file cannot be written whole
+        CStickyRecordSet notes;   // saved as it goes, before the limit does
         notes.GetNote(0)->SetTitle("changed");
     }
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Disk full while accessing " + Path("sticky.nte") + "."})
+        << "the message names the user's file, not a temporary one";
     EXPECT_EQ(Read("sticky.nte"), kStickyExample);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"sticky.nte"}) << "no temporary file stays";
 }
 
-TEST_F(AnnotationFileTest, ATemporaryFileLeftByACrashIsIgnoredAndReplaced)
+// What a crash leaves does not stop a save: a file at the one temporary
+// name of earlier releases is not ours to take over (it may be a link) and
+// stays, our own temporary files stay while another program may still be
+// writing them, and go once a day has passed without a write.
+TEST_F(AnnotationFileTest, TemporaryFilesLeftByACrashAreIgnoredAndTheOldOnesGo)
 {
     Write("sticky.nte", kStickyExample);
     Write("sticky.nte.tmp", kStickyExample.substr(0, 20));
+    Write("sticky.nte.Ab12Cd.tmp", kStickyExample.substr(0, 20));
+    Write("sticky.nte.Xy34Zw.tmp", kStickyExample.substr(0, 20));
+    const timespec old[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Path("sticky.nte.Ab12Cd.tmp").c_str(), old, 0), 0);
     {
         CStickyRecordSet notes;
         EXPECT_EQ(notes.GetSize(), 1);
+        notes.GetNote(0)->SetTitle("changed");
     }
     EXPECT_TRUE(TakeMessages().empty());
-    EXPECT_EQ(Read("sticky.nte"), kStickyExample);
-    EXPECT_FALSE(Exists("sticky.nte.tmp"));
+    EXPECT_NE(Read("sticky.nte"), kStickyExample);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"sticky.nte", "sticky.nte.Xy34Zw.tmp", "sticky.nte.tmp"}));
+}
+
+// Two programs on one folder saving their notes at the same moment (both
+// closing at once): each save gets through, none finds its temporary file
+// taken or gone, and the file is always one whole save.
+TEST_F(AnnotationFileTest, TwoProgramsSavingAtOnceBothSucceed)
+{
+    Write("sticky.nte", kStickyExample);
+    constexpr int kSaves = 200;
+    std::vector<pid_t> children;
+    for (int program = 0; program < 2; ++program) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CStickyRecordSet notes;
+            for (int save = 0; save < kSaves; ++save)
+                if (!notes.Save())
+                    ::_exit(1);
+            ::_exit(services.messages.empty() ? 0 : 2);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed: " << status;
+    }
+    CStickyRecordSet notes;
+    EXPECT_EQ(notes.GetSize(), 1);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"sticky.nte"});
 }
 
 TEST_F(AnnotationFileTest, ADamagedFileIsSetAsideUnderAFreeName)
@@ -246,18 +292,21 @@ TEST_F(AnnotationFileTest, ASaveFailureIsToldOnceUntilASaveSucceeds)
 {
     Write("sticky.nte", kStickyExample);
     CStickyRecordSet notes;
-    fs::create_directory(Path("sticky.nte.tmp")); // the temporary file cannot be made
-    EXPECT_FALSE(notes.Save());
-    EXPECT_FALSE(notes.Save());
-    EXPECT_FALSE(notes.Save());
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
+    const std::string full = "Disk full while accessing " + Path("sticky.nte") + ".";
+    {
+        const FileSizeLimit limit;
+        EXPECT_FALSE(notes.Save());
+        EXPECT_FALSE(notes.Save());
+        EXPECT_FALSE(notes.Save());
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{full});
 
-    fs::remove(Path("sticky.nte.tmp"));
     EXPECT_TRUE(notes.Save());
-    fs::create_directory(Path("sticky.nte.tmp"));
-    EXPECT_FALSE(notes.Save());
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kStickyOpenFailure + "5"});
-    fs::remove(Path("sticky.nte.tmp"));
+    {
+        const FileSizeLimit limit;
+        EXPECT_FALSE(notes.Save());
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{full});
 }
 
 TEST_F(AnnotationFileTest, DamageIsShownWithTheExclamationIcon)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -106,6 +107,25 @@ TEST(FirstLineIndexTest, AValidIndexIsKeptAndAStaleOneRebuilt)
     ASSERT_TRUE(changed.CheckFirstLineIndex());
     EXPECT_NE(folder.Read("firstln.ndx"), built);
     EXPECT_EQ(LookUp(changed, 210), "Line 210" + std::string(40, '.'));
+}
+
+// Links planted where a rebuilt index could be written first lead the
+// rebuild to no file outside the folder.
+TEST(FirstLineIndexTest, ARebuiltIndexFollowsNoPlantedLink)
+{
+    TempFolder folder;
+    TempFolder outside;
+    const std::string dataPath = folder.Write("firstln.dat", DataFile(100, 40, 4));
+    const std::string indexPath = folder.File("firstln.ndx");
+    const std::string secret = outside.Write("secret", "keep me");
+    std::filesystem::create_symlink(secret, indexPath + ".tmp");
+    std::filesystem::create_symlink(outside.File("made"), indexPath + ".AAAAAA.tmp");
+    ASSERT_TRUE(FirstLineIndex(dataPath.c_str(), indexPath.c_str()).CheckFirstLineIndex());
+    EXPECT_FALSE(std::filesystem::is_symlink(indexPath));
+    EXPECT_FALSE(folder.Read("firstln.ndx").empty());
+    EXPECT_EQ(outside.Read("secret"), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(outside.File("made")));
+    EXPECT_EQ(folder.Names().size(), 4u) << "no temporary file stays";
 }
 
 TEST(FirstLineIndexTest, MissingDataFileIsReported)

@@ -2,12 +2,15 @@
 
 #include "platform/core/Exceptions.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/PipeGuard.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -154,27 +157,28 @@ TEST_F(ProfileTest, WritesFailCleanlyWhereTheFileCannotBeReplaced)
     EXPECT_EQ(dir.Read("locked.ini"), "[S]\nk=old\n");
 }
 
-// A pipe where the temporary file goes would hold an open for writing until
-// someone read it: the write is refused at once and the settings stay.
-TEST_F(ProfileTest, APipeWhereTheTemporaryFileGoesIsRefusedWithoutWaiting)
+// Whatever waits at the names a rewrite might have used (a pipe that would
+// hold an open for writing, a half-written file of an earlier release's one
+// temporary name) is neither opened nor taken over: the rewrite makes a new
+// file of its own, at once, and leaves the others as they are.
+TEST_F(ProfileTest, ThingsAtTemporaryNamesAreNeitherOpenedNorTakenOver)
 {
     dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
     ASSERT_EQ(::mkfifo(dir.File("VT.INI.tmp").c_str(), 0600), 0);
-    EXPECT_FALSE(Write("Screen", "left", "10"));
-    EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\n");
-}
-
-TEST_F(ProfileTest, ARewriteTakesOverTheTemporaryFileThatAKilledOneLeft)
-{
-    dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
-    // What a rewrite killed before its rename leaves: its temporary file, half written.
-    dir.Write("VT.INI.tmp", "[Screen]\r\nmax=0\r\n[Half");
-    EXPECT_TRUE(Write("Screen", "left", "10"));
+    dir.Write("VT.INI.new", "[Screen]\r\nmax=0\r\n[Half");
+    const bool finished = FinishesWithoutWaitingOnPipes([&] { EXPECT_TRUE(Write("Screen", "left", "10")); },
+                                                        {dir.File("VT.INI.tmp")});
+    ASSERT_TRUE(finished) << "a rewrite waited on the pipe";
     EXPECT_EQ(dir.Read("VT.INI"), "[Screen]\r\nmax=1\r\nleft=10\r\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"VT.INI", "VT.INI.new", "VT.INI.tmp"}));
+    EXPECT_EQ(dir.Read("VT.INI.new"), "[Screen]\r\nmax=0\r\n[Half");
 }
 
-TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveOneTemporaryFileAtMost)
+// Killed at any moment of a rewrite, a writer leaves the old profile or
+// the new one whole, and at most a temporary file of its own name; those
+// that have not been written for a day belong to no writer any more and
+// the next rewrite removes them.
+TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveTheProfileWholeAndTheirLeftoversGo)
 {
     dir.Write("VT.INI", "[Screen]\r\nmax=1\r\n");
     for (int trial = 0; trial < 40; ++trial) {
@@ -190,16 +194,28 @@ TEST_F(ProfileTest, RewritesKilledAtAnyMomentLeaveOneTemporaryFileAtMost)
         ::usleep(static_cast<useconds_t>(37 * (trial % 11)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+        EXPECT_EQ(GetInt("Screen", "max", -1), 1u) << "the profile is whole after every kill";
     }
-    const std::vector<std::string> names = dir.Names();
+    std::vector<std::string> names = dir.Names();
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "VT.INI");
-    EXPECT_LE(names.size(), 2u) << names.back();
-    if (names.size() == 2) {
-        EXPECT_EQ(names.back(), "VT.INI.tmp");
+    EXPECT_LE(names.size(), 41u);
+    for (size_t i = 1; i < names.size(); ++i) {
+        EXPECT_EQ(names[i].rfind("VT.INI.", 0), 0u) << names[i];
+        EXPECT_EQ(names[i].size(), std::string("VT.INI.abcdef.tmp").size()) << names[i];
+        // As if they had been left a day and more ago.
+        const timespec old[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.File(names[i]).c_str(), old, 0), 0);
     }
-    EXPECT_TRUE(Write("Screen", "max", "0"));
+    const pid_t later = ::fork();
+    ASSERT_GE(later, 0);
+    if (later == 0) // a later run, which has not looked at the folder yet
+        ::_exit(WritePrivateProfileString("Screen", "max", "0", ini.c_str()) ? 0 : 1);
+    int status = 0;
+    ::waitpid(later, &status, 0);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
+    EXPECT_EQ(GetInt("Screen", "max", -1), 0u);
 }
 
 // Shows what the framework's error reporting receives.
@@ -219,31 +235,6 @@ public:
 
     std::vector<std::string> texts;
     std::vector<UINT> types;
-};
-
-// Lets no file grow past a few bytes for as long as it lives, as a full
-// disc does: writes beyond that fail with EFBIG.
-class FileSizeLimit {
-public:
-    FileSizeLimit()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldSignal)(int) = nullptr;
 };
 
 TEST_F(ProfileTest, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
@@ -268,17 +259,14 @@ TEST_F(ProfileTest, AFailedWriteIsReportedOnceUntilAWriteSucceeds)
     }
     EXPECT_EQ(reported.texts, (std::vector<std::string>{message, message})) << "after a good write, a new failure speaks";
 
-    // A folder where the temporary file should be: the write is refused and said so.
-    std::filesystem::create_directory(dir.File("VT.INI.tmp"));
-    EXPECT_FALSE(Write("Screen", "top", "20"));
-    ASSERT_EQ(reported.texts.size(), 2u) << "the failure still stands";
-    EXPECT_TRUE(Write("Screen", "max", "1")) << "no change, nothing written";
-    std::filesystem::remove(dir.File("VT.INI.tmp"));
-    EXPECT_TRUE(Write("Screen", "top", "20"));
-    std::filesystem::create_directory(dir.File("VT.INI.tmp"));
-    EXPECT_FALSE(Write("Screen", "top", "30"));
+    // A folder that takes no new file (gone here): the write is refused and said so.
+    const std::string gone = dir.File("gone/VT.INI");
+    std::filesystem::create_directory(dir.File("gone"));
+    EXPECT_TRUE(WritePrivateProfileString("Screen", "top", "20", gone.c_str()));
+    std::filesystem::remove_all(dir.File("gone"));
+    EXPECT_FALSE(WritePrivateProfileString("Screen", "top", "30", gone.c_str()));
     ASSERT_EQ(reported.texts.size(), 3u);
-    EXPECT_EQ(reported.texts.back(), "Access to " + ini + " was denied.");
+    EXPECT_EQ(reported.texts.back(), gone + " was not found.") << "each file its own message";
 }
 
 // A profile that is a pipe, a device or a folder would hold the program
@@ -311,6 +299,85 @@ TEST_F(ProfileTest, AProfileThatIsNotAFileIsReportedOnceAndReadsAsDefaults)
     ASSERT_EQ(::mkdir(ini.c_str(), 0700), 0);
     EXPECT_EQ(Get("Screen", "max"), "(default)");
     EXPECT_EQ(reported.texts.size(), 2u);
+}
+
+// A profile of binary bytes is no profile: it is said once, kept aside
+// under a name of its own, and the program goes on with its defaults and
+// saves its settings anew. Text with lines the profile does not understand
+// is still a profile, read and kept as it is.
+TEST_F(ProfileTest, AProfileOfBinaryBytesIsSaidOnceAndKeptAside)
+{
+    std::string random;
+    unsigned state = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 1103515245u + 12345u;
+        random += static_cast<char>(state >> 16);
+    }
+    const std::string utf16 = std::string("[\0S\0]\0\r\0\n\0m\0a\0x\0=\0\x30\0", 20);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool settings; // read as a profile
+        const char* max;   // the value of Screen/max then
+    };
+    const Case cases[] = {
+        {"random bytes", random, false, "(default)"},
+        {"NUL bytes", std::string(64, '\0'), false, "(default)"},
+        {"UTF-16 text", utf16, false, "(default)"},
+        {"short binary without NUL", "\x01\x02\x03\xFF\xFE\x7F\x10", false, "(default)"},
+        {"a profile", "[Screen]\r\nmax=0\r\n", true, "0"},
+        {"odd lines among the settings", "hello world\r\n[Screen]\r\nmax=0\r\n= =\r\n]\r\n", true, "0"},
+        {"a control character in a value", "[Screen]\r\nmax=0\r\nname=a\x01b\r\n", true, "0"},
+        {"text without sections", "just some words\n", true, "(default)"},
+        {"an end-of-file mark", "[Screen]\r\nmax=0\r\n\x1A", true, "0"},
+        {"empty", "", true, "(default)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder own;
+        const std::string path = own.Write("VT.INI", c.bytes);
+        ReportedErrors reported;
+        char buffer[64];
+        GetPrivateProfileString("Screen", "max", "(default)", buffer, sizeof buffer, path.c_str());
+        EXPECT_EQ(std::string(buffer), c.max);
+        GetPrivateProfileString("Screen", "left", "(default)", buffer, sizeof buffer, path.c_str());
+        if (c.settings) {
+            EXPECT_TRUE(reported.texts.empty()) << reported.texts.front();
+            EXPECT_EQ(own.Names(), std::vector<std::string>{"VT.INI"});
+            EXPECT_EQ(own.Read("VT.INI"), c.bytes);
+            continue;
+        }
+        const std::string message = "The settings in " + path +
+                                    " could not be read: the file holds no settings. It was kept as " + path +
+                                    ".bad, and the program goes on with its default settings.";
+        EXPECT_EQ(reported.texts, std::vector<std::string>{message}) << "said once";
+        EXPECT_EQ(reported.types, std::vector<UINT>{0x30u});
+        EXPECT_EQ(own.Read("VT.INI.bad"), c.bytes) << "the bytes are kept";
+        EXPECT_TRUE(WritePrivateProfileString("Screen", "max", "1", path.c_str())) << "settings are saved anew";
+        EXPECT_EQ(own.Read("VT.INI"), "[Screen]\r\nmax=1\r\n");
+        EXPECT_EQ(reported.texts.size(), 1u);
+    }
+}
+
+// Where every name to set it aside is taken, the file stays as it is and
+// is never written over: the defaults apply for the run.
+TEST_F(ProfileTest, AProfileOfBinaryBytesThatCannotBeKeptAsideIsLeftAlone)
+{
+    const std::string junk(32, '\0');
+    dir.Write("VT.INI", junk);
+    dir.Write("VT.INI.bad", "earlier");
+    for (int n = 2; n <= 99; ++n)
+        dir.Write("VT.INI.bad" + std::to_string(n), "earlier");
+    ReportedErrors reported;
+    EXPECT_EQ(Get("Screen", "max"), "(default)");
+    EXPECT_FALSE(Write("Screen", "max", "1"));
+    EXPECT_EQ(Get("Screen", "max"), "(default)");
+    ASSERT_EQ(reported.texts.size(), 1u);
+    EXPECT_EQ(reported.texts[0], "The settings in " + ini +
+                                     " could not be read: the file holds no settings. The program goes on with its "
+                                     "default settings and leaves the file as it is, without saving settings in it.");
+    EXPECT_EQ(dir.Read("VT.INI"), junk);
+    EXPECT_EQ(dir.Read("VT.INI.bad"), "earlier");
 }
 
 TEST_F(ProfileTest, NullNamesListSectionsAndKeys)

@@ -155,6 +155,30 @@ TEST_F(TrueIpTest, AFileArrivesWholeWithItsSizeAndProgress)
     EXPECT_EQ(server.Requests().at(0).method, "GET");
 }
 
+// Links planted beside the destination, at names a download could be
+// expected to use, and in the destination's own place: the files they name
+// stay as they are, and the download arrives as a file of its own.
+TEST_F(TrueIpTest, ADownloadFollowsNoLinkPlantedBesideIt)
+{
+    server.Route("/files/jan1997.wum", {LoopbackRoute::Kind::Answer, 200, QByteArray(500, 'x'), {}, 0});
+    const TempFolder victim;
+    const std::vector<std::string> planted = {"jan1997.wum", "jan1997.wum.tmp", "jan1997.wum.AAAAAA.tmp",
+                                              "jan1997.wum.AAAAAA"};
+    for (size_t i = 0; i < planted.size(); ++i) {
+        victim.Write("secret" + std::to_string(i), "keep me");
+        std::filesystem::create_symlink(victim.File("secret" + std::to_string(i)), folder.File(planted[i]));
+    }
+    const Recorder recorder = Fetch(server.Url("/files/jan1997.wum"), "jan1997.wum");
+    ASSERT_FALSE(recorder.notices.empty());
+    EXPECT_EQ(recorder.notices.back().major, netcode::kDone);
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.File("jan1997.wum")));
+    EXPECT_EQ(folder.Read("jan1997.wum"), std::string(500, 'x'));
+    for (size_t i = 0; i < planted.size(); ++i) {
+        EXPECT_EQ(victim.Read("secret" + std::to_string(i)), "keep me") << planted[i];
+    }
+    EXPECT_EQ(FolderEntries(folder).size(), planted.size());
+}
+
 TEST_F(TrueIpTest, FormFieldsArePostedAndTheIdentityGoesOnlyToTheAuthorisedHost)
 {
     server.Route("/vt-tokens/nph-identify", {LoopbackRoute::Kind::Answer, 200, "index", {}, 0});

@@ -6,6 +6,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -184,6 +185,54 @@ TEST_F(ApplicationTest, ATerminationRequestEndsTheOpenBoxesAndThenTheProgramAsAN
         EXPECT_EQ(app.steps, insideDialog ? (std::vector<std::string>{"box", "dialog", "destroy", "exit"})
                                           : (std::vector<std::string>{"box", "destroy", "exit"}));
     }
+}
+
+// Shows message boxes on its way out, after its loop has ended (as a save
+// that fails at the end does), and is sent SIGTERM while the first is up;
+// a box still up after two seconds is answered OK (the fault: the box held
+// the request until someone answered it).
+class SignalledWhileEndingApp : public CWinApp {
+public:
+    BOOL InitInstance() override
+    {
+        auto* main = new MainWnd;
+        main->CreateTop(CRect(0, 0, 200, 200));
+        m_pMainWnd = main;
+        main->PostMessage(WM_CLOSE);
+        return TRUE;
+    }
+    int ExitInstance() override
+    {
+        QTimer::singleShot(2000, &m_context, [this] { AnswerHeldBox(); });
+        QTimer::singleShot(100, &m_context, [] { std::raise(SIGTERM); });
+        steps.push_back(AfxMessageBox("The notes could not be saved.", MB_OK) == IDOK ? "box" : "?");
+        // A later box of the same way out holds nothing either.
+        QTimer::singleShot(2000, &m_context, [this] { AnswerHeldBox(); });
+        steps.push_back(AfxMessageBox("The marks could not be saved.", MB_OKCANCEL) == IDCANCEL ? "box" : "answered");
+        steps.push_back("exit");
+        return 5;
+    }
+    std::vector<std::string> steps;
+
+private:
+    void AnswerHeldBox()
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            steps.push_back("held");
+            box->done(QDialog::Accepted);
+        }
+    }
+    QObject m_context;
+};
+
+TEST_F(ApplicationTest, ATerminationRequestEndsTheBoxesShownOnTheWayOut)
+{
+    char name[] = "vtreader";
+    char* argv[] = {name, nullptr};
+    uitest::DiscardPendingMessages();
+    SignalledWhileEndingApp app;
+    EXPECT_EQ(AfxWinMain(1, argv), 5);
+    EXPECT_EQ(app.steps, (std::vector<std::string>{"box", "box", "exit"}));
 }
 
 TEST_F(ApplicationTest, CommandLineFlagsAndFileNames)
