@@ -5,11 +5,11 @@
 // keeps every reference, tables and every media kind included, although the
 // mask's bits do not name them all.
 
+#include "content/mediakind.h"
 #include "platform/core/Types.h"
 
-#include <memory>
-
 #include <array>
+#include <memory>
 
 class CReferenceList;
 
@@ -22,19 +22,21 @@ struct MediaFilterKind {
 
 inline constexpr UINT kFilterNoneId = 101;
 inline constexpr UINT kFilterLastCheckId = 109;
-inline constexpr DWORD kNoFilterMask = 0x1EF00;
+// Every kind a button names.
+inline constexpr DWORD kNoFilterMask = MEDIA_ARTICLE | MEDIA_ANIMATION | MEDIA_VIDEO | MEDIA_PICTURE | MEDIA_SIMULATION |
+                                       MEDIA_MAP | MEDIA_QTVR | MEDIA_PICTUREANDSOUND | MEDIA_SOUND;
 
 // Top to bottom, NONE first.
 inline constexpr std::array<MediaFilterKind, 9> kMediaFilterKinds{{
     {101, "NONE", 21, kNoFilterMask},
-    {104, "ANIMATIONS", 37, 0x200},
-    {107, "ARTICLES", 53, 0x100},
-    {108, "MAPS", 69, 0x4000},
-    {106, "PICTURES", 85, 0x800},
-    {105, "SIMULATIONS", 101, 0x2000},
-    {103, "SOUNDS", 117, 0x11000},
-    {102, "VIDEOS", 133, 0x400},
-    {109, "VIRTUAL REALITIES", 149, 0x8000},
+    {104, "ANIMATIONS", 37, MEDIA_ANIMATION},
+    {107, "ARTICLES", 53, MEDIA_ARTICLE},
+    {108, "MAPS", 69, MEDIA_MAP},
+    {106, "PICTURES", 85, MEDIA_PICTURE},
+    {105, "SIMULATIONS", 101, MEDIA_SIMULATION},
+    {103, "SOUNDS", 117, MEDIA_PICTUREANDSOUND | MEDIA_SOUND},
+    {102, "VIDEOS", 133, MEDIA_VIDEO},
+    {109, "VIRTUAL REALITIES", 149, MEDIA_QTVR},
 }};
 
 class MediaFilterState {
