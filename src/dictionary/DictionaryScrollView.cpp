@@ -16,6 +16,22 @@ BOOL CDictionaryScrollView::CreateView(CWnd* parent, const char* windowName, UIN
     return CWnd::Create(nullptr, windowName, WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, controlId);
 }
 
+TEXTMETRIC CDictionaryScrollView::ScreenMetricsOf(CFont& font)
+{
+    CClientDC dc(this);
+    CFont* previous = dc.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(previous);
+    return metrics;
+}
+
+int CDictionaryScrollView::FinishCreate(const CFont& screenFont)
+{
+    SetScrollRange(SB_VERT, 0, 20, FALSE);
+    return screenFont.GetSafeHandle() ? 0 : -1;
+}
+
 int CDictionaryScrollView::ClientWidth() const
 {
     CRect client;

@@ -37,6 +37,11 @@ public:
 protected:
     // A child below the tab's entry line, as wide as the tab.
     BOOL CreateView(CWnd* parent, const char* windowName, UINT controlId);
+    // The text metrics of the view's screen font.
+    TEXTMETRIC ScreenMetricsOf(CFont& font);
+    // The end of a view's OnCreate: the bar's first range; -1 when the
+    // screen font could not be made.
+    int FinishCreate(const CFont& screenFont);
 
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnSize(UINT type, int cx, int cy) override;

@@ -55,14 +55,9 @@ int CDictionaryDefnWin::OnCreate(LPCREATESTRUCT cs)
     CreateArialFont(m_printFonts[1], *this, 60, FW_BOLD, FALSE);
     CreateArialFont(m_printFonts[2], *this, 60, FW_NORMAL, TRUE);
     CreateArialFont(m_printFonts[kPrintHeaderFont], *this, 50, FW_BOLD, FALSE);
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&m_fonts[0]);
-    TEXTMETRIC metrics{};
-    dc.GetTextMetrics(&metrics);
+    const TEXTMETRIC metrics = ScreenMetricsOf(m_fonts[0]);
     m_lineHeight = std::max<int>(1, metrics.tmHeight - (metrics.tmWeight > 600 ? 1 : 0));
-    dc.SelectObject(previous);
-    SetScrollRange(SB_VERT, 0, 20, FALSE);
-    return m_fonts[0].GetSafeHandle() ? 0 : -1;
+    return FinishCreate(m_fonts[0]);
 }
 
 DictionaryLayoutMetrics CDictionaryDefnWin::ScreenMetrics(CDC& dc)

@@ -40,14 +40,8 @@ int CDictionaryWordListWin::OnCreate(LPCREATESTRUCT cs)
     CreateArialFont(m_font, *this, 9, FW_BOLD);
     CreateArialFont(m_printFont, *this, 90, FW_BOLD);
     CreateArialFont(m_printHeaderFont, *this, 50, FW_BOLD);
-    CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&m_font);
-    TEXTMETRIC metrics{};
-    dc.GetTextMetrics(&metrics);
-    m_rowHeight = std::max<int>(1, metrics.tmHeight);
-    dc.SelectObject(previous);
-    SetScrollRange(SB_VERT, 0, 20, FALSE);
-    return m_font.GetSafeHandle() ? 0 : -1;
+    m_rowHeight = std::max<int>(1, ScreenMetricsOf(m_font).tmHeight);
+    return FinishCreate(m_font);
 }
 
 void CDictionaryWordListWin::ReadEntry(CDictionaryDoc& doc, bool backward)
