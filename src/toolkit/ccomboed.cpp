@@ -3,7 +3,6 @@
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/DropControlParts.h"
-#include "toolkit/palsel.h"
 
 #include <algorithm>
 
@@ -60,25 +59,16 @@ void CComboEditField::OnLButtonDown(UINT flags, CPoint point)
 
 CComboEditWnd::CComboEditWnd() = default;
 
-CComboEditWnd::~CComboEditWnd()
-{
-    DestroyWindow();
-}
-
 BOOL CComboEditWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     const CRect area(rect);
-    m_button = std::make_unique<CBitmap>();
-    m_buttonWidth = CreateDropControlWindow(*this, style, area, parent, id, *m_button);
-    if (m_buttonWidth == 0)
+    if (!CreateBox(style, area, parent, id))
         return FALSE;
     if (!m_edit.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER | ES_AUTOHSCROLL,
                        CRect(0, 0, area.Width() - m_buttonWidth, kDropControlHeight), this, kComboEditId))
         return FALSE;
     m_editHandle = m_edit.GetSafeHwnd();
     m_edit.LimitText(kTextLimit);
-    if (!CreateDropControlFont(m_font, *this))
-        return FALSE;
     const CRect list(area.left, area.top + kDropControlHeight, area.right - m_buttonWidth, area.bottom);
     m_listHeight = std::max(0, list.Height());
     if (!m_list.Create(WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 0, list, parent,
@@ -92,7 +82,7 @@ BOOL CComboEditWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 const CMessageMap* CComboEditWnd::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(CWnd::GetMessageMap(), {
+    static const CMessageMap map(CDropControlWnd::GetMessageMap(), {
                                                             M::Notify(TVN_SELCHANGED, kDropListId, &CComboEditWnd::OnListSelChanged),
                                                         });
     return &map;
@@ -130,12 +120,6 @@ void CComboEditWnd::SetSel(DWORD selection, BOOL noScroll)
     m_edit.SetSel(selection, noScroll);
 }
 
-void CComboEditWnd::HideList()
-{
-    if (m_list.GetSafeHwnd())
-        m_list.ShowWindow(SW_HIDE);
-}
-
 void CComboEditWnd::SetFocusToEdit()
 {
     m_edit.SetFocus();
@@ -161,14 +145,6 @@ void CComboEditWnd::GetEditText(CString& text) const
 void CComboEditWnd::SetEditText(const CString& text)
 {
     m_edit.SetWindowText(text);
-}
-
-void CComboEditWnd::InvalidateText()
-{
-    CRect client;
-    GetClientRect(&client);
-    const CRect text = DropTextArea(client, m_buttonWidth);
-    InvalidateRect(&text, TRUE);
 }
 
 int CComboEditWnd::SetCurSel(int index)
@@ -206,65 +182,18 @@ void CComboEditWnd::OnListSelChanged(NMHDR* header, LRESULT* result)
         *result = 0;
 }
 
-void CComboEditWnd::OnPaint()
-{
-    CPaintDC dc(this);
-    CAppPaletteDC palette(&dc);
-    CRect client;
-    GetClientRect(&client);
-    if (m_button)
-        PaintDropButton(dc, *m_button, client, m_buttonWidth);
-}
-
-BOOL CComboEditWnd::PressButton(CPoint point)
-{
-    CRect client;
-    GetClientRect(&client);
-    if (!IsInDropButton(client, m_buttonWidth, point))
-        return FALSE;
-    ToggleDropList(m_list);
-    return TRUE;
-}
-
-void CComboEditWnd::OnLButtonDown(UINT flags, CPoint point)
-{
-    if (!PressButton(point))
-        CWnd::OnLButtonDown(flags, point);
-}
-
-void CComboEditWnd::OnLButtonDblClk(UINT flags, CPoint point)
-{
-    if (!PressButton(point))
-        CWnd::OnLButtonDblClk(flags, point);
-}
-
 void CComboEditWnd::OnShowWindow(BOOL show, UINT status)
 {
-    CWnd::OnShowWindow(show, status);
+    CDropControlWnd::OnShowWindow(show, status);
     if (m_edit.GetSafeHwnd())
         m_edit.ShowWindow(show ? SW_SHOW : SW_HIDE);
-    HideList();
-}
-
-void CComboEditWnd::OnMove(int x, int y)
-{
-    CWnd::OnMove(x, y);
-    if (!m_list.GetSafeHwnd())
-        return;
-    CRect client;
-    GetClientRect(&client);
-    m_list.MoveWindow(x, y + kDropControlHeight, client.Width() - m_buttonWidth, m_listHeight, TRUE);
 }
 
 void CComboEditWnd::OnSize(UINT type, int cx, int cy)
 {
-    CWnd::OnSize(type, cx, cy);
     if (m_edit.GetSafeHwnd())
         m_edit.SetWindowPos(nullptr, 0, 0, cx - m_buttonWidth, cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    if (m_list.GetSafeHwnd())
-        m_list.SetWindowPos(nullptr, 0, 0, cx - m_buttonWidth, m_listHeight,
-                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    Invalidate(TRUE);
+    CDropControlWnd::OnSize(type, cx, cy);
 }
 
 void CComboEditWnd::PostToParent(UINT message, UINT ch, UINT repeatCount, UINT flags)

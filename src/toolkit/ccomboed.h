@@ -7,13 +7,9 @@
 // posted key messages, with every character typed there; the line takes
 // the rest.
 
-#include "platform/core/CString.h"
-#include "platform/ui/CBitmap.h"
 #include "platform/ui/CEdit.h"
-#include "platform/ui/CFont.h"
 #include "toolkit/CListWin.h"
-
-#include <memory>
+#include "toolkit/DropControlWnd.h"
 
 // The entry line: navigation keys and their characters go to the control;
 // a click that brings the focus selects the whole line.
@@ -29,13 +25,12 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
 };
 
-class CComboEditWnd : public CWnd {
+class CComboEditWnd : public CDropControlWnd<CVTListWnd> {
 public:
     // The longest entry.
     static constexpr int kTextLimit = 40;
 
     CComboEditWnd();
-    ~CComboEditWnd() override;
 
     // `rect` (in the parent) holds the control in its top 20 pixels and
     // the dropped list in the rest, narrower by the button. FALSE at the
@@ -50,7 +45,6 @@ public:
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     // Start in the low and end in the high 16 bits.
     void SetSel(DWORD selection, BOOL noScroll = FALSE);
-    void HideList();
     void SetFocusToEdit();
     // The focus given to the control goes on to its line.
     void OnSetFocus(CWnd* oldWnd) override;
@@ -63,37 +57,23 @@ public:
     // As CDropListWnd::SetCurSel, over the tree list's lines.
     int SetCurSel(int index);
 
-    const CString& GetText() const { return m_text; }
-    int GetSelection() const { return m_selection; }
-    CVTListWnd& GetList() { return m_list; }
     CComboEditField& GetEdit() { return m_edit; }
-    int GetButtonWidth() const { return m_buttonWidth; }
 
 protected:
     const CMessageMap* GetMessageMap() const override;
-    void OnPaint() override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    // The line shows and hides with the control and takes its width.
     void OnShowWindow(BOOL show, UINT status) override;
-    void OnMove(int x, int y) override;
     void OnSize(UINT type, int cx, int cy) override;
+    int DroppedListHeight() override { return m_listHeight; }
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnKeyUp(UINT ch, UINT repeatCount, UINT flags) override;
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
 
 private:
     void OnListSelChanged(NMHDR* header, LRESULT* result);
-    BOOL PressButton(CPoint point);
-    void InvalidateText();
     void PostToParent(UINT message, UINT ch, UINT repeatCount, UINT flags);
 
-    CVTListWnd m_list;
     CComboEditField m_edit;
-    std::unique_ptr<CBitmap> m_button;
-    int m_buttonWidth = 0;
-    CFont m_font;
-    CString m_text;
-    int m_selection = -1;
     HWND m_editHandle = nullptr;
     // The dropped list's height as created; it keeps it when the control moves.
     int m_listHeight = 0;

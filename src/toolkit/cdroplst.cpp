@@ -4,7 +4,6 @@
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/DropControlParts.h"
-#include "toolkit/palsel.h"
 
 // --- CDropListBox --------------------------------------------------------------
 
@@ -45,19 +44,10 @@ void CDropListBox::OnSelChange()
 
 CDropListWnd::CDropListWnd() = default;
 
-CDropListWnd::~CDropListWnd()
-{
-    DestroyWindow();
-}
-
 BOOL CDropListWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     const CRect area(rect);
-    m_button = std::make_unique<CBitmap>();
-    m_buttonWidth = CreateDropControlWindow(*this, style, area, parent, id, *m_button);
-    if (m_buttonWidth == 0)
-        return FALSE;
-    if (!CreateDropControlFont(m_font, *this))
+    if (!CreateBox(style, area, parent, id))
         return FALSE;
     if (!m_list.Create(WS_CHILD | WS_CLIPSIBLINGS | WS_BORDER | LBS_NOTIFY,
                        CRect(area.left, area.top + kDropControlHeight, area.right - m_buttonWidth, area.bottom),
@@ -67,7 +57,7 @@ BOOL CDropListWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     return TRUE;
 }
 
-int CDropListWnd::ListHeight()
+int CDropListWnd::DroppedListHeight()
 {
     CClientDC dc(this);
     TEXTMETRIC metrics{};
@@ -81,16 +71,8 @@ int CDropListWnd::AddString(LPCTSTR text)
     // The list keeps its place and width and grows to show every line.
     CRect list;
     m_list.GetWindowRect(&list);
-    m_list.SetWindowPos(nullptr, 0, 0, list.Width(), ListHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_list.SetWindowPos(nullptr, 0, 0, list.Width(), DroppedListHeight(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return index;
-}
-
-void CDropListWnd::InvalidateText()
-{
-    CRect client;
-    GetClientRect(&client);
-    const CRect text = DropTextArea(client, m_buttonWidth);
-    InvalidateRect(&text, TRUE);
 }
 
 int CDropListWnd::SetCurSel(int index)
@@ -115,12 +97,6 @@ int CDropListWnd::SetCurSel(int index)
     return 1;
 }
 
-void CDropListWnd::HideList()
-{
-    if (m_list.GetSafeHwnd())
-        m_list.ShowWindow(SW_HIDE);
-}
-
 void CDropListWnd::TakeListChoice()
 {
     const int chosen = m_list.GetCurSel();
@@ -131,14 +107,8 @@ void CDropListWnd::TakeListChoice()
     m_selection = chosen;
 }
 
-void CDropListWnd::OnPaint()
+void CDropListWnd::PaintText(CDC& dc, const CRect& client)
 {
-    CPaintDC dc(this);
-    CAppPaletteDC palette(&dc);
-    CRect client;
-    GetClientRect(&client);
-    if (m_button)
-        PaintDropButton(dc, *m_button, client, m_buttonWidth);
     CRect text = DropTextArea(client, m_buttonWidth);
     CBrush black(RGB(0, 0, 0));
     dc.FrameRect(&text, &black);
@@ -152,13 +122,8 @@ void CDropListWnd::OnPaint()
     dc.SelectObject(oldFont);
 }
 
-BOOL CDropListWnd::PressButton(CPoint point)
+void CDropListWnd::OnDropButtonPressed()
 {
-    CRect client;
-    GetClientRect(&client);
-    if (!IsInDropButton(client, m_buttonWidth, point))
-        return FALSE;
-    ToggleDropList(m_list);
     if (CWnd* parent = GetParent()) {
         NMHDR header{};
         header.hwndFrom = m_hWnd;
@@ -166,43 +131,4 @@ BOOL CDropListWnd::PressButton(CPoint point)
         header.code = NM_CLICK;
         parent->SendMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
     }
-    return TRUE;
-}
-
-void CDropListWnd::OnLButtonDown(UINT flags, CPoint point)
-{
-    if (!PressButton(point))
-        CWnd::OnLButtonDown(flags, point);
-}
-
-void CDropListWnd::OnLButtonDblClk(UINT flags, CPoint point)
-{
-    if (!PressButton(point))
-        CWnd::OnLButtonDblClk(flags, point);
-}
-
-void CDropListWnd::OnShowWindow(BOOL show, UINT status)
-{
-    CWnd::OnShowWindow(show, status);
-    HideList();
-}
-
-void CDropListWnd::OnMove(int x, int y)
-{
-    CWnd::OnMove(x, y);
-    if (!m_list.GetSafeHwnd())
-        return;
-    CRect client;
-    GetClientRect(&client);
-    // The list keeps its height: as many lines as it has.
-    m_list.MoveWindow(x, y + kDropControlHeight, client.Width() - m_buttonWidth, ListHeight(), TRUE);
-}
-
-void CDropListWnd::OnSize(UINT type, int cx, int cy)
-{
-    CWnd::OnSize(type, cx, cy);
-    if (m_list.GetSafeHwnd())
-        m_list.SetWindowPos(nullptr, 0, 0, cx - m_buttonWidth, ListHeight(),
-                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    Invalidate(TRUE);
 }

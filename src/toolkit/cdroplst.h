@@ -5,12 +5,9 @@
 // parent (WM_NOTIFY NM_CLICK). Choosing a line shows it and closes the
 // list; the parent reads the choice from the control.
 
-#include "platform/core/CString.h"
-#include "platform/ui/CBitmap.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CListBox.h"
-
-#include <memory>
+#include "toolkit/DropControlWnd.h"
 
 class CDropListWnd;
 
@@ -31,10 +28,9 @@ private:
     CFont m_font;
 };
 
-class CDropListWnd : public CWnd {
+class CDropListWnd : public CDropControlWnd<CDropListBox> {
 public:
     CDropListWnd();
-    ~CDropListWnd() override;
 
     // `rect` (in the parent) holds the box in its top 20 pixels and the
     // dropped list in the rest, narrower by the button. FALSE at the first
@@ -46,35 +42,15 @@ public:
     // becomes the text and the selection, and a dropped list closes: 1.
     // An empty or missing line changes nothing: -1.
     int SetCurSel(int index);
-    void HideList();
-
-    const CString& GetText() const { return m_text; }
-    int GetSelection() const { return m_selection; }
-    CDropListBox& GetList() { return m_list; }
-    int GetButtonWidth() const { return m_buttonWidth; }
 
     // The list's choice (its current selection) becomes the text.
     void TakeListChoice();
 
 protected:
-    void OnPaint() override;
-    void OnLButtonDown(UINT flags, CPoint point) override;
-    void OnLButtonDblClk(UINT flags, CPoint point) override;
-    void OnShowWindow(BOOL show, UINT status) override;
-    void OnMove(int x, int y) override;
-    void OnSize(UINT type, int cx, int cy) override;
-
-private:
-    // Drops or closes the list on a press in the button; FALSE elsewhere.
-    BOOL PressButton(CPoint point);
+    // The parent hears of the press (WM_NOTIFY NM_CLICK).
+    void OnDropButtonPressed() override;
+    // The framed box with the chosen line.
+    void PaintText(CDC& dc, const CRect& client) override;
     // Lines times the line height of the control's own client DC.
-    int ListHeight();
-    void InvalidateText();
-
-    CDropListBox m_list;
-    std::unique_ptr<CBitmap> m_button;
-    int m_buttonWidth = 0;
-    CFont m_font;
-    CString m_text;
-    int m_selection = -1;
+    int DroppedListHeight() override;
 };
