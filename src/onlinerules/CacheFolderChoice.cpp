@@ -42,18 +42,19 @@ CacheFolderChoice ChooseCacheFolder(const CString& configured, const CString& fa
     const CString trouble = Trouble(configured);
     if (trouble.IsEmpty())
         return {configured, false, {}};
+    // Folders are named as the user would write them, without a final separator.
     CString text;
-    text.Format("The online file cache \"%s\" %s", configured.GetString(), trouble.GetString());
+    text.Format("The online file cache \"%s\" %s", WithoutFinalSeparator(configured).GetString(), trouble.GetString());
     const bool sameFolder = WithoutFinalSeparator(configured) == WithoutFinalSeparator(fallback);
     const CString fallbackTrouble = sameFolder || fallback.IsEmpty() ? CString() : Trouble(fallback);
     if (!sameFolder && !fallback.IsEmpty() && fallbackTrouble.IsEmpty()) {
         CString moved;
-        moved.Format(".  Downloads go to \"%s\" instead.", fallback.GetString());
+        moved.Format(".  Downloads go to \"%s\" instead.", WithoutFinalSeparator(fallback).GetString());
         return {fallback, true, text + moved};
     }
     if (!sameFolder && !fallback.IsEmpty()) {
         CString also;
-        also.Format(", and \"%s\" %s", fallback.GetString(), fallbackTrouble.GetString());
+        also.Format(", and \"%s\" %s", WithoutFinalSeparator(fallback).GetString(), fallbackTrouble.GetString());
         text += also;
     }
     return {{}, false, text + ".  File cannot be downloaded."};

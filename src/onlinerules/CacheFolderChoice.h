@@ -10,9 +10,9 @@
 #include "platform/core/CString.h"
 
 struct CacheFolderChoice {
-    CString folder;          // where downloads go; empty when nowhere
-    bool fellBack = false;   // `folder` is the default, not the configured cache
-    CString message;         // what the user is to be told; empty when all is well
+    CString folder;        // where downloads go; empty when nowhere
+    bool fellBack = false; // `folder` is the default, not the configured cache
+    CString message;       // what the user is to be told; empty when all is well
 };
 
 CacheFolderChoice ChooseCacheFolder(const CString& configured, const CString& fallback);

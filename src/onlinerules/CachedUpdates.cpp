@@ -77,8 +77,8 @@ CachedUpdates ReadCachedUpdates(const CString& cache)
         return cached;
     }
     COnlineUpdateEntry flags;
-    const bool extrasWhole =
-        ExamineExtrasIndex(CacheFilePath(cache, "flag.upd", CacheFileKind::ExtrasIndex)) == ExtrasIndexCondition::Whole;
+    const bool extrasWhole = ExamineExtrasIndex(CacheFilePath(cache, "flag.upd", CacheFileKind::ExtrasIndex)) ==
+                             ExtrasIndexCondition::Whole;
     cached.current = extrasWhole && index->GetFlagFileEntry(flags) && !flags.NeedsDownload(cache);
     cached.newerOnline = listing.months;
     cached.onHand.chronologies = MonthsInCache(*index, cache, true);

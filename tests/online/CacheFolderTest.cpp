@@ -46,43 +46,60 @@ struct Kind {
     bool defaultBroken = false;
 };
 
+// A folder as the messages name it: without its final separator.
+std::string Named(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return "\"" + path + "\"";
+}
+
 std::string MakeFile(const TempFolder& folder, const std::string& row)
 {
     return folder.Write(row + "/file", "not a folder");
 }
 
 const Kind kKinds[] = {
-    {"a folder", [](const TempFolder& f, const std::string& row) {
+    {"a folder",
+     [](const TempFolder& f, const std::string& row) {
          fs::create_directories(f.File(row + "/cache"));
          return f.File(row + "/cache/");
-     }, Outcome::Used},
+     },
+     Outcome::Used},
     {"missing: made", [](const TempFolder& f, const std::string& row) { return f.File(row + "/new/cache/"); },
      Outcome::Used},
-    {"a link to a folder", [](const TempFolder& f, const std::string& row) {
+    {"a link to a folder",
+     [](const TempFolder& f, const std::string& row) {
          fs::create_directories(f.File(row + "/real"));
          fs::create_directory_symlink(f.File(row + "/real"), f.File(row + "/link"));
          return f.File(row + "/link/");
-     }, Outcome::Used},
+     },
+     Outcome::Used},
     {"a file", [](const TempFolder& f, const std::string& row) { return MakeFile(f, row) + "/"; }, Outcome::FellBack},
-    {"a pipe", [](const TempFolder& f, const std::string& row) {
+    {"a pipe",
+     [](const TempFolder& f, const std::string& row) {
          fs::create_directories(f.File(row));
          const std::string path = f.File(row + "/pipe");
          EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
          return path;
-     }, Outcome::FellBack},
+     },
+     Outcome::FellBack},
     {"a device", [](const TempFolder&, const std::string&) { return std::string("/dev/null/"); }, Outcome::FellBack},
-    {"a link to a file", [](const TempFolder& f, const std::string& row) {
+    {"a link to a file",
+     [](const TempFolder& f, const std::string& row) {
          fs::create_symlink(MakeFile(f, row), f.File(row + "/link"));
          return f.File(row + "/link");
-     }, Outcome::FellBack},
-    {"a link to nothing", [](const TempFolder& f, const std::string& row) {
+     },
+     Outcome::FellBack},
+    {"a link to nothing",
+     [](const TempFolder& f, const std::string& row) {
          fs::create_directories(f.File(row));
          fs::create_symlink(f.File(row + "/gone"), f.File(row + "/link"));
          return f.File(row + "/link/");
-     }, Outcome::FellBack},
-    {"inside a file: cannot be made", [](const TempFolder& f, const std::string& row) {
-         return MakeFile(f, row) + "/cache/";
-     }, Outcome::FellBack},
+     },
+     Outcome::FellBack},
+    {"inside a file: cannot be made",
+     [](const TempFolder& f, const std::string& row) { return MakeFile(f, row) + "/cache/"; }, Outcome::FellBack},
     {"a file, the default a file too", [](const TempFolder& f, const std::string& row) { return MakeFile(f, row); },
      Outcome::Refused, true},
 };
@@ -94,8 +111,8 @@ TEST_F(CacheFolderTest, EveryKindOfCacheIsUsedOrReportedOnceWithItsPath)
         SCOPED_TRACE(kind.what);
         const std::string row = "row" + std::to_string(n++);
         const std::string configured = kind.make(folder, row);
-        const std::string fallback =
-            kind.defaultBroken ? folder.Write(row + "/default", "a file") + "/" : folder.File(row + "/default/");
+        const std::string fallback = kind.defaultBroken ? folder.Write(row + "/default", "a file") + "/"
+                                                        : folder.File(row + "/default/");
         UseCache(configured, fallback);
         uitest::MessageBoxScript boxes;
         const int downloaded = cloud->DownloadUpdates();
@@ -116,8 +133,8 @@ TEST_F(CacheFolderTest, EveryKindOfCacheIsUsedOrReportedOnceWithItsPath)
         }
         ASSERT_EQ(boxes.Calls().size(), 1u);
         const std::string text = boxes.Calls()[0].text.GetString();
-        EXPECT_NE(text.find("\"" + configured + "\""), std::string::npos) << text;
-        EXPECT_NE(text.find("\"" + fallback + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(Named(configured)), std::string::npos) << text;
+        EXPECT_NE(text.find(Named(fallback)), std::string::npos) << text;
         if (kind.outcome == Outcome::Refused) {
             EXPECT_NE(text.find("File cannot be downloaded."), std::string::npos) << text;
             continue;
@@ -159,8 +176,8 @@ TEST_F(CacheFolderTest, AFolderThisUserMayNotReadOrWriteIsReportedAndReplaced)
         EXPECT_NE(cloud->DownloadUpdates(), 0);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         const std::string text = boxes.Calls()[0].text.GetString();
-        EXPECT_NE(text.find("\"" + configured + "\" " + mode.says), std::string::npos) << text;
-        EXPECT_NE(text.find("\"" + fallback + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(Named(configured) + " " + mode.says), std::string::npos) << text;
+        EXPECT_NE(text.find(Named(fallback)), std::string::npos) << text;
         EXPECT_EQ(stored, fallback);
         EXPECT_TRUE(fs::is_regular_file(fallback + "online.upd"));
         fs::permissions(configured, fs::perms::owner_all);
