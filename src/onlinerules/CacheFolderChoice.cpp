@@ -14,18 +14,16 @@ CString Trouble(const CString& folder)
         CreateFolderPath(folder);
         ForgetResolvedPaths();
         state = InspectFolder(folder);
-        if (state == FolderState::Missing)
-            return "does not exist and cannot be created";
     }
     switch (state) {
     case FolderState::Usable: return {};
-    case FolderState::Missing: break;
+    case FolderState::Missing: return "does not exist and cannot be created";
     case FolderState::NotAFolder: return "is not a folder";
     case FolderState::Unreadable: return "cannot be read";
     case FolderState::NotWritable: return "cannot be written to";
     case FolderState::BadPath: return "is not a path this system can use";
     }
-    return "does not exist and cannot be created";
+    return "is not a path this system can use";
 }
 
 CString WithoutFinalSeparator(CString folder)

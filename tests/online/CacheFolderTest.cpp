@@ -49,7 +49,7 @@ struct Kind {
 // A folder as the messages name it: without its final separator.
 std::string Named(std::string path)
 {
-    while (path.size() > 1 && path.back() == '/')
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
         path.pop_back();
     return "\"" + path + "\"";
 }
@@ -85,6 +85,9 @@ const Kind kKinds[] = {
      },
      Outcome::FellBack},
     {"a device", [](const TempFolder&, const std::string&) { return std::string("/dev/null/"); }, Outcome::FellBack},
+    // A profile written on another system names a drive.
+    {"a drive letter", [](const TempFolder&, const std::string&) { return std::string("C:\\VT\\download\\"); },
+     Outcome::FellBack},
     {"a link to a file",
      [](const TempFolder& f, const std::string& row) {
          fs::create_symlink(MakeFile(f, row), f.File(row + "/link"));
