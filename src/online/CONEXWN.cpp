@@ -103,7 +103,10 @@ int COnlineExtrasWin::FillList(CReferenceList* list)
 int COnlineExtrasWin::ListExtras(const CString& cache)
 {
     m_flagPath = CacheFilePath(cache, "flag.upd", CacheFileKind::ExtrasIndex);
-    if (m_flagPath.IsEmpty())
+    // A damaged index is taken away and lists nothing, as if it had never
+    // been fetched: the Plus window then offers Update, which fetches it
+    // anew, and the updated articles are listed all the same.
+    if (ExamineExtrasIndex(m_flagPath) != ExtrasIndexCondition::Whole)
         return 0;
     try {
         return ListExtrasFrom(cache);

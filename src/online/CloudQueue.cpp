@@ -1,13 +1,12 @@
 #include "online/ccloud.h"
 
 #include "content/CachePath.h"
+#include "onlinerules/CacheFolderChoice.h"
 #include "onlinerules/CloudProfile.h"
 #include "onlinerules/DownloadLimits.h"
 #include "onlinerules/DownloadProgress.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/CFile.h"
-#include "platform/core/Environment.h"
-#include "platform/core/PathResolver.h"
 #include "platform/core/Profile.h"
 #include "platform/net/CTrueIp.h"
 #include "platform/net/NetCodes.h"
@@ -90,16 +89,13 @@ BOOL CCloud::IsDirectory(const CString& path)
 
 BOOL CCloud::EnsureCacheDirectory()
 {
-    const CString folder = WithFinalSeparator(m_env.defaultDownloadDir ? m_env.defaultDownloadDir() : CString());
-    if (folder.IsEmpty())
-        return FALSE;
-    if (m_env.setDownloadDir)
-        m_env.setDownloadDir(folder);
-    if (!IsDirectory(folder)) {
-        CreateFolderPath(folder);
-        ForgetResolvedPaths();
-    }
-    return IsDirectory(folder);
+    const CString fallback = WithFinalSeparator(m_env.defaultDownloadDir ? m_env.defaultDownloadDir() : CString());
+    const CacheFolderChoice choice = ChooseCacheFolder(DownloadDir(), fallback);
+    if (!choice.message.IsEmpty())
+        AfxMessageBox(choice.message, MB_OK | MB_ICONEXCLAMATION);
+    if (choice.fellBack && m_env.setDownloadDir)
+        m_env.setDownloadDir(choice.folder);
+    return !choice.folder.IsEmpty();
 }
 
 BOOL CCloud::CheckDownloadPreconditions()
@@ -108,10 +104,8 @@ BOOL CCloud::CheckDownloadPreconditions()
         AfxMessageBox("The online system is not active.  File cannot be downloaded.");
         return FALSE;
     }
-    if (!IsDirectory(DownloadDir()) && !EnsureCacheDirectory()) {
-        AfxMessageBox("The online file cache directory doesn't exist and cannot be created.  File cannot be downloaded.");
+    if (!EnsureCacheDirectory())
         return FALSE;
-    }
     return OfferConnection();
 }
 

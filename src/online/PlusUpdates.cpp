@@ -8,6 +8,7 @@
 #include "online/FlagFileChange.h"
 #include "online/PlusMessages.h"
 #include "online/ccloud.h"
+#include "onlinerules/CachedUpdates.h"
 #include "onlinerules/MiniArticleFile.h"
 #include "onlinerules/MonthNames.h"
 #include "onlinerules/PlusArticleList.h"
@@ -33,13 +34,35 @@ constexpr const char* kLastKey = "Last";
 
 LRESULT CVTPlusMainWin::OnPromptForUpdate(WPARAM, LPARAM)
 {
-    CFileStatus status;
-    const bool indexPresent = COnlineUpdateFile::GetFileStatus(CacheFolder(), status);
+    const CachedUpdates cached = ReadCachedUpdates(CacheFolder());
     const std::optional<std::time_t> last =
         ParseUpdateStamp(AfxGetAppProfile().GetProfileString(kSection, kLastKey, ""));
-    m_updatesPane.ShowPrompt(UpdatePromptLines(indexPresent, last, std::time(nullptr)));
+    const std::vector<CString> prompt = UpdatePromptLines(cached.current, last, std::time(nullptr));
+    if (prompt.empty())
+        ShowCachedMonths(cached);
+    else
+        m_updatesPane.ShowPrompt(prompt);
     ShowUpdatesPane();
     return 0;
+}
+
+void CVTPlusMainWin::ShowCachedMonths(const CachedUpdates& cached)
+{
+    if (cached.newerOnline.empty()) {
+        m_updatesPane.ShowCurrent(UpToDateLines(cached.onHand.chronologies, cached.onHand.updates));
+        return;
+    }
+    FillMonthList(cached.newerOnline);
+    m_updatesPane.ShowMonths(true);
+}
+
+void CVTPlusMainWin::FillMonthList(const std::vector<DownloadMonth>& months)
+{
+    m_monthList.ResetContent();
+    for (const DownloadMonth& month : months) {
+        const int item = m_monthList.AddString(MonthCaption(month.year, month.month));
+        m_monthList.SetItemData(item, month.PackedSlots());
+    }
 }
 
 void CVTPlusMainWin::ShowUpdatesPane()
@@ -69,6 +92,9 @@ void CVTPlusMainWin::OnUpdate()
     CCloud* cloud = CCloud::Instance();
     if (cloud && cloud->DownloadUpdates())
         PostMessage(PlusOnlineUpdateDoneMessage());
+    else
+        // The index did not come: the offer stays.
+        OnPromptForUpdate(0, 0);
 }
 
 LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
@@ -84,11 +110,7 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
             RemoveFileQuietly(COnlineUpdateFile::GetPath(cache).GetString());
             return 0;
         }
-        m_monthList.ResetContent();
-        for (const DownloadMonth& month : listing.months) {
-            const int item = m_monthList.AddString(MonthCaption(month.year, month.month));
-            m_monthList.SetItemData(item, month.PackedSlots());
-        }
+        FillMonthList(listing.months);
         m_updatesPane.ShowMonths(!listing.months.empty());
         ShowUpdatesPane();
         COnlineUpdateEntry flags;
@@ -97,6 +119,10 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
                 cloud->DownloadFile(flags.GetName(), "Flag", "Downloading Flag file.  Please wait...");
             PostMessage(PlusFlagFileDoneMessage());
         }
+        // Nothing newer online: the pane says so (or, when the extras index
+        // did not arrive, offers Update again).
+        if (listing.months.empty())
+            OnPromptForUpdate(0, 0);
     } catch (COnlineUpdateFileException* e) {
         AfxMessageBox(e->GetErrorText());
         e->Delete();

@@ -81,9 +81,9 @@ CCloud::~CCloud()
     m_queue.Clear();
     if (m_library) {
         ComputeState();
-        // The system's line is never the program's to end; a line that may be
-        // ended is offered.
-        if (m_connected && !m_cannotDisconnect &&
+        // Only a dialled line outlives the program; the program's own
+        // connection over the system's network ends with it unasked.
+        if (CTrueIp::DialsItsOwnLine() && m_connected && !m_cannotDisconnect &&
             AfxMessageBox("You are currently connected online.  Do you want to disconnect now?", MB_YESNO) == IDYES) {
             const long code = m_library->Disconnect();
             if (code == netcode::kOk)
@@ -364,7 +364,7 @@ void CCloud::Configure()
     if (!m_library)
         return;
     RefreshState();
-    if (m_connected && !m_cannotDisconnect) {
+    if (CTrueIp::DialsItsOwnLine() && m_connected && !m_cannotDisconnect) {
         AfxMessageBox("You must disconnect before changing the online configuration.");
         return;
     }

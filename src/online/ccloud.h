@@ -89,6 +89,10 @@ public:
     int DownloadFile(const CString& address, const CString& displayName, const CString& progressText);
     void PumpRequests();
     static BOOL IsDirectory(const CString& path);
+    // The cache folder downloads may use now, made when missing; a cache
+    // that cannot be used is reported with its path and, when the default
+    // folder can be used instead, replaced by it (the message names it).
+    // FALSE when no folder can be used.
     BOOL EnsureCacheDirectory();
     // The cache folder as the environment gives it.
     CString DownloadDir() const;

@@ -354,7 +354,8 @@ LRESULT CVTPlusMainWin::OnUpdateFlagFile(WPARAM, LPARAM)
     m_pages[0].ResetContent();
     m_pages[1].ResetContent();
     const CString path = CacheFilePath(CacheFolder(), "flag.upd", CacheFileKind::ExtrasIndex);
-    if (path.IsEmpty())
+    // A damaged index is taken away, as if it had never been fetched.
+    if (ExamineExtrasIndex(path) != ExtrasIndexCondition::Whole)
         return 0;
     try {
         CFlagFile flags(path.GetString());

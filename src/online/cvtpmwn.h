@@ -49,6 +49,7 @@
 class CLineReadFile;
 class CPartnerLibraryWin;
 class CPipeRecord;
+struct CachedUpdates;
 
 // The Go Back entry of the Plus window: window 8009, "Veltrane Plus".
 class CPlusPositionEntry : public CHistoryItem {
@@ -202,6 +203,10 @@ private:
     // Shows and hides the updates pane's controls and streams its text as
     // the pane's rules have them.
     void ShowUpdatesPane();
+    // No reminder is due: the months still newer online with "Download
+    // All", else the text that the update information is current.
+    void ShowCachedMonths(const CachedUpdates& cached);
+    void FillMonthList(const std::vector<DownloadMonth>& months);
     void DownloadMonths(const std::vector<int>& items, PlusUpdatesPane::DownloadButton pressed);
 
     std::array<CDibButton, 4> m_categoryButtons;

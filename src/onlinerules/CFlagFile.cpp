@@ -2,6 +2,7 @@
 
 #include "content/crin.h"
 #include "platform/core/CFile.h"
+#include "platform/core/RemoveFileQuietly.h"
 
 IMPLEMENT_DYNAMIC(CFlagFileException, CException)
 IMPLEMENT_DYNAMIC(CFlagFile, CObject)
@@ -110,6 +111,17 @@ BOOL CFlagFile::ReadRecordAt(LONG offset, CPipeRecord& record)
 
 BOOL CFlagFile::FindRecordById(LONG articleNumber, CStringArray& extraIds)
 {
+    return ScanExtrasSection(&articleNumber, extraIds);
+}
+
+void CFlagFile::CheckExtrasSection()
+{
+    CStringArray none;
+    ScanExtrasSection(nullptr, none);
+}
+
+BOOL CFlagFile::ScanExtrasSection(const LONG* wanted, CStringArray& extraIds)
+{
     extraIds.RemoveAll();
     const ULONGLONG kept = m_file.GetPosition();
     BOOL found = FALSE;
@@ -125,7 +137,7 @@ BOOL CFlagFile::FindRecordById(LONG articleNumber, CStringArray& extraIds)
                 throw new CFlagFileException(CFlagFileException::badExtrasSection);
             CRin article;
             article.ParseName(line.Left(bar), 0);
-            if (static_cast<LONG>(article.GetValue()) == articleNumber) {
+            if (wanted && static_cast<LONG>(article.GetValue()) == *wanted) {
                 int start = bar + 1;
                 for (int next = line.Find('|', start); next >= 0; next = line.Find('|', start)) {
                     extraIds.Add(line.Mid(start, next - start));
@@ -144,4 +156,26 @@ BOOL CFlagFile::FindRecordById(LONG articleNumber, CStringArray& extraIds)
     }
     m_file.Seek(static_cast<LONGLONG>(kept), CFile::begin);
     return found;
+}
+
+ExtrasIndexCondition ExamineExtrasIndex(const CString& path)
+{
+    if (path.IsEmpty())
+        return ExtrasIndexCondition::Absent;
+    bool damaged = false;
+    try {
+        CFlagFile flags(path.GetString());
+        flags.CheckExtrasSection();
+    } catch (CFileException* e) {
+        e->Delete();
+        return ExtrasIndexCondition::Absent;
+    } catch (CException* e) {
+        // A malformed section or an article that is no content number.
+        e->Delete();
+        damaged = true;
+    }
+    if (!damaged)
+        return ExtrasIndexCondition::Whole;
+    RemoveFileQuietly(path.GetString());
+    return ExtrasIndexCondition::Damaged;
 }

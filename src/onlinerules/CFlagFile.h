@@ -43,6 +43,10 @@ public:
     BOOL ReadRecordAt(LONG offset, CPipeRecord& record);
     // The ids of an article's extras; the read position is kept.
     BOOL FindRecordById(LONG articleNumber, CStringArray& extraIds);
+    // Reads the header and the whole extras-by-article section, raising what
+    // FindRecordById raises for the first malformed line; the read position
+    // is kept.
+    void CheckExtrasSection();
     // Reads the header from the current position.
     void ReadHeader();
 
@@ -50,9 +54,20 @@ public:
     static CString GetGrfPrefix();
 
 private:
+    // The extras-by-article section read from its start: the ids of the
+    // article `wanted` names (none: every line is read and checked).
+    BOOL ScanExtrasSection(const LONG* wanted, CStringArray& extraIds);
+
     CLineReadFile m_file;
     ULONGLONG m_firstRecord = 0;
 };
 
 // True when the first 8 characters of a line are "CHECKSUM" in any case.
 bool IsChecksumLine(const CString& line);
+
+// What the cache's "flag.upd" at `path` is to its readers. A damaged one
+// (its header without an end, its extras-by-article section malformed) is
+// removed, so that it counts as never fetched and the next Update fetches
+// it anew; one that cannot be opened is absent and stays as it is.
+enum class ExtrasIndexCondition { Absent, Whole, Damaged };
+ExtrasIndexCondition ExamineExtrasIndex(const CString& path);

@@ -13,9 +13,9 @@ CString Span(const std::vector<CString>& months)
 
 } // namespace
 
-std::vector<CString> UpdatePromptLines(bool indexPresent, std::optional<std::time_t> lastUpdate, std::time_t now)
+std::vector<CString> UpdatePromptLines(bool indexesCurrent, std::optional<std::time_t> lastUpdate, std::time_t now)
 {
-    if (!indexPresent || !lastUpdate)
+    if (!indexesCurrent || !lastUpdate)
         return {"Update information is not current.", kAskToDownload};
     const long days = CalendarDaysBetween(*lastUpdate, now);
     if (days <= 0)
@@ -23,6 +23,16 @@ std::vector<CString> UpdatePromptLines(bool indexPresent, std::optional<std::tim
     CString text;
     text.Format(days == 1 ? "You have not updated in %ld day." : "You have not updated in %ld days.", days);
     return {text, kAskToDownload};
+}
+
+std::vector<CString> UpToDateLines(const std::vector<CString>& chronologies, const std::vector<CString>& updates)
+{
+    std::vector<CString> lines{"Update information is current."};
+    if (!chronologies.empty())
+        lines.push_back("Chronology: " + Span(chronologies) + ".");
+    if (!updates.empty())
+        lines.push_back("Updated articles: " + Span(updates) + ".");
+    return lines;
 }
 
 void PlusDownloadReport::Count(const MonthFile& file, bool arrived)
@@ -70,6 +80,14 @@ void PlusUpdatesPane::ShowPrompt(const std::vector<CString>& lines)
     m_shown.updateButton = true;
     m_shown.monthList = false;
     m_shown.downloadAllButton = false;
+}
+
+void PlusUpdatesPane::ShowCurrent(const std::vector<CString>& lines)
+{
+    m_state = kNothingShown;
+    m_text = lines;
+    m_shown = Shown{};
+    m_shown.text = !lines.empty();
 }
 
 void PlusUpdatesPane::StartUpdate()

@@ -16,9 +16,15 @@
 #include <vector>
 
 // The reminder's lines: none when the index was fetched on this calendar
-// day (or a later one); `indexPresent` tells whether "online.upd" is in the
-// cache, `lastUpdate` the verified time of its last download.
-std::vector<CString> UpdatePromptLines(bool indexPresent, std::optional<std::time_t> lastUpdate, std::time_t now);
+// day (or a later one); `indexesCurrent` tells whether the cache holds both
+// indexes whole ("online.upd", and "flag.upd" as new as it names it),
+// `lastUpdate` the verified time of the last download of "online.upd".
+std::vector<CString> UpdatePromptLines(bool indexesCurrent, std::optional<std::time_t> lastUpdate, std::time_t now);
+
+// What the updates text says when no reminder is due and no month is newer
+// online: that the update information is current, and the months whose
+// chronology and updated articles are on hand.
+std::vector<CString> UpToDateLines(const std::vector<CString>& chronologies, const std::vector<CString>& updates);
 
 // What a download of months brought: the months whose chronology and whose
 // updated articles arrived (first to last, in the list's date order), and
@@ -51,6 +57,8 @@ public:
 
     // The reminder with its lines, or (no lines) no reminder.
     void ShowPrompt(const std::vector<CString>& lines);
+    // Nothing to fetch: the text says so, without a button or month list.
+    void ShowCurrent(const std::vector<CString>& lines);
     // "Update" pressed: the reminder goes before the index is fetched.
     void StartUpdate();
     // A new index listed months to download (none leaves the pane as it is).

@@ -91,14 +91,7 @@ MenuContext CBaseWindow::GetMenuContext(UINT command)
         auto* article = dynamic_cast<CArticleWindowQueries*>(GetArticleWindow());
         context.articleHighlights = article && article->HasArticleHighlights();
     }
-    if (CCloudBase* cloud = Cloud()) {
-        context.onlineActive = cloud->IsActive() != FALSE;
-        if (context.onlineActive) {
-            context.onlineConnected = cloud->IsConnected() != FALSE;
-            context.cannotConnect = cloud->CannotConnect() != FALSE;
-            context.cannotDisconnect = cloud->CannotDisconnect() != FALSE;
-        }
-    }
+    ReadOnlineState(Cloud(), context);
     return context;
 }
 

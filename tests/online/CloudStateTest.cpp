@@ -1,6 +1,7 @@
 // CCloud's state as its listeners see it (a destroyed listener is never
-// posted to), the toolbar's status button following it, the configuration
-// of the cache folder and the deletion of downloads.
+// posted to), the toolbar's status button following it, the Online menu's
+// Connect and Disconnect, the configuration of the cache folder and the
+// deletion of downloads.
 
 #include "OnlineTestSupport.h"
 
@@ -13,6 +14,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/net/CTrueIp.h"
 #include "platform/ui/WinStyles.h"
+#include "shell/rules/MenuRules.h"
 #include "toolkit/cdib.h"
 
 #include <cstdlib>
@@ -113,6 +115,51 @@ TEST_F(OnlineTest, TheStatusButtonShowsTheStateAndAnimatesWhileBusy)
     cloud->SetState(1);
     cloud->SetState(2);
     uitest::ProcessMessages();
+}
+
+// The menu ticks the command that names the program's state and offers the
+// other one: connected, Disconnect takes the program offline (the system's
+// network stays as it is); offline, Connect brings it back. The program's
+// own connection ends with it, so leaving asks nothing.
+TEST_F(OnlineTest, TheOnlineMenuSaysWhetherTheProgramIsConnectedAndOffersTheOtherCommand)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    StateListener listener;
+    cloud->AddListener(&listener);
+    uitest::MessageBoxScript boxes;
+    const auto menu = [this](UINT command) {
+        MenuContext context;
+        ReadOnlineState(cloud.get(), context);
+        return MenuItemRule(command, context);
+    };
+    const auto expectMenu = [&](bool connected) {
+        const MenuItemState connect = menu(ID_ONLINE_CONNECT);
+        const MenuItemState disconnect = menu(ID_ONLINE_DISCONNECT);
+        EXPECT_TRUE(connect.enabled);
+        EXPECT_EQ(connect.checked, connected);
+        EXPECT_TRUE(disconnect.enabled);
+        EXPECT_EQ(disconnect.checked, !connected);
+    };
+    {
+        SCOPED_TRACE("at start");
+        expectMenu(true);
+    }
+    cloud->Disconnect();
+    EXPECT_FALSE(cloud->IsConnected());
+    {
+        SCOPED_TRACE("after Disconnect");
+        expectMenu(false);
+    }
+    cloud->Connect();
+    EXPECT_TRUE(cloud->IsConnected());
+    {
+        SCOPED_TRACE("after Connect");
+        expectMenu(true);
+    }
+    uitest::ProcessMessages();
+    EXPECT_EQ(listener.states, (std::vector<int>{1, 2}));
+    cloud.reset();
+    EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
 }
 
 TEST_F(OnlineTest, TheCacheFolderMovesOnlyWithItsFiles)

@@ -150,18 +150,41 @@ TEST_F(OnlineExtrasTabTest, ADamagedMiniArticleFileEndsTheUpdatesWithItsMessage)
     EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 
-TEST_F(OnlineExtrasTabTest, AMissingIndexListsTheUpdatesAloneAndAMalformedOneEndsTheListing)
+// A damaged index is read as one never fetched: the updated articles are
+// listed alone, without a word, and the index leaves the cache so that the
+// Plus window offers Update and Update fetches it anew.
+TEST_F(OnlineExtrasTabTest, AMissingOrDamagedIndexListsTheUpdatesAloneAndADamagedOneLeavesTheCache)
 {
     std::remove((cacheDir + "flag.upd").c_str());
     EXPECT_EQ(tab.SetArticle(20, &list), 1);
     EXPECT_EQ(Listing(tab.GetList())[0].text, "Updated Articles");
 
-    std::ofstream(cacheDir + "flag.upd", std::ios::binary)
-        << "rcv|x\r\n\r\nno separator\r\n000020|000020\r\n\r\n000020|OC|000020.rcv|||Albania (update)|HIS|x\r\n";
-    uitest::MessageBoxScript boxes;
-    EXPECT_EQ(tab.SetArticle(20, &list), 0);
-    EXPECT_TRUE(Listing(tab.GetList()).empty());
-    EXPECT_TRUE(boxes.Calls().empty());
+    struct Damage {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string records = "000020|OC|000020.rcv|||Albania (update)|HIS|x\r\n";
+    const Damage damages[] = {
+        {"empty", ""},
+        {"a header without its end", "rcv|x\r\ngrf|y\r\n"},
+        {"bytes without a line end", std::string("\x00\xff\x01|\x7f", 5)},
+        {"nothing after the header", "rcv|x\r\n\r\n"},
+        {"an extras line without a separator", "rcv|x\r\n\r\nno separator\r\n000020|000020\r\n\r\n" + records},
+        {"an article that is no content number", "rcv|x\r\n\r\nzz!!zz|000020\r\n\r\n" + records},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::ofstream(cacheDir + "flag.upd", std::ios::binary) << damage.bytes;
+        uitest::MessageBoxScript boxes;
+        EXPECT_EQ(tab.SetArticle(20, &list), 1);
+        const std::vector<Line> lines = Listing(tab.GetList());
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].text, "Updated Articles");
+        EXPECT_EQ(lines[1].text, "Albania in May");
+        EXPECT_EQ(list.GetCount(), 1);
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_FALSE(std::filesystem::exists(cacheDir + "flag.upd"));
+    }
 }
 
 TEST_F(OnlineExtrasTabTest, AnExtraWhoseIndexIsGoneSaysWhyAndOpensNothing)

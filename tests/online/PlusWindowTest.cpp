@@ -151,6 +151,55 @@ protected:
         std::ofstream(cacheDir + name, std::ios::binary) << bytes;
     }
 
+    // The service's updates index, as its identify program hands it out.
+    std::string ServiceIndex() const
+    {
+        std::string index = folder.Read("service/online.upd");
+        for (auto at = index.find("{BASE}"); at != std::string::npos; at = index.find("{BASE}"))
+            index.replace(at, 6, service->BaseAddress());
+        return index;
+    }
+
+    // Both indexes in the cache, whole and as new as the service has them.
+    void WriteWholeIndexes() const
+    {
+        WriteCache("online.upd", ServiceIndex());
+        WriteCache("flag.upd", FlagIndex(service->BaseAddress()));
+    }
+
+    // The updates pane of a new run's Plus window, once it is activated.
+    struct NextRun {
+        int state;
+        std::string text;
+        bool textShown;
+        bool updateShown;
+        std::vector<std::string> months;
+        bool downloadAllShown;
+    };
+    NextRun ActivateNextRun()
+    {
+        CVTPlusMainWin next;
+        EXPECT_TRUE(next.CreateMainWin(CRect(0, 0, 800, 482), &frame));
+        next.ShowWindow(SW_SHOW);
+        next.Activate(TRUE);
+        uitest::ProcessMessages();
+        NextRun run{next.GetUpdatesState(),
+                    WindowText(next.GetUpdatesText()),
+                    next.GetUpdatesText().IsWindowVisible() != FALSE,
+                    next.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible() != FALSE,
+                    {},
+                    next.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible() != FALSE};
+        if (next.GetMonthList().IsWindowVisible()) {
+            for (int i = 0; i < next.GetMonthList().GetCount(); ++i) {
+                CString month;
+                next.GetMonthList().GetText(i, month);
+                run.months.push_back(month.GetString());
+            }
+        }
+        next.DestroyWindow();
+        return run;
+    }
+
     ~PlusWindowTest() override
     {
         plus.DestroyWindow();
@@ -174,11 +223,10 @@ TEST_F(PlusWindowTest, TheReminderShowsWhenTheUpdatesIndexIsMissingOrOld)
     EXPECT_EQ(prompt(), notCurrent);
     EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
 
-    WriteCache("online.upd", "an index");
+    WriteWholeIndexes();
     AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(std::time(nullptr)).GetString());
     EXPECT_EQ(prompt(), "");
-    EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kNothingShown);
-    EXPECT_FALSE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_NE(plus.GetUpdatesState(), CVTPlusMainWin::kPromptShown);
     EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
 
     // Noon of a day some calendar days ago, whatever daylight saving did since.
@@ -254,6 +302,108 @@ TEST_F(PlusWindowTest, UpdateAndDownloadAllFetchExactlyTheMonthsNewerOnline)
                                                  "Updated articles: March 1997.");
     // The March update's articles join the list, each once, in title order.
     EXPECT_EQ(Texts(plus.GetUpdatedArticles()), (std::vector<std::string>{"Albania", "Cairo"}));
+}
+
+// A new run, on the day of the last update, shows what the cache holds: the
+// months still newer online with "Download All" while some are, and once
+// every month is downloaded, that the update information is current with
+// the months on hand (no button: there is nothing to fetch).
+TEST_F(PlusWindowTest, ANewRunOnTheDayOfTheUpdateShowsTheMonthsLeftOrThatAllIsCurrent)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    WriteWholeIndexes();
+    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(std::time(nullptr)).GetString());
+    uitest::MessageBoxScript boxes;
+
+    NextRun run = ActivateNextRun();
+    EXPECT_EQ(run.state, CVTPlusMainWin::kMonthsShown);
+    EXPECT_EQ(run.months, (std::vector<std::string>{"March 1997", "April 1997"}));
+    EXPECT_TRUE(run.downloadAllShown);
+    EXPECT_FALSE(run.updateShown);
+    EXPECT_FALSE(run.textShown);
+
+    // This run's window downloads them all, as the user would.
+    FinishDownloads();
+    plus.Activate(TRUE);
+    uitest::ProcessMessages();
+    ASSERT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+    plus.OnDownloadAll();
+    ASSERT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
+
+    const std::string current = "Update information is current.\r\n"
+                                "Chronology: January 1997 to December 1997.\r\n"
+                                "Updated articles: January 1997 to December 1997.";
+    run = ActivateNextRun();
+    EXPECT_EQ(run.state, CVTPlusMainWin::kNothingShown);
+    EXPECT_TRUE(run.textShown);
+    EXPECT_EQ(run.text, current);
+    EXPECT_FALSE(run.updateShown);
+    EXPECT_TRUE(run.months.empty());
+    EXPECT_FALSE(run.downloadAllShown);
+    // The window of this run says the same when it is shown again.
+    plus.Activate(TRUE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), current);
+
+    // An Update that finds nothing newer online says so too.
+    plus.OnUpdate();
+    uitest::RunFor(20000, [this] { return WindowText(plus.GetUpdatesText()) == "Update information is current."
+                                                                               "\r\nChronology: January 1997 to "
+                                                                               "December 1997.\r\nUpdated articles: "
+                                                                               "January 1997 to December 1997."; });
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), current);
+    EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// Damaged indexes in the cache are read as never fetched: on the day of the
+// last update the pane still offers Update, the damaged file has left the
+// cache, and Update fetches it anew.
+TEST_F(PlusWindowTest, ADamagedIndexCountsAsNeverFetchedAndUpdateIsOffered)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    struct Damage {
+        const char* what;
+        const char* file;
+        std::string bytes;
+    };
+    const std::string index = ServiceIndex();
+    const std::string firstLines = index.substr(0, index.find("\r\n", index.find("\r\n") + 2) + 2);
+    const Damage damages[] = {
+        {"an empty updates index", "online.upd", ""},
+        {"an updates index cut short", "online.upd", index.substr(0, index.size() / 2)},
+        {"an updates index that ends early", "online.upd", firstLines + "CHECKSUM: 0\r\n"},
+        {"an updates index whose first line names another file", "online.upd",
+         "http://127.0.0.1/x/jan1997.wum|19970301120000|" + index.substr(index.find("\r\n"))},
+        {"bytes of no index", "online.upd", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+        {"an empty extras index", "flag.upd", ""},
+        {"an extras index without the end of its header", "flag.upd", "rcv|http://127.0.0.1/\r\n"},
+        {"an extras index whose article is no content number", "flag.upd",
+         "rcv|x\r\n\r\n!!|000020\r\n\r\nCHECKSUM\r\n"},
+    };
+    const std::string notCurrent = "Update information is not current.\r\nDo you wish to download?";
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        WriteWholeIndexes();
+        WriteCache(damage.file, damage.bytes);
+        AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(std::time(nullptr)).GetString());
+        uitest::MessageBoxScript boxes;
+        plus.SendMessage(PlusPromptForUpdateMessage());
+        EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kPromptShown);
+        EXPECT_EQ(WindowText(plus.GetUpdatesText()), notCurrent);
+        EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
+        EXPECT_FALSE(std::filesystem::exists(cacheDir + damage.file));
+        EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
+
+        const int notices = frame.flagNotices;
+        plus.OnUpdate();
+        uitest::RunFor(20000, [&] { return plus.GetUpdatesState() == CVTPlusMainWin::kMonthsShown; });
+        if (std::string(damage.file) == "flag.upd")
+            uitest::RunFor(20000, [&] { return frame.flagNotices > notices; });
+        EXPECT_EQ(folder.Read("cache/online.upd"), index);
+        EXPECT_EQ(folder.Read("cache/flag.upd"), FlagIndex(service->BaseAddress()));
+    }
 }
 
 TEST_F(PlusWindowTest, DeletingAllDownloadsSaysHowManyAndBringsBackTheUpdatePrompt)

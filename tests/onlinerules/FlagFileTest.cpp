@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -102,6 +103,45 @@ TEST(FlagFileTest, MalformedStructureIsReported)
         EXPECT_EQ(error->m_cause, CFileException::fileNotFound);
         error->Delete();
     }
+}
+
+// The cache's copy as its readers take it: whole, absent (it cannot be
+// opened, and stays), or damaged (it is removed, so that it counts as never
+// fetched). Only the header and the extras of each article decide: records
+// are read one by one and a bad one is passed over.
+TEST(FlagFileTest, TheCachesCopyIsWholeAbsentOrDamagedAndADamagedOneIsRemoved)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        ExtrasIndexCondition condition;
+    };
+    const Case cases[] = {
+        {"the sample's kind", kFlagFile, ExtrasIndexCondition::Whole},
+        {"no extras and no records", "rcv|x\r\n\r\n\r\n", ExtrasIndexCondition::Whole},
+        {"extras up to the end of the file", "rcv|x\r\n\r\n000123|oa0001", ExtrasIndexCondition::Whole},
+        {"records of too few fields", "rcv|x\r\n\r\n\r\nonly|two\r\n\r\n", ExtrasIndexCondition::Whole},
+        {"empty", "", ExtrasIndexCondition::Damaged},
+        {"a header without its end", "rcv|x\r\ngrf|y", ExtrasIndexCondition::Damaged},
+        {"the end right after the header", "rcv|x\r\n\r\n", ExtrasIndexCondition::Damaged},
+        {"an extras line without a separator", "rcv|x\r\n\r\n000123|oa1\r\nbroken\r\n\r\n",
+         ExtrasIndexCondition::Damaged},
+        {"an article that is no content number", "rcv|x\r\n\r\nnot-a-number|oa1\r\n\r\n",
+         ExtrasIndexCondition::Damaged},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.Write("flag.upd", c.bytes);
+        EXPECT_EQ(ExamineExtrasIndex(path.c_str()), c.condition);
+        EXPECT_EQ(std::filesystem::exists(path), c.condition == ExtrasIndexCondition::Whole);
+    }
+    EXPECT_EQ(ExamineExtrasIndex(folder.File("missing/flag.upd").c_str()), ExtrasIndexCondition::Absent);
+    EXPECT_EQ(ExamineExtrasIndex(""), ExtrasIndexCondition::Absent);
+    // A folder of that name cannot be opened as a file: absent, and kept.
+    std::filesystem::create_directories(folder.File("folder/flag.upd"));
+    EXPECT_EQ(ExamineExtrasIndex(folder.File("folder/flag.upd").c_str()), ExtrasIndexCondition::Absent);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("folder/flag.upd")));
 }
 
 TEST(PipeRecordTest, FieldsAndSubjects)

@@ -114,6 +114,20 @@ TEST(PlusUpdatesPaneTest, EachStepShowsItsControlsAndLeavesTheOthersAlone)
     EXPECT_EQ(pane.GetShown(), (Shown{.text = true}));
     EXPECT_EQ(Strings(pane.GetText()),
               (std::vector<std::string>{"Downloaded from Veltrane Online:", "Updated articles: March 1997."}));
+
+    // Nothing left to fetch: the text says so in place of the months or the
+    // reminder, with no button.
+    pane.ShowMonths(true);
+    pane.ShowCurrent(UpToDateLines({"January 1997", "March 1997"}, {"March 1997"}));
+    EXPECT_EQ(pane.GetState(), PlusUpdatesPane::kNothingShown);
+    EXPECT_EQ(pane.GetShown(), (Shown{.text = true}));
+    EXPECT_EQ(Strings(pane.GetText()),
+              (std::vector<std::string>{"Update information is current.", "Chronology: January 1997 to March 1997.",
+                                        "Updated articles: March 1997."}));
+    pane.ShowPrompt({"Update information is not current.", "Do you wish to download?"});
+    pane.ShowCurrent(UpToDateLines({}, {}));
+    EXPECT_EQ(pane.GetShown(), (Shown{.text = true}));
+    EXPECT_EQ(Strings(pane.GetText()), std::vector<std::string>{"Update information is current."});
 }
 
 TEST(PlusDownloadReportTest, TheReportNamesTheMonthsThatArrivedAndTheFilesThatDidNot)

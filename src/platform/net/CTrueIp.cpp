@@ -22,6 +22,12 @@ std::optional<CAuthorizationInfo>& Authorization()
     return info;
 }
 
+bool LineIsUpForService()
+{
+    const auto& info = Authorization();
+    return LineIsUp(info ? info->GetHost() : CString());
+}
+
 } // namespace
 
 struct CTrueIp::Impl {
@@ -30,6 +36,8 @@ struct CTrueIp::Impl {
     std::vector<std::unique_ptr<UrlTransfer>> running;
     std::vector<std::unique_ptr<UrlTransfer>> ended;
     int timeoutMs = kDefaultTimeoutMs;
+    // Disconnect was chosen and no Connect since.
+    bool offline = false;
 
     ~Impl()
     {
@@ -81,18 +89,26 @@ long CTrueIp::Configure()
 
 long CTrueIp::Connect()
 {
-    return IsConnected() == netcode::kAlwaysConnected ? netcode::kOk : netcode::kNotConnected;
+    if (!LineIsUpForService())
+        return netcode::kNotConnected;
+    m_impl->offline = false;
+    return netcode::kOk;
 }
 
 long CTrueIp::Disconnect()
 {
-    return netcode::kNotSupported;
+    m_impl->offline = true;
+    return netcode::kOk;
 }
 
 long CTrueIp::IsConnected()
 {
-    const auto& info = Authorization();
-    return LineIsUp(info ? info->GetHost() : CString()) ? netcode::kAlwaysConnected : netcode::kNotConnected;
+    return !m_impl->offline && LineIsUpForService() ? netcode::kConnected : netcode::kNotConnected;
+}
+
+bool CTrueIp::DialsItsOwnLine()
+{
+    return false;
 }
 
 long CTrueIp::RequestUrl(CRequestUrl* request)

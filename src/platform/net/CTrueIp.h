@@ -1,9 +1,11 @@
 #pragma once
 // CTrueIp: the internet service of the program. The line is the system's
-// own network: there is no dialler, so the connection is "always connected"
-// while the system has a usable network (or the service's host is on this
-// machine) and "not connected" otherwise, and the program neither makes nor
-// ends it. Requests are real HTTP and HTTPS transfers on the GUI thread's
+// own network: there is no dialler. The program is "connected" while the
+// system has a usable network (or the service's host is on this machine)
+// and the user has not disconnected it; Disconnect takes the program
+// offline without touching the system's network, and Connect brings it back
+// while the line is up. The program's connection ends with the program.
+// Requests are real HTTP and HTTPS transfers on the GUI thread's
 // event loop: each writes its file under a temporary name beside the
 // destination and renames it into place only after a complete 2xx answer;
 // redirects are followed only to the same host; a transfer that stalls for
@@ -34,12 +36,18 @@ public:
     // Starts the desktop's network settings program when there is one
     // (kConfigurationChanged); kNotSupported when there is none.
     long Configure();
-    // kOk while the line is up; kNotConnected otherwise (no dialler).
+    // kOk while the line is up (the program is online again); kNotConnected
+    // otherwise (no dialler).
     long Connect();
-    // The program never ends the system's connection: kNotSupported.
+    // Takes the program offline until the next Connect: kOk.
     long Disconnect();
-    // kAlwaysConnected or kNotConnected.
+    // kConnected or kNotConnected.
     long IsConnected();
+    // Whether a connection is a dialled line of its own, which lives on after
+    // the program and must be ended before the provider is configured anew.
+    // Never, here: the program only goes online and offline over the
+    // system's network.
+    static bool DialsItsOwnLine();
     // kOk when the request started; kBadUrl for an address that is not
     // well-formed http or https; kBadDestination for an empty destination.
     long RequestUrl(CRequestUrl* request);

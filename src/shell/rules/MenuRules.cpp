@@ -1,5 +1,6 @@
 #include "shell/rules/MenuRules.h"
 
+#include "shell/rules/CloudBase.h"
 #include "shell/rules/ShellIds.h"
 
 MenuItemState MenuItemRule(UINT command, const MenuContext& context)
@@ -25,4 +26,14 @@ MenuItemState MenuItemRule(UINT command, const MenuContext& context)
     default:
         return {true, std::nullopt};
     }
+}
+
+void ReadOnlineState(CCloudBase* cloud, MenuContext& context)
+{
+    context.onlineActive = cloud && cloud->IsActive() != FALSE;
+    if (!context.onlineActive)
+        return;
+    context.onlineConnected = cloud->IsConnected() != FALSE;
+    context.cannotConnect = cloud->CannotConnect() != FALSE;
+    context.cannotDisconnect = cloud->CannotDisconnect() != FALSE;
 }

@@ -46,3 +46,9 @@ struct MenuItemState {
 };
 
 MenuItemState MenuItemRule(UINT command, const MenuContext& context);
+
+class CCloudBase;
+
+// Fills the online part of the context from the online service manager
+// (none: online services are off).
+void ReadOnlineState(CCloudBase* cloud, MenuContext& context);

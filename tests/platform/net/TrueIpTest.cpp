@@ -389,9 +389,13 @@ TEST(LineStateTest, TheLoopbackHostCountsAsReachable)
         EXPECT_FALSE(IsLoopbackHost(host)) << host;
     CTrueIp::SetAuthorizationInfo(CAuthorizationInfo("t", "t", "Realm", "127.0.0.1"));
     CTrueIp service;
-    EXPECT_EQ(service.IsConnected(), netcode::kAlwaysConnected);
+    EXPECT_EQ(service.IsConnected(), netcode::kConnected);
+    // Disconnect takes the program offline until it connects again.
+    EXPECT_EQ(service.Disconnect(), netcode::kOk);
+    EXPECT_EQ(service.IsConnected(), netcode::kNotConnected);
     EXPECT_EQ(service.Connect(), netcode::kOk);
-    EXPECT_EQ(service.Disconnect(), netcode::kNotSupported);
+    EXPECT_EQ(service.IsConnected(), netcode::kConnected);
+    EXPECT_FALSE(CTrueIp::DialsItsOwnLine());
 }
 
 } // namespace
