@@ -89,7 +89,6 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
         m_textView.ClearBusy();
         return;
     }
-    m_textView.ResetArticle();
     ArticleLoad load;
     {
         CWaitCursor wait;
@@ -111,29 +110,19 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
     PostCategoryCaption();
 
     const bool tableLink = shown && IsTableLink(*shown);
-    if (kind == ShowKind::Link) {
-        if (tableLink && m_currentTab != QuickFactsTab)
-            ToggleTab(QuickFactsTab);
-        else if (!tableLink && m_currentTab != OutlineTab)
-            ToggleTab(OutlineTab);
-    } else if (kind == ShowKind::SearchHit) {
-        if (tableLink && m_currentTab != QuickFactsTab)
-            ToggleTab(QuickFactsTab);
-        else if (!tableLink && GetParent())
-            GetParent()->PostMessage(VTM_SEARCHTABAGAIN, 0, 0);
-    } else {
-        const int counts[kTabCount] = {m_document->GetSectionCount(), m_document->GetRelatedArticleCount(),
-                                       m_document->GetTableCount(), m_extrasListed};
-        if (m_currentTab > OutlineTab && counts[m_currentTab] == 0) {
-            const int emptied = m_currentTab;
-            ToggleTab(emptied);
-            m_tabButtons[static_cast<std::size_t>(emptied)].EnableWindow(FALSE);
-        }
-    }
+    const std::array<int, kTabCount> entries = {m_document->GetSectionCount(), m_document->GetRelatedArticleCount(),
+                                                m_document->GetTableCount(), m_extrasListed};
+    const ArticleTabChange tabs = TabChangeOnShow(kind, tableLink, m_currentTab, entries);
+    if (tabs.toggle != NoTab)
+        ToggleTab(tabs.toggle);
+    if (tabs.greyToggled)
+        m_tabButtons[static_cast<std::size_t>(tabs.toggle)].EnableWindow(FALSE);
+    if (tabs.searchTabAgain && GetParent())
+        GetParent()->PostMessage(VTM_SEARCHTABAGAIN, 0, 0);
 
     if (FirstHitNamesTable(*m_document)) {
         const CHit* first = m_document->GetHitList()->GetAt(0);
-        OnShowTable(kind == ShowKind::History ? 1 : 0, static_cast<LPARAM>(first->GetPart() - kFirstTablePart));
+        ShowTableOf(static_cast<int>(first->GetPart() - kFirstTablePart), kind != ShowKind::History);
         return;
     }
     if (copy)
@@ -241,11 +230,17 @@ LRESULT CArticleMainWin::OnSectionShown(WPARAM, LPARAM lParam)
 
 LRESULT CArticleMainWin::OnShowTable(WPARAM wParam, LPARAM lParam)
 {
-    const int table = static_cast<SHORT>(static_cast<WORD>(lParam));
+    // wParam 0 puts the table on Go Back; the low word of lParam numbers it.
+    ShowTableOf(static_cast<SHORT>(static_cast<WORD>(lParam)), wParam == 0);
+    return 0;
+}
+
+void CArticleMainWin::ShowTableOf(int table, bool pushGoBack)
+{
     if (!m_document || table < 0 || table >= m_document->GetTableCount())
-        return 0;
+        return;
     m_document->GetTableEntry(table);
-    if (wParam == 0 && m_document->GetReference()) {
+    if (pushGoBack && m_document->GetReference()) {
         std::unique_ptr<CReference> copy = m_document->GetReference()->Clone();
         auto hits = std::make_unique<CHitList>();
         hits->Add(CHit(kFirstTablePart + static_cast<UINT>(table), 0, 0));
@@ -257,7 +252,6 @@ LRESULT CArticleMainWin::OnShowTable(WPARAM wParam, LPARAM lParam)
     }
     CFrameMessages frame(GetParent());
     CNavigationService(frame).ShowTable(m_document);
-    return 0;
 }
 
 LRESULT CArticleMainWin::ShowMainWindow(WPARAM, LPARAM)

@@ -12,6 +12,7 @@
 // handed the same document and keeps it alive for as long as it shows it.
 
 #include "article/rules/ArticleLoader.h"
+#include "article/rules/ArticleTabRules.h"
 #include "article/ArticleOutlineTab.h"
 #include "article/OnlineExtrasTab.h"
 #include "article/ArticleTabs.h"
@@ -35,8 +36,8 @@ class CArticleMainWin : public CVTMainWin, public ArticleTextOwner, public CArti
     DECLARE_DYNAMIC(CArticleMainWin)
 public:
     // Tabs, in the order of their commands 20001 to 20004.
-    enum Tab { NoTab = -1, OutlineTab = 0, RelatedTab = 1, QuickFactsTab = 2, OnlineExtrasTab = 3 };
-    static constexpr int kTabCount = 4;
+    using enum ArticleTabId;
+    static constexpr int kTabCount = kArticleTabCount;
     static constexpr UINT kShowTable = VTM_SHOWTABLE;
     // Commands of the tab and action buttons.
     static constexpr UINT kFirstTabCommand = 20001; // one per tab, in tab order
@@ -93,7 +94,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
 
 private:
-    enum class ShowKind { Link, SearchHit, History };
+    using ShowKind = ArticleShowKind;
 
     LRESULT OnShowArticle(WPARAM wParam, LPARAM lParam);
     LRESULT OnShowSearchHit(WPARAM wParam, LPARAM lParam);
@@ -114,6 +115,9 @@ private:
     LRESULT OnClearAllMarks(WPARAM wParam, LPARAM lParam);
 
     void ShowArticle(std::unique_ptr<CReference> reference, ShowKind kind);
+    // Table `table` of the article on show in the table window, on Go Back
+    // when `pushGoBack`; nothing for a table the article lacks.
+    void ShowTableOf(int table, bool pushGoBack);
     // A new article changes the title band above the text view and nothing
     // else of the window's own drawing (the tiled left area, the tab
     // connector and the page colour stay; the tabs, buttons and text view
