@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/PathResolver.h"
+#include "platform/core/QtPath.h"
 #include "platform/core/QtText.h"
 #include "platform/net/NetCodes.h"
 
@@ -93,7 +94,7 @@ long UrlTransfer::Start(QNetworkAccessManager& manager, const CAuthorizationInfo
     if (!destination)
         return netcode::kBadDestination;
 
-    m_file = std::make_unique<QSaveFile>(QString::fromStdString(destination.native));
+    m_file = std::make_unique<QSaveFile>(ToQPath(destination.native));
     // Unbuffered, so that each write reaches the disk and reports its own
     // failure: a buffered write that fails only when flushed at the commit
     // would leave an empty or cut file under the real name.
