@@ -9,6 +9,7 @@
 #include "platform/core/PathText.h"
 #include "platform/core/Profile.h"
 
+#include "support/EnvironmentScope.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -100,20 +101,14 @@ TEST_F(SystemNamesTest, ListingsAndTheEnvironmentGiveTheSystemsNames)
     }
     EXPECT_EQ(found, static_cast<int>(std::size(kNames)));
 
-    const char* home = std::getenv("HOME");
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedHome = home ? home : "", savedConfig = config ? config : "";
+    const EnvironmentScope noConfig("XDG_CONFIG_HOME", nullptr);
     for (const FolderName& n : kNames) {
         const std::string folder = dir.File(n.name);
-        ::setenv("VT_NAMES_TEST", folder.c_str(), 1);
-        EXPECT_EQ(GetEnvironmentString("VT_NAMES_TEST"), folder.c_str()) << n.name;
-        ::setenv("HOME", folder.c_str(), 1);
-        ::unsetenv("XDG_CONFIG_HOME");
+        const EnvironmentScope temp("TEMP", folder.c_str());
+        EXPECT_EQ(GetEnvironmentString("TEMP"), folder.c_str()) << n.name;
+        const EnvironmentScope home("HOME", folder.c_str());
         EXPECT_EQ(GetUserConfigFolder(), (folder + "/.config/").c_str()) << n.name;
     }
-    ::unsetenv("VT_NAMES_TEST");
-    home ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
-    config ? ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(SystemNamesTest, AProfileValueNamingAFolderOpensItAfterItIsReadBack)
