@@ -164,6 +164,8 @@ std::vector<MountEntry> ReadMounts(const VolumeSources& sources)
     std::vector<MountEntry> mounts = mounttable::Read(sources.mountTable);
     if (mounts.empty())
         mounts = mounttable::Read(sources.fallbackMountTable);
+    // A mount point that is not UTF-8 would be taken for code-page text
+    // (PathText.h) when named again: such volumes are not listed.
     std::erase_if(mounts, [](const MountEntry& m) {
         return IsOneOf(kPseudoFileSystems, m.fsType) || !codepage::IsUtf8(m.mountPoint);
     });
