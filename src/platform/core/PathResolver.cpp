@@ -93,17 +93,22 @@ std::string FindIgnoringCase(const std::string& dir, std::string_view wanted)
     return best;
 }
 
+bool ExistsIn(const std::string& dir, std::string_view name)
+{
+    std::string path = dir;
+    Append(path, name);
+    return Exists(path);
+}
+
 // The entry of dir that a component names: its own bytes, else the same
 // name in UTF-8 when it was code-page text, else a match without regard to
 // case; empty when there is none.
 std::string FindComponent(const std::string& dir, std::string_view part)
 {
-    for (const std::string& name : {std::string(part), SystemPathOf(part)}) {
-        std::string exact = dir;
-        Append(exact, name);
-        if (Exists(exact))
-            return name;
-    }
+    if (ExistsIn(dir, part))
+        return std::string(part);
+    if (std::string converted = SystemPathOf(part); converted != part && ExistsIn(dir, converted))
+        return converted;
     return FindIgnoringCase(dir, part);
 }
 
