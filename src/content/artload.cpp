@@ -4,6 +4,7 @@
 #include "content/ContentServices.h"
 #include "content/DiscPresence.h"
 #include "platform/core/CFile.h"
+#include "platform/core/PathText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -213,7 +214,7 @@ std::unique_ptr<ArticleRecord> art_load_article(const CString& path, DWORD first
         if (IsOnMissingDisc(path))
             return nullptr;
         CString text;
-        text.Format("Unable to access article file: %s", path.GetString());
+        text.Format("Unable to access article file: %s", PathForDisplay(path.view()).GetString());
         Fail(text);
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "content/ByteView.h"
 #include "content/ContentServices.h"
 #include "content/DiscPresence.h"
+#include "platform/core/PathText.h"
 
 #include <new>
 #include <string_view>
@@ -61,7 +62,8 @@ CRomFile* SharedDataFileForReading()
             return nullptr;
     }
     CString text;
-    text.Format("CGrfDocument::CGrfDocument() Can't open %s\nError: %d", path.GetString(), error.m_cause);
+    text.Format("CGrfDocument::CGrfDocument() Can't open %s\nError: %d", PathForDisplay(path.view()).GetString(),
+                error.m_cause);
     ReportMessage(text);
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "onlinerules/PlusLayout.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/PathText.h"
 #include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
@@ -240,7 +241,8 @@ BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
         const std::optional<CalendarMonth> month = MonthOfChronologyFile(CacheNameOf(path));
         if (!month) {
             CString text;
-            text.Format("Veltrane Chronology file error: unable to determine month from %s", path.GetString());
+            text.Format("Veltrane Chronology file error: unable to determine month from %s",
+                        PathForDisplay(path.view()).GetString());
             AfxMessageBox(text);
             return FALSE;
         }

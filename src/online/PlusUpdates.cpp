@@ -17,6 +17,7 @@
 #include "onlinerules/UpdateStamp.h"
 #include "onlinerules/cupdfile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/PathText.h"
 #include "platform/core/Profile.h"
 #include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/MessageBox.h"
@@ -222,7 +223,7 @@ BOOL CVTPlusMainWin::LoadMiniArticleFile(const CString& path)
         listing = ReadUpdatedArticleFile(path.GetString());
     } catch (const std::bad_alloc&) {
         CString text;
-        text.Format("Insufficient memory to load Mini-Article file '%s'\n", path.GetString());
+        text.Format("Insufficient memory to load Mini-Article file '%s'\n", PathForDisplay(path.view()).GetString());
         AfxMessageBox(text);
         return FALSE;
     }

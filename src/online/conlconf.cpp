@@ -1,7 +1,9 @@
 #include "online/conlconf.h"
 
 #include "online/ccloud.h"
+#include "platform/core/PathText.h"
 #include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/MessageBox.h"
@@ -65,11 +67,17 @@ const CMessageMap* COnlineConfigDlg::GetMessageMap() const
 BOOL COnlineConfigDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetDlgItemText(kFolderEdit, m_downloadDir.Left(kMaxFolderLength));
+    if (CEdit* edit = FolderEdit())
+        edit->SetPathText(m_downloadDir.Left(kMaxFolderLength));
     CCloud* cloud = CCloud::Instance();
     if (CWnd* button = GetDlgItem(kConfigureButton))
         button->EnableWindow(cloud && cloud->IsActive());
     return TRUE;
+}
+
+CEdit* COnlineConfigDlg::FolderEdit()
+{
+    return dynamic_cast<CEdit*>(GetDlgItem(kFolderEdit));
 }
 
 void COnlineConfigDlg::OnConfigureIsp()
@@ -88,8 +96,8 @@ void COnlineConfigDlg::OnConfigureIsp()
 
 void COnlineConfigDlg::OnOK()
 {
-    CString text;
-    GetDlgItemText(kFolderEdit, text);
+    CEdit* edit = FolderEdit();
+    CString text = edit ? edit->GetPathText() : CString();
     text.Trim();
     text = text.Left(kMaxFolderLength);
     // An empty text would make the cache the root of the file system: it is
@@ -102,7 +110,7 @@ void COnlineConfigDlg::OnOK()
     if (!CCloud::IsDirectory(WithoutTrailingSeparator(text))) {
         CString question;
         question.Format("The \"%s\" directory does not exist or is not a directory.  Do you want to enter another one?",
-                        WithoutTrailingSeparator(text).GetString());
+                        PathForDisplay(WithoutTrailingSeparator(text).view()).GetString());
         if (AfxMessageBox(question, MB_YESNO) == IDYES)
             return;
     }

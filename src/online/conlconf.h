@@ -8,6 +8,8 @@
 
 #include "platform/ui/CDialog.h"
 
+class CEdit;
+
 class COnlineConfigDlg : public CDialog {
 public:
     static constexpr UINT kTemplateId = 175;
@@ -25,6 +27,8 @@ protected:
     const CMessageMap* GetMessageMap() const override;
 
 private:
+    // The folder's edit: it shows and takes the path in the system's letters.
+    CEdit* FolderEdit();
     void OnConfigureIsp();
 
     CString m_downloadDir;

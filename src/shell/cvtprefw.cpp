@@ -242,9 +242,9 @@ BOOL CPreferencesDlg::CreateControls()
         !m_pageCount->Create(kField, kPageRect, this, kPageField))
         return FALSE;
     if (!m_values.stickyFolder.IsEmpty())
-        m_stickyFolder->SetWindowText(m_values.stickyFolder);
+        m_stickyFolder->SetPathText(m_values.stickyFolder);
     if (!m_values.tempFolder.IsEmpty())
-        m_tempFolder->SetWindowText(m_values.tempFolder);
+        m_tempFolder->SetPathText(m_values.tempFolder);
     if (m_values.pageCount != 0) {
         CString pages;
         pages.Format("%d", m_values.pageCount);
@@ -299,10 +299,15 @@ PreferenceControls CPreferencesDlg::ReadControls() const
         field->GetWindowText(text);
         return text;
     };
+    const auto editedFolder = [](const CEdit* field) -> std::optional<CString> {
+        if (!field || !field->m_hWnd || !field->GetModify())
+            return std::nullopt;
+        return field->GetPathText();
+    };
     controls.drive1 = chosen(m_drive1.get());
     controls.drive2 = chosen(m_drive2.get());
-    controls.stickyFolder = edited(m_stickyFolder.get());
-    controls.tempFolder = edited(m_tempFolder.get());
+    controls.stickyFolder = editedFolder(m_stickyFolder.get());
+    controls.tempFolder = editedFolder(m_tempFolder.get());
     controls.pageCount = edited(m_pageCount.get());
     for (int which = 0; which < kPreferenceSwitchCount; ++which)
         controls.switches[static_cast<std::size_t>(which)] = Switch(which) ? Switch(which)->GetChecked() : FALSE;

@@ -11,6 +11,7 @@
 #include "online/conlconf.h"
 #include "online/cvtpbtn.h"
 #include "platform/ui/ButtonDefs.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CWnd.h"
 #include "platform/net/CTrueIp.h"
 #include "platform/ui/WinStyles.h"
@@ -209,6 +210,56 @@ TEST_F(OnlineTest, TheCacheFolderMovesOnlyWithItsFiles)
     EXPECT_EQ(storedDownloadDir, before);
     ASSERT_FALSE(boxes.Calls().empty());
     EXPECT_EQ(boxes.Calls().back().text.Find("Unable to create the new cache directory"), 0);
+}
+
+TEST_F(OnlineTest, TheCacheFolderFieldShowsAndTakesFoldersOfAnyScript)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    // "José Müller" and "李 中文" as the system names them, and as the
+    // field reads in the code page.
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"Jos\xC3\xA9 M\xC3\xBCller", "Jos\xE9 M\xFCller"},
+        {"\xE6\x9D\x8E \xE4\xB8\xAD\xE6\x96\x87", "? ??"},
+    };
+    for (const auto& c : cases) {
+        const std::string inUse = folder.File(c.name + "/cache/");
+        const std::string moved = folder.File(c.name + "/moved/");
+        std::filesystem::create_directories(inUse);
+        std::filesystem::create_directories(moved);
+        Touch(inUse + "jan1997.wum", "new month");
+        storedDownloadDir = inUse.c_str();
+
+        // The field shows the folder in use in its own letters; OK keeps it.
+        CString shown;
+        uitest::SetModalDialogHandler([&](CDialog& dialog) {
+            dialog.GetDlgItem(COnlineConfigDlg::kFolderEdit)->GetWindowText(shown);
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        {
+            uitest::MessageBoxScript boxes;
+            cloud->RunConfigDialog();
+            EXPECT_TRUE(boxes.Calls().empty()) << c.name;
+        }
+        EXPECT_EQ(std::string(shown.GetString()), folder.File(c.shown + "/cache/")) << c.name;
+        EXPECT_EQ(storedDownloadDir, CString(inUse.c_str())) << c.name;
+
+        // A folder entered in the system's letters takes the cache's files.
+        uitest::SetModalDialogHandler([&](CDialog& dialog) {
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(COnlineConfigDlg::kFolderEdit))->SetPathText(moved.c_str());
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        {
+            uitest::MessageBoxScript boxes;
+            cloud->RunConfigDialog();
+        }
+        EXPECT_EQ(storedDownloadDir, CString(moved.c_str())) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(moved + "jan1997.wum")) << c.name;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Dir()))
+        EXPECT_EQ(entry.path().filename().string().find('?'), std::string::npos) << entry.path();
 }
 
 TEST_F(OnlineTest, DeletionRemovesEveryDownloadOrThisRunsFilesAndSaysHowMany)

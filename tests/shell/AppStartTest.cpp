@@ -8,6 +8,7 @@
 #include "shell/vtapp.h"
 
 #include "ShellTestSupport.h"
+#include "support/EnvironmentScope.h"
 #include "support/ProgramName.h"
 #include "support/SampleDiscs.h"
 
@@ -94,6 +95,42 @@ TEST_F(AppStartTest, StartsOnTheSampleShowsTheFrameAndEndsCleanly)
         EXPECT_FALSE(Profile(kScreenSection, key).empty()) << key;
     EXPECT_TRUE(std::filesystem::exists(folder.File("sticky.nte")));
     EXPECT_EQ(app.GetLinkManager(), nullptr);
+}
+
+TEST_F(AppStartTest, AHomeFolderInAnyScriptTakesTheUserFiles)
+{
+    // "Ёлка дом" and "李 中文", as the system gives them.
+    const std::string cyrillic = "\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0 \xD0\xB4\xD0\xBE\xD0\xBC";
+    const std::string chinese = "\xE6\x9D\x8E \xE4\xB8\xAD\xE6\x96\x87";
+    // The program's own folder takes no files (it is not there), so the
+    // profile and the user's files live in the home's configuration folder;
+    // the discs are reached through a folder of another script.
+    const EnvironmentScope home("HOME", folder.File(cyrillic).c_str());
+    const EnvironmentScope config("XDG_CONFIG_HOME", nullptr);
+    const std::string userFiles = cyrillic + "/.config/" + ProgramName() + "/";
+    std::filesystem::create_directories(folder.File(chinese));
+    std::filesystem::create_directory_symlink(SampleDir() + "/discs", folder.File(chinese + "/discs"));
+    folder.Write(userFiles + ProfileName(), "[Files]\nDataDir=" + folder.File(chinese + "/discs/VTDS400/info_dat/") +
+                                                "\nCD2=" + folder.File(chinese + "/discs/VTD2400/info_dat") + "\n");
+    app.SetProgramPath(folder.File(chinese + "/gone/" + ProgramName()).c_str());
+
+    // A disc prompt is cancelled, and so is the Preferences dialog after it.
+    uitest::SetModalDialogHandler([](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    const BOOL started = app.InitInstance();
+    uitest::SetModalDialogHandler(nullptr);
+    ASSERT_TRUE(started) << (messages.texts.empty() ? "" : messages.texts.front());
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(app.GetUserFileDir(), CString(folder.File(userFiles)));
+    CBaseWindow* frame = app.GetBaseWindow();
+    ASSERT_NE(frame, nullptr);
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+
+    EXPECT_TRUE(std::filesystem::exists(folder.File(userFiles + "sticky.nte")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File(chinese + "/gone")));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Dir()))
+        EXPECT_EQ(entry.path().filename().string().find('?'), std::string::npos) << "a mangled name: " << entry.path();
 }
 
 TEST_F(AppStartTest, NoDiscEndsStartupWithItsMessage)

@@ -109,6 +109,29 @@ TEST_F(ShellDialogsTest, PreferencesShowTheStoredValues)
     EXPECT_EQ(profile.Get(kPreferencesSection, "UAML"), "n"); // Cancel writes nothing
 }
 
+TEST_F(ShellDialogsTest, PreferencesShowAndTakeFoldersOfAnyScript)
+{
+    MakeFrame();
+    // "José Müller/notes" and "李 中文" as the system names them.
+    const std::string notes = "/home/Jos\xC3\xA9 M\xC3\xBCller/notes";
+    const std::string moved = "/home/\xE6\x9D\x8E \xE4\xB8\xAD\xE6\x96\x87/notes";
+    profile.Set(kPreferencesSection, "SNL", notes.c_str());
+    CPreferencesDlg dialog(frame, &volumes);
+    uitest::SetModalDialogHandler([&](CDialog& shown) {
+        auto* field = dynamic_cast<CEdit*>(shown.GetDlgItem(CPreferencesDlg::kStickyField));
+        ASSERT_NE(field, nullptr);
+        CString text;
+        field->GetWindowText(text);
+        EXPECT_EQ(text, "/home/Jos\xE9 M\xFCller/notes") << "shown in its own letters";
+        EXPECT_EQ(field->GetPathText(), CString(notes));
+        field->SetPathText(moved.c_str());
+        field->SetModify(TRUE); // as after the user's typing
+        ClickChild(shown, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(profile.Get(kPreferencesSection, "SNL"), moved);
+}
+
 TEST_F(ShellDialogsTest, PreferencesOkWritesAndTellsTheFrame)
 {
     MakeFrame();

@@ -80,7 +80,7 @@ BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD)
         m_folder += '/';
 
     while (const dirent* entry = ::readdir(dir.get())) {
-        const CString name(codepage::FromUtf8(entry->d_name));
+        const CString name(entry->d_name);
         if (!MatchesPattern(name, mask))
             continue;
         struct stat info {};

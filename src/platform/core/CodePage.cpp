@@ -109,6 +109,26 @@ std::string FromUtf8(std::string_view utf8, char replacement)
     return out;
 }
 
+bool DecodeUtf8(std::string_view utf8, std::u32string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t length = DecodeUtf8(utf8, i, cp);
+        if (length == 0)
+            return false;
+        out.push_back(cp);
+        i += length;
+    }
+    return true;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    std::u32string ignored;
+    return DecodeUtf8(text, ignored);
+}
+
 unsigned char ToUpper(unsigned char byte)
 {
     if (byte >= 'a' && byte <= 'z')

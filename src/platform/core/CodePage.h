@@ -18,6 +18,9 @@ int FromUnicode(char32_t codePoint);
 std::string ToUtf8(std::string_view cp1252);
 // Code points the code page lacks become `replacement`; malformed UTF-8 bytes too.
 std::string FromUtf8(std::string_view utf8, char replacement = '?');
+// The code points of UTF-8 text; false (and `out` unspecified) when it is malformed.
+bool DecodeUtf8(std::string_view utf8, std::u32string& out);
+bool IsUtf8(std::string_view text);
 
 unsigned char ToUpper(unsigned char byte);
 unsigned char ToLower(unsigned char byte);

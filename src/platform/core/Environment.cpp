@@ -1,6 +1,5 @@
 #include "platform/core/Environment.h"
 
-#include "platform/core/CodePage.h"
 #include "platform/core/PathResolver.h"
 
 #include <algorithm>
@@ -22,9 +21,9 @@ std::string NativePath(LPCSTR path)
     return resolved ? resolved.native : std::string();
 }
 
-CString WithSlash(const std::string& utf8)
+CString WithSlash(const std::string& folder)
 {
-    CString text(codepage::FromUtf8(utf8));
+    CString text(folder);
     if (!text.IsEmpty() && text.GetAt(text.GetLength() - 1) != '/')
         text += '/';
     return text;
@@ -49,7 +48,7 @@ CString GetEnvironmentString(LPCSTR name)
     if (!name || !*name)
         return {};
     const char* value = std::getenv(name);
-    return value ? CString(codepage::FromUtf8(value)) : CString();
+    return value ? CString(value) : CString();
 }
 
 DWORD GetModuleFileName(void* module, LPSTR buffer, DWORD size)
@@ -61,9 +60,8 @@ DWORD GetModuleFileName(void* module, LPSTR buffer, DWORD size)
     if (length <= 0 || static_cast<size_t>(length) >= path.size())
         return 0;
     path.resize(static_cast<size_t>(length));
-    const std::string text = codepage::FromUtf8(path);
-    const DWORD copied = static_cast<DWORD>(std::min<size_t>(text.size(), size - 1));
-    std::memcpy(buffer, text.data(), copied);
+    const DWORD copied = static_cast<DWORD>(std::min<size_t>(path.size(), size - 1));
+    std::memcpy(buffer, path.data(), copied);
     buffer[copied] = '\0';
     return copied;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's surroundings: environment variables, the program file and
 // the user's configuration folder, and whether a folder takes new files.
-// Paths come back in the code page, with '/' separators.
+// Values and paths come back as the system holds them (paths in the file
+// system's bytes, PathText.h), with '/' separators.
 
 #include "platform/core/CString.h"
 

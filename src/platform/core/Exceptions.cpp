@@ -1,5 +1,7 @@
 #include "platform/core/Exceptions.h"
 
+#include "platform/core/PathText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -21,11 +23,12 @@ ExceptionReporter& Reporter()
     return reporter;
 }
 
-// Puts the file name into a message, or "An unnamed file" when there is none.
+// Puts the file name, shown in the code page, into a message, or "An
+// unnamed file" when there is none.
 CString WithFileName(const char* format, const CString& fileName)
 {
     CString text;
-    text.Format(format, fileName.IsEmpty() ? "An unnamed file" : fileName.GetString());
+    text.Format(format, fileName.IsEmpty() ? "An unnamed file" : PathForDisplay(fileName.view()).GetString());
     return text;
 }
 

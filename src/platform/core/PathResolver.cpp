@@ -1,6 +1,7 @@
 #include "platform/core/PathResolver.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/PathText.h"
 
 #include <filesystem>
 #include <mutex>
@@ -42,15 +43,6 @@ std::vector<std::string_view> Components(std::string_view path)
     return parts;
 }
 
-// A name read from the file system, in the code page. UTF-8 names are
-// converted; a name that does not survive the round trip (not UTF-8, as on a
-// disc mounted without character-set conversion) is taken byte for byte.
-std::string DiskNameToCodePage(const std::string& name)
-{
-    std::string converted = codepage::FromUtf8(name);
-    return codepage::ToUtf8(converted) == name ? converted : name;
-}
-
 bool Exists(const std::string& native)
 {
     std::error_code ec;
@@ -64,20 +56,60 @@ void Append(std::string& path, std::string_view name)
     path += name;
 }
 
+// A name with the code page's letters in lower case, as code points: UTF-8
+// names decoded, other names (code-page text, or a disc mounted without
+// character-set conversion) taken byte for byte in the code page. Letters
+// the code page lacks stay as they are, so names in other scripts match
+// only when their own letters are equal.
+std::u32string FoldedName(std::string_view name)
+{
+    std::u32string text;
+    if (!codepage::DecodeUtf8(name, text)) {
+        text.clear();
+        for (unsigned char byte : name)
+            text.push_back(codepage::ToUnicode(byte));
+    }
+    for (char32_t& cp : text) {
+        const int byte = codepage::FromUnicode(cp);
+        if (byte >= 0)
+            cp = codepage::ToUnicode(codepage::ToLower(static_cast<unsigned char>(byte)));
+    }
+    return text;
+}
+
 // The entry of directory dir whose name equals wanted without regard to
 // case, or an empty string when there is none. Among several candidates the
 // smallest by bytes wins.
 std::string FindIgnoringCase(const std::string& dir, std::string_view wanted)
 {
-    const CString wantedText(wanted);
+    const std::u32string wantedName = FoldedName(wanted);
     std::string best;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        if (wantedText.CompareNoCase(DiskNameToCodePage(name).c_str()) == 0 && (best.empty() || name < best))
+        if (FoldedName(name) == wantedName && (best.empty() || name < best))
             best = std::move(name);
     }
     return best;
+}
+
+bool ExistsIn(const std::string& dir, std::string_view name)
+{
+    std::string path = dir;
+    Append(path, name);
+    return Exists(path);
+}
+
+// The entry of dir that a component names: its own bytes, else the same
+// name in UTF-8 when it was code-page text, else a match without regard to
+// case; empty when there is none.
+std::string FindComponent(const std::string& dir, std::string_view part)
+{
+    if (ExistsIn(dir, part))
+        return std::string(part);
+    if (std::string converted = SystemPathOf(part); converted != part && ExistsIn(dir, converted))
+        return converted;
+    return FindIgnoringCase(dir, part);
 }
 
 // Kept answers, by the path as asked for. Bounded: when full it starts again.
@@ -140,41 +172,25 @@ ResolvedPath Resolve(const char* path, bool& found)
         if (ec)
             return {};
     }
-    std::string display = DiskNameToCodePage(result.native);
     const std::vector<std::string_view> parts = Components(text);
 
     // Most paths name an existing file exactly as written.
     std::string direct = result.native;
     for (std::string_view part : parts)
-        Append(direct, codepage::ToUtf8(part));
+        Append(direct, part);
     if (Exists(direct)) {
         found = true;
         result.native = std::move(direct);
-        for (std::string_view part : parts)
-            Append(display, part);
     } else {
         bool missing = false;
         for (std::string_view part : parts) {
-            std::string name = codepage::ToUtf8(part);
-            std::string shown(part);
-            if (!missing) {
-                std::string exact = result.native;
-                Append(exact, name);
-                if (!Exists(exact)) {
-                    std::string match = FindIgnoringCase(result.native, part);
-                    missing = match.empty();
-                    if (!missing) {
-                        shown = DiskNameToCodePage(match);
-                        name = std::move(match);
-                    }
-                }
-            }
-            Append(result.native, name);
-            Append(display, shown);
+            std::string name = missing ? std::string() : FindComponent(result.native, part);
+            missing = name.empty();
+            Append(result.native, missing ? SystemPathOf(part) : name);
         }
         found = !missing;
     }
-    result.path = CString(std::move(display));
+    result.path = CString(result.native);
     result.valid = true;
     return result;
 }

@@ -5,11 +5,15 @@
 // upper- or lower-case names) are case-sensitive:
 // - `\` and `/` both separate components; repeated separators and "."
 //   components count as one separator;
+// - paths are the file system's bytes (PathText.h); a component that is not
+//   UTF-8 is code-page text and is looked for under its UTF-8 name as well;
 // - each component that does not exist under its exact name is matched
-//   without regard to case (Windows-1252 letters); when several names differ
-//   only in case the smallest by bytes is taken, so the choice is stable;
+//   without regard to case (the code page's letters; letters of other
+//   scripts as they are); when several names differ only in case the
+//   smallest by bytes is taken, so the choice is stable;
 // - the first component that matches nothing, and everything after it, are
-//   kept as given, so a file about to be created keeps the name asked for;
+//   kept as given (code-page text in UTF-8), so a file about to be created
+//   keeps the name asked for;
 // - relative paths resolve against the current directory;
 // - drive-letter forms ("C:", "C:\x", "c:x") and empty paths are refused.
 
@@ -20,9 +24,10 @@
 struct ResolvedPath {
     // False when the path was refused; the paths are empty then.
     bool valid = false;
-    // The absolute path in the code page, for messages and GetFilePath.
+    // The absolute path in the file system's bytes, as the program's own
+    // strings hold it (GetFilePath, joins with further names).
     CString path;
-    // The same path in the file system's encoding (UTF-8), for the system calls.
+    // The same bytes for the system calls.
     std::string native;
 
     explicit operator bool() const { return valid; }

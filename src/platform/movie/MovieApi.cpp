@@ -1,6 +1,7 @@
 #include "platform/movie/MovieApi.h"
 
 #include "platform/core/PathResolver.h"
+#include "platform/core/QtPath.h"
 #include "platform/movie/MovieRecords.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Messages.h"
@@ -128,7 +129,7 @@ long VT_OpenMovieFile(const char* path, short* fileReference, int)
     const ResolvedPath resolved = ResolvePath(path ? path : "");
     if (!resolved || !fileReference)
         return Fail(kMovieFileNotFound);
-    const QString native = QString::fromStdString(resolved.native);
+    const QString native = ToQPath(resolved.native);
     if (!QFileInfo(native).isFile())
         return Fail(kMovieFileNotFound);
     short reference = service.nextFileReference;

@@ -4,7 +4,7 @@
 
 #include "platform/system/SystemHooks.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/QtPath.h"
 #include "platform/core/QtText.h"
 #include "platform/system/ProgramSearch.h"
 #include "platform/system/WindowRaise.h"
@@ -33,9 +33,9 @@ ProcessId StartDetached(const CString& program, const std::vector<CString>& argu
         return 0;
     QStringList list;
     for (const CString& argument : arguments)
-        list.append(ToQString(argument));
+        list.append(ToQPath(argument));
     qint64 pid = 0;
-    if (!QProcess::startDetached(ToQString(program), list, QDir::homePath(), &pid))
+    if (!QProcess::startDetached(ToQPath(program), list, QDir::homePath(), &pid))
         return 0;
     return pid;
 }
@@ -45,10 +45,10 @@ bool EjectMedium(const CString& device, const CString& root)
     const std::string searchPath = programsearch::CurrentSearchPath();
     const std::string eject = programsearch::Find("eject", searchPath);
     if (!eject.empty())
-        return StartDetached(CString(codepage::FromUtf8(eject)), {device}) != 0;
+        return StartDetached(CString(eject), {device}) != 0;
     const std::string gio = programsearch::Find("gio", searchPath);
     if (!gio.empty() && !root.IsEmpty())
-        return StartDetached(CString(codepage::FromUtf8(gio)), {"mount", "--eject", root}) != 0;
+        return StartDetached(CString(gio), {"mount", "--eject", root}) != 0;
     return false;
 }
 

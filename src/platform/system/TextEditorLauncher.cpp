@@ -1,6 +1,6 @@
 #include "platform/system/TextEditorLauncher.h"
 
-#include "platform/core/CodePage.h"
+#include "platform/core/PathText.h"
 #include "platform/system/ProgramSearch.h"
 #include "platform/system/SystemHooks.h"
 
@@ -18,17 +18,17 @@ const std::vector<std::string>& TextEditorLauncher::UsualEditors()
 CString TextEditorLauncher::FindEditor(const CString& named) const
 {
     if (!named.IsEmpty()) {
-        const std::string name = codepage::ToUtf8(named.view());
+        const std::string name = SystemPathOf(named.view());
         const std::string path =
             name.front() == '/' ? (programsearch::IsExecutableFile(name) ? name : std::string())
                                 : programsearch::Find(name, m_searchPath);
         if (!path.empty())
-            return CString(codepage::FromUtf8(path));
+            return CString(path);
     }
     for (const std::string& editor : UsualEditors()) {
         const std::string path = programsearch::Find(editor, m_searchPath);
         if (!path.empty())
-            return CString(codepage::FromUtf8(path));
+            return CString(path);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "platform/system/VolumeTable.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/PathText.h"
 #include "platform/system/DiskLabels.h"
 #include "platform/system/Iso9660.h"
 #include "platform/system/MountTable.h"
@@ -64,7 +65,7 @@ DWORD HashNumbers(std::initializer_list<std::uint64_t> numbers)
 
 std::string ToOsPath(const CString& text)
 {
-    std::string path = codepage::ToUtf8(text.view());
+    std::string path = SystemPathOf(text.view());
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
 }
@@ -101,16 +102,9 @@ std::string CanonicalOrSelf(const std::string& path)
     return error ? path : canonical.string();
 }
 
-// Paths with characters outside the discs' code page cannot be named by the
-// system's 8-bit strings; such volumes are not listed.
-bool FitsCodePage(const std::string& utf8)
-{
-    return codepage::ToUtf8(codepage::FromUtf8(utf8, '\x01')) == utf8;
-}
-
 CString RootText(const std::string& directory)
 {
-    CString root(codepage::FromUtf8(directory));
+    CString root(directory);
     if (root.IsEmpty() || root[root.GetLength() - 1] != '/')
         root += '/';
     return root;
@@ -170,8 +164,10 @@ std::vector<MountEntry> ReadMounts(const VolumeSources& sources)
     std::vector<MountEntry> mounts = mounttable::Read(sources.mountTable);
     if (mounts.empty())
         mounts = mounttable::Read(sources.fallbackMountTable);
+    // A mount point that is not UTF-8 would be taken for code-page text
+    // (PathText.h) when named again: such volumes are not listed.
     std::erase_if(mounts, [](const MountEntry& m) {
-        return IsOneOf(kPseudoFileSystems, m.fsType) || !FitsCodePage(m.mountPoint);
+        return IsOneOf(kPseudoFileSystems, m.fsType) || !codepage::IsUtf8(m.mountPoint);
     });
     for (MountEntry& mount : mounts)
         mount.source = CanonicalOrSelf(mount.source);
@@ -198,7 +194,7 @@ BOOL VolumeTable::AddDiscFolder(const CString& folder, const CString& label)
     if (path.empty() || IsDriveLetterForm(path))
         return FALSE;
     const std::string normal = Normalise(path);
-    if (normal.empty() || !FitsCodePage(normal))
+    if (normal.empty())
         return FALSE;
     CString name = label;
     if (name.IsEmpty())
@@ -235,7 +231,7 @@ std::vector<VolumeInfo> VolumeTable::Enumerate() const
             mount.fsType == "iso9660" || mount.fsType == "udf" || IsOpticalDeviceName(BaseName(mount.source));
         VolumeInfo volume;
         volume.root = RootText(mount.mountPoint);
-        volume.device = CString(codepage::FromUtf8(mount.source));
+        volume.device = CString(mount.source);
         volume.fileSystem = CString(codepage::FromUtf8(mount.fsType));
         volume.driveType = DriveTypeOf(mount, optical);
         volume.mounted = true;
@@ -259,10 +255,10 @@ std::vector<VolumeInfo> VolumeTable::Enumerate() const
     for (const std::string& drive : drives) {
         const bool isMounted =
             std::any_of(mounts.begin(), mounts.end(), [&](const MountEntry& m) { return m.source == drive; });
-        if (isMounted || !FitsCodePage(drive))
+        if (isMounted || !codepage::IsUtf8(drive))
             continue;
         VolumeInfo volume;
-        volume.device = CString(codepage::FromUtf8(drive));
+        volume.device = CString(drive);
         volume.driveType = DRIVE_CDROM;
         FillOpticalLabel(volume, drive, labels, m_sources);
         volumes.push_back(std::move(volume));

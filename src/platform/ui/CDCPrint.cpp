@@ -1,6 +1,7 @@
 // CDC: printer DCs and the document and page calls.
 
 #include "platform/core/PathResolver.h"
+#include "platform/core/QtPath.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/PrintTypes.h"
@@ -30,7 +31,7 @@ BOOL CDC::CreateDC(LPCTSTR, LPCTSTR deviceName, LPCTSTR output, const void*)
         if (!path)
             return FALSE;
         choice.printerName.clear();
-        choice.outputFile = ToQString(path.path);
+        choice.outputFile = ToQPath(path.native);
     } else if (deviceName && *deviceName) {
         choice.printerName = ToQString(std::string_view(deviceName));
         choice.outputFile.clear();

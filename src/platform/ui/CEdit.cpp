@@ -143,9 +143,24 @@ void CEdit::OnTextChanged()
 
 void CEdit::SetTextByProgram(LPCTSTR text, bool notify)
 {
+    SetByProgram([](EditControlImpl& edit, const CString& value) { edit.SetText(value); }, text ? text : "", notify);
+}
+
+void CEdit::SetPathText(const CString& path)
+{
+    SetByProgram([](EditControlImpl& edit, const CString& value) { edit.SetPath(value); }, path, true);
+}
+
+CString CEdit::GetPathText() const
+{
+    return m_impl->Path();
+}
+
+void CEdit::SetByProgram(void (*set)(EditControlImpl&, const CString&), const CString& text, bool notify)
+{
     m_changingByProgram = true;
     m_changePending = false;
-    m_impl->SetText(text ? text : "");
+    set(*m_impl, text);
     m_changingByProgram = false;
     m_modified = false;
     if (notify && m_changePending && NotifyOwner(*this, EN_UPDATE))

@@ -60,6 +60,12 @@ public:
     void Cut();
     void Paste();
 
+    // The text as a path in the file system's bytes: shown and edited in
+    // the letters of any script the system allows, not the code page's, so
+    // that a folder the code page cannot name comes back unchanged.
+    void SetPathText(const CString& path);
+    CString GetPathText() const;
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -74,6 +80,9 @@ private:
     void OnFocus(bool focused);
     void OnTextChanged();
     void SetTextByProgram(LPCTSTR text, bool notify);
+    // Sets the text through `set` as WM_SETTEXT does: not a change of the
+    // user's, told to the owner once when `notify`.
+    void SetByProgram(void (*set)(EditControlImpl&, const CString&), const CString& text, bool notify);
 
     // EditMessages.cpp: the window procedure and its handlers.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

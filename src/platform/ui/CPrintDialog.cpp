@@ -1,6 +1,7 @@
 #include "platform/ui/CPrintDialog.h"
 
 #include "platform/core/PathResolver.h"
+#include "platform/core/QtPath.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/PrintDialogWindow.h"
@@ -24,7 +25,7 @@ bool TakeScriptedAnswer(const PrintDialogAnswer& answer, PrinterChoice& choice)
         const ResolvedPath path = ResolvePath(answer.outputFile);
         if (!path)
             return false;
-        choice.outputFile = ToQString(path.path);
+        choice.outputFile = ToQPath(path.native);
         choice.printerName.clear();
     } else {
         choice.outputFile.clear();
@@ -62,7 +63,7 @@ INT_PTR CPrintDialog::DoModal()
     ReleaseOwnDC();
     if (m_pParentWnd)
         m_pd.hwndOwner = m_pParentWnd->GetSafeHwnd();
-    const PrintDialogRequest request{m_pd.Flags, m_setupOnly, m_pd.hwndOwner, FromQString(m_choice->outputFile)};
+    const PrintDialogRequest request{m_pd.Flags, m_setupOnly, m_pd.hwndOwner, FromQPath(m_choice->outputFile)};
     PrintDialogAnswer answer;
     bool usable = true;
     if (PrintDialogHook()) {
@@ -110,7 +111,7 @@ CString CPrintDialog::GetDriverName() const
 
 CString CPrintDialog::GetPortName() const
 {
-    return FromQString(m_choice->outputFile.isEmpty() ? PrinterNameOf(*m_choice) : m_choice->outputFile);
+    return m_choice->outputFile.isEmpty() ? FromQString(PrinterNameOf(*m_choice)) : FromQPath(m_choice->outputFile);
 }
 
 void CPrintDialog::KeepAsApplicationPrinter() const { ApplicationPrinterChoice() = *m_choice; }

@@ -1,5 +1,6 @@
 #include "platform/ui/EditControl.h"
 
+#include "platform/core/QtPath.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/ControlSupport.h"
@@ -81,6 +82,16 @@ CString EditControlImpl::Text() const
 void EditControlImpl::SetText(const CString& text)
 {
     m_editor->SetText(ToEditorText(text, m_multiLine));
+}
+
+CString EditControlImpl::Path() const
+{
+    return FromQPath(m_editor->Text());
+}
+
+void EditControlImpl::SetPath(const CString& path)
+{
+    m_editor->SetText(ToQPath(path));
 }
 
 int EditControlImpl::Length() const

@@ -25,6 +25,9 @@ public:
 
     CString Text() const;
     void SetText(const CString& text);
+    // The text as a path in the file system's bytes (QtPath.h).
+    CString Path() const;
+    void SetPath(const CString& path);
     // The length as the control counts it.
     int Length() const;
     // start <= end.

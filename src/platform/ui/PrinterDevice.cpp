@@ -1,6 +1,7 @@
 #include "platform/ui/PrinterDevice.h"
 
 #include "platform/core/PathResolver.h"
+#include "platform/core/QtPath.h"
 #include "platform/core/QtText.h"
 #include "platform/ui/PrintTypes.h"
 
@@ -80,7 +81,7 @@ int PrinterDevice::StartDoc(const CString& docName, const CString& output)
         if (!path)
             return SP_ERROR;
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(ToQString(path.path));
+        m_printer->setOutputFileName(ToQPath(path.native));
     }
     m_printer->setDocName(ToQString(docName));
     m_failed = false;

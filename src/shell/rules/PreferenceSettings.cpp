@@ -1,6 +1,7 @@
 #include "shell/rules/PreferenceSettings.h"
 
 #include "platform/core/Environment.h"
+#include "platform/core/PathText.h"
 #include "platform/core/Profile.h"
 #include "shell/rules/DiscVolumes.h"
 #include "shell/rules/ProfileKeys.h"
@@ -138,7 +139,7 @@ UINT ApplyPreferences(PreferenceValues& values, const PreferenceControls& contro
         values.tempFolder = *controls.tempFolder;
         if (!PrepareTempFolder(values.tempFolder)) {
             if (report)
-                report(CString(kTempFolderFailure) + values.tempFolder +
+                report(CString(kTempFolderFailure) + PathForDisplay(values.tempFolder.view()) +
                        "\n Please specify a valid directory path in the Preferences box.\n" + "Will try to continue.");
             values.tempFolder.Empty();
         }

@@ -62,7 +62,7 @@ TEST_F(PathResolverTest, MatchesWesternLettersAndConvertsNamesToTheFileSystemEnc
     const ResolvedPath resolved = ResolvePath((dir.Path() + "\\\xE9T\xC9.TXT").c_str()); // "éTÉ.TXT" in the code page
     ASSERT_TRUE(resolved);
     EXPECT_EQ(resolved.native, dir.File("\xC3\x89t\xC3\xA9.txt"));
-    EXPECT_EQ(resolved.path, (dir.Path() + "/\xC9t\xE9.txt").c_str());
+    EXPECT_EQ(resolved.path, resolved.native.c_str()) << "a resolved path keeps the system's bytes";
 }
 
 TEST_F(PathResolverTest, ResolvesRelativePathsAgainstTheCurrentDirectory)

@@ -197,6 +197,23 @@ TEST_F(VolumeTableTest, FoldersStandInForDiscs)
     EXPECT_EQ(Label(t / "discs/later"), "later");
 }
 
+TEST_F(VolumeTableTest, DiscFoldersOfAnyNameStandInForDiscs)
+{
+    // "李 中文", "Ёлка дом", "José Müller": the system's names, in UTF-8.
+    for (const char* name : {"\xE6\x9D\x8E \xE4\xB8\xAD\xE6\x96\x87", "\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0 \xD0\xB4\xD0\xBE\xD0\xBC",
+                             "Jos\xC3\xA9 M\xC3\xBCller", "a'b c"}) {
+        TheVolumeTable().ClearDiscFolders();
+        const std::string disc = t / (std::string(name) + "/VTDS400");
+        fs::create_directories(disc + "/info_dat");
+        ASSERT_TRUE(TheVolumeTable().AddDiscFolder(CString((disc + "\\").c_str()))) << name;
+        EXPECT_EQ(GetDriveType((disc + "/").c_str()), DRIVE_CDROM) << name;
+        EXPECT_EQ(Label(disc + "/"), "VTDS400") << name;
+        char root[4096];
+        ASSERT_TRUE(GetVolumePathName((disc + "/info_dat/VT.DAT").c_str(), root, sizeof root)) << name;
+        EXPECT_EQ(std::string(root), disc + "/") << name;
+    }
+}
+
 TEST_F(VolumeTableTest, VolumeOfAPathAndSameVolume)
 {
     fs::create_directories(t.Dir() / "discs/VTDS400/info_dat");

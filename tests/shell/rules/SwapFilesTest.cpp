@@ -1,39 +1,10 @@
 #include "shell/rules/SwapFiles.h"
 
 #include "ProfileAndDiscFakes.h"
+#include "support/EnvironmentScope.h"
 
 #include <cstdlib>
 #include <filesystem>
-
-namespace {
-
-// Sets an environment variable for the test's lifetime.
-class EnvironmentScope {
-public:
-    EnvironmentScope(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old, m_had = true;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvironmentScope()
-    {
-        if (m_had)
-            ::setenv(m_name.c_str(), m_old.c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-
-private:
-    std::string m_name;
-    std::string m_old;
-    bool m_had = false;
-};
-
-} // namespace
 
 TEST(SwapFilesTest, OnlyTheProgramsOwnSwapFilesGo)
 {
