@@ -113,16 +113,30 @@ SampleIndex::SampleIndex(Edition edition, const DataPaths& paths) : m_edition(ed
 void SampleIndex::ChooseWords(std::size_t count)
 {
     // The best-connected nouns first; the offset breaks ties.
-    // An element has its own article; the lexicon's sense of the same
-    // substance would be a second, thinner one.
+    // An element and a country have their own articles; the lexicon's
+    // sense of the same substance or country would be a second, thinner one.
     constexpr int kSubstanceNouns = 27;
-    std::set<std::string> elementNames;
+    std::set<std::string> elementNames, countryNames;
     for (const ChemicalElement& element : m_elements)
         elementNames.insert(TitleKey(element.name));
+    for (const Country& country : m_allCountries)
+        countryNames.insert(TitleKey(country.name));
+    const auto isCountry = [&](const Synset& synset) {
+        if (countryNames.count(TitleKey(synset.words[0])) == 0)
+            return false;
+        for (std::uint32_t offset : synset.hypernyms)
+            if (const Synset* broader = FindSynset(offset)) {
+                const std::string& word = broader->words[0];
+                if (word.size() >= 7 && word.compare(word.size() - 7, 7, "country") == 0)
+                    return true;
+            }
+        return false;
+    };
     std::vector<const Synset*> ranked;
     for (const Synset& synset : m_synsets)
         if (!synset.words.empty() && synset.words[0].size() >= 3 && !synset.gloss.empty()
-            && !(synset.lexFile == kSubstanceNouns && elementNames.count(TitleKey(synset.words[0])) != 0))
+            && !(synset.lexFile == kSubstanceNouns && elementNames.count(TitleKey(synset.words[0])) != 0)
+            && !isCountry(synset))
             ranked.push_back(&synset);
     std::stable_sort(ranked.begin(), ranked.end(), [](const Synset* a, const Synset* b) {
         const std::size_t wa = a->hyponyms.size() + a->parts.size();
