@@ -275,7 +275,7 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     }
     const auto nearby = SameSubregion(index, country, 3);
     if (!nearby.empty()) {
-        a.AddRelatedHeading("Other countries and territories of "
+        a.AddRelatedHeading("Other countries of "
                             + PlaceInText(country.subregion.empty() ? country.region : country.subregion));
         for (const Country* other : nearby)
             a.AddRelated(other->name, ArticleUrl(index.CountryRin(*other)));

@@ -52,10 +52,10 @@ std::uint8_t WordCategory(int lexFile)
     case 7: case 17: case 19: case 22: case 23: case 25: case 27:
         return kPhysicalScience;  // attribute, object, phenomenon, process, quantity, shape, substance
     case 9: case 10: case 3: return kHumanities;                // cognition, communication, tops
-    case 18: return kSocialScience;                             // person
-    case 11: case 28: return kHistory;                          // event, time
+    case 4: return kRecreation;                                 // act
+    case 11: case 18: case 28: return kHistory;                 // event, person, time
     case 15: return kGeography;                                 // location
-    default: return kSocialScience;  // act, feeling, group, motive, possession, relation, state
+    default: return kSocialScience;  // feeling, group, motive, possession, relation, state
     }
 }
 
@@ -113,30 +113,17 @@ SampleIndex::SampleIndex(Edition edition, const DataPaths& paths) : m_edition(ed
 void SampleIndex::ChooseWords(std::size_t count)
 {
     // The best-connected nouns first; the offset breaks ties.
-    // An element and a country have their own articles; the lexicon's
-    // sense of the same substance or country would be a second, thinner one.
+    // An element has its own article; the lexicon's sense of the same
+    // substance would be a second, thinner one that a search for the
+    // element finds before the element's own.
     constexpr int kSubstanceNouns = 27;
-    std::set<std::string> elementNames, countryNames;
+    std::set<std::string> elementNames;
     for (const ChemicalElement& element : m_elements)
         elementNames.insert(TitleKey(element.name));
-    for (const Country& country : m_allCountries)
-        countryNames.insert(TitleKey(country.name));
-    const auto isCountry = [&](const Synset& synset) {
-        if (countryNames.count(TitleKey(synset.words[0])) == 0)
-            return false;
-        for (std::uint32_t offset : synset.hypernyms)
-            if (const Synset* broader = FindSynset(offset)) {
-                const std::string& word = broader->words[0];
-                if (word.size() >= 7 && word.compare(word.size() - 7, 7, "country") == 0)
-                    return true;
-            }
-        return false;
-    };
     std::vector<const Synset*> ranked;
     for (const Synset& synset : m_synsets)
         if (!synset.words.empty() && synset.words[0].size() >= 3 && !synset.gloss.empty()
-            && !(synset.lexFile == kSubstanceNouns && elementNames.count(TitleKey(synset.words[0])) != 0)
-            && !isCountry(synset))
+            && !(synset.lexFile == kSubstanceNouns && elementNames.count(TitleKey(synset.words[0])) != 0))
             ranked.push_back(&synset);
     std::stable_sort(ranked.begin(), ranked.end(), [](const Synset* a, const Synset* b) {
         const std::size_t wa = a->hyponyms.size() + a->parts.size();

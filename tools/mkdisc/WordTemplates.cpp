@@ -61,7 +61,7 @@ bool Capitalised(const std::string& word)
 
 // How a sense is named in running text: its word as the lexicon writes it
 // ("cheddar" a cheese, "Cheddar" the village); a person by the shortest
-// name of two or three words the lexicon gives ("Jules Feifer" rather than
+// name of two to four words the lexicon gives ("Jules Feifer" rather than
 // "Feifer"), else by the first.
 std::string ShownName(const Synset& synset)
 {
@@ -72,7 +72,7 @@ std::string ShownName(const Synset& synset)
     std::string name = first;
     for (const std::string& word : synset.words) {
         const auto blanks = std::count(word.begin(), word.end(), ' ');
-        if (blanks >= 1 && blanks <= 2 && Capitalised(word) && (name == first || word.size() < name.size()))
+        if (blanks >= 1 && blanks <= 3 && Capitalised(word) && (name == first || word.size() < name.size()))
             name = word;
     }
     return name;
