@@ -184,7 +184,8 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
         a.Text("The ");
     a.Text(country.name, kBold);
     const std::string official = OfficialNameInText(country);
-    a.Text((official.empty() ? std::string() : " (officially " + official + ")") + " is ");
+    const bool plural = PluralName(country);
+    a.Text((official.empty() ? std::string() : " (officially " + official + ")") + (plural ? " are " : " is "));
     a.Text(country.independent ? "a country" : "a territory");
     a.Text(Whereabouts(country) + ".");
     if (!country.capitals.empty())
@@ -215,9 +216,9 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.Text("The map shows " + NameInText(country) + (neighbours.empty() ? " and the seas around it." : " with its neighbours."));
     // The data writes an area it does not know as -1.
     if (country.area > 0) {
-        a.Text(" " + name + " covers " + FormatNumber(country.area) + " km");
+        a.Text(" " + name + (PluralName(country) ? " cover " : " covers ") + FormatNumber(country.area) + " km");
         a.Text("2", kRaised);
-        a.Text(", which makes it " + LargestPhrase(AreaRank(index, country)) + " of the "
+        a.Text(std::string(", which makes ") + (PluralName(country) ? "them " : "it ") + LargestPhrase(AreaRank(index, country)) + " of the "
                + std::to_string(index.Countries().size()) + " countries and territories in this edition.");
     }
     a.BeginElement();

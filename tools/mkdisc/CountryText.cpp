@@ -32,12 +32,12 @@ bool TakesThe(const std::string& name)
 {
     static const std::set<std::string> lastWords = {
         "Islands", "Isles", "Republic", "States", "State", "Kingdom", "Emirates", "Territory", "Lands",
-        "Netherlands", "Philippines", "Bahamas", "Gambia", "Maldives", "Comoros", "Seychelles", "Sahara",
+        "Netherlands", "Philippines", "Bahamas", "Gambia", "Maldives", "Comoros", "Seychelles",
         "Confederation", "Federation", "Union", "Americas", "Caribbean", "Antarctic"};
     if (name.empty() || name.rfind("The ", 0) == 0 || name.rfind("the ", 0) == 0)
         return false;
     const std::string first = FirstWord(name);
-    const bool titled = name.find(" of ") != std::string::npos && name.rfind("Isle of ", 0) != 0;
+    const bool titled = name.find(" of ") != std::string::npos;
     return titled || lastWords.count(LastWord(name)) != 0 || first == "United" || first == "DR";
 }
 
@@ -86,6 +86,12 @@ bool CollectiveDemonym(const std::string& demonym)
 std::string PlaceInText(const std::string& name)
 {
     return WithThe(name);
+}
+
+bool PluralName(const Country& country)
+{
+    const std::string last = LastWord(country.name);
+    return last == "Islands" || last == "Isles" || last == "Lands";
 }
 
 std::string NameInText(const Country& country)

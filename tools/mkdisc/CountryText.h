@@ -13,6 +13,9 @@ std::string NameInText(const Country& country);
 // A region's or any place's name as it stands inside a sentence: "the
 // Caribbean", "the Americas", "Western Europe".
 std::string PlaceInText(const std::string& name);
+// Whether the name takes a plural verb: "the Cayman Islands are", but
+// "the Bahamas is" and "the Netherlands is", as English uses them.
+bool PluralName(const Country& country);
 // The official name where it says more than the name ("the Federative
 // Republic of Brazil"); empty where it only repeats it ("Canada").
 std::string OfficialNameInText(const Country& country);
