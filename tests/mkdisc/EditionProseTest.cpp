@@ -228,6 +228,7 @@ TEST_F(EditionProseTest, SentencesReadAsAnEditorWouldWriteThem)
          std::regex(R"((of|borders|shows|in|and|,) (United States|United Kingdom|Netherlands|Philippines|Bahamas|)"
                     R"(Central African Republic|Marshall Islands|United Arab Emirates)\b(?! dollar))")},
         {"a people named by an adjective", std::regex(R"(are called [\w-]*(an|ese|ish|ch|ss|ic)\.)")},
+        {"a plural name with a singular verb", std::regex(R"(\b(Islands|Lands)( \([^)]*\))? (is|covers)\b)")},
         {"a figure written as not known", std::regex(R"(\bnot known\b|\bunknown\b|(^|: )-1\b| -1 km)")},
     };
     const Fault faults[] = {

@@ -213,7 +213,8 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.BeginSection("Geography", 1);
     a.MediaElement({mapRin, 'M', 0, "Map of " + country.name}, rin % 2 == 1);
     const std::string name = Capitalise(NameInText(country));
-    a.Text("The map shows " + NameInText(country) + (neighbours.empty() ? " and the seas around it." : " with its neighbours."));
+    const std::string around = PluralName(country) ? " and the seas around them." : " and the seas around it.";
+    a.Text("The map shows " + NameInText(country) + (neighbours.empty() ? around : std::string(" with its neighbours.")));
     // The data writes an area it does not know as -1.
     if (country.area > 0) {
         a.Text(" " + name + (PluralName(country) ? " cover " : " covers ") + FormatNumber(country.area) + " km");
