@@ -85,6 +85,31 @@ std::string Ordinal(int n)
     return std::to_string(n) + suffix;
 }
 
+// "the largest", "the 3rd largest".
+std::string LargestPhrase(int rank)
+{
+    return rank == 1 ? "the largest" : "the " + Ordinal(rank) + " largest";
+}
+
+int PopulationRank(const SampleIndex& index, const Country& country)
+{
+    int rank = 1;
+    for (const Country& other : index.Countries())
+        if (other.population > country.population)
+            ++rank;
+    return rank;
+}
+
+// A country's name in running text, with "the" before its link where
+// English writes one.
+void NameLink(ArticleComposer& a, const SampleIndex& index, const Country& country)
+{
+    const std::string inText = NameInText(country);
+    if (inText.size() > country.name.size())
+        a.Text(inText.substr(0, inText.size() - country.name.size()));
+    a.Link(country.name, ArticleUrl(index.CountryRin(country)));
+}
+
 Bytes WorldLocator(const SampleIndex& index, const Country& country, int width, int height)
 {
     MapStyle style;
@@ -181,8 +206,10 @@ Table QuickFacts(const SampleIndex& index, const Country& country)
     table.title = ToCp1252(country.name + ": Quick Facts");
     table.columnWidths = {18, 34, 14};
     table.footnotes = {ToCp1252("Area in square kilometres, inland water included."),
-                       ToCp1252("Countries that share a land border with " + country.name + ".")};
-    table.upperBand = {SpanningRow("Official name: " + country.officialName, CellFont::Italic)};
+                       ToCp1252("Countries that share a land border with " + NameInText(country) + "."),
+                       "Approximate figure, as GeoNames gives it."};
+    if (!OfficialNameInText(country).empty())
+        table.upperBand = {SpanningRow("Official name: " + country.officialName, CellFont::Italic)};
     if (!country.region.empty())
         table.upperBand.push_back(SpanningRow(
             "Region: " + country.region
@@ -191,9 +218,13 @@ Table QuickFacts(const SampleIndex& index, const Country& country)
                                 Cell("Rank", CellFont::Bold)})};
     if (!country.capitals.empty())
         table.body.push_back(CellsRow({Cell("Capital", CellFont::Bold), Cell(JoinList(country.capitals))}));
+    if (country.area > 0)
+        table.body.push_back(CellsRow({Cell("Area", CellFont::Bold, 0), Cell(FormatNumber(country.area)),
+                                       Cell(Ordinal(AreaRank(index, country)))}));
+    if (country.population > 0)
+        table.body.push_back(CellsRow({Cell("Population", CellFont::Bold, 2), Cell(FormatNumber(country.population)),
+                                       Cell(Ordinal(PopulationRank(index, country)))}));
     table.body.insert(table.body.end(), {
-        CellsRow({Cell("Area", CellFont::Bold, 0), Cell(FormatNumber(country.area)),
-                  Cell(Ordinal(AreaRank(index, country)))}),
         CellsRow({Cell("Latitude", CellFont::Bold), Cell(Coordinate(country.latitude, 'N', 'S'))}),
         CellsRow({Cell("Longitude", CellFont::Bold), Cell(Coordinate(country.longitude, 'E', 'W'))}),
         CellsRow({Cell("Landlocked", CellFont::Bold), Cell(country.landlocked ? "yes" : "no")}),
@@ -208,13 +239,12 @@ Table QuickFacts(const SampleIndex& index, const Country& country)
     if (!country.domains.empty())
         table.body.push_back(CellsRow({Cell("Internet", CellFont::Bold), Cell(JoinList(country.domains, ", "))}));
     const auto neighbours = Neighbours(index, country);
-    if (!neighbours.empty()) {
-        table.body.push_back(SpanningRow("Neighbours", CellFont::Bold));
-        for (const Country* other : neighbours)
-            table.body.push_back(CellsRow({Cell("", CellFont::Regular, 1),
-                                           Cell(other->name, CellFont::Italic, -1,
-                                                ArticleUrl(index.CountryRin(*other)))}));
-    }
+    // The first neighbour stands beside the row's heading, the others
+    // below it with the heading column left blank.
+    for (std::size_t i = 0; i < neighbours.size(); ++i)
+        table.body.push_back(CellsRow({i == 0 ? Cell("Neighbours", CellFont::Bold, 1) : Cell(""),
+                                       Cell(neighbours[i]->name, CellFont::Italic, -1,
+                                            ArticleUrl(index.CountryRin(*neighbours[i])))}));
     return table;
 }
 
@@ -228,18 +258,22 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.BeginSection(country.name);
     a.Picture(WorldLocator(index, country, 240, 100), mapRin);
     a.BeginElement();
+    if (NameInText(country) != country.name)
+        a.Text("The ");
     a.Text(country.name, kBold);
-    a.Text(" (officially " + country.officialName + ") is ");
+    const std::string official = OfficialNameInText(country);
+    const bool plural = PluralName(country);
+    a.Text((official.empty() ? std::string() : " (officially " + official + ")") + (plural ? " are " : " is "));
     a.Text(country.independent ? "a country" : "a territory");
     a.Text(Whereabouts(country) + ".");
     if (!country.capitals.empty())
-        a.Text(" Its capital is " + JoinList(country.capitals) + ".");
+        a.Text(" Its capital is " + EndSentence(JoinList(country.capitals)));
     if (!neighbours.empty()) {
         a.Text(" It borders ");
         for (std::size_t i = 0; i < neighbours.size(); ++i) {
             if (i > 0)
                 a.Text(i + 1 == neighbours.size() ? " and " : ", ");
-            a.Link(neighbours[i]->name, ArticleUrl(index.CountryRin(*neighbours[i])));
+            NameLink(a, index, *neighbours[i]);
         }
         a.Text(".");
     } else if (!country.landlocked) {
@@ -256,11 +290,16 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
 
     a.BeginSection("Geography", 1);
     a.MediaElement({mapRin, 'M', 0, "Map of " + country.name}, rin % 2 == 1);
-    a.Text("The map shows " + country.name + " with its neighbours. " + country.name + " covers "
-           + FormatNumber(country.area) + " km");
-    a.Text("2", kRaised);
-    a.Text(", which makes it the " + Ordinal(AreaRank(index, country)) + " largest of the "
-           + std::to_string(index.Countries().size()) + " countries and territories in this edition.");
+    const std::string name = Capitalise(NameInText(country));
+    const std::string around = PluralName(country) ? " and the seas around them." : " and the seas around it.";
+    a.Text("The map shows " + NameInText(country) + (neighbours.empty() ? around : std::string(" with its neighbours.")));
+    // The data writes an area it does not know as -1.
+    if (country.area > 0) {
+        a.Text(" " + name + (PluralName(country) ? " cover " : " covers ") + FormatNumber(country.area) + " km");
+        a.Text("2", kRaised);
+        a.Text(std::string(", which makes ") + (PluralName(country) ? "them " : "it ") + LargestPhrase(AreaRank(index, country)) + " of the "
+               + std::to_string(index.Countries().size()) + " countries and territories in this edition.");
+    }
     a.BeginElement();
     a.Text("Its centre lies near " + Coordinate(country.latitude, 'N', 'S') + " "
            + Coordinate(country.longitude, 'E', 'W') + ".");
@@ -272,12 +311,17 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
 
     a.BeginSection("People and languages", 1);
     a.BeginElement();
-    if (!country.demonym.empty())
-        a.Text("The people of " + country.name + " are called " + country.demonym + ". ");
+    std::vector<std::string> people;
+    if (country.population > 0)
+        people.push_back("About " + FormatNumber(country.population) + " people live in " + NameInText(country) + ".");
+    if (!PeopleSentence(country).empty())
+        people.push_back(PeopleSentence(country));
     if (!country.languages.empty())
-        a.Text(std::string(country.languages.size() == 1 ? "The language in official use is "
-                                                         : "Languages in official use are ")
-               + JoinList(country.languages) + ".");
+        people.push_back(std::string(country.languages.size() == 1 ? "The language in official use is "
+                                                                   : "Languages in official use are ")
+                         + JoinList(country.languages) + ".");
+    for (std::size_t i = 0; i < people.size(); ++i)
+        a.Text((i > 0 ? " " : "") + people[i]);
 
     a.BeginSection("Money and codes", 2);
     a.BeginElement();
@@ -311,12 +355,11 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     }
     const auto nearby = SameSubregion(index, country, 3);
     if (!nearby.empty()) {
-        a.AddRelatedHeading("Other countries of " + (country.subregion.empty() ? country.region : country.subregion));
+        a.AddRelatedHeading("Other countries of "
+                            + PlaceInText(country.subregion.empty() ? country.region : country.subregion));
         for (const Country* other : nearby)
             a.AddRelated(other->name, ArticleUrl(index.CountryRin(*other)));
     }
-    a.AddRelatedHeading("Using this encyclopedia");
-    a.AddRelated("Welcome", ArticleUrl(rin::kWelcome));
     sink.AddArticle(a.Finish(), category::kGeography);
 }
 
@@ -339,8 +382,10 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     c.title = ToCp1252("Map of " + country.name);
     c.mapName = ToCp1252(country.name);
     c.caption = "\x82" + ToCp1252(country.name) + "\x80\r"
-        + ToCp1252("The map shows " + country.name
-                   + " and its neighbours. Click a neighbour to open its map, or the country to read about it.");
+        + ToCp1252(neighbours.empty()
+                       ? "The map shows " + NameInText(country) + ". Click it to read about it."
+                       : "The map shows " + NameInText(country)
+                             + " and its neighbours. Click a neighbour to open its map, or the country to read about it.");
     c.namedStrings = {ToCp1252(country.name)};
 
     // The label dot marks the capital where the data places it, else the

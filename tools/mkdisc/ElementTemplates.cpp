@@ -13,9 +13,12 @@ namespace {
 std::uint32_t ElementRin(const ChemicalElement& e) { return rin::kFirstElement + static_cast<std::uint32_t>(e.number); }
 std::uint32_t TileRin(const ChemicalElement& e) { return rin::kFirstElementPicture + static_cast<std::uint32_t>(e.number); }
 
+// "55 K (-218 °C)": the Celsius figure from the kelvins as the data gives
+// them, to the same precision.
 std::string Kelvin(double value)
 {
-    return FormatNumber(value) + " K (" + FormatNumber(value - 273.15, 1) + " \xC2\xB0" "C)";
+    const int decimals = SourceDecimals(value);
+    return FormatNumber(value, decimals) + " K (" + FormatNumber(value - 273.15, decimals) + " \xC2\xB0" "C)";
 }
 
 // "1s2 2s2 2p1": the electron counts are raised.
@@ -55,14 +58,15 @@ Table Facts(const ChemicalElement& e)
         table.body.push_back(CellsRow({Cell("Atomic mass", CellFont::Bold), Cell(e.mass)}));
     if (!e.block.empty())
         table.body.push_back(CellsRow({Cell("Group block", CellFont::Bold), Cell(e.block)}));
-    table.body.push_back(CellsRow({Cell("Standard state", CellFont::Bold), Cell(e.state.empty() ? "unknown" : e.state)}));
+    if (!e.state.empty())
+        table.body.push_back(CellsRow({Cell("Standard state", CellFont::Bold), Cell(e.state)}));
     table.body.push_back(RuleRow());
     if (e.meltingPoint > 0)
-        table.body.push_back(CellsRow({Cell("Melting point", CellFont::Bold, 0), Cell(FormatNumber(e.meltingPoint))}));
+        table.body.push_back(CellsRow({Cell("Melting point", CellFont::Bold, 0), Cell(FormatAsGiven(e.meltingPoint) + " K")}));
     if (e.boilingPoint > 0)
-        table.body.push_back(CellsRow({Cell("Boiling point", CellFont::Bold, 0), Cell(FormatNumber(e.boilingPoint))}));
+        table.body.push_back(CellsRow({Cell("Boiling point", CellFont::Bold, 0), Cell(FormatAsGiven(e.boilingPoint) + " K")}));
     if (e.density > 0)
-        table.body.push_back(CellsRow({Cell("Density", CellFont::Bold), Cell(FormatNumber(e.density, 4), CellFont::Italic)}));
+        table.body.push_back(CellsRow({Cell("Density", CellFont::Bold), Cell(FormatAsGiven(e.density) + " g/cm\xC2\xB3")}));
     if (e.yearDiscovered > 0)
         table.body.push_back(CellsRow({Cell("Discovered", CellFont::Bold), Cell(std::to_string(e.yearDiscovered))}));
     return table;
@@ -107,22 +111,30 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
 
     a.BeginSection("Properties", 1);
     a.BeginElement();
+    // Only what the data knows is said: no sentence about a missing figure.
+    std::string heat;
     if (e.meltingPoint > 0)
-        a.Text("It melts at " + Kelvin(e.meltingPoint));
-    else
-        a.Text("Its melting point is not known");
+        heat = "melts at " + Kelvin(e.meltingPoint);
     if (e.boilingPoint > 0)
-        a.Text(" and boils at " + Kelvin(e.boilingPoint));
-    a.Text(".");
+        heat += (heat.empty() ? "boils at " : " and boils at ") + Kelvin(e.boilingPoint);
+    std::string gap;
+    // Each section names the element again, as an editor would after a
+    // heading, so that the article on it holds its name more often than
+    // the articles of its neighbours in the table do.
+    if (!heat.empty()) {
+        a.Text(e.name + " " + heat + ".");
+        gap = " ";
+    }
     if (e.density > 0) {
-        a.Text(" Its density ");
+        a.Text(gap + (heat.empty() ? e.name + "'s density " : "Its density "));
         a.Text("r", kSymbol);
-        a.Text(" is " + FormatNumber(e.density, 4) + " g/cm");
+        a.Text(" is " + FormatAsGiven(e.density) + " g/cm");
         a.Text("3", kRaised);
         a.Text(".");
+        gap = " ";
     }
     if (e.electronegativity > 0) {
-        a.Text(" Its electronegativity ");
+        a.Text(gap + "Its electronegativity ");
         a.Text("c", kSymbol);
         a.Text(" is " + FormatNumber(e.electronegativity, 2) + " on the Pauling scale.");
     }
@@ -131,7 +143,7 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     a.BeginSection("Atomic structure", 1);
     if (!e.configuration.empty()) {
         a.BeginElement();
-        a.Text("Electron configuration: ");
+        a.Text("The electron configuration of " + e.name + ": ");
         Configuration(a, e.configuration);
     }
     a.BeginElement(kPreformatted);
@@ -141,13 +153,13 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     a.BeginElement();
     if (e.yearDiscovered > 0) {
         const std::string year = std::to_string(e.yearDiscovered);
-        a.Text("It was first described in ");
+        a.Text(e.name + " was first described in ");
         a.Link(year, "tf://A" + year + "D");
         a.Text(", in the ");
         a.Link(year.substr(0, year.size() - 1) + "0's", "tf://A" + year.substr(0, year.size() - 1) + "#D");
         a.Text(".");
     } else {
-        a.Text("It has been known since ");
+        a.Text(e.name + " has been known since ");
         a.Text("antiquity", kItalic);
         a.Text(".");
     }

@@ -114,7 +114,11 @@ std::string ExtrasIndex(const std::vector<StartEntry>& articles)
     return header + byArticle + "\r\n" + records + "CHECKSUM: 0\r\n";
 }
 
-std::string MiniArticles(const OnlineMonths& months, int month, const std::vector<StartEntry>& articles)
+// Every month's file lists the articles, as the Plus window reads it; only
+// the month the files were made in has news to tell (the making of the
+// edition), so only its file carries mini-articles, and the article window
+// shows no empty news box for the other months.
+std::string MiniArticles(const OnlineMonths& months, int month, int latest, const std::vector<StartEntry>& articles)
 {
     std::string list;
     std::string texts;
@@ -123,8 +127,12 @@ std::string MiniArticles(const OnlineMonths& months, int month, const std::vecto
         char key[16];
         std::snprintf(key, sizeof key, "%06u", static_cast<unsigned>(900000 + month * 100 + i));
         list += articles[i].title + "|" + name + "|" + key + "\r\n";
-        texts += std::string(key) + "|" + articles[i].title + " in " + months.Caption(month) + "|<p>News of " +
-                 articles[i].title + " from " + months.Caption(month) + ".</p>\r\n";
+        if (month == latest)
+            texts += std::string(key) + "|" + articles[i].title + " in " + months.Caption(month)
+                     + "|<p>The article <b>" + articles[i].title + "</b> was written for the sample edition made in "
+                     + months.Caption(month) + ", from the open data that the article Sources of this Edition "
+                     "names with their licences. Its facts are those of that data; later editions take up "
+                     "what the data's next releases change.</p>\r\n";
     }
     return list + "\r\n" + texts + "Checksum: 0\r\n";
 }
@@ -177,7 +185,7 @@ void WriteOnlineFiles(const std::filesystem::path& folder, const std::vector<Sta
     WriteFileAtomically(folder / "flag.upd", ExtrasIndex(articles));
     for (int month = 0; month < 12; ++month) {
         const std::string stem = months.Stem(month);
-        WriteFileAtomically(folder / (stem + ".wum"), MiniArticles(months, month, articles));
+        WriteFileAtomically(folder / (stem + ".wum"), MiniArticles(months, month, parts.tm_mon, articles));
         WriteFileAtomically(folder / (stem + ".wuc"), Chronology(months, month));
         WriteFileAtomically(folder / (stem + ".gif"), MonthPicture(month));
     }

@@ -3,6 +3,7 @@
 #include "mkdisc/CodePage.h"
 #include "mkdisc/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -244,6 +245,37 @@ void PlaceCapitals(const std::filesystem::path& packageDir, std::vector<Country>
     }
 }
 
+void ReadPopulations(const std::filesystem::path& packageDir, std::vector<Country>& countries)
+{
+    const JsonValue document = JsonValue::Parse(ReadOpenDataFile(packageDir / "src" / "data.json"));
+    std::map<std::string, double> byCode;
+    for (const auto& [key, entry] : document.Members()) {
+        const JsonValue& people = entry["p"];
+        if (people.GetKind() == JsonValue::Kind::Number && people.Number() > 0)
+            byCode[entry["i3"].String()] = people.Number();
+    }
+    for (Country& country : countries)
+        if (const auto it = byCode.find(country.code); it != byCode.end())
+            country.population = it->second;
+}
+
+void CorrectCountries(std::vector<Country>& countries)
+{
+    const auto drop = [](std::vector<std::string>& list, const std::string& item) {
+        list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    };
+    for (Country& country : countries) {
+        // Tamil is official in Tamil Nadu; the union's languages are Hindi and English.
+        if (country.code == "IND")
+            drop(country.languages, "Tamil");
+        // Hong Kong and Macau are regions of China, not countries beside it.
+        if (country.code == "CHN") {
+            drop(country.borders, "HKG");
+            drop(country.borders, "MAC");
+        }
+    }
+}
+
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir)
 {
     const JsonValue document = JsonValue::Parse(ReadOpenDataFile(packageDir / "data.json"));
@@ -318,6 +350,10 @@ std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
                 s.hypernyms.push_back(to);
             else if (symbol == "~" || symbol == "~i")
                 s.hyponyms.push_back(to);
+            if (symbol == "@i")
+                s.instanceOf.push_back(to);
+            else if (symbol == "~i")
+                s.instances.push_back(to);
             else if (symbol == "#p")
                 s.partOf.push_back(to);
             else if (symbol == "%p")

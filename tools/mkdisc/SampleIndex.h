@@ -42,6 +42,10 @@ public:
 
 private:
     void ChooseWords(std::size_t count);
+    // The subject a word belongs to: the one its nearest broader term
+    // names (a therapy is medicine, a love an emotion, a fine art an art),
+    // else the one its lexicographer file gives.
+    std::uint8_t SubjectOf(const Synset& synset) const;
 
     Edition m_edition;
     std::vector<Country> m_allCountries;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace mkdisc {
 
@@ -42,6 +43,29 @@ std::string Capitalise(std::string text)
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
+}
+
+std::string EndSentence(std::string text)
+{
+    if (text.empty() || text.back() != '.')
+        text.push_back('.');
+    return text;
+}
+
+int SourceDecimals(double value)
+{
+    for (int decimals = 0; decimals < 10; ++decimals) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (std::strtod(text, nullptr) == value)
+            return decimals;
+    }
+    return 10;
+}
+
+std::string FormatAsGiven(double value)
+{
+    return FormatNumber(value, SourceDecimals(value));
 }
 
 TableCell Cell(std::string_view text, CellFont font, int footnote, std::string_view link)

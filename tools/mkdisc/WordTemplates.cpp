@@ -4,6 +4,8 @@
 #include "mkdisc/SampleText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 namespace mkdisc {
 namespace {
@@ -40,18 +42,76 @@ GlossParts SplitGloss(const std::string& gloss)
     return parts;
 }
 
-// Writes the names of the synsets, linked where they have articles.
-void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<std::uint32_t>& offsets)
+// WordNet's own slips, mended where its glosses are printed.
+std::string MendedGloss(std::string meaning)
 {
-    std::vector<std::uint32_t> shown(offsets.begin(), offsets.begin() + std::min(offsets.size(), kMaxListed));
+    for (const auto& [slip, mend] : {std::pair<std::string, std::string>{"various genus ", "various genera "}})
+        for (std::size_t at = meaning.find(slip); at != std::string::npos; at = meaning.find(slip, at + mend.size()))
+            meaning.replace(at, slip.size(), mend);
+    return meaning;
+}
+
+bool Capitalised(const std::string& word)
+{
+    return !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+}
+
+// How a sense is named in running text: its word as the lexicon writes it
+// ("cheddar" a cheese, "Cheddar" the village); a person by the shortest
+// name of two to four words the lexicon gives ("Jules Feifer" rather than
+// "Feifer"), else by the first.
+std::string ShownName(const Synset& synset)
+{
+    constexpr int kPersonNouns = 18;
+    const std::string& first = synset.words[0];
+    if (synset.lexFile != kPersonNouns || !Capitalised(first) || first.find(' ') != std::string::npos)
+        return first;
+    std::string name = first;
+    for (const std::string& word : synset.words) {
+        const auto blanks = std::count(word.begin(), word.end(), ' ');
+        if (blanks >= 1 && blanks <= 3 && Capitalised(word) && (name == first || word.size() < name.size()))
+            name = word;
+    }
+    return name;
+}
+
+// "a village", "an ocean".
+std::string WithArticle(const std::string& name)
+{
+    const char first = name.empty() ? 'x' : static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return (std::string("aeiou").find(first) != std::string::npos ? "an " : "a ") + name;
+}
+
+// Writes the names of the synsets, linked where they have articles; with
+// `articles` each with "a" or "an" before it.
+void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<std::uint32_t>& offsets,
+              bool articles = false)
+{
+    std::vector<const Synset*> shown;
+    for (std::uint32_t offset : offsets)
+        if (const Synset* synset = index.FindSynset(offset); synset != nullptr && shown.size() < kMaxListed)
+            shown.push_back(synset);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i > 0)
             a.Text(i + 1 == shown.size() ? " and " : ", ");
-        if (const WordEntry* word = index.FindWord(shown[i]))
-            a.Link(word->title, ArticleUrl(word->rin));
-        else if (const Synset* synset = index.FindSynset(shown[i]))
-            a.Text(synset->words[0]);
+        const std::string name = ShownName(*shown[i]);
+        if (articles && !Capitalised(name))
+            a.Text(WithArticle(name).substr(0, WithArticle(name).size() - name.size()));
+        if (const WordEntry* word = index.FindWord(shown[i]->offset))
+            a.Link(name, ArticleUrl(word->rin));
+        else
+            a.Text(name);
     }
+}
+
+// The offsets of `all` that are not in `except`.
+std::vector<std::uint32_t> Without(const std::vector<std::uint32_t>& all, const std::vector<std::uint32_t>& except)
+{
+    std::vector<std::uint32_t> out;
+    for (std::uint32_t offset : all)
+        if (std::find(except.begin(), except.end(), offset) == except.end())
+            out.push_back(offset);
+    return out;
 }
 
 std::vector<const WordEntry*> WithArticles(const SampleIndex& index, const std::vector<std::uint32_t>& offsets)
@@ -63,7 +123,17 @@ std::vector<const WordEntry*> WithArticles(const SampleIndex& index, const std::
     return out;
 }
 
-void WriteWordArticle(const SampleIndex& index, const WordEntry& word, SampleSink& sink)
+// A title in lower case without its qualifier: "doctor" for "Doctor [play]".
+std::string TitleBase(const std::string& title)
+{
+    std::string base = title.substr(0, title.find(" ["));
+    std::transform(base.begin(), base.end(), base.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return base;
+}
+
+void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std::set<std::string>& titles,
+                      SampleSink& sink)
 {
     const Synset& s = *word.synset;
     const GlossParts gloss = SplitGloss(s.gloss);
@@ -78,7 +148,7 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, SampleSin
         a.Text(JoinList(others, " or "), kItalic);
         a.Text(")");
     }
-    a.Text(" is a word of " + std::string(CategoryName(word.category)) + ". It means " + gloss.meaning + ".");
+    a.Text(" means " + EndSentence(MendedGloss(gloss.meaning)));
 
     if (!gloss.examples.empty()) {
         a.BeginSection("In use", 1);
@@ -92,14 +162,34 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, SampleSin
     if (!s.hypernyms.empty() || !s.hyponyms.empty()) {
         a.BeginSection("Classification", 1);
         a.BeginElement();
-        if (!s.hypernyms.empty()) {
+        // A class is a kind of its broader terms and has kinds; an
+        // instance (a village named Jericho, a cartoonist named Mauldin)
+        // is one of its classes, and a class lists its instances as
+        // examples, not as kinds.
+        const auto classes = Without(s.hypernyms, s.instanceOf);
+        const auto kinds = Without(s.hyponyms, s.instances);
+        std::string gap;
+        if (!classes.empty()) {
             a.Text("It is a kind of ");
-            NameList(a, index, s.hypernyms);
-            a.Text(". ");
+            NameList(a, index, classes);
+            a.Text(".");
+            gap = " ";
         }
-        if (!s.hyponyms.empty()) {
-            a.Text(s.hyponyms.size() > kMaxListed ? "Among its many kinds are " : "Its kinds are ");
-            NameList(a, index, s.hyponyms);
+        if (!s.instanceOf.empty()) {
+            a.Text(gap + "It is ");
+            NameList(a, index, s.instanceOf, true);
+            a.Text(".");
+            gap = " ";
+        }
+        if (!kinds.empty()) {
+            a.Text(gap + (kinds.size() > kMaxListed ? "Among its many kinds are " : kinds.size() == 1 ? "Its one kind is " : "Its kinds are "));
+            NameList(a, index, kinds);
+            a.Text(".");
+            gap = " ";
+        }
+        if (!s.instances.empty()) {
+            a.Text(gap + (s.instances.size() == 1 ? "An example is " : "Examples are "));
+            NameList(a, index, s.instances);
             a.Text(".");
         }
     }
@@ -108,11 +198,11 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, SampleSin
         a.BeginElement();
         if (!s.partOf.empty()) {
             a.Text("It is part of ");
-            NameList(a, index, s.partOf);
-            a.Text(". ");
+            NameList(a, index, s.partOf, true);
+            a.Text(".");
         }
         if (!s.parts.empty()) {
-            a.Text("Its parts include ");
+            a.Text(s.partOf.empty() ? "Its parts include " : " Its parts include ");
             NameList(a, index, s.parts);
             a.Text(".");
         }
@@ -140,8 +230,11 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, SampleSin
             }
     }
     Article article = a.Finish();
+    // Another name that is the title of an article of its own ("Doctor"
+    // for the Doctor of the Church) is left to that article, so that its
+    // heading is not listed twice.
     for (std::size_t k = 1; k < s.words.size(); ++k)
-        if (const auto name = TryCp1252(Capitalise(s.words[k])))
+        if (const auto name = TryCp1252(Capitalise(s.words[k])); name && titles.count(TitleBase(s.words[k])) == 0)
             article.otherNames.push_back(*name);
     // A person's full name: a noun of people whose title is two or three
     // words, every one capitalised, without a sense or number after it.
@@ -163,8 +256,15 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, SampleSin
 
 void WriteWords(const SampleIndex& index, SampleSink& sink)
 {
+    std::set<std::string> titles;
     for (const WordEntry& word : index.Words())
-        WriteWordArticle(index, word, sink);
+        titles.insert(TitleBase(word.title));
+    for (const Country& country : index.Countries())
+        titles.insert(TitleBase(country.name));
+    for (const ChemicalElement& element : index.Elements())
+        titles.insert(TitleBase(element.name));
+    for (const WordEntry& word : index.Words())
+        WriteWordArticle(index, word, titles, sink);
 }
 
 }  // namespace mkdisc
