@@ -150,7 +150,9 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
         if (CWnd* parent = GetParent())
             parent->ClientToScreen(&point);
         dialog.SetPosition(point.x, point.y);
-        return static_cast<int>(dialog.DoModal());
+        const int answer = static_cast<int>(dialog.DoModal());
+        m_choiceCancelled = m_choiceCancelled || answer != 1;
+        return answer;
     });
     ShowModeControls();
     LayoutControls();
@@ -247,9 +249,10 @@ void CSearchTabWin::SearchFor(const CString& query)
     std::string text = query.str();
     CSpellCheckDlg spellCheck(GetPopupPosition(), GetParent() ? GetParent() : this);
     spellCheck.CheckQuery(text);
+    m_choiceCancelled = false;
     if (CLinkManager* links = Links())
         links->SearchTopics(CString(text.c_str()), &results, m_model.InWordSearch() ? 0 : 1);
-    m_model.Searched(query);
+    m_model.Searched(query, spellCheck.WasCancelled() || m_choiceCancelled);
 }
 
 std::unique_ptr<CReferenceList> CSearchTabWin::FilteredResults() const

@@ -148,6 +148,8 @@ private:
     CFont m_normalFont;
     std::unique_ptr<CMediaFilterWnd> m_filter;
     SearchTabModel m_model;
+    // Whether the user cancelled a word list during the search running.
+    bool m_choiceCancelled = false;
     std::array<CReferenceList, 2> m_results;
     int m_margin = 3;
 };

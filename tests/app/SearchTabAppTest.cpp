@@ -45,6 +45,7 @@ struct DialogScript {
     std::vector<std::string> wildcardWords;
     bool acceptSpelling = false;
     bool chooseFirstWildcard = false;
+    bool cancelWildcard = false;
 
     void Install()
     {
@@ -65,6 +66,10 @@ struct DialogScript {
                 CWildcardListWnd* list = words->GetList();
                 for (int i = 0; list && i < list->GetCount(); ++i)
                     wildcardWords.push_back(list->GetLineText(i).str());
+                if (cancelWildcard) {
+                    dialog.EndDialog(IDCANCEL);
+                    return;
+                }
                 if (list && chooseFirstWildcard)
                     list->SetSel(0, TRUE);
                 else if (list)
@@ -396,6 +401,38 @@ TEST_F(SearchTabAppTest, TheWildcardChoiceNarrowsTheHits)
     ASSERT_FALSE(script.wildcardWords.empty());
     EXPECT_GT(Shown().GetCount(), 0);
     EXPECT_LT(Shown().GetCount(), every);
+}
+
+// A cancelled word list or spell check searches nothing and says so; the
+// same query searched again offers its list again, and a choice made then
+// is searched.
+TEST_F(SearchTabAppTest, TheSameQueryAfterACancelledChoiceOffersTheChoiceAgain)
+{
+    ASSERT_NE(tab, nullptr);
+    tab->ToggleSearchMode();
+    struct Case {
+        const char* query;
+        bool wildcard; // else a misspelling
+    };
+    for (const Case c : {Case{"en*", true}, Case{"encyclopedie", false}}) {
+        SCOPED_TRACE(c.query);
+        script = DialogScript{};
+        script.Install();
+        script.cancelWildcard = true;
+        Search(c.query);
+        const std::size_t offered = c.wildcard ? script.wildcardWords.size() : script.spellWords.size();
+        ASSERT_GT(offered, 0u);
+        EXPECT_EQ(Shown().GetCount(), 0);
+        EXPECT_EQ(script.notices, (std::vector<std::string>{"WORD SEARCH: No Matches Found."}));
+
+        script.cancelWildcard = false;
+        script.acceptSpelling = true;
+        Search(c.query);
+        const std::size_t offeredAgain = c.wildcard ? script.wildcardWords.size() : script.spellWords.size();
+        EXPECT_EQ(offeredAgain, 2 * offered) << "the choice is offered again";
+        EXPECT_GT(Shown().GetCount(), 0);
+        EXPECT_EQ(script.notices.size(), 1u);
+    }
 }
 
 } // namespace
