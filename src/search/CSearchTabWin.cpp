@@ -15,6 +15,7 @@
 #include "search/cschkdlg.h"
 #include "search/rules/MediaFilterState.h"
 #include "search/rules/SearchQueryText.h"
+#include "search/rules/SearchResultRows.h"
 #include "search/rules/SearchTabLayout.h"
 #include "search/rules/keyword.h"
 #include "search/rules/query.h"
@@ -292,8 +293,12 @@ void CSearchTabWin::OpenFirstArticle()
 
 void CSearchTabWin::OnOpenItem(const CReference* reference)
 {
-    if (!reference || reference->GetRin() == 0)
+    if (!reference)
         return;
+    if (reference->GetRin() == 0) {
+        FollowCrossReference(CrossReferenceHeading(*reference));
+        return;
+    }
     CWnd* frame = FrameOf(*this);
     if (!frame)
         return;
@@ -304,6 +309,14 @@ void CSearchTabWin::OnOpenItem(const CReference* reference)
     options.media = &Stored();
     CFrameMessages messages(frame);
     CNavigationService(messages).OpenReference(reference->Clone(), options);
+}
+
+void CSearchTabWin::FollowCrossReference(const CString& heading)
+{
+    if (heading.IsEmpty() || m_model.InWordSearch())
+        return;
+    m_entryLine.SetEditText(heading);
+    OnSearch();
 }
 
 void CSearchTabWin::OnFilter()

@@ -5,6 +5,7 @@
 // "not", within a FIND WITHIN scope or a WORDS distance. It runs the search
 // through the link manager (after the spell check), shows the references in
 // its result list (a notice when there are none), opens the first article,
+// opens a cross-reference ("See ...") by searching the heading it names,
 // filters by media kind through its popup, remembers one query and one
 // result list per mode, and takes text dropped on it. It offers the
 // keyword engine's wildcard choice through the word list dialog while it
@@ -121,6 +122,8 @@ private:
     void ShowResults(std::unique_ptr<CReferenceList> results);
     std::unique_ptr<CReferenceList> FilteredResults() const;
     void OpenFirstArticle();
+    // A cross-reference's heading goes into the entry line and is searched.
+    void FollowCrossReference(const CString& heading);
     void ShowModeControls();
     void LayoutControls();
     void FocusEntry();

@@ -4,8 +4,10 @@
 // by its layout; the media filter hides and shows
 // kinds (no filter shows everything again); the spell check offers index
 // words for a misspelt word and the corrected query is searched; the
-// wildcard word list's choice narrows the hits; a search without results
-// shows the notice; the result list prints with its titles.
+// wildcard word list's choice narrows the hits, and a cancelled word list
+// or spell check is offered again for the same query; a "See also" entry
+// searches the heading it names; a search without results shows the
+// notice; the result list prints with its titles.
 
 #include "article/ArticleRegistration.h"
 #include "article/cartmnwn.h"
@@ -401,6 +403,31 @@ TEST_F(SearchTabAppTest, TheWildcardChoiceNarrowsTheHits)
     ASSERT_FALSE(script.wildcardWords.empty());
     EXPECT_GT(Shown().GetCount(), 0);
     EXPECT_LT(Shown().GetCount(), every);
+}
+
+// A "See ..." entry has no place of its own: opening it searches the
+// heading it names, which then leads the list.
+TEST_F(SearchTabAppTest, ACrossReferenceSearchesTheHeadingItNames)
+{
+    ASSERT_NE(tab, nullptr);
+    Search("Belgium");
+    int seeAlso = -1;
+    for (int i = 0; i < Shown().GetCount() && seeAlso < 0; ++i)
+        if (Shown().GetAt(i)->GetTitle().Left(9) == CString("See also "))
+            seeAlso = i;
+    ASSERT_GE(seeAlso, 0) << "the sample's heading lists related articles";
+    const CString named = Shown().GetAt(seeAlso)->GetTitle().Mid(9);
+    // The heading is open (its article was opened first), so each of its
+    // entries is a line of the list.
+    CRect line;
+    ASSERT_NE(tab->GetResultList().GetItemRect(seeAlso, &line), LB_ERR);
+    uitest::DoubleClick(uitest::ToScreen(tab->GetResultList().m_hWnd, line.CenterPoint()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), named);
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::TopicSearch), named);
+    ASSERT_GT(Shown().GetCount(), 0);
+    EXPECT_EQ(Shown().GetAt(0)->GetTitle().Left(named.GetLength()), named);
+    EXPECT_TRUE(script.notices.empty());
 }
 
 // A cancelled word list or spell check searches nothing and says so; the
