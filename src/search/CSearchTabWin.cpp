@@ -296,7 +296,11 @@ void CSearchTabWin::OnOpenItem(const CReference* reference)
     if (!reference)
         return;
     if (reference->GetRin() == 0) {
-        FollowCrossReference(CrossReferenceHeading(*reference));
+        // The search refills the list, so it waits until the double click
+        // that chose the entry is over.
+        m_crossReference = CrossReferenceHeading(*reference);
+        if (!m_crossReference.IsEmpty())
+            PostMessage(kFollowCrossReferenceMessage, 0, 0);
         return;
     }
     CWnd* frame = FrameOf(*this);
@@ -311,12 +315,15 @@ void CSearchTabWin::OnOpenItem(const CReference* reference)
     CNavigationService(messages).OpenReference(reference->Clone(), options);
 }
 
-void CSearchTabWin::FollowCrossReference(const CString& heading)
+LRESULT CSearchTabWin::OnFollowCrossReferenceMessage(WPARAM, LPARAM)
 {
+    const CString heading = m_crossReference;
+    m_crossReference.Empty();
     if (heading.IsEmpty() || m_model.InWordSearch())
-        return;
+        return 0;
     m_entryLine.SetEditText(heading);
     OnSearch();
+    return 0;
 }
 
 void CSearchTabWin::OnFilter()
@@ -571,6 +578,7 @@ const CMessageMap* CSearchTabWin::GetMessageMap() const
         M::Message(kSearchFilterMaskMessage, &CSearchTabWin::OnFilterMaskMessage),
         M::Message(kSearchFilterClosedMessage, &CSearchTabWin::OnFilterClosedMessage),
         M::Message(kSearchOpenItemMessage, &CSearchTabWin::OnOpenItemMessage),
+        M::Message(kFollowCrossReferenceMessage, &CSearchTabWin::OnFollowCrossReferenceMessage),
         M::Message(VTM_PRINTSEARCHRESULTS, &CSearchTabWin::OnPrintResultsMessage),
         M::Message(VTM_HASSEARCHRESULTS, &CSearchTabWin::OnHasResultsMessage),
     });

@@ -427,6 +427,10 @@ TEST_F(SearchTabAppTest, ACrossReferenceSearchesTheHeadingItNames)
     EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::TopicSearch), named);
     ASSERT_GT(Shown().GetCount(), 0);
     EXPECT_EQ(Shown().GetAt(0)->GetTitle().Left(named.GetLength()), named);
+    // The article opened is the one selected, not the line where the
+    // double click was.
+    CSearchResultList& list = tab->GetResultList();
+    EXPECT_EQ(list.GetItemText(list.GetSelectedItem()).Left(named.GetLength()), named);
     EXPECT_TRUE(script.notices.empty());
 }
 
