@@ -175,6 +175,7 @@ void CTextThumbnail::SizeToText()
 
     CFont* old = dc.SelectObject(GetBoldFont());
     const int lineHeight = LineHeightOf(&dc);
+    int titleWords = m_titleWordCount;
     int x = kLeft;
     int y = kTop;
     int widest = x;
@@ -188,18 +189,18 @@ void CTextThumbnail::SizeToText()
             x = kLeft;
             y += lineHeight;
         }
-        if (i < m_titleWordCount)
+        if (i < titleWords)
             token.MakeUpper();
-        else if (i == m_titleWordCount)
+        else if (i == titleWords)
             dc.SelectObject(GetRegularFont());
-        CSize size = FitOverlongToken(token, text, i, x, width, &dc);
+        CSize size = FitOverlongToken(token, text, i, x, width, &dc, titleWords);
         const bool full = x + size.cx >= 0.95 * width - 3 && y + lineHeight >= height;
         if (full) {
             token = "...";
             text.Empty();
             size = dc.GetTextExtent(token);
         } else if (x + size.cx > 0.97 * width) {
-            if (0.95 * width - x < 0.2 * width || i < m_titleWordCount) {
+            if (0.95 * width - x < 0.2 * width || i < titleWords) {
                 x = kLeft;
                 y += lineHeight;
             } else {
@@ -217,8 +218,10 @@ void CTextThumbnail::SizeToText()
     SetSize(y + lastHeight + 7, m_widestLine);
 }
 
-// Where the title is being written: the pen, and where the last word ended.
+// Where the title is being written: the pen, where the last word ended, and
+// how many words of this pass are title words.
 struct CTextThumbnail::TitlePen {
+    int titleWords = 0;
     int x = kLeft;
     int y = kTop;
     int lineHeight = 0;
@@ -231,13 +234,14 @@ struct CTextThumbnail::TitlePen {
     }
 };
 
-CSize CTextThumbnail::FitOverlongToken(CString& token, CString& text, int i, int x, double width, CDC* dc)
+CSize CTextThumbnail::FitOverlongToken(CString& token, CString& text, int i, int x, double width, CDC* dc,
+                                       int& titleWords)
 {
     CSize size = dc->GetTextExtent(token);
     if (size.cx > 0.97 * width - 12) {
         token = Hyphenate(token, text, static_cast<int>(0.95 * width - 12) - x, dc);
-        if (m_titleWordCount > i) {
-            ++m_titleWordCount;
+        if (titleWords > i) {
+            ++titleWords;
             token.MakeUpper();
         }
         size = dc->GetTextExtent(token);
@@ -259,9 +263,9 @@ void CTextThumbnail::JoinFollowingComma(CString& token, CString& text)
 
 void CTextThumbnail::StyleTitleWord(CString& token, int i, CDC* dc, TitlePen& pen)
 {
-    if (i < m_titleWordCount) {
+    if (i < pen.titleWords) {
         token.MakeUpper();
-    } else if (i == m_titleWordCount) {
+    } else if (i == pen.titleWords) {
         dc->SelectObject(GetRegularFont());
         if (token == ",")
             pen.x = pen.previousEnd;
@@ -271,7 +275,7 @@ void CTextThumbnail::StyleTitleWord(CString& token, int i, CDC* dc, TitlePen& pe
 CSize CTextThumbnail::WrapToken(CString& token, CString& text, int i, TitlePen& pen, double width, CDC* dc,
                                 CSize size)
 {
-    if (0.95 * width - pen.x < 0.2 * width || i <= m_titleWordCount) {
+    if (0.95 * width - pen.x < 0.2 * width || i <= pen.titleWords) {
         pen.NewLine();
         return size;
     }
@@ -297,6 +301,7 @@ void CTextThumbnail::DrawTitle(const CString& given, CDC* dc)
 
     CFont* old = dc->SelectObject(GetBoldFont());
     TitlePen pen;
+    pen.titleWords = m_titleWordCount;
     pen.lineHeight = LineHeightOf(dc);
     const int spacing = static_cast<int>(0.75 * dc->GetTextExtent(CString("r")).cx);
     for (int i = 0; !text.IsEmpty();) {
@@ -308,7 +313,7 @@ void CTextThumbnail::DrawTitle(const CString& given, CDC* dc)
         token.Trim();
         JoinFollowingComma(token, text);
         StyleTitleWord(token, i, dc, pen);
-        CSize size = FitOverlongToken(token, text, i, pen.x, width, dc);
+        CSize size = FitOverlongToken(token, text, i, pen.x, width, dc, pen.titleWords);
         const bool full = pen.x + size.cx > 0.95 * width - 12 && pen.y + size.cy + 4 >= height;
         if (full) {
             token = "...";

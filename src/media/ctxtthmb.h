@@ -70,8 +70,9 @@ private:
     // The steps of writing the title.
     struct TitlePen;
     // A token wider than any line, hyphenated to the room left after `x`;
-    // a split title word leaves one more title word. Returns its extent.
-    CSize FitOverlongToken(CString& token, CString& text, int i, int x, double width, CDC* dc);
+    // a split title word makes one more title word in this pass's
+    // `titleWords` (the laid-out count stays). Returns its extent.
+    CSize FitOverlongToken(CString& token, CString& text, int i, int x, double width, CDC* dc, int& titleWords);
     // A comma that follows the token closely is written with it.
     void JoinFollowingComma(CString& token, CString& text);
     // Title words in upper case; the first word after them in regular type,

@@ -16,6 +16,7 @@
 #include "search/cschkdlg.h"
 #include "search/rules/MediaFilterState.h"
 #include "search/rules/SearchQueryText.h"
+#include "search/rules/SearchResultRows.h"
 #include "search/rules/SearchTabLayout.h"
 #include "search/rules/keyword.h"
 #include "search/rules/query.h"
@@ -154,7 +155,9 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
         if (CWnd* parent = GetParent())
             parent->ClientToScreen(&point);
         dialog.SetPosition(point.x, point.y);
-        return static_cast<int>(dialog.DoModal());
+        const int answer = static_cast<int>(dialog.DoModal());
+        m_choiceCancelled = m_choiceCancelled || answer != 1;
+        return answer;
     });
     ShowModeControls();
     LayoutControls();
@@ -251,9 +254,10 @@ void CSearchTabWin::SearchFor(const CString& query)
     std::string text = query.str();
     CSpellCheckDlg spellCheck(GetPopupPosition(), GetParent() ? GetParent() : this);
     spellCheck.CheckQuery(text);
+    m_choiceCancelled = false;
     if (CLinkManager* links = Links())
         links->SearchTopics(CString(text.c_str()), &results, m_model.InWordSearch() ? 0 : 1);
-    m_model.Searched(query);
+    m_model.Searched(query, spellCheck.WasCancelled() || m_choiceCancelled);
 }
 
 std::unique_ptr<CReferenceList> CSearchTabWin::FilteredResults() const
@@ -293,8 +297,16 @@ void CSearchTabWin::OpenFirstArticle()
 
 void CSearchTabWin::OnOpenItem(const CReference* reference)
 {
-    if (!reference || reference->GetRin() == 0)
+    if (!reference)
         return;
+    if (reference->GetRin() == 0) {
+        // The search refills the list, so it waits until the double click
+        // that chose the entry is over.
+        m_crossReference = CrossReferenceHeading(*reference);
+        if (!m_crossReference.IsEmpty())
+            PostMessage(kFollowCrossReferenceMessage, 0, 0);
+        return;
+    }
     CWnd* frame = FrameOf(*this);
     if (!frame)
         return;
@@ -305,6 +317,17 @@ void CSearchTabWin::OnOpenItem(const CReference* reference)
     options.media = &Stored();
     CFrameMessages messages(frame);
     CNavigationService(messages).OpenReference(reference->Clone(), options);
+}
+
+LRESULT CSearchTabWin::OnFollowCrossReferenceMessage(WPARAM, LPARAM)
+{
+    const CString heading = m_crossReference;
+    m_crossReference.Empty();
+    if (heading.IsEmpty() || m_model.InWordSearch())
+        return 0;
+    m_entryLine.SetEditText(heading);
+    OnSearch();
+    return 0;
 }
 
 void CSearchTabWin::OnFilter()
@@ -559,6 +582,7 @@ const CMessageMap* CSearchTabWin::GetMessageMap() const
         M::Message(kSearchFilterMaskMessage, &CSearchTabWin::OnFilterMaskMessage),
         M::Message(kSearchFilterClosedMessage, &CSearchTabWin::OnFilterClosedMessage),
         M::Message(kSearchOpenItemMessage, &CSearchTabWin::OnOpenItemMessage),
+        M::Message(kFollowCrossReferenceMessage, &CSearchTabWin::OnFollowCrossReferenceMessage),
         M::Message(VTM_PRINTSEARCHRESULTS, &CSearchTabWin::OnPrintResultsMessage),
         M::Message(VTM_HASSEARCHRESULTS, &CSearchTabWin::OnHasResultsMessage),
     });

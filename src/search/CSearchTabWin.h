@@ -5,13 +5,15 @@
 // "not", within a FIND WITHIN scope or a WORDS distance. It runs the search
 // through the link manager (after the spell check), shows the references in
 // its result list (a notice when there are none), opens the first article,
+// opens a cross-reference ("See ...") by searching the heading it names,
 // filters by media kind through its popup, remembers one query and one
 // result list per mode, and takes text dropped on it. It offers the
 // keyword engine's wildcard choice through the word list dialog while it
 // lives.
 //
 // Messages: 0x7E8 (0, mask) and 0x7E9 from the filter popup; 0x7EA (0,
-// reference, still the list's) from the result list; 0x418 prints the
+// reference, still the list's) from the result list; 0x7EB to itself once
+// a cross-reference was opened, to search its heading; 0x418 prints the
 // current result list; 0x41C answers whether it holds references. It sends
 // the frame 0x41A (8001, new reference) for an article, 0x401 (8003, new
 // reference) for a map, 0x402 (8005, new media entry) for other kinds, and
@@ -53,6 +55,8 @@ public:
     static constexpr UINT kToTopicSearchId = 116;
     static constexpr UINT kFilterId = 112;
     static constexpr UINT kCloseId = 113;
+    // Posted to itself when a cross-reference was opened.
+    static constexpr UINT kFollowCrossReferenceMessage = 0x7EB;
 
     CSearchTabWin();
     ~CSearchTabWin() override;
@@ -104,6 +108,9 @@ private:
     LRESULT OnFilterMaskMessage(WPARAM, LPARAM mask);
     LRESULT OnFilterClosedMessage(WPARAM, LPARAM);
     LRESULT OnOpenItemMessage(WPARAM, LPARAM reference);
+    // The heading of the cross-reference opened goes into the entry line
+    // and is searched.
+    LRESULT OnFollowCrossReferenceMessage(WPARAM, LPARAM);
     LRESULT OnPrintResultsMessage(WPARAM, LPARAM);
     LRESULT OnHasResultsMessage(WPARAM, LPARAM);
     void OnWordsOption();
@@ -148,6 +155,10 @@ private:
     CFont m_normalFont;
     std::unique_ptr<CMediaFilterWnd> m_filter;
     SearchTabModel m_model;
+    // The heading of the cross-reference opened last, until it is searched.
+    CString m_crossReference;
+    // Whether the user cancelled a word list during the search running.
+    bool m_choiceCancelled = false;
     std::array<CReferenceList, 2> m_results;
     int m_margin = 3;
 };

@@ -53,7 +53,11 @@ int CSpellCheckDlg::CheckQuery(std::string& query)
     m_check = std::make_unique<SpellCheckQuery>(query);
     if (m_check->UnknownWords().empty())
         return 0;
-    if (DoModal() != IDOK || !m_check->Corrected())
+    if (DoModal() != IDOK) {
+        m_cancelled = true;
+        return 0;
+    }
+    if (!m_check->Corrected())
         return 0;
     query = m_check->Query();
     return 1;

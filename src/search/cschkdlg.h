@@ -30,6 +30,8 @@ public:
 
     // 1 with the corrected query in `query`, else 0 (the query unchanged).
     int CheckQuery(std::string& query);
+    // Whether the user ended the dialog with Cancel, Esc or the close box.
+    bool WasCancelled() const { return m_cancelled; }
 
     BOOL OnInitDialog() override;
     BOOL DestroyWindow() override;
@@ -55,4 +57,5 @@ private:
     CRect m_titleRect;
     CString m_title;
     CPoint m_openPoint;
+    bool m_cancelled = false;
 };

@@ -94,6 +94,9 @@ BOOL CTimeMachineWin::CreateButtons()
             style |= WS_VISIBLE;
         if (!button->Create("", style, CRect(spec.at, CSize(1, 1)), this, spec.id))
             return FALSE;
+        // A digit's arrow steps once for every press, however quick.
+        if (CommandOf(spec.id).action == TimeMachineAction::StepDigit)
+            button->SetPressOnDoubleClick(true);
         const auto& b = spec.bitmaps;
         // A missing bitmap leaves a 1 by 1 button that still works.
         if (button->LoadStateBitmaps(b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]))

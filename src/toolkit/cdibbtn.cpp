@@ -158,9 +158,18 @@ void CDibButton::OnLButtonDown(UINT flags, CPoint point)
     const HWND self = m_hWnd;
     if (GetFocus() != this)
         m_focusByMouse = true;
-    CButton::OnLButtonDown(flags, point);
+    // The button's own press, also when a double click stands for it.
+    DefWindowProc(WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
     if (IsWindow(self) && GetFocus() != this)
         m_focusByMouse = false;
+}
+
+void CDibButton::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    if (m_pressOnDoubleClick)
+        OnLButtonDown(flags, point);
+    else
+        CButton::OnLButtonDblClk(flags, point);
 }
 
 void CDibButton::OnKillFocus(CWnd* newWnd)

@@ -58,6 +58,11 @@ public:
     BOOL CreateAt(UINT id, POINT point, CWnd* parent, UINT normal, UINT pressed);
     // Repaints only on a change.
     void SetCheck(BOOL checked);
+    // Whether a quick second press (which comes as a double click) is a
+    // press of its own, pressed look and click on release, as a stepper
+    // clicked in quick succession needs; by default the owner is told
+    // BN_DOUBLECLICKED instead.
+    void SetPressOnDoubleClick(bool presses) { m_pressOnDoubleClick = presses; }
     BOOL GetCheck() const { return m_checked; }
 
     void DrawItem(LPDRAWITEMSTRUCT item) override;
@@ -71,6 +76,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnKillFocus(CWnd* newWnd) override;
     void FreeStateBitmaps();
     // Draws `dib` at (0, 0) under the button's palette.
@@ -87,5 +93,6 @@ private:
     BOOL m_checked = FALSE;
     BOOL m_secondPalette;
     bool m_focusByMouse = false;
+    bool m_pressOnDoubleClick = false;
     std::array<DeferredDib, kButtonBitmapCount> m_bitmaps;
 };

@@ -4,8 +4,10 @@
 // by its layout; the media filter hides and shows
 // kinds (no filter shows everything again); the spell check offers index
 // words for a misspelt word and the corrected query is searched; the
-// wildcard word list's choice narrows the hits; a search without results
-// shows the notice; the result list prints with its titles.
+// wildcard word list's choice narrows the hits, and a cancelled word list
+// or spell check is offered again for the same query; a "See also" entry
+// searches the heading it names; a search without results shows the
+// notice; the result list prints with its titles.
 
 #include "article/ArticleRegistration.h"
 #include "article/cartmnwn.h"
@@ -46,6 +48,7 @@ struct DialogScript {
     std::vector<std::string> wildcardWords;
     bool acceptSpelling = false;
     bool chooseFirstWildcard = false;
+    bool cancelWildcard = false;
 
     void Install()
     {
@@ -66,6 +69,10 @@ struct DialogScript {
                 CWildcardListWnd* list = words->GetList();
                 for (int i = 0; list && i < list->GetCount(); ++i)
                     wildcardWords.push_back(list->GetLineText(i).str());
+                if (cancelWildcard) {
+                    dialog.EndDialog(IDCANCEL);
+                    return;
+                }
                 if (list && chooseFirstWildcard)
                     list->SetSel(0, TRUE);
                 else if (list)
@@ -423,6 +430,67 @@ TEST_F(SearchTabAppTest, TabGoesRoundTheTabsLinesAndButtonsBothWays)
     uitest::ProcessMessages();
     EXPECT_EQ(focus(), item(CSearchTabWin::kCloseId)) << "Shift+Tab goes back";
     EXPECT_TRUE(tab->IsWindowVisible()) << "Tab neither closes nor searches";
+}
+
+// A "See ..." entry has no place of its own: opening it searches the
+// heading it names, which then leads the list.
+TEST_F(SearchTabAppTest, ACrossReferenceSearchesTheHeadingItNames)
+{
+    ASSERT_NE(tab, nullptr);
+    Search("Belgium");
+    int seeAlso = -1;
+    for (int i = 0; i < Shown().GetCount() && seeAlso < 0; ++i)
+        if (Shown().GetAt(i)->GetTitle().Left(9) == CString("See also "))
+            seeAlso = i;
+    ASSERT_GE(seeAlso, 0) << "the sample's heading lists related articles";
+    const CString named = Shown().GetAt(seeAlso)->GetTitle().Mid(9);
+    // The heading is open (its article was opened first), so each of its
+    // entries is a line of the list.
+    CRect line;
+    ASSERT_NE(tab->GetResultList().GetItemRect(seeAlso, &line), LB_ERR);
+    uitest::DoubleClick(uitest::ToScreen(tab->GetResultList().m_hWnd, line.CenterPoint()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), named);
+    EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::TopicSearch), named);
+    ASSERT_GT(Shown().GetCount(), 0);
+    EXPECT_EQ(Shown().GetAt(0)->GetTitle().Left(named.GetLength()), named);
+    // The article opened is the one selected, not the line where the
+    // double click was.
+    CSearchResultList& list = tab->GetResultList();
+    EXPECT_EQ(list.GetItemText(list.GetSelectedItem()).Left(named.GetLength()), named);
+    EXPECT_TRUE(script.notices.empty());
+}
+
+// A cancelled word list or spell check searches nothing and says so; the
+// same query searched again offers its list again, and a choice made then
+// is searched.
+TEST_F(SearchTabAppTest, TheSameQueryAfterACancelledChoiceOffersTheChoiceAgain)
+{
+    ASSERT_NE(tab, nullptr);
+    tab->ToggleSearchMode();
+    struct Case {
+        const char* query;
+        bool wildcard; // else a misspelling
+    };
+    for (const Case c : {Case{"en*", true}, Case{"encyclopedie", false}}) {
+        SCOPED_TRACE(c.query);
+        script = DialogScript{};
+        script.Install();
+        script.cancelWildcard = true;
+        Search(c.query);
+        const std::size_t offered = c.wildcard ? script.wildcardWords.size() : script.spellWords.size();
+        ASSERT_GT(offered, 0u);
+        EXPECT_EQ(Shown().GetCount(), 0);
+        EXPECT_EQ(script.notices, (std::vector<std::string>{"WORD SEARCH: No Matches Found."}));
+
+        script.cancelWildcard = false;
+        script.acceptSpelling = true;
+        Search(c.query);
+        const std::size_t offeredAgain = c.wildcard ? script.wildcardWords.size() : script.spellWords.size();
+        EXPECT_EQ(offeredAgain, 2 * offered) << "the choice is offered again";
+        EXPECT_GT(Shown().GetCount(), 0);
+        EXPECT_EQ(script.notices.size(), 1u);
+    }
 }
 
 } // namespace

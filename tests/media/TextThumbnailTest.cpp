@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -127,6 +128,48 @@ TEST_F(TextThumbnailTest, PaintsACreamBoxWithItsTitleInDarkLetters)
         for (int y = 10 + 6; y < 10 + empty->GetHeight() - 6; ++y)
             inked += picture.Pixel(x, y) != kCream;
     EXPECT_EQ(inked, 0);
+}
+
+// A title word too long for a line is split, and its second piece is a
+// title word too; a later paint must not take one more word for the
+// title, nor draw over the frame.
+TEST_F(TextThumbnailTest, EveryPaintDrawsTheSameTitleInsideTheBox)
+{
+    struct Case {
+        const char* title;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"Psychotherapy", "Psychotherapy is a word of healing by talking with a trained listener."},
+        {"Electroencephalography", "Electroencephalography is a way of recording the waves of the brain."},
+        {"Spectroheliographic Atlas", "Spectroheliographic Atlas of the sun is a book of pictures of it."},
+    };
+    DWORD rin = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto thumbnail = Make(MakeArticle(++rin, c.title), c.firstLine);
+        const int laidOut = thumbnail->GetTitleWordCount();
+        const int w = thumbnail->GetWidth();
+        const int h = thumbnail->GetHeight();
+        auto paint = [&] {
+            thumbnail->Invalidate(FALSE);
+            host.UpdateWindow();
+            uitest::ProcessMessages();
+            std::vector<COLORREF> pixels;
+            const uitest::WindowPicture picture = uitest::ComposedPicture(host.m_hWnd);
+            for (int y = 10; y < 10 + h; ++y)
+                for (int x = 10; x < 10 + w; ++x)
+                    pixels.push_back(picture.Pixel(x, y));
+            return pixels;
+        };
+        const std::vector<COLORREF> first = paint();
+        EXPECT_TRUE(paint() == first) << "the second paint differs from the first";
+        EXPECT_TRUE(paint() == first) << "the third paint differs from the first";
+        EXPECT_EQ(thumbnail->GetTitleWordCount(), laidOut);
+        // The outer frame's right edge is whole: no letter runs over it.
+        for (int y = 1; y < h - 1; ++y)
+            EXPECT_EQ(first[static_cast<std::size_t>(y * w + w - 1)], RGB(40, 4, 72)) << "row " << y;
+    }
 }
 
 TEST_F(TextThumbnailTest, AClickOpensTheItemAndTheStatusLineFollowsThePointer)

@@ -4,7 +4,8 @@
 // result without a new query; an era lists its topics from the era file; a
 // "tf:" link shows its frame and a short one does nothing; Go Back brings
 // an earlier frame back; a pressed thumbnail records the frame and opens
-// its item in the article or the media window; a frame is listed once in
+// its item in the article or the media window; each quick press on a
+// digit's arrow steps it; a frame is listed once in
 // the History lines however it is left and brought back; a missing era file is
 // reported; and the window as the user sees it on the offscreen platform.
 
@@ -277,6 +278,27 @@ TEST_F(TimelineAppTest, TheToolbarOpensTheNineteenNineties)
     EXPECT_EQ(placed.top, 501 - CTimeMachineWin::kHeight);
     view->GetWindowRect(&placed);
     EXPECT_EQ(placed.Height(), 501 - CTimeMachineWin::kHeight);
+}
+
+// Clicked about four times a second, an arrow gets its second press as a
+// double click; that press steps the digit too.
+TEST_F(TimelineAppTest, EachQuickPressOnADigitsArrowStepsTheDigit)
+{
+    Start(dataDir);
+    OpenFromToolbar();
+    Apply("A1492D");
+    const int before[] = {1, 4, 9, 2};
+    for (int digit = kMillenniumDigit; digit <= kYearDigit; ++digit) {
+        SCOPED_TRACE(digit);
+        CDibButton* arrow = panel->GetButton(CTimeMachineWin::kMillenniumStepId + static_cast<UINT>(digit));
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_EQ(panel->GetDigitWindow(digit).GetDigit(), before[digit]);
+        CRect place;
+        arrow->GetWindowRect(&place);
+        uitest::DoubleClick(place.CenterPoint());
+        uitest::ProcessMessages();
+        EXPECT_EQ(panel->GetDigitWindow(digit).GetDigit(), (before[digit] + 2) % 10);
+    }
 }
 
 TEST_F(TimelineAppTest, EveryScaleFindsItemsThroughTheDateWords)

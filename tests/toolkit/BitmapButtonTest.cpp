@@ -145,6 +145,38 @@ TEST_F(DibButtonTest, ShowsTheBitmapOfItsState)
     EXPECT_EQ(Clicks(parent, 41), 1);
 }
 
+TEST_F(DibButtonTest, AQuickSecondPressIsAPressWhenTheButtonAsksForIt)
+{
+    auto doubleClicks = [this] {
+        int told = 0;
+        for (const auto& c : parent.commands)
+            told += LOWORD(c.wParam) == 41 && HIWORD(c.wParam) == BN_DOUBLECLICKED;
+        return told;
+    };
+    const POINT at = uitest::ToScreen(button.GetSafeHwnd(), POINT{30, 15});
+    // By default the second press tells the owner of the double click.
+    uitest::DoubleClick(at);
+    uitest::ProcessMessages();
+    EXPECT_EQ(Clicks(parent, 41), 1);
+    EXPECT_EQ(doubleClicks(), 1);
+
+    parent.commands.clear();
+    button.SetPressOnDoubleClick(true);
+    uitest::DoubleClick(at);
+    uitest::ProcessMessages();
+    EXPECT_EQ(Clicks(parent, 41), 2);
+    EXPECT_EQ(doubleClicks(), 0);
+    // The second press shows the pressed bitmap like the first, and a
+    // release away from the button clicks nothing.
+    uitest::MouseDown(at);
+    uitest::MouseUp(at);
+    button.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(30, 15));
+    EXPECT_TRUE(Shows(button, kSearchPressed));
+    uitest::MouseUp(WindowPoint(parent, 300, 300));
+    EXPECT_EQ(Clicks(parent, 41), 3);
+    EXPECT_TRUE(Shows(button, kSearchNormal));
+}
+
 TEST_F(DibButtonTest, AStateBitmapIsReadWhenItIsFirstDrawn)
 {
     ASSERT_TRUE(Shows(button, kSearchNormal));

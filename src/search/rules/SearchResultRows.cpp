@@ -9,6 +9,8 @@ namespace {
 // From this level on a row that starts a run of its level holds the rows
 // after it.
 constexpr int kFirstHoldingLevel = 4;
+// The level of a heading's entries that name an article or another heading.
+constexpr int kSubEntryLevel = 3;
 
 struct KindArt {
     int type;
@@ -106,6 +108,24 @@ std::vector<int> RowsAbove(const std::vector<SearchResultRow>& rows, int row)
          parent = rows[static_cast<std::size_t>(parent)].parent)
         above.push_back(parent);
     return above;
+}
+
+CString CrossReferenceHeading(const CReference& reference)
+{
+    if (reference.GetLevel() != kSubEntryLevel || reference.GetRin() != 0)
+        return CString();
+    CString named = reference.GetTitle();
+    for (const char* prefix : {"See also ", "See "}) {
+        const CString start(prefix);
+        if (named.Left(start.GetLength()) == start) {
+            named = named.Mid(start.GetLength());
+            break;
+        }
+    }
+    if (const int end = named.FindOneOf(",;"); end >= 0)
+        named = named.Left(end);
+    named.Trim();
+    return named;
 }
 
 std::vector<PrintedResultLine> MakePrintedResultLines(const CReferenceList& references)

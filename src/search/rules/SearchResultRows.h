@@ -8,7 +8,9 @@
 // title with the media note when both fit in 256 characters, and the icon
 // of its media kind. The first article opened after a search is the first
 // row in tree order that is an available article with a content number
-// (a cross-reference, "See ...", has none and opens nothing). The printout
+// (a cross-reference, "See ...", has none and is not opened so). Opening a
+// cross-reference runs the topic search for the heading it names. The
+// printout
 // takes the headings and the media hits, the hits with the marker of their
 // kind.
 
@@ -42,6 +44,14 @@ std::vector<SearchResultRow> MakeResultRows(const CReferenceList& references);
 int FirstArticleRow(const CReferenceList& references);
 // The rows above a row, nearest first.
 std::vector<int> RowsAbove(const std::vector<SearchResultRow>& rows, int row);
+
+// The topic a cross-reference opens (an entry beneath a heading that has
+// no content number: "See Cats", "See also Dogs, Wolves; Foxes", or a name
+// with no prefix): the first heading it names, without the "See " or "See
+// also " prefix, up to a comma or a semicolon. An inverted name such as
+// "Smith, John" so gives Smith, whose topic search lists Smith, John among
+// the headings that begin with it. Empty for any other reference.
+CString CrossReferenceHeading(const CReference& reference);
 
 // The printed lines of the references, and the printout's document name.
 std::vector<PrintedResultLine> MakePrintedResultLines(const CReferenceList& references);

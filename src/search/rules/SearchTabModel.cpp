@@ -42,11 +42,11 @@ SearchPlan SearchTabModel::PlanSearch(const CString& built) const
     return {SearchStep::showStored, query};
 }
 
-void SearchTabModel::Searched(const CString& query)
+void SearchTabModel::Searched(const CString& query, bool cancelled)
 {
     const std::size_t mode = Index(m_mode);
     m_queries[mode] = query;
-    m_searchedScopes[mode] = m_scope;
+    m_searchedScopes[mode] = cancelled ? 0 : m_scope;
 }
 
 ModeSwitch SearchTabModel::BeginSwitch()

@@ -3,7 +3,8 @@
 // Topic Search or Word Search; each mode remembers the query and the scope
 // its stored results (the window's) were found for, so that
 // pressing Search again with the same query (in any case) and the same
-// scope shows the stored results without a new search. The mode switch
+// scope shows the stored results without a new search; a search whose
+// word list or spell check was cancelled runs again. The mode switch
 // cuts the remembered query of the mode left before its first operator
 // word and carries it into the other mode's entry and search, unless it
 // holds a wildcard. A media mask other than kNoFilterMask turns the filters
@@ -89,7 +90,11 @@ public:
     // mode switches, the query carried from the other mode is used.
     SearchPlan PlanSearch(const CString& built) const;
     // A new search ran: its query and scope belong to the mode's results.
-    void Searched(const CString& query);
+    // The query is remembered even when the user cancelled a choice of the
+    // search (a word list or the spell check), but then the (empty) results
+    // belong to no scope, so the same query searches and offers its choice
+    // again.
+    void Searched(const CString& query, bool cancelled = false);
 
     // The mode switch: flips the mode and cuts the query of the mode left.
     // Until EndSwitch, PlanSearch uses that query.

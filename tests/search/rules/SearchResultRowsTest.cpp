@@ -1,7 +1,8 @@
 // The result list's rows without a window: the tree the references make
 // (headings at the root, a level-4 row holding the rows after it), the
 // bold and expandable rows with the icons of their kinds, the first
-// article in tree order and the rows above it, and the printed lines.
+// article in tree order and the rows above it, the heading a
+// cross-reference names, and the printed lines.
 
 #include "search/rules/SearchResultRows.h"
 
@@ -82,6 +83,32 @@ TEST(SearchResultRowsTest, TheFirstArticleHasAContentNumber)
               2);
     EXPECT_EQ(FirstArticleRow(*ListOf({{0, "Author", 0, 0}, {0, "See Writer", 0x100, 3}, {77, "Pen map", 0x4000, 3}})),
               -1);
+}
+
+TEST(SearchResultRowsTest, ACrossReferenceNamesTheHeadingsToSearchFor)
+{
+    struct Case {
+        Ref row;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {{0, "See Component", 0x100, 3}, "Component"},
+        {{0, "See also Mammal", 0x100, 3}, "Mammal"},
+        {{0, "See also Dog, Wolf, Fox", 0x100, 3}, "Dog"},
+        {{0, "See also Dog; Wolf", 0x100, 3}, "Dog"},
+        {{0, "See Gaulle, Charles de", 0x100, 3}, "Gaulle"},
+        {{0, "See also Seeds", 0x100, 3}, "Seeds"},
+        {{0, "Seeds", 0x100, 3}, "Seeds"},            // shown without a prefix
+        {{0, "See also ", 0x100, 3}, ""},             // names nothing
+        {{0, "See also , Dog", 0x100, 3}, ""},
+        {{10604, "Component", 0x100, 3}, ""},         // an article opens itself
+        {{0, "Element", 0, 0}, ""},                   // a heading opens to show its entries
+        {{0, "See Component", 0x100, 2}, ""},         // an entry without a link
+    };
+    for (const Case& c : cases) {
+        const auto list = ListOf({c.row});
+        EXPECT_EQ(CrossReferenceHeading(*list->GetAt(0)), CString(c.heading)) << c.row.title;
+    }
 }
 
 TEST(SearchResultRowsTest, ARowShowsTheMediaNoteOnlyWhenBothFit)

@@ -49,6 +49,22 @@ TEST(SearchTabModelTest, AScopeChangedWithoutASearchStillMakesTheNextSearchRunAg
     EXPECT_EQ(model.PlanSearch("cat").step, SearchStep::showStored);
 }
 
+TEST(SearchTabModelTest, ASearchWhoseChoiceWasCancelledRunsAgainForTheSameQuery)
+{
+    SearchTabModel model;
+    model.BeginSwitch();
+    model.EndSwitch();
+    ASSERT_TRUE(model.InWordSearch());
+    ASSERT_EQ(model.PlanSearch("*ogen").step, SearchStep::searchNew);
+    model.Searched("*ogen", true);
+    // The query stays for the printout and the mode switch.
+    EXPECT_EQ(model.RememberedQuery(SearchTabMode::words), CString("*ogen"));
+    EXPECT_EQ(model.PlanSearch("*OGEN").step, SearchStep::searchNew);
+    // Searched to its end, it is shown from the stored results again.
+    model.Searched("*ogen");
+    EXPECT_EQ(model.PlanSearch("*ogen").step, SearchStep::showStored);
+}
+
 TEST(SearchTabModelTest, TheScopeComesFromTheWordsOptionOrTheFindWithinChoice)
 {
     const struct {
