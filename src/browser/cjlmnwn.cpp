@@ -159,7 +159,7 @@ void CZozuZavadavMainWin::ReloadAfterRebuild()
 
 void CZozuZavadavMainWin::LoadCurrentFilter()
 {
-    if (Filter().Load(*m_dataBase))
+    if (Filter().Load(*m_dataBase) || m_discMissing)
         return;
     // A damaged list: the files are built anew once and the list read again.
     ShowMessage(CZozuZavadavDataBase::kDamagedMessage, MB_ICONINFORMATION);
@@ -259,7 +259,8 @@ void CZozuZavadavMainWin::OnNewRandomThumbnails()
 void CZozuZavadavMainWin::ShowRandomThumbnails()
 {
     if (!m_state.HasItemsToDraw()) {
-        ShowMessage(kNoItemsMessage, MB_ICONERROR);
+        if (!m_discMissing)
+            ShowMessage(kNoItemsMessage, MB_ICONERROR);
         return;
     }
     CJlVirtualData* source = m_find.Source();
