@@ -112,6 +112,10 @@ LRESULT CZozuZavadavMainWin::ShowMainWindow(WPARAM, LPARAM)
 
 LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
 {
+    // Nothing to build from while the category list's disc is gone (said
+    // once, for all readers).
+    if (m_dataBase && m_dataBase->IsCategoryDiscMissing())
+        return 1;
     // The find list reads jlmerge.dat while the browser is current; its
     // files are not replaced under it.
     if (!m_state.MayRebuild()) {
@@ -121,6 +125,7 @@ LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
     CWaitCursor wait;
     if (!RebuildFiles())
         return 1;
+    m_discMissing = false;
     if (m_find.Source())
         ReloadAfterRebuild();
     else
