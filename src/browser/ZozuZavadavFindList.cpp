@@ -18,7 +18,8 @@ void CZozuZavadavMainWin::OnFindList()
 {
     HideLists();
     if (!Filter().OpensFindList()) {
-        ShowMessage(kEmptyFilterMessage, 0);
+        if (!m_discMissing)
+            ShowMessage(kEmptyFilterMessage, 0);
         return;
     }
     m_find.Show();

@@ -67,17 +67,26 @@ void CZozuZavadavMainWin::CheckDataBase()
     }
     m_dataBase = std::make_unique<CZozuZavadavDataBase>(
         files, [this](const CString& text, UINT type) { ShowMessage(text, type); });
-    if (const char* message = CZozuZavadavDataBase::MessageBeforeRebuild(m_dataBase->CheckFiles())) {
+    // Building the files reads the disc's category list: with that disc
+    // gone, the files in place are used if they are good, and nothing is
+    // said but the one message of the missing disc.
+    const char* message = CZozuZavadavDataBase::MessageBeforeRebuild(m_dataBase->CheckFiles());
+    const bool discMissing = message && m_dataBase->IsCategoryDiscMissing();
+    if (message && !discMissing) {
         ShowMessage(message, MB_ICONINFORMATION);
         RebuildFiles();
     }
     if (!m_dataBase->ReadDirectory()) {
-        // Still no good pair (the update found flag.upd newer but the
-        // files damaged, or a rebuild failed): one more rebuild, then the
-        // browser works with what it has.
-        ShowMessage(CZozuZavadavDataBase::kDamagedMessage, MB_ICONINFORMATION);
-        if (RebuildFiles())
-            m_dataBase->ReadDirectory();
+        if (discMissing) {
+            m_discMissing = true;
+        } else {
+            // Still no good pair (the update found flag.upd newer but the
+            // files damaged, or a rebuild failed): one more rebuild, then
+            // the browser works with what it has.
+            ShowMessage(CZozuZavadavDataBase::kDamagedMessage, MB_ICONINFORMATION);
+            if (RebuildFiles())
+                m_dataBase->ReadDirectory();
+        }
     }
     m_state.SetIndexRebuildPending(m_dataBase->IndexOutOfDate());
 }

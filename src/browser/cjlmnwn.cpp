@@ -112,6 +112,10 @@ LRESULT CZozuZavadavMainWin::ShowMainWindow(WPARAM, LPARAM)
 
 LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
 {
+    // Nothing to build from while the category list's disc is gone (said
+    // once, for all readers).
+    if (m_dataBase && m_dataBase->IsCategoryDiscMissing())
+        return 1;
     // The find list reads jlmerge.dat while the browser is current; its
     // files are not replaced under it.
     if (!m_state.MayRebuild()) {
@@ -121,6 +125,7 @@ LRESULT CZozuZavadavMainWin::RebuildDataBase(WPARAM, LPARAM)
     CWaitCursor wait;
     if (!RebuildFiles())
         return 1;
+    m_discMissing = false;
     if (m_find.Source())
         ReloadAfterRebuild();
     else
@@ -159,7 +164,7 @@ void CZozuZavadavMainWin::ReloadAfterRebuild()
 
 void CZozuZavadavMainWin::LoadCurrentFilter()
 {
-    if (Filter().Load(*m_dataBase))
+    if (Filter().Load(*m_dataBase) || m_discMissing)
         return;
     // A damaged list: the files are built anew once and the list read again.
     ShowMessage(CZozuZavadavDataBase::kDamagedMessage, MB_ICONINFORMATION);
@@ -259,7 +264,8 @@ void CZozuZavadavMainWin::OnNewRandomThumbnails()
 void CZozuZavadavMainWin::ShowRandomThumbnails()
 {
     if (!m_state.HasItemsToDraw()) {
-        ShowMessage(kNoItemsMessage, MB_ICONERROR);
+        if (!m_discMissing)
+            ShowMessage(kNoItemsMessage, MB_ICONERROR);
         return;
     }
     CJlVirtualData* source = m_find.Source();

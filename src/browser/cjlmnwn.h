@@ -155,6 +155,9 @@ private:
     // The pause before a search of what was typed; 0 while no search waits.
     UINT_PTR m_searchTimer = 0;
     bool m_created = false;
+    // No data base could be had because the category list's disc is gone
+    // (said once, for all readers): the window stays empty and quiet.
+    bool m_discMissing = false;
     std::mt19937 m_random;
 
     int m_width = 0;

@@ -1,5 +1,6 @@
 #include "media/CGrfSim.h"
 
+#include "content/DiscPresence.h"
 #include "content/cgrfdoc.h"
 #include "media/cqtwin.h"
 #include "platform/sim/SimApi.h"
@@ -40,6 +41,10 @@ BOOL CGrfSim::OpenFile(const char* folder, const char* file, CWnd* parent, const
     if (m_window)
         VT_SimClose(m_window);
     m_window = VT_SimOpen(m_folder, m_file, 0, parent, &rect, kSimulationVersion);
+    // A simulation whose disc is gone says so once, as every disc reader
+    // does; the window then stays without it.
+    if (!m_window)
+        MissingDiscOf(m_folder + "/" + m_file);
     return m_window != nullptr;
 }
 

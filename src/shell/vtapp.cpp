@@ -297,6 +297,12 @@ std::optional<BOOL> CVTApp::MainWindowIdle(int windowId, LONG counter)
 
 int CVTApp::ExitInstance()
 {
+    // A free-standing sound window left by a frame that never came up or
+    // never went goes before the movie service it plays through.
+    if (CWnd*& sound = HotSpotSoundWindow()) {
+        sound->DestroyWindow();
+        sound = nullptr;
+    }
     m_services.ShutDown();
     if (const auto& shutDown = TheShellRegistry().shutDownQuickTime)
         shutDown();

@@ -10,6 +10,8 @@
 #include "article/ArticleRegistration.h"
 #include "browser/BrowserRegistration.h"
 #include "browser/cjlmnwn.h"
+#include "content/DiscPresence.h"
+#include "content/WindowProtocol.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
 #include "media/MediaWindowRegistration.h"
@@ -397,6 +399,57 @@ TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
     EXPECT_EQ(messages.texts.size(), 2u);
 
     EXPECT_EQ(EndProgram(app, frame), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The browser over a first disc that is taken away once the program runs,
+// with no files of its own yet or with a damaged pair left from an earlier
+// run: it says the one message of the missing disc and nothing else (no
+// files in use, no damage, no empty lists), whatever is asked of it; with
+// no files it shows an empty window, with a damaged pair what it can read.
+TEST_F(BrowserAppTest, WithItsDiscTakenAwayTheBrowserSaysOnlyTheOneDiscMessage)
+{
+    const std::string program = ProgramNameOfThisProcess("vt97browser");
+    const std::string discOne = folder.File("VTDS400/info_dat/");
+    std::filesystem::create_directories(discOne);
+    std::filesystem::copy(SampleDiscOne(), discOne, std::filesystem::copy_options::recursive);
+    folder.Write(program + ".ini", SampleProgramSettings(discOne));
+    for (const bool damagedPair : {false, true}) {
+        SCOPED_TRACE(damagedPair ? "a damaged pair in place" : "no files yet");
+        std::filesystem::remove_all(folder.File("jldata"));
+        if (damagedPair) {
+            folder.Write("jldata/jlmerge.dat", "10100000001Alps\r\n10100000");
+            folder.Write("jldata/jlfilter.ndx", "0\r\n-1");
+        }
+        CVTApp run;
+        run.SetProgramPath(folder.File(program).c_str());
+        CBaseWindow* frame = StartProgram(run, messages.texts);
+        ASSERT_NE(frame, nullptr);
+        messages.texts.clear();
+        std::filesystem::rename(folder.File("VTDS400"), folder.File("VTDS400.away"));
+
+        CZozuZavadavMainWin* browser = OpenBrowser(frame);
+        ASSERT_NE(browser, nullptr);
+        browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+        browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+        frame->SendMessage(WM_COMMAND, ID_TB_ARTICLE, 0);
+        uitest::ProcessMessages();
+        browser->SendMessage(RegisterWindowMessage(kUpdateFlagFileMessage), 0, 0);
+        uitest::ProcessMessages();
+        EXPECT_EQ(messages.texts, std::vector<std::string>{MissingDiscMessage(1).GetString()});
+        if (!damagedPair) {
+            EXPECT_EQ(browser->GetTotal(), 0);
+            EXPECT_TRUE(ShownTitles(*browser).empty());
+            EXPECT_FALSE(browser->IsFindListShown());
+        }
+
+        std::filesystem::rename(folder.File("VTDS400.away"), folder.File("VTDS400"));
+        messages.texts.clear();
+        EXPECT_EQ(EndProgram(run, frame), 0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "browser/rules/cjldbase.h"
 
 #include "browser/rules/CTitleOffsetList.h"
+#include "content/DiscPresence.h"
 #include "content/crin.h"
 #include "onlinerules/CFlagFile.h"
 #include "onlinerules/CPipeRecord.h"
@@ -259,8 +260,15 @@ const char* CZozuZavadavDataBase::MessageBeforeRebuild(State state)
     return nullptr;
 }
 
+bool CZozuZavadavDataBase::IsCategoryDiscMissing() const
+{
+    return IsOnMissingDisc(m_files.categoryList);
+}
+
 BOOL CZozuZavadavDataBase::Rebuild()
 {
+    if (IsCategoryDiscMissing())
+        return FALSE;
     SwappedFolder place(m_files.folder);
     try {
         const CString next = place.BeginSet();

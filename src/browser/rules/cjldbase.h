@@ -94,8 +94,13 @@ public:
     // merged file it indexes, or the merged file is missing: a fresh merged
     // file needs a fresh index.
     bool IndexOutOfDate() const;
+    // Whether the disc of the category list is gone (DiscPresence.h): its
+    // absence is then said once for all readers, and a rebuild, which reads
+    // that list, is not tried.
+    bool IsCategoryDiscMissing() const;
     // Builds jlmerge.dat and jlfilter.ndx anew, without a jlmerge.idx;
-    // FALSE (after its message) when the files in place were kept.
+    // FALSE (after its message) when the files in place were kept, and
+    // FALSE without one of its own when the category list's disc is gone.
     BOOL Rebuild();
     // Reads the directory of jlfilter.ndx; FALSE, with every list empty,
     // when the file is damaged.

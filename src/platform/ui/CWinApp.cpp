@@ -5,11 +5,13 @@
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/DisplayLoss.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageDispatch.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/TerminationSignals.h"
+#include "platform/ui/Timers.h"
 
 #include <QApplication>
 
@@ -108,11 +110,21 @@ int CWinApp::Run()
     m_msgCur = MSG{};
     m_msgCur.message = WM_QUIT;
     m_msgCur.wParam = static_cast<WPARAM>(MessagePump::Instance().RunMainLoop());
+    return EndRun();
+}
+
+int CWinApp::EndRun()
+{
+    if (m_ending)
+        return 0;
+    m_ending = true;
     // A loop ended from outside (or with a dialog up) leaves the main
     // window: it goes first, so its windows save what they hold.
     if (m_pMainWnd && m_pMainWnd->GetSafeHwnd())
         m_pMainWnd->DestroyWindow();
-    return ExitInstance();
+    const int code = ExitInstance();
+    m_ending = false;
+    return code;
 }
 
 int CWinApp::ExitInstance()
@@ -234,12 +246,21 @@ int AfxWinMain(int argc, char** argv)
     if (!app)
         return -1;
     app->SetCommandLine(argc, argv);
-    const BOOL started = RunGuarded([&] { return app->InitInstance(); }, FALSE);
-    if (!started) {
-        if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd)
-            app->m_pMainWnd->DestroyWindow();
-        return RunGuarded([&] { return app->ExitInstance(); }, -1);
+    int code = -1;
+    {
+        // A display that goes away while the program starts or runs ends
+        // it there and then, as a normal exit does.
+        const DisplayLossWatch displayLoss([app] { return RunGuarded([app] { return app->EndRun(); }, -1); });
+        const BOOL started = RunGuarded([&] { return app->InitInstance(); }, FALSE);
+        if (started) {
+            TerminationSignals termination;
+            code = RunGuarded([&] { return app->Run(); }, -1);
+        } else {
+            code = RunGuarded([&] { return app->EndRun(); }, -1);
+        }
     }
-    TerminationSignals termination;
-    return RunGuarded([&] { return app->Run(); }, -1);
+    // No timer outlives the Qt application made here.
+    if (qtApp)
+        KillAllTimers();
+    return code;
 }

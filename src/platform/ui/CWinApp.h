@@ -30,6 +30,12 @@ public:
     virtual int Run();
     // The exit code of the program (the WM_QUIT code by default).
     virtual int ExitInstance();
+    // The end of a run, as at a normal exit: a main window still there is
+    // destroyed first (its windows save what they hold), then ExitInstance,
+    // whose code it returns. Run ends with it; so does a start that failed
+    // and a display that went away. An end asked for while one is under way
+    // returns 0 at once.
+    int EndRun();
     // Default: the pre-translation of the message's window and its parents
     // up to its top-level window.
     virtual BOOL PreTranslateMessage(MSG* msg);
@@ -83,6 +89,7 @@ private:
     std::vector<CString> m_args;
     POINT m_lastMovePos{-1, -1};
     UINT m_lastMoveMessage = 0;
+    bool m_ending = false;
 };
 
 // The one application object (null when none exists).

@@ -1,10 +1,12 @@
 #include "platform/ui/ForeignDialog.h"
 
+#include "platform/ui/DisplayLoss.h"
 #include "platform/ui/MessagePump.h"
 
 int RunForeignDialog(const QPointer<QDialog>& dialog, HWND owner)
 {
-    if (!dialog)
+    // With the display gone Qt's loop would end the process: no dialog runs.
+    if (!dialog || IsDisplayGone())
         return QDialog::Rejected;
     MessagePump& pump = MessagePump::Instance();
     const QPointer<QDialog> guard = dialog;

@@ -4,6 +4,7 @@
 #include "platform/core/QtText.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/DisplayLoss.h"
 #include "platform/ui/ForeignDialog.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/Resources.h"
@@ -66,6 +67,11 @@ int ShowQtMessageBox(const MessageBoxRequest& request)
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s: %s\n", request.caption.GetString(), request.text.GetString());
         return buttons.front().answer;
+    }
+    if (IsDisplayGone()) {
+        // Nothing to show it on: said on the terminal, answered as closed.
+        std::fprintf(stderr, "%s: %s\n", request.caption.GetString(), request.text.GetString());
+        return EscapeAnswer(buttons);
     }
     CWnd* owner = DialogOwnerWindow(request.owner);
     const QPointer<QMessageBox> box = new QMessageBox(IconOf(request.type), ToQString(request.caption),

@@ -1,6 +1,7 @@
 #include "platform/ui/MessagePump.h"
 
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/DisplayLoss.h"
 #include "platform/ui/MessageDispatch.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Timers.h"
@@ -324,6 +325,10 @@ int MessagePump::RunMainLoop()
 
 int MessagePump::RunModalLoop(QEventLoop& loop)
 {
+    // With the display gone Qt's loop would end the process: the dialog
+    // ends at once, as one closed without a button.
+    if (IsDisplayGone())
+        return -1;
     ++m_modalDepth;
     m_frames.push_back(ModalFrame{&loop, nullptr, {}, false});
     if (HasWork())

@@ -20,10 +20,12 @@ struct TimerEntry {
 
 using TimerKey = std::pair<HWND, UINT_PTR>;
 
+// Never destroyed: an object that outlives the program's run (a static
+// one) may still kill its timer, and finds the table there, empty.
 std::map<TimerKey, TimerEntry>& Timers()
 {
-    static std::map<TimerKey, TimerEntry> timers;
-    return timers;
+    static auto* timers = new std::map<TimerKey, TimerEntry>;
+    return *timers;
 }
 
 constexpr UINT MinimumElapse = 10;
@@ -81,6 +83,11 @@ bool TakeFiredTimer(HWND window, UINT_PTR id, TIMERPROC& proc)
     it->second.fired = false;
     proc = it->second.proc;
     return true;
+}
+
+void KillAllTimers()
+{
+    Timers().clear();
 }
 
 void KillWindowTimers(HWND window)

@@ -19,3 +19,5 @@ UINT GetDoubleClickTime();
 bool TakeFiredTimer(HWND window, UINT_PTR id, TIMERPROC& proc);
 // Platform code: stops every timer of a window that is being destroyed.
 void KillWindowTimers(HWND window);
+// Platform code: stops every timer; the application's run is over.
+void KillAllTimers();

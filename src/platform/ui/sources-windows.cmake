@@ -22,6 +22,7 @@ list(APPEND VT_UI_SOURCES
   DefWindowProc.cpp
   DialogOwner.cpp
   DialogTemplate.cpp
+  DisplayLoss.cpp
   ForeignDialog.cpp
   InputRouting.cpp
   KeyMapping.cpp

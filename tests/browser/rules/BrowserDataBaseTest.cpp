@@ -6,6 +6,8 @@
 #include "BrowserDataBaseFiles.h"
 
 #include "browser/rules/BrowserCodes.h"
+#include "content/ContentServices.h"
+#include "content/DiscPresence.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,60 @@ TEST(BrowserDataBase, AFailedRebuildKeepsTheFilesInPlace)
     EXPECT_EQ(f.base->CheckFiles(), CZozuZavadavDataBase::State::Ready);
     EXPECT_EQ(f.folder.Names(), (std::vector<std::string>{"disc", "program", "program.0"}))
         << "the abandoned files are gone";
+}
+
+// Records the content code's messages, with disc 1 in the fixture's "disc"
+// folder.
+class DiscMessages : public CContentServices {
+public:
+    explicit DiscMessages(const CString& discFolder)
+    {
+        SetCDPath(1, discFolder);
+        RegisterContentServices(this);
+    }
+    ~DiscMessages() override { RegisterContentServices(nullptr); }
+    DiscMessages(const DiscMessages&) = delete;
+    DiscMessages& operator=(const DiscMessages&) = delete;
+    void ShowMessage(const CString& text, MessageStyle) override { messages.push_back(text.GetString()); }
+    std::vector<std::string> messages;
+};
+
+// A category list whose disc was taken away is no input the data base can
+// read: it says nothing of its own (the missing disc is said once, for all
+// readers, in the disc prompt's words), however often it is asked, and the
+// files in place stay; a list missing from a disc that is there keeps the
+// data base's own message.
+TEST(BrowserDataBase, ARebuildWhoseDiscIsGoneSaysOnlyTheOneDiscMessage)
+{
+    const struct {
+        const char* what;
+        bool discGone;
+        std::vector<std::string> ownMessages;
+        std::vector<std::string> discMessages;
+    } cases[] = {
+        {"the disc taken away", true, {}, {MissingDiscMessage(1).GetString()}},
+        {"the list gone from the disc", false,
+         {"Veltrane is unable to open the zozu zavadav input data file\nIt is currently in use.\nPlease try agin later",
+          "Veltrane is unable to open the zozu zavadav input data file\nIt is currently in use.\nPlease try agin later"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        DataBaseFixture f(DiscLine("GEO", 1, 'N', "A"));
+        DiscMessages services(f.folder.File("disc").c_str());
+        ASSERT_TRUE(f.base->Rebuild()) << c.what;
+        const std::string merged = f.Merged();
+        if (c.discGone)
+            std::filesystem::rename(f.folder.File("disc"), f.folder.File("disc.away"));
+        else
+            std::filesystem::remove(f.folder.File("disc/jlcatmrg.dat"));
+        EXPECT_EQ(f.base->IsCategoryDiscMissing(), c.discGone) << c.what;
+        EXPECT_FALSE(f.base->Rebuild()) << c.what;
+        EXPECT_FALSE(f.base->Rebuild()) << c.what;
+        EXPECT_EQ(f.messages, c.ownMessages) << c.what;
+        EXPECT_EQ(services.messages, c.discMessages) << c.what;
+        EXPECT_EQ(f.Merged(), merged) << c.what << ": the files in place stay";
+        EXPECT_EQ(f.base->CheckFiles(), CZozuZavadavDataBase::State::Ready) << c.what;
+    }
 }
 
 TEST(BrowserDataBase, ARebuildStoppedAtAnyMomentLeavesAWholePair)

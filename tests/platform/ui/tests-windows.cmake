@@ -2,6 +2,7 @@
 # painting, the non-client area, input, dialogs and menus.
 list(APPEND VT_UI_TEST_SOURCES
   ApplicationTest.cpp
+  DisplayLossTest.cpp
   MessageLoopTest.cpp
   MessagePayloadTest.cpp
   IdleTest.cpp
