@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/FolderSync.h"
 #include "platform/core/PathResolver.h"
+#include "platform/core/UniqueFd.h"
 
 #include <algorithm>
 #include <atomic>
@@ -111,23 +112,6 @@ void RemoveLeftovers(const std::string& temporaryNative)
             ::unlink(it->path().c_str());
     }
 }
-
-// Owns a descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 bool CopyAll(int from, int to)
 {
@@ -253,7 +237,7 @@ BOOL ReplaceFileContents(const char* target, const void* bytes, std::size_t coun
 
 bool CopyFileReplacing(const std::string& sourceNative, const std::string& targetNative)
 {
-    const Descriptor source(::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const UniqueFd source(::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
     if (source.get() < 0 || ::fstat(source.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
@@ -263,7 +247,7 @@ bool CopyFileReplacing(const std::string& sourceNative, const std::string& targe
     stem = (target.parent_path() / stem).string() + ".";
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string temporary = stem + UniqueCharacters() + kSuffix;
-        const Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        const UniqueFd out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (out.get() < 0 && errno == EEXIST)
             continue;
         if (out.get() < 0)

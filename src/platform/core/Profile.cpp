@@ -5,6 +5,7 @@
 #include "platform/core/FileReplacement.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/PathResolver.h"
+#include "platform/core/UniqueFd.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,24 +24,6 @@ namespace {
 
 // Larger files are not taken for profiles (and never replaced by a write).
 constexpr size_t kMaxProfileSize = 16u << 20;
-
-// Owns a file descriptor.
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd) : m_fd(fd) {}
-    ~UniqueFd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 struct ProfileText {
     // Why the file exists but could not be read whole (none: it was read,
