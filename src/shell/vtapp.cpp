@@ -298,7 +298,7 @@ std::optional<BOOL> CVTApp::MainWindowIdle(int windowId, LONG counter)
 
 int CVTApp::ExitInstance()
 {
-    // A free-standing sound window left by a frame that never came up or
+    // A hot-spot sound popup left by a frame that never came up or
     // never went goes before the movie service it plays through.
     m_hotSpotSound.Close();
     m_services.ShutDown();
