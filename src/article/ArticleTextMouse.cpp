@@ -294,23 +294,10 @@ void CArticleTextWin::DropSelection(CPoint point)
     if (!owner)
         return;
     ClientToScreen(&point);
-    CWnd* under = CWnd::WindowFromPoint(point);
-    const HWND window = under ? under->GetSafeHwnd() : nullptr;
-    LookupTarget target = owner->GetLookupButtonKind(window);
-    if (target == LookupTarget::None) {
-        if (owner->IsDictionaryWindow(window))
-            target = LookupTarget::Dictionary;
-        else if (owner->IsSearchControl(window))
-            target = LookupTarget::Search;
-    }
     const std::unique_ptr<CString> text = GetSelectedText(kLookUpLength);
     if (!text)
         return;
-    const DroppedWord dropped = TakeDroppedWord(*text, target, LookUpCut::AtLength);
-    if (dropped.target == LookupTarget::Dictionary)
-        owner->LookUpWord(dropped.word);
-    else if (dropped.target == LookupTarget::Search)
-        owner->SetSearchText(std::make_unique<CString>(dropped.word));
+    owner->DeliverDroppedWord(TakeDroppedWord(*text, owner->DropTargetAt(point), LookUpCut::AtLength));
 }
 
 void CArticleTextWin::OnLButtonDblClk(UINT, CPoint)

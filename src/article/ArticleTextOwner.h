@@ -5,7 +5,7 @@
 // subsystems the view hands things to. The view never owns the document.
 
 #include "platform/core/CString.h"
-#include "platform/ui/WinTypes.h"
+#include "platform/core/Geometry.h"
 #include "shell/rules/DroppedWord.h"
 
 #include <memory>
@@ -31,14 +31,12 @@ public:
     virtual std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) = 0;
     // The frame's article-copy flag (Edit Copy copies the article text).
     virtual void SetArticleCopy(int flag) = 0;
-    // Which toolbar look-up button a window is: Dictionary, Search or none.
-    virtual LookupTarget GetLookupButtonKind(HWND window) = 0;
-    // Whether the window is the dictionary tab or one of its windows; the
-    // search tab or one of its controls.
-    virtual bool IsDictionaryWindow(HWND window) = 0;
-    virtual bool IsSearchControl(HWND window) = 0;
-    // Hands a word to the dictionary tab (nothing without one); text to the
-    // search tab, which takes it over.
+    // The look-up target under a screen point: the toolbar's Dictionary or
+    // Search button, or the search or dictionary tab on show there.
+    virtual LookupTarget DropTargetAt(CPoint screenPoint) = 0;
+    // Hands a word to the dictionary tab (nothing without one).
     virtual void LookUpWord(const CString& word) = 0;
-    virtual void SetSearchText(std::unique_ptr<CString> text) = 0;
+    // Hands a dropped word to its target: the dictionary looks it up, the
+    // search tab takes it as its text.
+    virtual void DeliverDroppedWord(const DroppedWord& dropped) = 0;
 };

@@ -19,11 +19,11 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
+#include "shell/DropTarget.h"
 #include "shell/FrameMessages.h"
 #include "shell/rules/ServiceBases.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
-#include "shell/TabWindowBases.h"
 #include "shell/vtapp.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
@@ -419,24 +419,10 @@ void CArticleMainWin::SetArticleCopy(int flag)
         frame->SetArticleCopy(flag);
 }
 
-LookupTarget CArticleMainWin::GetLookupButtonKind(HWND window)
+LookupTarget CArticleMainWin::DropTargetAt(CPoint screenPoint)
 {
     CBaseWindow* frame = GetFrame();
-    return frame ? frame->GetToolbar()->GetLookupButtonKind(window) : LookupTarget::None;
-}
-
-bool CArticleMainWin::IsDictionaryWindow(HWND window)
-{
-    const CBaseWindow* frame = GetFrame();
-    CDictionaryTabWinBase* tab = frame ? frame->GetDictionaryTab() : nullptr;
-    return tab && tab->IsDictionaryWindow(window);
-}
-
-bool CArticleMainWin::IsSearchControl(HWND window)
-{
-    const CBaseWindow* frame = GetFrame();
-    CSearchTabWinBase* tab = frame ? frame->GetSearchTab() : nullptr;
-    return tab && tab->IsSearchControl(window);
+    return frame ? ::DropTargetAt(*frame, screenPoint) : LookupTarget::None;
 }
 
 void CArticleMainWin::LookUpWord(const CString& word)
@@ -445,9 +431,8 @@ void CArticleMainWin::LookUpWord(const CString& word)
     CNavigationService(frame).LookUpWord(word);
 }
 
-void CArticleMainWin::SetSearchText(std::unique_ptr<CString> text)
+void CArticleMainWin::DeliverDroppedWord(const DroppedWord& dropped)
 {
-    const CBaseWindow* frame = GetFrame();
-    if (CSearchTabWinBase* tab = frame ? frame->GetSearchTab() : nullptr)
-        tab->SetSearchText(std::move(text));
+    if (CBaseWindow* frame = GetFrame())
+        ::DeliverDroppedWord(*frame, dropped);
 }

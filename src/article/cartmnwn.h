@@ -79,11 +79,9 @@ public:
     bool IsTallLayout() override { return m_tall; }
     std::unique_ptr<CThumbnail> CreateThumbnail(const CReference& reference) override;
     void SetArticleCopy(int flag) override;
-    LookupTarget GetLookupButtonKind(HWND window) override;
-    bool IsDictionaryWindow(HWND window) override;
-    bool IsSearchControl(HWND window) override;
+    LookupTarget DropTargetAt(CPoint screenPoint) override;
     void LookUpWord(const CString& word) override;
-    void SetSearchText(std::unique_ptr<CString> text) override;
+    void DeliverDroppedWord(const DroppedWord& dropped) override;
 
 protected:
     const CMessageMap* GetMessageMap() const override;

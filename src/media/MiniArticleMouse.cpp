@@ -8,9 +8,8 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/VirtualKeys.h"
 #include "shell/CBaseWindow.h"
+#include "shell/DropTarget.h"
 #include "shell/FrameMessages.h"
-#include "shell/TabWindowBases.h"
-#include "shell/cvttlbr.h"
 #include "shell/rules/DroppedWord.h"
 #include "shell/vtapp.h"
 
@@ -173,30 +172,7 @@ void CMiniArticleThumbnail::DropSelection(CPoint point)
     CBaseWindow* frame = Frame();
     if (!frame)
         return;
-    const auto over = [&point](CWnd* tab) {
-        if (!tab || !tab->GetSafeHwnd() || !tab->IsWindowVisible())
-            return false;
-        CRect rect;
-        tab->GetWindowRect(&rect);
-        return rect.PtInRect(point) != FALSE;
-    };
-    CSearchTabWinBase* search = frame->GetSearchTab();
-    CDictionaryTabWinBase* dictionary = frame->GetDictionaryTab();
-    LookupTarget target = LookupTarget::None;
-    if (over(search)) {
-        target = LookupTarget::Search;
-    } else if (over(dictionary)) {
-        target = LookupTarget::Dictionary;
-    } else {
-        CWnd* under = CWnd::WindowFromPoint(point);
-        target = frame->GetToolbar()->GetLookupButtonKind(under ? under->GetSafeHwnd() : nullptr);
-    }
-    const DroppedWord dropped = TakeDroppedWord(m_selectedText, target, LookUpCut::AfterLastBreak);
-    if (dropped.target == LookupTarget::Dictionary) {
-        CFrameMessages messages(frame);
-        CNavigationService(messages).LookUpWord(dropped.word);
-    } else if (dropped.target == LookupTarget::Search && search)
-        search->SetSearchText(std::make_unique<CString>(dropped.word));
+    DeliverDroppedWord(*frame, TakeDroppedWord(m_selectedText, DropTargetAt(*frame, point), LookUpCut::AfterLastBreak));
 }
 
 void CMiniArticleThumbnail::OnLButtonDblClk(UINT, CPoint)

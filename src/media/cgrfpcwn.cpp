@@ -23,7 +23,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "shell/FrameMessages.h"
 #include "shell/rules/ShellIds.h"
-#include "shell/ShellRegistry.h"
+#include "shell/HotSpotSound.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/palsel.h"
 
@@ -390,8 +390,9 @@ void CGrfPictureWin::OnLButtonDown(UINT flags, CPoint point)
         return;
     const int index = m_currentHotSpot - 1;
     if (std::unique_ptr<CReference> reference = m_document->GetHotSpotReference(index)) {
-        if ((flags & MK_CONTROL) && reference->GetRin() == kFreeStandingSoundRin && !CQTWin::GetFreeStandingWindow())
-            OpenFreeStandingSound();
+        CHotSpotSound* sound = HotSpotSound();
+        if ((flags & MK_CONTROL) && reference->GetRin() == kFreeStandingSoundRin && sound && !sound->Window())
+            OpenFreeStandingSound(*sound);
         else
             FollowHotSpotLink(std::move(reference));
         return;
@@ -407,17 +408,15 @@ void CGrfPictureWin::OnLButtonDown(UINT flags, CPoint point)
         ShowHotSpotCaption(caption);
 }
 
-void CGrfPictureWin::OpenFreeStandingSound()
+void CGrfPictureWin::OpenFreeStandingSound(CHotSpotSound& sound)
 {
     auto window = std::make_unique<CQTWin>();
     LPCTSTR className = AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
     if (!window->CreateEx(WS_EX_TOPMOST, className, "QT", WS_POPUP | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 150, 150, 100,
                           100, nullptr, 0))
         return;
-    // The window deletes its own object when it is closed.
-    CQTWin* standing = window.release();
-    CQTWin::SetFreeStandingWindow(standing);
-    HotSpotSoundWindow() = standing;
+    CQTWin* standing = window.get();
+    sound.Hold(std::move(window));
     standing->OpenMovie(ContentServices().GetCDPath(1) + "sound\\au007878.mov");
 }
 

@@ -27,6 +27,7 @@
 class CDC;
 class CGrfDocument;
 class CHotSpotCaption;
+class CHotSpotSound;
 class CPalette;
 class CQTAudioWin;
 class CReference;
@@ -115,7 +116,8 @@ private:
     void ShowHotSpotStatus(const char* text);
     void ClearHotSpotStatus();
     void CloseCaption();
-    void OpenFreeStandingSound();
+    // Opens the popup that plays the hot-spot sound, handed to its owner.
+    void OpenFreeStandingSound(CHotSpotSound& sound);
 
     const int m_vPrintMargin = 50;
     const int m_hPrintMargin = 100;

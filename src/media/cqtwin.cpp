@@ -3,7 +3,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/ShellRegistry.h"
+#include "shell/HotSpotSound.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,8 +41,6 @@ long MovieNumber(const CString& path)
 
 }  // namespace
 
-CQTWin* CQTWin::s_freeStanding = nullptr;
-
 CQTWin::CQTWin()
 {
     if (!s_started && VT_QTInitialize(0) == kMovieNoError && VT_EnterMovies() == kMovieNoError)
@@ -52,7 +50,7 @@ CQTWin::CQTWin()
 
 CQTWin::~CQTWin()
 {
-    if (this != s_freeStanding && GetSafeHwnd())
+    if (GetSafeHwnd())
         DestroyWindow();
     std::erase(s_liveWindows, this);
 }
@@ -193,13 +191,10 @@ void CQTWin::OnDestroy()
 
 void CQTWin::PostNcDestroy()
 {
-    // The free-standing window goes with its window, once the framework is
+    // The hot-spot sound popup goes with its window, once the framework is
     // done with the object.
-    if (this == s_freeStanding) {
-        s_freeStanding = nullptr;
-        if (HotSpotSoundWindow() == this)
-            HotSpotSoundWindow() = nullptr;
-        delete this;
+    if (CHotSpotSound* sound = HotSpotSound(); sound && sound->Window() == this) {
+        sound->WindowGone(this);
         return;
     }
     CWnd::PostNcDestroy();

@@ -6,8 +6,9 @@
 // messages go to the controller first (painting, the control bar, the
 // panorama's turning and zooming); what it does not take goes the usual
 // way. A still window (a panorama) is never played or stopped. The window
-// owns its movie and controller; the free-standing window (a popup that the
-// picture window opens) deletes its own object when it is destroyed.
+// owns its movie and controller. The hot-spot sound popup that the picture
+// window opens belongs to the shell's hot-spot sound owner, which deletes
+// its object when its window is destroyed.
 
 #include "platform/core/CString.h"
 #include "platform/movie/MovieApi.h"
@@ -48,9 +49,6 @@ public:
     // 0 while QuickTime is not running, else the live windows plus one.
     static int GetQuickTimeCounter();
 
-    static CQTWin* GetFreeStandingWindow() { return s_freeStanding; }
-    static void SetFreeStandingWindow(CQTWin* window) { s_freeStanding = window; }
-
     // The rectangle and parent the argument-less Create uses.
     CRect m_createRect;
     CWnd* m_createParent = nullptr;
@@ -72,6 +70,4 @@ private:
     CString m_path;
     MovieController m_controller = nullptr;
     BOOL m_still = FALSE;
-
-    static CQTWin* s_freeStanding;
 };

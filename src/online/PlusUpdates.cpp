@@ -10,7 +10,6 @@
 #include "online/ccloud.h"
 #include "onlinerules/CachedUpdates.h"
 #include "onlinerules/MiniArticleFile.h"
-#include "onlinerules/MonthNames.h"
 #include "onlinerules/PlusArticleList.h"
 #include "onlinerules/PlusMonths.h"
 #include "onlinerules/PlusUpdatesPane.h"
@@ -59,10 +58,12 @@ void CVTPlusMainWin::ShowCachedMonths(const CachedUpdates& cached)
 
 void CVTPlusMainWin::FillMonthList(const std::vector<DownloadMonth>& months)
 {
+    m_months.Set(months);
     m_monthList.ResetContent();
-    for (const DownloadMonth& month : months) {
-        const int item = m_monthList.AddString(MonthCaption(month.year, month.month));
-        m_monthList.SetItemData(item, month.PackedSlots());
+    const std::vector<CString> captions = m_months.Captions();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const int item = m_monthList.AddString(captions[i]);
+        m_monthList.SetItemData(item, months[i].PackedSlots());
     }
 }
 
@@ -127,9 +128,9 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
     } catch (COnlineUpdateFileException* e) {
         AfxMessageBox(e->GetErrorText());
         e->Delete();
-    } catch (CException* e) {
+    } catch (CFileException* e) {
+        // An index that cannot be opened leaves the pane as it is.
         e->Delete();
-    } catch (const std::bad_alloc&) {
     }
     return 0;
 }
@@ -160,10 +161,7 @@ void CVTPlusMainWin::OnMonthListSelChange()
 
 void CVTPlusMainWin::OnDownloadAll()
 {
-    std::vector<int> items;
-    for (int i = 0; i < m_monthList.GetCount(); ++i)
-        items.push_back(i);
-    DownloadMonths(items, PlusUpdatesPane::kDownloadAll);
+    DownloadMonths(m_months.AllItems(), PlusUpdatesPane::kDownloadAll);
 }
 
 void CVTPlusMainWin::OnDownload()
@@ -186,24 +184,23 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
     try {
         const CString cache = CacheFolder();
         const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
-        for (const int item : items) {
-            CString month;
-            m_monthList.GetText(item, month);
-            for (const MonthFile& file : FilesOfMonth(month, static_cast<DWORD>(m_monthList.GetItemData(item)))) {
-                COnlineUpdateEntry entry;
-                if (!FindMonthFileEntry(index, file, entry))
-                    continue;
-                // Fetched into the cache under the entry's own name, then read.
-                const CString path = CacheFilePath(cache, entry.GetName(), file.Kind());
-                const bool fetched =
-                    !path.IsEmpty() && cloud->DownloadFile(entry.GetName(), file.Name(), file.ProgressText());
-                report.Count(file, fetched && (file.chronology ? ProcessChronologyFile(path, file.Name() + " graphic")
-                                                               : LoadMiniArticleFile(path)));
-            }
+        for (const MonthFile& file : m_months.FilesOf(items)) {
+            COnlineUpdateEntry entry;
+            if (!FindMonthFileEntry(index, file, entry))
+                continue;
+            // Fetched into the cache under the entry's own name, then read.
+            const CString path = CacheFilePath(cache, entry.GetName(), file.Kind());
+            const bool fetched =
+                !path.IsEmpty() && cloud->DownloadFile(entry.GetName(), file.Name(), file.ProgressText());
+            report.Count(file, fetched && (file.chronology ? ProcessChronologyFile(path, file.Name() + " graphic")
+                                                           : LoadMiniArticleFile(path)));
         }
-    } catch (CException* e) {
+    } catch (COnlineUpdateFileException* e) {
+        // A damaged or missing index fetches nothing more; the report says
+        // what came before.
         e->Delete();
-    } catch (const std::bad_alloc&) {
+    } catch (CFileException* e) {
+        e->Delete();
     }
     m_updatesPane.ShowReport(report);
     ShowUpdatesPane();

@@ -34,6 +34,7 @@
 #include "onlinerules/ChronologyFile.h"
 #include "onlinerules/PlusArticleList.h"
 #include "onlinerules/PlusChronologyView.h"
+#include "onlinerules/PlusMonthList.h"
 #include "onlinerules/PlusPages.h"
 #include "onlinerules/PlusUpdatesPane.h"
 #include "platform/core/CTime.h"
@@ -206,7 +207,9 @@ private:
     // No reminder is due: the months still newer online with "Download
     // All", else the text that the update information is current.
     void ShowCachedMonths(const CachedUpdates& cached);
+    // The months newer online become the list's, and the list box shows them.
     void FillMonthList(const std::vector<DownloadMonth>& months);
+    // Fetches and reads the files of the months at those places in the list.
     void DownloadMonths(const std::vector<int>& items, PlusUpdatesPane::DownloadButton pressed);
 
     std::array<CDibButton, 4> m_categoryButtons;
@@ -224,6 +227,7 @@ private:
     ChronologyDayIndex m_days;
     CRect m_paneC{257, 275, 459, 464};
     CVTPlusListBox m_monthList;
+    PlusMonthList m_months;
     CVTPlusEdit m_updatesText;
     CDibButton m_updateButton;
     CDibButton m_downloadButton;

@@ -22,6 +22,7 @@
 #include "shell/CPalMnWn.h"
 #include "shell/rules/CloudBase.h"
 #include "shell/FrameAccelerators.h"
+#include "shell/HotSpotSound.h"
 #include "shell/rules/FrameLayout.h"
 #include "shell/rules/ProfileKeys.h"
 #include "shell/rules/ShellIds.h"
@@ -219,10 +220,8 @@ void CBaseWindow::OnDestroy()
         m_dictionaryTab->DestroyWindow();
         m_dictionaryTab.reset();
     }
-    if (CWnd*& sound = HotSpotSoundWindow()) {
-        sound->DestroyWindow();
-        sound = nullptr;
-    }
+    if (CHotSpotSound* sound = HotSpotSound())
+        sound->Close();
     CFrameWnd::OnDestroy();
 }
 

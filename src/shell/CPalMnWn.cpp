@@ -6,7 +6,7 @@
 #include "platform/ui/WindowDC.h"
 #include "shell/CBaseWindow.h"
 #include "shell/rules/ShellIds.h"
-#include "shell/ShellRegistry.h"
+#include "shell/HotSpotSound.h"
 #include "shell/rules/cwayback.h"
 #include "toolkit/JoinedPalette.h"
 #include "toolkit/ToolkitServices.h"
@@ -130,7 +130,7 @@ void CPaletteMainWin::BuildPalette(CPalette* extraPalette) { m_ownPalette = Join
 
 UINT CPaletteMainWin::RealizeOwnPalette(CDC* dc, BOOL background, BOOL forceRedraw)
 {
-    if (HotSpotSoundWindow() || !m_hWnd)
+    if (const CHotSpotSound* sound = HotSpotSound(); (sound && sound->Window()) || !m_hWnd)
         return 0;
     std::unique_ptr<CClientDC> ownDc;
     if (!dc) {

@@ -91,9 +91,3 @@ std::unique_ptr<COnlineStatusButtonBase> MakeOnlineStatusButton()
 {
     return MakeOr<COnlineStatusButtonBase, COnlineStatusButtonBase>(TheShellRegistry().onlineStatusButton);
 }
-
-CWnd*& HotSpotSoundWindow()
-{
-    static CWnd* window = nullptr;
-    return window;
-}

@@ -23,6 +23,7 @@ class CCloudBase;
 class CDictionarySearchEngineBase;
 class CDictionaryTabWinBase;
 class CHistoryItem;
+class CHotSpotSound;
 class CKeywordSearchBase;
 class CMiniArticleView;
 class COnlineStatusButtonBase;
@@ -101,6 +102,10 @@ public:
     Hook<std::function<void()>> shutDownQuickTime{*this, "shutDownQuickTime"};
     Hook<std::function<CString()>> rcvPrefix{*this, "rcvPrefix"};
     Hook<std::function<CString()>> grfPrefix{*this, "grfPrefix"};
+
+    // The owner of the hot-spot sound popup: the running application's (it
+    // sets and clears this as it is made and destroyed), else null.
+    CHotSpotSound* hotSpotSound = nullptr;
 };
 
 // The process-wide registration.
@@ -120,8 +125,3 @@ std::unique_ptr<COnlineStatusButtonBase> MakeOnlineStatusButton();
 // The registered media entry; null until the media viewers register theirs
 // (the request is then not made).
 std::unique_ptr<CHistoryItem> MakeMediaEntry(const CReference& reference, const CReferenceList* media, int selected);
-
-// The popup window that plays a hot-spot sound (media viewers), while it
-// exists; palette realisation waits while it is up, and the frame destroys
-// it when it closes.
-CWnd*& HotSpotSoundWindow();

@@ -54,6 +54,7 @@ void CVTApp::RegisterServices(bool on)
     RegisterContentServices(on ? &m_contentServices : nullptr);
     RegisterToolkitServices(on ? &m_toolkitServices : nullptr);
     RegisterAnnotationServices(on ? &m_annotationServices : nullptr);
+    TheShellRegistry().hotSpotSound = on ? &m_hotSpotSound : nullptr;
 }
 
 // --- Start-up ---------------------------------------------------------------------
@@ -297,12 +298,9 @@ std::optional<BOOL> CVTApp::MainWindowIdle(int windowId, LONG counter)
 
 int CVTApp::ExitInstance()
 {
-    // A free-standing sound window left by a frame that never came up or
+    // A hot-spot sound popup left by a frame that never came up or
     // never went goes before the movie service it plays through.
-    if (CWnd*& sound = HotSpotSoundWindow()) {
-        sound->DestroyWindow();
-        sound = nullptr;
-    }
+    m_hotSpotSound.Close();
     m_services.ShutDown();
     if (const auto& shutDown = TheShellRegistry().shutDownQuickTime)
         shutDown();

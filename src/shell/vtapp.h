@@ -11,6 +11,7 @@
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CWinApp.h"
 #include "shell/AppServiceAdapters.h"
+#include "shell/HotSpotSound.h"
 #include "shell/rules/AppServices.h"
 #include "shell/rules/DiscLocator.h"
 #include "shell/rules/IdleRule.h"
@@ -115,6 +116,8 @@ private:
     CPalette m_appPalette;
     CPalette m_secondPalette;
     CAppServices m_services;
+    // After the services, so that a popup still open goes before them.
+    CHotSpotSound m_hotSpotSound;
     CIdleRule m_idle;
     CAppContentServices m_contentServices{*this};
     CAppToolkitServices m_toolkitServices{*this};

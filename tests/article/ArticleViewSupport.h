@@ -41,11 +41,15 @@ public:
         return std::make_unique<PlainThumbnail>(reference);
     }
     void SetArticleCopy(int flag) override { articleCopy = flag; }
-    LookupTarget GetLookupButtonKind(HWND) override { return LookupTarget::None; }
-    bool IsDictionaryWindow(HWND) override { return false; }
-    bool IsSearchControl(HWND) override { return false; }
+    LookupTarget DropTargetAt(CPoint) override { return LookupTarget::None; }
     void LookUpWord(const CString& word) override { words.push_back(word.str()); }
-    void SetSearchText(std::unique_ptr<CString> text) override { words.push_back("search:" + text->str()); }
+    void DeliverDroppedWord(const DroppedWord& dropped) override
+    {
+        if (dropped.target == LookupTarget::Dictionary)
+            words.push_back(dropped.word.str());
+        else if (dropped.target == LookupTarget::Search)
+            words.push_back("search:" + dropped.word.str());
+    }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {

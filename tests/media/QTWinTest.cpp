@@ -8,6 +8,8 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
+#include "shell/HotSpotSound.h"
+#include "shell/ShellRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -180,15 +182,29 @@ TEST_F(QTWinTest, PlayReportsAFailedOpenAndReplacesTheMovieOpenBefore)
     EXPECT_FALSE(audio.IsPlaying());
 }
 
-TEST_F(QTWinTest, TheFreeStandingWindowDeletesItself)
+TEST_F(QTWinTest, TheHotSpotSoundPopupGoesWithItsWindowHoweverItEnds)
 {
-    auto* window = new CQTWin;
-    CQTWin::SetFreeStandingWindow(window);
-    ASSERT_TRUE(window->Create(&host, CRect(0, 0, 100, 100), WS_POPUP, PathOf("VD000019.mov").c_str(), FALSE));
-    const int alive = CQTWin::GetQuickTimeCounter();
-    window->DestroyWindow();
-    EXPECT_EQ(CQTWin::GetFreeStandingWindow(), nullptr);
-    EXPECT_EQ(CQTWin::GetQuickTimeCounter(), alive - 1) << "the object is gone";
+    enum class End { UserClosesIt, OwnerClosesIt, OwnerGoes };
+    for (const End end : {End::UserClosesIt, End::OwnerClosesIt, End::OwnerGoes}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        auto owner = std::make_unique<CHotSpotSound>();
+        TheShellRegistry().hotSpotSound = owner.get();
+        auto made = std::make_unique<CQTWin>();
+        CQTWin* window = made.get();
+        ASSERT_TRUE(window->Create(&host, CRect(0, 0, 100, 100), WS_POPUP, PathOf("VD000019.mov").c_str(), FALSE));
+        owner->Hold(std::move(made));
+        const int alive = CQTWin::GetQuickTimeCounter();
+        switch (end) {
+        case End::UserClosesIt: window->DestroyWindow(); break;
+        case End::OwnerClosesIt: owner->Close(); break;
+        case End::OwnerGoes: owner.reset(); break;
+        }
+        if (owner) {
+            EXPECT_EQ(owner->Window(), nullptr);
+        }
+        EXPECT_EQ(CQTWin::GetQuickTimeCounter(), alive - 1) << "the object is gone";
+        TheShellRegistry().hotSpotSound = nullptr;
+    }
 }
 
 TEST_F(QTWinTest, ShuttingDownClosesOpenMoviesAndNeverDrivesTheCounterBelowZero)

@@ -1,13 +1,15 @@
 // The Plus window's decisions without a window: the reminder's lines, what
 // the updates pane shows after each step and what a download of months
-// reports, which list page shows, the calendar's months, the updated
-// articles each listed once, and the places of the popup and connectors.
+// reports, the files of the months a download asks for, which list page
+// shows, the calendar's months, the updated articles each listed once, and
+// the places of the popup and connectors.
 
 #include "onlinerules/CalendarMonth.h"
 #include "onlinerules/ChronologyFile.h"
 #include "onlinerules/PlusArticleList.h"
 #include "onlinerules/PlusChronologyView.h"
 #include "onlinerules/PlusLayout.h"
+#include "onlinerules/PlusMonthList.h"
 #include "onlinerules/PlusPages.h"
 #include "onlinerules/PlusUpdatesPane.h"
 
@@ -182,6 +184,41 @@ TEST(PlusDownloadReportTest, AMonthItemFetchesItsChronologyFirstThenItsUpdate)
     EXPECT_EQ(Strings(report.Lines()), (std::vector<std::string>{"Downloaded from Veltrane Online:",
                                                                  "Chronology: April 1997.",
                                                                  "Did not arrive: April 1997 Update."}));
+}
+
+TEST(PlusMonthListTest, ADownloadFetchesTheFilesOfTheMonthsAtThePlacesAsked)
+{
+    PlusMonthList list;
+    // March with both files, April with its update only, May with its chronology only.
+    list.Set({{1997, 3, 2, 2}, {1997, 4, -1, 3}, {1997, 5, 4, -1}});
+    EXPECT_EQ(Strings(list.Captions()), (std::vector<std::string>{"March 1997", "April 1997", "May 1997"}));
+    EXPECT_EQ(list.AllItems(), (std::vector<int>{0, 1, 2}));
+
+    const struct {
+        std::vector<int> items;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{}, {}},
+        {{0}, {"March 1997 Chronology", "March 1997 Update"}},
+        {{2, 1}, {"May 1997 Chronology", "April 1997 Update"}},
+        {{0, 1, 2},
+         {"March 1997 Chronology", "March 1997 Update", "April 1997 Update", "May 1997 Chronology"}},
+        {{-1, 3, 1}, {"April 1997 Update"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> files;
+        for (const MonthFile& file : list.FilesOf(c.items))
+            files.push_back(file.Name().GetString());
+        EXPECT_EQ(files, c.files) << ::testing::PrintToString(c.items);
+    }
+    const std::vector<MonthFile> march = list.FilesOf({0});
+    ASSERT_EQ(march.size(), 2u);
+    EXPECT_EQ(march[0].slot, 2);
+    EXPECT_TRUE(march[0].chronology);
+
+    list.Set({});
+    EXPECT_TRUE(list.AllItems().empty());
+    EXPECT_TRUE(list.FilesOf({0}).empty()) << "a new listing replaces the months before it";
 }
 
 TEST(PlusPagesTest, OnePageShowsAtATimeAndThePopupHidesThem)

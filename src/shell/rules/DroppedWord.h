@@ -1,7 +1,7 @@
 #pragma once
 // A selection dragged out of a text view and dropped on a look-up target:
 // the toolbar's Dictionary or Search button, or the dictionary or search
-// tab. The view finds the target under the drop point in its own order;
+// tab. The shell finds the target under the drop point (DropTarget.h);
 // what it looks up there is the selection cut to the length a look-up
 // takes, and an empty word looks nothing up.
 

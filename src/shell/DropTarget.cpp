@@ -1,0 +1,46 @@
+#include "shell/DropTarget.h"
+
+#include "navigation/NavigationService.h"
+#include "shell/CBaseWindow.h"
+#include "shell/FrameMessages.h"
+#include "shell/TabWindowBases.h"
+#include "shell/cvttlbr.h"
+
+#include <memory>
+
+namespace {
+
+bool ShownOver(CWnd* tab, CPoint point)
+{
+    if (!tab || !tab->GetSafeHwnd() || !tab->IsWindowVisible())
+        return false;
+    CRect rect;
+    tab->GetWindowRect(&rect);
+    return rect.PtInRect(point) != FALSE;
+}
+
+} // namespace
+
+LookupTarget DropTargetAt(CBaseWindow& frame, CPoint screenPoint)
+{
+    CWnd* under = CWnd::WindowFromPoint(screenPoint);
+    if (const LookupTarget button = frame.GetToolbar()->GetLookupButtonKind(under ? under->GetSafeHwnd() : nullptr);
+        button != LookupTarget::None)
+        return button;
+    if (ShownOver(frame.GetSearchTab(), screenPoint))
+        return LookupTarget::Search;
+    if (ShownOver(frame.GetDictionaryTab(), screenPoint))
+        return LookupTarget::Dictionary;
+    return LookupTarget::None;
+}
+
+void DeliverDroppedWord(CBaseWindow& frame, const DroppedWord& dropped)
+{
+    if (dropped.target == LookupTarget::Dictionary) {
+        CFrameMessages messages(&frame);
+        CNavigationService(messages).LookUpWord(dropped.word);
+    } else if (dropped.target == LookupTarget::Search) {
+        if (CSearchTabWinBase* search = frame.GetSearchTab())
+            search->SetSearchText(std::make_unique<CString>(dropped.word));
+    }
+}
