@@ -17,13 +17,14 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CBaseWindow.h"
+#include "shell/FrameServices.h"
 #include "shell/Cthmbn.h"
 #include "shell/FrameMessages.h"
 #include "shell/rules/ServiceBases.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/TabWindowBases.h"
+#include "shell/cvttlbr.h"
 #include "shell/vtapp.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
@@ -141,14 +142,14 @@ CArticleTabPanel& CArticleMainWin::GetTab(int tab)
     }
 }
 
-CBaseWindow* CArticleMainWin::GetFrame() const
+CFrameServices* CArticleMainWin::GetFrame() const
 {
-    return dynamic_cast<CBaseWindow*>(GetParent());
+    return FrameServicesOf(*this);
 }
 
 int CArticleMainWin::GetCaptionWidth() const
 {
-    if (const CBaseWindow* frame = GetFrame())
+    if (const CFrameServices* frame = GetFrame())
         return frame->GetToolbarCaptionWidth();
     CRect client;
     GetClientRect(&client);
@@ -157,7 +158,7 @@ int CArticleMainWin::GetCaptionWidth() const
 
 int CArticleMainWin::GetButtonsLeft() const
 {
-    if (const CBaseWindow* frame = GetFrame())
+    if (const CFrameServices* frame = GetFrame())
         return frame->GetToolbarButtonsLeft();
     return GetCaptionWidth() + 77;
 }
@@ -372,7 +373,7 @@ BOOL CArticleMainWin::OnIdle(LONG counter)
 void CArticleMainWin::PostCategoryCaption()
 {
     const CReference* reference = m_document ? m_document->GetReference() : nullptr;
-    CWnd* frame = GetParent();
+    CWnd* frame = FrameOf(*this);
     if (!frame)
         return;
     const char* caption = "ARTICLE";
@@ -393,7 +394,7 @@ void CArticleMainWin::PostCategoryCaption()
 void CArticleMainWin::PushGoBackEntry(std::unique_ptr<CReference> reference)
 {
     std::unique_ptr<CHistoryItem> entry = std::make_unique<CArticlePositionEntry>(std::move(reference));
-    SendOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(entry));
+    SendOwnedMessage<VTM_PUSHHISTORY>(FrameOf(*this), 0, std::move(entry));
 }
 
 std::unique_ptr<CThumbnail> CArticleMainWin::CreateThumbnail(const CReference& reference)
@@ -415,39 +416,38 @@ std::unique_ptr<CThumbnail> CArticleMainWin::CreateThumbnail(const CReference& r
 
 void CArticleMainWin::SetArticleCopy(int flag)
 {
-    if (CBaseWindow* frame = GetFrame())
+    if (CFrameServices* frame = GetFrame())
         frame->SetArticleCopy(flag);
 }
 
 LookupTarget CArticleMainWin::GetLookupButtonKind(HWND window)
 {
-    CBaseWindow* frame = GetFrame();
+    CFrameServices* frame = GetFrame();
     return frame ? frame->GetToolbar()->GetLookupButtonKind(window) : LookupTarget::None;
 }
 
 bool CArticleMainWin::IsDictionaryWindow(HWND window)
 {
-    const CBaseWindow* frame = GetFrame();
+    const CFrameServices* frame = GetFrame();
     CDictionaryTabWinBase* tab = frame ? frame->GetDictionaryTab() : nullptr;
     return tab && tab->IsDictionaryWindow(window);
 }
 
 bool CArticleMainWin::IsSearchControl(HWND window)
 {
-    const CBaseWindow* frame = GetFrame();
+    const CFrameServices* frame = GetFrame();
     CSearchTabWinBase* tab = frame ? frame->GetSearchTab() : nullptr;
     return tab && tab->IsSearchControl(window);
 }
 
 void CArticleMainWin::LookUpWord(const CString& word)
 {
-    CFrameMessages frame(GetFrame());
-    CNavigationService(frame).LookUpWord(word);
+    NavigationOf(*this)->LookUpWord(word);
 }
 
 void CArticleMainWin::SetSearchText(std::unique_ptr<CString> text)
 {
-    const CBaseWindow* frame = GetFrame();
+    const CFrameServices* frame = GetFrame();
     if (CSearchTabWinBase* tab = frame ? frame->GetSearchTab() : nullptr)
         tab->SetSearchText(std::move(text));
 }

@@ -7,12 +7,10 @@
 #include "navigation/NavigationService.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/VirtualKeys.h"
-#include "shell/CBaseWindow.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/TabWindowBases.h"
 #include "shell/cvttlbr.h"
 #include "shell/rules/DroppedWord.h"
-#include "shell/vtapp.h"
 
 #include <algorithm>
 #include <memory>
@@ -160,17 +158,14 @@ void CMiniArticleThumbnail::OnLButtonUp(UINT, CPoint point)
         TakeRangeText();
 }
 
-CBaseWindow* CMiniArticleThumbnail::Frame() const
+CFrameServices* CMiniArticleThumbnail::Frame() const
 {
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetTopLevelParent()))
-        return frame;
-    const CVTApp* app = CVTApp::Get();
-    return app ? app->GetBaseWindow() : nullptr;
+    return FrameServicesOf(*this, FrameReach::ApplicationFirst);
 }
 
 void CMiniArticleThumbnail::DropSelection(CPoint point)
 {
-    CBaseWindow* frame = Frame();
+    CFrameServices* frame = Frame();
     if (!frame)
         return;
     const auto over = [&point](CWnd* tab) {
@@ -193,16 +188,14 @@ void CMiniArticleThumbnail::DropSelection(CPoint point)
     }
     const DroppedWord dropped = TakeDroppedWord(m_selectedText, target, LookUpCut::AfterLastBreak);
     if (dropped.target == LookupTarget::Dictionary) {
-        CFrameMessages messages(frame);
-        CNavigationService(messages).LookUpWord(dropped.word);
+        NavigationOf(*this, FrameReach::ApplicationFirst)->LookUpWord(dropped.word);
     } else if (dropped.target == LookupTarget::Search && search)
         search->SetSearchText(std::make_unique<CString>(dropped.word));
 }
 
 void CMiniArticleThumbnail::OnLButtonDblClk(UINT, CPoint)
 {
-    CFrameMessages frame(Frame());
-    CNavigationService(frame).LookUpWord(m_selectedText);
+    NavigationOf(*this, FrameReach::ApplicationFirst)->LookUpWord(m_selectedText);
 }
 
 BOOL CMiniArticleThumbnail::OnSetCursor(CWnd*, UINT, UINT)
