@@ -53,6 +53,12 @@ void CFrameMessages::ReportBadType(const CString& message)
     AfxMessageBox(message, MB_OK | MB_ICONSTOP);
 }
 
+CFrameRequests& MainWindowRequests()
+{
+    static CFrameMessages requests{CFrameMessages::MainWindow{}};
+    return requests;
+}
+
 CWnd* FrameOf(const CWnd& window)
 {
     CWnd* frame = window.GetTopLevelParent();

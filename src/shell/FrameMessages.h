@@ -35,6 +35,11 @@ private:
     bool m_mainWindow = false;
 };
 
+// The requests to the application's main window, whichever it is when a
+// request is made: for windows that are no child of the frame (the sticky
+// notes and their list).
+CFrameRequests& MainWindowRequests();
+
 // The frame a window asks: its top-level parent; null when the window is
 // its own top level or has none.
 CWnd* FrameOf(const CWnd& window);

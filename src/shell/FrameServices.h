@@ -3,8 +3,7 @@
 // the navigation requests: to make a main window current, the discs, the
 // search and dictionary tabs, the toolbar, the status line, the Go Back
 // list and the article copy flag. The frame implements it; a window finds
-// it with FrameServicesOf (FrameMessages.h) and never names the frame's
-// class.
+// it with FrameServicesOf and never names the frame's class.
 
 #include "platform/core/Types.h"
 #include "shell/FrameMessages.h"

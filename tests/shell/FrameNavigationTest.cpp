@@ -1,8 +1,10 @@
 // How a window reaches its frame: the frame's services and navigation for a
-// window nested anywhere under the frame, nothing for a window outside it.
+// window nested anywhere under the frame, nothing for a window outside it
+// unless it asks the application's main frame first.
 
 #include "content/cref.h"
 #include "content/mediakind.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WinStyles.h"
 #include "shell/FrameServices.h"
 
@@ -58,6 +60,25 @@ TEST_F(FrameNavigationTest, AWindowOutsideTheFrameHasNoServicesAndItsRequestsAre
     }
     uitest::ProcessMessages();
     EXPECT_EQ(CountArticleMessages(VTM_SHOWITEM), 0);
+}
+
+TEST_F(FrameNavigationTest, AWindowOutsideTheFrameThatAsksTheApplicationFirstReachesTheMainFrame)
+{
+    MakeFrame();
+    CWinApp app{"vt97"};
+    app.m_pMainWnd = frame;
+    TopLevel top;
+    Child child(&top);
+    EXPECT_EQ(FrameServicesOf(child, FrameReach::ApplicationFirst), static_cast<CFrameServices*>(frame));
+    EXPECT_TRUE(NavigationOf(child, FrameReach::ApplicationFirst)->OpenArticle(Article()));
+    uitest::ProcessMessages();
+    EXPECT_EQ(CountArticleMessages(VTM_SHOWITEM), 1);
+
+    // Without a main window it asks its own frame, and outside the frame
+    // there is none.
+    app.m_pMainWnd = nullptr;
+    EXPECT_EQ(FrameServicesOf(child, FrameReach::ApplicationFirst), nullptr);
+    EXPECT_FALSE(NavigationOf(child, FrameReach::ApplicationFirst)->OpenArticle(Article(), Delivery::Send));
 }
 
 } // namespace
