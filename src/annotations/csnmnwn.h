@@ -55,10 +55,9 @@ private:
     void PostToHost(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostPositionsToHost(WPARAM count, std::unique_ptr<BYTE[]> positions) override;
     void RunNoteDialog(CStickyNoteDialogModel& dialog) override;
-    CFrameRequests& GetNavigator() override { return m_navigator; }
+    CFrameRequests& GetNavigator() override { return MainWindowRequests(); }
     void MoveToPlacement();
 
     CWnd* m_owner = nullptr;
-    CFrameMessages m_navigator{CFrameMessages::MainWindow{}};
     CStickyNoteManager m_manager;
 };

@@ -8,14 +8,14 @@
 #include "article/cprtsel.h"
 #include "content/WindowProtocol.h"
 #include "platform/ui/PrintCommand.h"
-#include "shell/CBaseWindow.h"
+#include "shell/FrameServices.h"
 #include "shell/TabWindowBases.h"
 #include "shell/CPalMnWn.h"
 
 namespace {
 
 // The tab of `id` when it is a visible child of the frame's current window.
-CWnd* VisibleTab(CBaseWindow* frame, int id)
+CWnd* VisibleTab(CFrameServices* frame, int id)
 {
     CWnd* current = frame ? frame->GetCurrentMainWindow() : nullptr;
     CWnd* tab = current ? current->GetDlgItem(id) : nullptr;
@@ -31,7 +31,7 @@ BOOL CArticleMainWin::CanPrint()
 
 void CArticleMainWin::Print()
 {
-    CBaseWindow* frame = GetFrame();
+    CFrameServices* frame = GetFrame();
     UINT mask = 0;
     {
         CPrintSelectDlg dialog(this);

@@ -9,8 +9,7 @@
 #include "navigation/NavigationService.h"
 #include "platform/core/CStringArray.h"
 #include "platform/ui/Cursors.h"
-#include "shell/CBaseWindow.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/TabWindowBases.h"
 #include "toolkit/OwnedMessages.h"
@@ -78,7 +77,7 @@ LRESULT CArticleMainWin::OnGoToHistoryEntry(WPARAM, LPARAM lParam)
         return 0;
     std::unique_ptr<CReference> copy = article->GetReference()->Clone();
     // The entry goes back onto the Go Back list.
-    PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(entry));
+    PostOwnedMessage<VTM_PUSHHISTORY>(FrameOf(*this), 0, std::move(entry));
     ShowArticle(std::move(copy), ShowKind::History);
     return 0;
 }
@@ -117,8 +116,8 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
         ToggleTab(tabs.toggle);
     if (tabs.greyToggled)
         m_tabButtons[static_cast<std::size_t>(tabs.toggle)].EnableWindow(FALSE);
-    if (tabs.searchTabAgain && GetParent())
-        GetParent()->PostMessage(VTM_SEARCHTABAGAIN, 0, 0);
+    if (CWnd* frame = FrameOf(*this); tabs.searchTabAgain && frame)
+        frame->PostMessage(VTM_SEARCHTABAGAIN, 0, 0);
 
     if (FirstHitNamesTable(*m_document)) {
         const CHit* first = m_document->GetHitList()->GetAt(0);
@@ -130,7 +129,7 @@ void CArticleMainWin::ShowArticle(std::unique_ptr<CReference> reference, ShowKin
     // An article opened from another window comes without the search and
     // dictionary tabs the article window last had open: their old results
     // belong to what the user read before.
-    if (CBaseWindow* frame = GetFrame())
+    if (CFrameServices* frame = GetFrame())
         frame->ActivateMainWindow(IDW_ARTICLE, kind == ShowKind::Link ? TRUE : FALSE);
 }
 
@@ -177,13 +176,12 @@ void CArticleMainWin::ToggleTab(int tab)
 {
     if (tab < 0 || tab >= kTabCount)
         return;
-    CBaseWindow* frame = GetFrame();
-    if (frame) {
+    if (CFrameServices* frame = GetFrame()) {
         if (CWnd* search = frame->GetSearchTab(); search && search->GetSafeHwnd())
             search->ShowWindow(SW_HIDE);
         if (CWnd* dictionary = frame->GetDictionaryTab(); dictionary && dictionary->GetSafeHwnd())
             dictionary->ShowWindow(SW_HIDE);
-        frame->SendMessage(VTM_TABCLOSED, 0, 3);
+        FrameOf(*this)->SendMessage(VTM_TABCLOSED, 0, 3);
     }
     m_currentTab = m_currentTab == tab ? NoTab : tab;
     for (int t = 0; t < kTabCount; ++t) {
@@ -250,8 +248,7 @@ void CArticleMainWin::ShowTableOf(int table, bool pushGoBack)
         copy->SetTitle(title.Left(kTitleLength));
         PushGoBackEntry(std::move(copy));
     }
-    CFrameMessages frame(GetParent());
-    CNavigationService(frame).ShowTable(m_document);
+    NavigationOf(*this)->ShowTable(m_document);
 }
 
 LRESULT CArticleMainWin::ShowMainWindow(WPARAM, LPARAM)
@@ -264,7 +261,7 @@ LRESULT CArticleMainWin::ShowMainWindow(WPARAM, LPARAM)
             copy->SetHitList(nullptr);
         PushGoBackEntry(std::move(copy));
     }
-    if (CBaseWindow* frame = GetFrame())
+    if (CFrameServices* frame = GetFrame())
         frame->ActivateMainWindow(IDW_ARTICLE, FALSE);
     return 0;
 }

@@ -110,8 +110,7 @@ void CArticleOutlineWin::OpenMediaItem(int item, const CString& title)
 {
     ArticleTextOwner* owner = GetArticleWindow();
     const CArticleDocument* document = owner ? owner->GetArticleDocument() : nullptr;
-    CWnd* frame = GetTopLevelParent();
-    if (!document || !frame)
+    if (!document || !FrameOf(*this))
         return;
     std::unique_ptr<CReference> reference = MakeMediaReference(document->GetMediaRin(item), title);
     // An entry the reference factory cannot make is an item of no kind.
@@ -129,6 +128,5 @@ void CArticleOutlineWin::OpenMediaItem(int item, const CString& title)
         }
         return media;
     };
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenReference(std::move(reference), options);
+    NavigationOf(*this)->OpenReference(std::move(reference), options);
 }

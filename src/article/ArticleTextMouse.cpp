@@ -172,7 +172,7 @@ void CArticleTextWin::ExtendSelectionTo(CPoint point, ArticleSelection& target, 
 
 void CArticleTextWin::FollowLink(int link)
 {
-    CWnd* frame = GetTopLevelParent();
+    CWnd* frame = FrameOf(*this);
     const std::optional<CString> target = FindLinkTarget(GetDocument(), link);
     if (!target || !frame)
         return;
@@ -183,8 +183,7 @@ void CArticleTextWin::FollowLink(int link)
     std::unique_ptr<CReference> reference = CreateLinkReference(*target);
     if (!reference)
         return;
-    CFrameMessages messages(frame);
-    if (!CNavigationService(messages).OpenArticle(std::move(reference)))
+    if (!NavigationOf(*this)->OpenArticle(std::move(reference)))
         return;
     // Clicks wait for the new article; this note, handled after the frame
     // has dealt with the request, lets them count again if none came.
@@ -348,13 +347,11 @@ LRESULT CArticleTextWin::OnActivateLink(WPARAM, LPARAM lParam)
 LRESULT CArticleTextWin::ActivateLink(std::unique_ptr<CReference> reference)
 {
     LeaveMarkingMode();
-    CWnd* frame = GetTopLevelParent();
-    if (!reference || !frame)
+    if (!reference || !FrameOf(*this))
         return 1;
     OpenOptions options;
     options.makeMedia = [this] { return MediaOfArticle(); };
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenReference(std::move(reference), options);
+    NavigationOf(*this)->OpenReference(std::move(reference), options);
     return 1;
 }
 

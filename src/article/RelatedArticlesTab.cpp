@@ -32,8 +32,7 @@ void CRelatedArticlesWin::OnListDblClk(HTREEITEM item, DWORD data)
         return;
     ArticleTextOwner* owner = GetArticleWindow();
     CArticleDocument* document = owner ? owner->GetArticleDocument() : nullptr;
-    CWnd* frame = GetTopLevelParent();
-    if (!document || !frame)
+    if (!document || !FrameOf(*this))
         return;
     // The item's index counts the related articles only, as the URLs do.
     const CString url = document->GetRelatedArticleUrl(static_cast<int>(data & 0xFFFF));
@@ -41,6 +40,5 @@ void CRelatedArticlesWin::OnListDblClk(HTREEITEM item, DWORD data)
     if (!reference)
         return;
     reference->SetTitle(GetList().GetItemText(item));
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenArticle(std::move(reference), Delivery::Send);
+    NavigationOf(*this)->OpenArticle(std::move(reference), Delivery::Send);
 }

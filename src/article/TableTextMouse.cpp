@@ -58,11 +58,9 @@ void CTableTextWin::FollowLink(const TableLinkArea& area)
 {
     if (GetCapture() == this)
         ReleaseCapture();
-    CWnd* frame = GetTopLevelParent();
     const std::optional<CString> target = FindLinkTarget(m_document, area.link);
-    std::unique_ptr<CReference> reference = target && frame ? CreateLinkReference(*target) : nullptr;
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenArticle(std::move(reference));
+    std::unique_ptr<CReference> reference = target && FrameOf(*this) ? CreateLinkReference(*target) : nullptr;
+    NavigationOf(*this)->OpenArticle(std::move(reference));
 }
 
 void CTableTextWin::BeginSelection(CPoint point)
@@ -136,6 +134,5 @@ void CTableTextWin::OnLButtonDblClk(UINT, CPoint)
     const std::optional<TableTextRange> selection = GetSelection();
     if (!m_ready || m_selectionState != kTableSelected || !selection)
         return;
-    CFrameMessages frame(FrameOf(*this));
-    CNavigationService(frame).LookUpWord(CString(GetTableLookUpWord(m_streams, *selection)));
+    NavigationOf(*this)->LookUpWord(CString(GetTableLookUpWord(m_streams, *selection)));
 }

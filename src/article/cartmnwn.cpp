@@ -17,10 +17,10 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CBaseWindow.h"
 #include "shell/Cthmbn.h"
 #include "shell/DropTarget.h"
 #include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/ServiceBases.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/ShellRegistry.h"
@@ -141,14 +141,14 @@ CArticleTabPanel& CArticleMainWin::GetTab(int tab)
     }
 }
 
-CBaseWindow* CArticleMainWin::GetFrame() const
+CFrameServices* CArticleMainWin::GetFrame() const
 {
-    return dynamic_cast<CBaseWindow*>(GetParent());
+    return FrameServicesOf(*this);
 }
 
 int CArticleMainWin::GetCaptionWidth() const
 {
-    if (const CBaseWindow* frame = GetFrame())
+    if (const CFrameServices* frame = GetFrame())
         return frame->GetToolbarCaptionWidth();
     CRect client;
     GetClientRect(&client);
@@ -157,7 +157,7 @@ int CArticleMainWin::GetCaptionWidth() const
 
 int CArticleMainWin::GetButtonsLeft() const
 {
-    if (const CBaseWindow* frame = GetFrame())
+    if (const CFrameServices* frame = GetFrame())
         return frame->GetToolbarButtonsLeft();
     return GetCaptionWidth() + 77;
 }
@@ -372,7 +372,7 @@ BOOL CArticleMainWin::OnIdle(LONG counter)
 void CArticleMainWin::PostCategoryCaption()
 {
     const CReference* reference = m_document ? m_document->GetReference() : nullptr;
-    CWnd* frame = GetParent();
+    CWnd* frame = FrameOf(*this);
     if (!frame)
         return;
     const char* caption = "ARTICLE";
@@ -393,7 +393,7 @@ void CArticleMainWin::PostCategoryCaption()
 void CArticleMainWin::PushGoBackEntry(std::unique_ptr<CReference> reference)
 {
     std::unique_ptr<CHistoryItem> entry = std::make_unique<CArticlePositionEntry>(std::move(reference));
-    SendOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(entry));
+    SendOwnedMessage<VTM_PUSHHISTORY>(FrameOf(*this), 0, std::move(entry));
 }
 
 std::unique_ptr<CThumbnail> CArticleMainWin::CreateThumbnail(const CReference& reference)
@@ -415,24 +415,22 @@ std::unique_ptr<CThumbnail> CArticleMainWin::CreateThumbnail(const CReference& r
 
 void CArticleMainWin::SetArticleCopy(int flag)
 {
-    if (CBaseWindow* frame = GetFrame())
+    if (CFrameServices* frame = GetFrame())
         frame->SetArticleCopy(flag);
 }
 
 LookupTarget CArticleMainWin::DropTargetAt(CPoint screenPoint)
 {
-    CBaseWindow* frame = GetFrame();
+    CFrameServices* frame = GetFrame();
     return frame ? ::DropTargetAt(*frame, screenPoint) : LookupTarget::None;
 }
 
 void CArticleMainWin::LookUpWord(const CString& word)
 {
-    CFrameMessages frame(GetFrame());
-    CNavigationService(frame).LookUpWord(word);
+    NavigationOf(*this)->LookUpWord(word);
 }
 
 void CArticleMainWin::DeliverDroppedWord(const DroppedWord& dropped)
 {
-    if (CBaseWindow* frame = GetFrame())
-        ::DeliverDroppedWord(*frame, dropped);
+    ::DeliverDroppedWord(*this, dropped);
 }

@@ -29,7 +29,7 @@
 #include <array>
 #include <memory>
 
-class CBaseWindow;
+class CFrameServices;
 class CReferenceList;
 
 class CArticleMainWin : public CVTMainWin, public ArticleTextOwner, public CArticleWindowQueries {
@@ -128,7 +128,7 @@ private:
     BOOL CreateTabButtons();
     void LayOutChildren(int cx, int cy);
     void PaintTitle(CDC& dc, const CRect& client);
-    CBaseWindow* GetFrame() const;
+    CFrameServices* GetFrame() const;
     int GetCaptionWidth() const;
     int GetButtonsLeft() const;
     // The text view's left edge: its note-icon column begins at the toolbar's

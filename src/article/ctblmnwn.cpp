@@ -11,8 +11,7 @@
 #include "platform/ui/CPen.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CBaseWindow.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
@@ -53,7 +52,7 @@ void CTableMainWin::Activate(BOOL becomingCurrent)
 {
     CVTMainWin::Activate(becomingCurrent);
     if (becomingCurrent)
-        PostOwnedMessage<VTM_SETCAPTION>(GetParent(), 0, std::make_unique<CString>("QUICK FACTS"));
+        PostOwnedMessage<VTM_SETCAPTION>(FrameOf(*this), 0, std::make_unique<CString>("QUICK FACTS"));
 }
 
 bool CTableMainWin::HasFootnotes() const
@@ -200,7 +199,7 @@ LRESULT CTableMainWin::OnShowTable(WPARAM, LPARAM lParam)
     // new one; a request without a document leaves the old table showing.
     if (document)
         m_busy = true;
-    if (CBaseWindow* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+    if (CFrameServices* frame = FrameServicesOf(*this))
         frame->ActivateMainWindow(IDW_TABLE, FALSE);
     if (document)
         ShowTable(std::move(document));
@@ -279,8 +278,7 @@ void CTableMainWin::OnBackToArticle()
     const CHit* first = hits ? hits->GetAt(0) : nullptr;
     if (first && first->GetPart() >= kFirstTablePart)
         copy->SetHitList(nullptr);
-    CFrameMessages messages(GetParent());
-    CNavigationService(messages).OpenArticle(std::move(copy));
+    NavigationOf(*this)->OpenArticle(std::move(copy));
 }
 
 void CTableMainWin::ShowFootnotes(bool show)

@@ -18,7 +18,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CBaseWindow.h"
+#include "shell/FrameServices.h"
 
 #include <algorithm>
 
@@ -80,7 +80,7 @@ void MoveTo(CWnd& window, CPoint at, CSize size)
 
 int CAtlasMainWin::HalfCaption() const
 {
-    if (const auto* frame = dynamic_cast<const CBaseWindow*>(GetParent()))
+    if (const CFrameServices* frame = FrameServicesOf(*this))
         return atlaslayout::HalfCaption(frame->GetToolbarCaptionWidth());
     CRect client;
     GetClientRect(&client);

@@ -17,8 +17,7 @@
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/StaticDefs.h"
-#include "shell/CBaseWindow.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
@@ -167,8 +166,8 @@ void CAtlasMainWin::UpdateColumnButtons()
 
 void CAtlasMainWin::PostCaption(const char* caption)
 {
-    CWnd* frame = GetTopLevelParent();
-    if (!frame || frame == this)
+    CWnd* frame = FrameOf(*this);
+    if (!frame)
         return;
     PostOwnedMessage<VTM_SETCAPTION>(frame, 0, caption ? std::make_unique<CString>(caption) : nullptr);
 }
@@ -201,13 +200,13 @@ void CAtlasMainWin::Activate(BOOL becomingCurrent)
 
 void CAtlasMainWin::PushGoBackEntry()
 {
-    if (CWnd* parent = GetParent())
-        PostOwnedMessage<VTM_PUSHHISTORY>(parent, 0, std::make_unique<CAtlasPositionEntry>(m_mapNumber, m_mapTitle));
+    if (CWnd* frame = FrameOf(*this))
+        PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::make_unique<CAtlasPositionEntry>(m_mapNumber, m_mapTitle));
 }
 
 void CAtlasMainWin::BecomeCurrent()
 {
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+    if (CFrameServices* frame = FrameServicesOf(*this))
         frame->ActivateMainWindow(IDW_ATLAS, FALSE);
 }
 
@@ -237,8 +236,8 @@ LRESULT CAtlasMainWin::OnGoBack(WPARAM, LPARAM lParam)
     if (!atlas)
         return 1;
     ShowMap(atlas->MapReference());
-    if (CWnd* parent = GetParent())
-        PostOwnedMessage<VTM_PUSHHISTORY>(parent, 0, std::move(entry));
+    if (CWnd* frame = FrameOf(*this))
+        PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::move(entry));
     BecomeCurrent();
     return 1;
 }
@@ -279,11 +278,8 @@ void CAtlasMainWin::OnMapArticle()
     if (!m_document)
         return;
     std::unique_ptr<CReference> article = m_document->CreateLinkedReference();
-    CWnd* frame = GetTopLevelParent();
-    if (frame && frame != this) {
-        CFrameMessages messages(frame);
-        CNavigationService(messages).OpenArticle(std::move(article));
-    }
+    if (FrameOf(*this))
+        NavigationOf(*this)->OpenArticle(std::move(article));
 }
 
 void CAtlasMainWin::OnZoomOut()

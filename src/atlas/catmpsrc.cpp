@@ -208,11 +208,9 @@ void CAtlasMapSearch::GoToSelectedPlace()
     // atlas would otherwise be sent to content number 0).
     if (key <= 0 || m_places->GetItemRecord(key, values) == 0)
         return;
-    CWnd* frame = FrameOf(*this);
-    if (!frame)
+    if (!FrameOf(*this))
         return;
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenMapAt(
+    NavigationOf(*this)->OpenMapAt(
         static_cast<DWORD>(values[0]),
         CHit(static_cast<UINT>(values[1]), static_cast<UINT>(values[2]), static_cast<UINT>(values[3])));
 }

@@ -11,8 +11,7 @@
 #include "navigation/NavigationService.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
-#include "shell/CBaseWindow.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/Cthmbn.h"
 #include "shell/rules/ServiceBases.h"
 #include "shell/rules/ShellIds.h"
@@ -89,11 +88,11 @@ void CZozuZavadavMainWin::Activate(BOOL becomingCurrent)
             source->CloseDataFile();
     }
     if (becomingCurrent) {
-        PostOwnedMessage<VTM_SETCAPTION>(GetParent(), 0, std::make_unique<CString>("ZOZU ZAVADAV"));
+        PostOwnedMessage<VTM_SETCAPTION>(FrameOf(*this), 0, std::make_unique<CString>("ZOZU ZAVADAV"));
         return;
     }
-    if (CWnd* parent = GetParent())
-        parent->PostMessage(VTM_SETCAPTION, 0, 0);
+    if (CWnd* frame = FrameOf(*this))
+        frame->PostMessage(VTM_SETCAPTION, 0, 0);
     m_find.Hide();
     HideLists();
 }
@@ -103,7 +102,7 @@ LRESULT CZozuZavadavMainWin::ShowMainWindow(WPARAM, LPARAM)
     if (m_state.TakeRandomDue())
         ShowRandomThumbnails();
     PushHistoryEntry();
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+    if (CFrameServices* frame = FrameServicesOf(*this))
         frame->ActivateMainWindow(IDW_ZOZUZAVADAV, FALSE);
     return TRUE;
 }
@@ -323,8 +322,7 @@ LRESULT CZozuZavadavMainWin::OnOpenThumbnail(WPARAM, LPARAM lParam)
                     shown->AddReference(std::move(copy));
         return shown;
     };
-    CFrameMessages frame(FrameOf(*this));
-    CNavigationService(frame).OpenReference(TakeMessagePayload<VTM_THUMBCLICK>(lParam), options);
+    NavigationOf(*this)->OpenReference(TakeMessagePayload<VTM_THUMBCLICK>(lParam), options);
     return 1;
 }
 
@@ -333,7 +331,7 @@ void CZozuZavadavMainWin::PushHistoryEntry()
     std::unique_ptr<CHistoryItem> entry = std::make_unique<ZozuZavadavPositionEntry>(
         m_grid.ShownItems(), Filter().ContentLetter(), Filter().CategoryDigit(), Filter().ContentSlot(),
         Filter().CategoryIndex());
-    PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(entry));
+    PostOwnedMessage<VTM_PUSHHISTORY>(FrameOf(*this), 0, std::move(entry));
 }
 
 LRESULT CZozuZavadavMainWin::OnRestoreHistory(WPARAM, LPARAM lParam)
@@ -345,7 +343,7 @@ LRESULT CZozuZavadavMainWin::OnRestoreHistory(WPARAM, LPARAM lParam)
     // Copies of what the entry holds: the entry goes back onto the Go Back
     // list at once.
     const ZozuZavadavPositionEntry state(*entry);
-    PostOwnedMessage<VTM_PUSHHISTORY>(GetParent(), 0, std::move(taken));
+    PostOwnedMessage<VTM_PUSHHISTORY>(FrameOf(*this), 0, std::move(taken));
 
     const ZozuZavadavBrowserState::RestoredCaptions captions = m_state.Restore(state);
     if (captions.category)
@@ -363,7 +361,7 @@ LRESULT CZozuZavadavMainWin::OnRestoreHistory(WPARAM, LPARAM lParam)
     ApplyFilter();
     m_find.Hide();
     HideLists();
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+    if (CFrameServices* frame = FrameServicesOf(*this))
         frame->ActivateMainWindow(GetDlgCtrlID(), FALSE);
     return 1;
 }

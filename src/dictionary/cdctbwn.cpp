@@ -12,6 +12,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
+#include "shell/FrameMessages.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "toolkit/ArialFont.h"
@@ -114,7 +115,7 @@ void CDictionaryTabWin::LookUpWord(const CString& word)
 
 void CDictionaryTabWin::ShowAndLookUp()
 {
-    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
+    if (CWnd* frame = FrameOf(*this))
         frame->SendMessage(WM_COMMAND, ID_TB_DICTIONARY, 0);
     OnLookUp();
     if (GetSafeHwnd() && !IsWindowVisible())
@@ -245,7 +246,7 @@ void CDictionaryTabWin::ShowView(DictionaryView view)
 void CDictionaryTabWin::OnCloseTab()
 {
     ShowWindow(SW_HIDE);
-    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
+    if (CWnd* frame = FrameOf(*this))
         frame->SendMessage(VTM_TABCLOSED, 0, kDictionaryTabKind);
 }
 

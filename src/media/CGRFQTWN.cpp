@@ -59,6 +59,5 @@ void CGrfQTWin::OnMouseMove(UINT flags, CPoint point)
 
 void CGrfQTWin::FollowLink(std::unique_ptr<CReference> reference)
 {
-    CFrameMessages frame(FrameOf(*this));
-    CNavigationService(frame).OpenReference(std::move(reference), HotSpotLinkOptions());
+    NavigationOf(*this)->OpenReference(std::move(reference), HotSpotLinkOptions());
 }

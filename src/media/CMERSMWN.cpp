@@ -20,8 +20,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/StaticDefs.h"
 #include "platform/ui/WinStyles.h"
-#include "shell/CBaseWindow.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/cdib.h"
@@ -201,14 +200,11 @@ void CMediaResourceMainWin::ToggleCaption()
 
 void CMediaResourceMainWin::OpenLinkedArticle()
 {
-    CWnd* frame = GetTopLevelParent();
-    if (!m_document || !frame || frame == this)
+    if (!m_document || !FrameOf(*this))
         return;
     std::unique_ptr<CReference> article = m_document->CreateLinkedReference();
-    if (article && article->GetRin() != 0) {
-        CFrameMessages messages(frame);
-        CNavigationService(messages).OpenArticle(std::move(article));
-    }
+    if (article && article->GetRin() != 0)
+        NavigationOf(*this)->OpenArticle(std::move(article));
 }
 
 void CMediaResourceMainWin::Print()
@@ -283,13 +279,13 @@ void CMediaResourceMainWin::PostTitle()
     case MEDIA_QTVR: caption = "VIRTUAL REALITY"; break;
     default: break;
     }
-    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
+    if (CWnd* frame = FrameOf(*this))
         PostOwnedMessage<VTM_SETCAPTION>(frame, 0, std::make_unique<CString>(caption));
 }
 
 void CMediaResourceMainWin::ActivateSelf()
 {
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+    if (CFrameServices* frame = FrameServicesOf(*this))
         frame->ActivateMainWindow(IDW_MEDIA, FALSE);
 }
 

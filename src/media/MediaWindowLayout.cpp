@@ -14,7 +14,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CBaseWindow.h"
+#include "shell/FrameServices.h"
 #include "toolkit/DibResource.h"
 #include "toolkit/cdib.h"
 
@@ -40,7 +40,7 @@ constexpr COLORREF kCaptionPlate = PALETTERGB(201, 191, 146);
 
 int CMediaResourceMainWin::ToolbarCaptionWidth() const
 {
-    if (const auto* frame = dynamic_cast<const CBaseWindow*>(GetParent()))
+    if (const CFrameServices* frame = FrameServicesOf(*this))
         return frame->GetToolbarCaptionWidth();
     return kLeastCaptionWidth;
 }

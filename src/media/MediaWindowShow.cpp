@@ -21,7 +21,7 @@
 #include "platform/ui/EditDefs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CBaseWindow.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
@@ -157,7 +157,7 @@ BOOL CMediaResourceMainWin::ShowLinkedItem(DWORD linkedRin)
 {
     auto linked = std::make_unique<CReference>(linkedRin, CString("Unknown"));
     const int disc = linked->GetDisc() == 2 ? 2 : 1;
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()); frame && frame->EnsureDisc(disc) != disc)
+    if (CFrameServices* frame = FrameServicesOf(*this); frame && frame->EnsureDisc(disc) != disc)
         return FALSE;
     return ShowItem(std::move(linked), false);
 }
@@ -229,8 +229,8 @@ LRESULT CMediaResourceMainWin::ShowMediaEntry(WPARAM wParam, std::unique_ptr<Med
 {
     if (!entry || !entry->GetReference())
         return 0;
-    CWnd* frame = GetTopLevelParent();
-    if (!frame || frame == this)
+    CWnd* frame = FrameOf(*this);
+    if (!frame)
         return 0;
     if (wParam == static_cast<WPARAM>(-1)) {
         if (!ShowOverlay(entry->GetReference()->Clone()))
@@ -254,7 +254,7 @@ LRESULT CMediaResourceMainWin::ShowMediaEntry(WPARAM wParam, std::unique_ptr<Med
         shownReference && shownReference->GetRin() != entry->GetReference()->GetRin())
         entry->SetReference(*shownReference);
     entry->SetTitle(m_document->GetTitle());
-    if (auto* base = dynamic_cast<CBaseWindow*>(GetParent()); base && !base->IsDiscAvailable(1)) {
+    if (CFrameServices* frame = FrameServicesOf(*this); frame && !frame->IsDiscAvailable(1)) {
         if (CWnd* searchTab = GetDlgItem(static_cast<int>(kSearchTabId)))
             searchTab->ShowWindow(SW_HIDE);
     }

@@ -7,11 +7,9 @@
 #include "navigation/NavigationService.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/VirtualKeys.h"
-#include "shell/CBaseWindow.h"
 #include "shell/DropTarget.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/DroppedWord.h"
-#include "shell/vtapp.h"
 
 #include <algorithm>
 #include <memory>
@@ -159,26 +157,23 @@ void CMiniArticleThumbnail::OnLButtonUp(UINT, CPoint point)
         TakeRangeText();
 }
 
-CBaseWindow* CMiniArticleThumbnail::Frame() const
+CFrameServices* CMiniArticleThumbnail::Frame() const
 {
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetTopLevelParent()))
-        return frame;
-    const CVTApp* app = CVTApp::Get();
-    return app ? app->GetBaseWindow() : nullptr;
+    return FrameServicesOf(*this, FrameReach::ApplicationFirst);
 }
 
 void CMiniArticleThumbnail::DropSelection(CPoint point)
 {
-    CBaseWindow* frame = Frame();
+    CFrameServices* frame = Frame();
     if (!frame)
         return;
-    DeliverDroppedWord(*frame, TakeDroppedWord(m_selectedText, DropTargetAt(*frame, point), LookUpCut::AfterLastBreak));
+    ::DeliverDroppedWord(*this, TakeDroppedWord(m_selectedText, DropTargetAt(*frame, point), LookUpCut::AfterLastBreak),
+                         FrameReach::ApplicationFirst);
 }
 
 void CMiniArticleThumbnail::OnLButtonDblClk(UINT, CPoint)
 {
-    CFrameMessages frame(Frame());
-    CNavigationService(frame).LookUpWord(m_selectedText);
+    NavigationOf(*this, FrameReach::ApplicationFirst)->LookUpWord(m_selectedText);
 }
 
 BOOL CMiniArticleThumbnail::OnSetCursor(CWnd*, UINT, UINT)

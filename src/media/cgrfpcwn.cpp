@@ -306,8 +306,8 @@ int CGrfPictureWin::HoverType(int number) const
 
 void CGrfPictureWin::PostStatusText(const char* text)
 {
-    CWnd* frame = GetTopLevelParent();
-    if (!frame || frame == this)
+    CWnd* frame = FrameOf(*this);
+    if (!frame)
         return;
     if (text)
         PostOwnedMessage<VTM_STATUSTEXT>(frame, 0, std::make_unique<CString>(text));
@@ -422,11 +422,9 @@ void CGrfPictureWin::OpenFreeStandingSound(CHotSpotSound& sound)
 
 int CGrfPictureWin::FollowHotSpotLink(std::unique_ptr<CReference> reference)
 {
-    CWnd* frame = FrameOf(*this);
-    if (!reference || !frame)
+    if (!reference || !FrameOf(*this))
         return 0;
-    CFrameMessages messages(frame);
-    return CNavigationService(messages).OpenReference(std::move(reference), HotSpotLinkOptions()) ? 1 : 0;
+    return NavigationOf(*this)->OpenReference(std::move(reference), HotSpotLinkOptions()) ? 1 : 0;
 }
 
 int CGrfPictureWin::PlayArticleSound(DWORD soundNumber)

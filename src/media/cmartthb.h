@@ -27,7 +27,7 @@
 
 #include <vector>
 
-class CBaseWindow;
+class CFrameServices;
 class CFont;
 
 class CMiniArticleThumbnail : public CTextThumbnail {
@@ -122,7 +122,7 @@ private:
     int ItemAtDragPoint(CPoint point);
     void TakeRangeText();
     void DropSelection(CPoint point);
-    CBaseWindow* Frame() const;
+    CFrameServices* Frame() const;
 
     std::vector<MarkupItem> m_items;
     std::vector<MarkupLineRange> m_lines;

@@ -110,8 +110,7 @@ CReference* CReferenceListTabWin::GetItemReference(HTREEITEM item)
 
 void CReferenceListTabWin::OnItemDoubleClicked(const CReference& reference)
 {
-    CWnd* frame = FrameOf(*this);
-    if (!frame)
+    if (!FrameOf(*this))
         return;
     // A media item offers the panel's own list; a heading line has no kind
     // and opens nothing.
@@ -120,8 +119,7 @@ void CReferenceListTabWin::OnItemDoubleClicked(const CReference& reference)
     options.selected = 1;
     options.furtherAsMedia = false;
     options.reportRefused = false;
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenReference(reference.Clone(), options);
+    NavigationOf(*this)->OpenReference(reference.Clone(), options);
 }
 
 void CReferenceListTabWin::OnSize(UINT type, int cx, int cy)

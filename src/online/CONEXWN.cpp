@@ -233,11 +233,7 @@ void COnlineExtrasWin::OpenRecord(const CPipeRecord& record)
     std::unique_ptr<CReference> reference = ReferenceOfExtraRecord(record);
     if (!reference)
         return;
-    CWnd* frame = AfxGetMainWnd();
-    if (!frame)
-        frame = GetTopLevelParent();
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenArticle(std::move(reference));
+    NavigationOf(*this, FrameReach::ApplicationFirst)->OpenArticle(std::move(reference));
 }
 
 void COnlineExtrasWin::Print(const CArticleDocument& document)

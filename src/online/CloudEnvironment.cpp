@@ -1,6 +1,6 @@
 #include "online/CloudEnvironment.h"
 
-#include "shell/CBaseWindow.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/DiscLocator.h"
 #include "shell/cstatwin.h"
 #include "shell/vtapp.h"
@@ -20,13 +20,9 @@ CloudEnvironment AppCloudEnvironment()
         CVTApp* app = CVTApp::Get();
         return app ? WithFinalSeparator(app->GetUserFileDir()) + "download/" : CString();
     };
-    environment.frame = []() -> CWnd* {
-        CVTApp* app = CVTApp::Get();
-        return app ? app->GetBaseWindow() : nullptr;
-    };
+    environment.frame = [] { return ApplicationFrame(); };
     environment.statusLine = []() -> CWnd* {
-        CVTApp* app = CVTApp::Get();
-        CBaseWindow* frame = app ? app->GetBaseWindow() : nullptr;
+        CFrameServices* frame = ApplicationFrameServices();
         return frame ? static_cast<CWnd*>(frame->GetStatusWin()) : nullptr;
     };
     return environment;

@@ -21,6 +21,7 @@
 #include "platform/core/RemoveFileQuietly.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinStyles.h"
+#include "shell/FrameMessages.h"
 #include "toolkit/TreeViewDefs.h"
 
 #include <new>
@@ -137,7 +138,7 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
 
 LRESULT CVTPlusMainWin::OnFlagFileDownloadDone(WPARAM, LPARAM)
 {
-    if (CWnd* frame = GetParent())
+    if (CWnd* frame = FrameOf(*this))
         AnnounceFlagFileChange(*frame);
     return 0;
 }

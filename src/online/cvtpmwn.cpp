@@ -26,8 +26,7 @@
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CBaseWindow.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 #include "toolkit/TreeViewDefs.h"
@@ -249,7 +248,7 @@ void CVTPlusMainWin::Activate(BOOL becomingCurrent)
     if (!becomingCurrent)
         return;
     SetFocus();
-    if (CWnd* frame = GetParent())
+    if (CWnd* frame = FrameOf(*this))
         PostOwnedMessage<VTM_SETCAPTION>(frame, 0, std::make_unique<CString>("VELTRANE PLUS"));
     if (CCloud* cloud = CCloud::Instance(); cloud && cloud->IsActive())
         PostMessage(PlusPromptForUpdateMessage());
@@ -262,9 +261,9 @@ void CVTPlusMainWin::Activate(BOOL becomingCurrent)
 
 void CVTPlusMainWin::PushGoBackEntry(std::unique_ptr<CHistoryItem> entry)
 {
-    if (CWnd* frame = GetParent())
+    if (CWnd* frame = FrameOf(*this))
         PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::move(entry));
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+    if (CFrameServices* frame = FrameServicesOf(*this))
         frame->ActivateMainWindow(IDW_PLUS, FALSE);
 }
 
@@ -402,8 +401,7 @@ void CVTPlusMainWin::OpenPageItem(LONG offset)
 void CVTPlusMainWin::OpenRecord(const CPipeRecord& record)
 {
     std::unique_ptr<CReference> reference = ReferenceOfExtraRecord(record);
-    CFrameMessages messages(GetParent());
-    CNavigationService(messages).OpenArticle(std::move(reference));
+    NavigationOf(*this)->OpenArticle(std::move(reference));
 }
 
 BOOL CVTPlusMainWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -424,8 +422,7 @@ void CVTPlusMainWin::OpenUpdatedArticle()
     try {
         auto reference = std::make_unique<CReference>(m_updatedArticles.GetItemData(item), CString());
         reference->SetType(MEDIA_ARTICLE);
-        CFrameMessages messages(GetParent());
-        CNavigationService(messages).OpenArticle(std::move(reference));
+        NavigationOf(*this)->OpenArticle(std::move(reference));
     } catch (const std::bad_alloc&) {
         AfxMessageBox("Insufficient memory to complete operation.");
     } catch (CException* e) {

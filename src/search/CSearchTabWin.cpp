@@ -285,14 +285,12 @@ void CSearchTabWin::ShowResults(std::unique_ptr<CReferenceList> results)
 void CSearchTabWin::OpenFirstArticle()
 {
     const CReference* first = m_resultList.GetFirstArticle();
-    CWnd* frame = FrameOf(*this);
-    if (!first || !frame)
+    if (!first || !FrameOf(*this))
         return;
     OpenOptions options;
     options.searchResult = true;
     options.delivery = Delivery::Send;
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenReference(first->Clone(), options);
+    NavigationOf(*this)->OpenReference(first->Clone(), options);
 }
 
 void CSearchTabWin::OnOpenItem(const CReference* reference)
@@ -307,16 +305,14 @@ void CSearchTabWin::OnOpenItem(const CReference* reference)
             PostMessage(kFollowCrossReferenceMessage, 0, 0);
         return;
     }
-    CWnd* frame = FrameOf(*this);
-    if (!frame)
+    if (!FrameOf(*this))
         return;
     // Any other kind than a map or an article opens in the media window
     // with the mode's results.
     OpenOptions options;
     options.searchResult = true;
     options.media = &Stored();
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenReference(reference->Clone(), options);
+    NavigationOf(*this)->OpenReference(reference->Clone(), options);
 }
 
 LRESULT CSearchTabWin::OnFollowCrossReferenceMessage(WPARAM, LPARAM)
@@ -375,7 +371,7 @@ BOOL CSearchTabWin::HasResults() const
 
 void CSearchTabWin::CloseTab()
 {
-    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
+    if (CWnd* frame = FrameOf(*this))
         frame->SendMessage(VTM_TABCLOSED, 0, kSearchTabKind);
     if (m_filter && m_filter->GetSafeHwnd())
         m_filter->ShowWindow(SW_HIDE);
@@ -529,7 +525,7 @@ void CSearchTabWin::SetSearchText(std::unique_ptr<CString> text)
 {
     if (!text)
         return;
-    if (CWnd* frame = GetTopLevelParent(); frame && frame != this)
+    if (CWnd* frame = FrameOf(*this))
         frame->SendMessage(WM_COMMAND, ID_TB_SEARCH, 0);
     if (m_model.InWordSearch()) {
         m_wordBoxes[0].SetWindowText("");

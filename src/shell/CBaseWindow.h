@@ -14,6 +14,7 @@
 #include "shell/rules/NavigationRouter.h"
 #include "shell/cstatwin.h"
 #include "shell/cvttlbr.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/cwayback.h"
 
 #include <map>
@@ -25,7 +26,7 @@ class CTabPanelWnd;
 class CVTMainWin;
 class HelpViewer;
 
-class CBaseWindow : public CFrameWnd, private CNavigationHost, private CDiscSwapHost {
+class CBaseWindow : public CFrameWnd, public CFrameServices, private CNavigationHost, private CDiscSwapHost {
     DECLARE_DYNAMIC(CBaseWindow)
 public:
     static constexpr const char* kTitle = "1997 Veltrane Encyclopedia";
@@ -40,7 +41,7 @@ public:
     // Makes the window current (creating it when needed); TRUE when the
     // current window changed. With `noRestore` 0, coming back to the article
     // window re-opens the tabs that were open over it.
-    BOOL ActivateMainWindow(int id, BOOL noRestore);
+    BOOL ActivateMainWindow(int id, BOOL noRestore) override;
     // The window of an id, newly created (disc 1 first, but for 8005); null
     // when it cannot be made.
     CVTMainWin* CreateMainWindow(int id);
@@ -51,7 +52,7 @@ public:
     void PlaceTabWindow(CWnd* host, CWnd* tab);
 
     int EnsureDisc(int disc) override;
-    BOOL IsDiscAvailable(int disc) const;
+    BOOL IsDiscAvailable(int disc) const override;
     BOOL EnsureDiscForWindow(int id, const CReference* reference);
     int GetDiscInDrive() const { return m_swapper.GetDiscInDrive(); }
 
@@ -71,27 +72,26 @@ public:
     // What the enabling rules of the menu see now, for `command`.
     MenuContext GetMenuContext(UINT command);
 
-    CVTMainWin* GetCurrentMainWindow() const { return m_current; }
+    CVTMainWin* GetCurrentMainWindow() const override { return m_current; }
     CVTMainWin* GetMainWindow(int id) const;
     CVTMainWin* GetArticleWindow() const;
     CVTMainWin* GetTableWindow() const;
     CVTMainWin* GetZozuZavadavWindow() const;
     CVTMainWin* GetAtlasWindow() const;
-    CSearchTabWinBase* GetSearchTab() const { return m_searchTab.get(); }
-    CDictionaryTabWinBase* GetDictionaryTab() const { return m_dictionaryTab.get(); }
-    CVTToolbar* GetToolbar() { return &m_toolbar; }
-    CStatusWin* GetStatusWin() { return &m_status; }
-    CHistoryList* GetHistoryList() { return &m_history; }
-    int GetToolbarCaptionWidth() const { return m_toolbar.GetCaptionWidth(); }
-    int GetToolbarButtonsLeft() const { return m_toolbar.GetButtonsLeft(); }
+    CSearchTabWinBase* GetSearchTab() const override { return m_searchTab.get(); }
+    CDictionaryTabWinBase* GetDictionaryTab() const override { return m_dictionaryTab.get(); }
+    CVTToolbar* GetToolbar() override { return &m_toolbar; }
+    CStatusWin* GetStatusWin() override { return &m_status; }
+    CHistoryList* GetHistoryList() override { return &m_history; }
+    int GetToolbarCaptionWidth() const override { return m_toolbar.GetCaptionWidth(); }
+    int GetToolbarButtonsLeft() const override { return m_toolbar.GetButtonsLeft(); }
 
     // The frame's shortcuts (FrameAccelerators.h), except a copy key meant
     // for a text control, and Tab and Shift+Tab between the controls of
     // the search panel or the current main window.
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    // Set to 1 by the article text view while it has a selection.
-    void SetArticleCopy(int flag) { m_articleCopy = flag; }
+    void SetArticleCopy(int flag) override { m_articleCopy = flag; }
     int GetArticleCopy() const { return m_articleCopy; }
 
 protected:

@@ -1,8 +1,7 @@
 #include "shell/DropTarget.h"
 
 #include "navigation/NavigationService.h"
-#include "shell/CBaseWindow.h"
-#include "shell/FrameMessages.h"
+#include "shell/FrameServices.h"
 #include "shell/TabWindowBases.h"
 #include "shell/cvttlbr.h"
 
@@ -21,7 +20,7 @@ bool ShownOver(CWnd* tab, CPoint point)
 
 } // namespace
 
-LookupTarget DropTargetAt(CBaseWindow& frame, CPoint screenPoint)
+LookupTarget DropTargetAt(CFrameServices& frame, CPoint screenPoint)
 {
     CWnd* under = CWnd::WindowFromPoint(screenPoint);
     if (const LookupTarget button = frame.GetToolbar()->GetLookupButtonKind(under ? under->GetSafeHwnd() : nullptr);
@@ -34,13 +33,13 @@ LookupTarget DropTargetAt(CBaseWindow& frame, CPoint screenPoint)
     return LookupTarget::None;
 }
 
-void DeliverDroppedWord(CBaseWindow& frame, const DroppedWord& dropped)
+void DeliverDroppedWord(const CWnd& view, const DroppedWord& dropped, FrameReach reach)
 {
     if (dropped.target == LookupTarget::Dictionary) {
-        CFrameMessages messages(&frame);
-        CNavigationService(messages).LookUpWord(dropped.word);
+        NavigationOf(view, reach)->LookUpWord(dropped.word);
     } else if (dropped.target == LookupTarget::Search) {
-        if (CSearchTabWinBase* search = frame.GetSearchTab())
+        CFrameServices* frame = FrameServicesOf(view, reach);
+        if (CSearchTabWinBase* search = frame ? frame->GetSearchTab() : nullptr)
             search->SetSearchText(std::make_unique<CString>(dropped.word));
     }
 }

@@ -9,12 +9,14 @@
 // when both are on show one over the other: the search tab takes the word.
 
 #include "platform/core/Geometry.h"
+#include "shell/FrameMessages.h"
 #include "shell/rules/DroppedWord.h"
 
-class CBaseWindow;
+class CFrameServices;
 
-LookupTarget DropTargetAt(CBaseWindow& frame, CPoint screenPoint);
+LookupTarget DropTargetAt(CFrameServices& frame, CPoint screenPoint);
 
-// Hands the word on: the dictionary looks it up through the frame's
-// navigation, the search tab takes it as its text; no target, nothing.
-void DeliverDroppedWord(CBaseWindow& frame, const DroppedWord& dropped);
+// Hands on a word dropped from `view`: the dictionary looks it up through
+// the view's navigation, the search tab of the frame the view reaches takes
+// it as its text; no target, nothing.
+void DeliverDroppedWord(const CWnd& view, const DroppedWord& dropped, FrameReach reach = FrameReach::Own);

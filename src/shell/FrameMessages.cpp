@@ -53,8 +53,28 @@ void CFrameMessages::ReportBadType(const CString& message)
     AfxMessageBox(message, MB_OK | MB_ICONSTOP);
 }
 
-CWnd* FrameOf(CWnd& window)
+CFrameRequests& MainWindowRequests()
+{
+    static CFrameMessages requests{CFrameMessages::MainWindow{}};
+    return requests;
+}
+
+CWnd* FrameOf(const CWnd& window)
 {
     CWnd* frame = window.GetTopLevelParent();
     return frame == &window ? nullptr : frame;
 }
+
+CWnd* FrameOf(const CWnd& window, FrameReach reach)
+{
+    if (reach == FrameReach::ApplicationFirst)
+        if (CWnd* main = AfxGetMainWnd())
+            return main;
+    return FrameOf(window);
+}
+
+CFrameNavigation NavigationOf(const CWnd& window, FrameReach reach)
+{
+    return CFrameNavigation(FrameOf(window, reach));
+}
+

@@ -9,6 +9,7 @@
 // what it hands over is deleted.
 
 #include "navigation/FrameRequests.h"
+#include "navigation/NavigationService.h"
 
 class CWnd;
 
@@ -34,6 +35,38 @@ private:
     bool m_mainWindow = false;
 };
 
+// The requests to the application's main window, whichever it is when a
+// request is made: for windows that are no child of the frame (the sticky
+// notes and their list).
+CFrameRequests& MainWindowRequests();
+
 // The frame a window asks: its top-level parent; null when the window is
 // its own top level or has none.
-CWnd* FrameOf(CWnd& window);
+CWnd* FrameOf(const CWnd& window);
+
+// Which frame a window's requests reach: its own (outside the frame there
+// is none and its requests are dropped), or the application's main frame
+// and its own only while the application has none (windows that may stand
+// outside the frame, as the mini-article thumbnails and the Online Extras
+// tab).
+enum class FrameReach { Own, ApplicationFirst };
+CWnd* FrameOf(const CWnd& window, FrameReach reach);
+
+// CFrameNavigation: the navigation service of one window over the frame
+// messages to the frame it reaches, made for one request:
+// NavigationOf(*this)->OpenArticle(...).
+class CFrameNavigation {
+public:
+    explicit CFrameNavigation(CWnd* frame) : m_messages(frame) {}
+    CFrameNavigation(const CFrameNavigation&) = delete;
+    CFrameNavigation& operator=(const CFrameNavigation&) = delete;
+
+    CNavigationService* operator->() { return &m_service; }
+
+private:
+    CFrameMessages m_messages;
+    CNavigationService m_service{m_messages};
+};
+
+// How a window opens things: the navigation through the frame it reaches.
+CFrameNavigation NavigationOf(const CWnd& window, FrameReach reach = FrameReach::Own);

@@ -34,7 +34,7 @@ DWORD CStickyListWnd::GetLineNote(int line)
 
 // --- The dialog -------------------------------------------------------------------
 
-CStickyListDlg::CStickyListDlg(CWnd* parent) : CHistoryDlg("Sticky Notes", parent), m_navigator(m_frameNavigator) {}
+CStickyListDlg::CStickyListDlg(CWnd* parent) : CHistoryDlg("Sticky Notes", parent), m_navigator(MainWindowRequests()) {}
 
 CStickyListDlg::CStickyListDlg(CWnd* parent, CFrameRequests& navigator)
     : CHistoryDlg("Sticky Notes", parent), m_navigator(navigator)

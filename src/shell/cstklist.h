@@ -29,7 +29,6 @@ public:
     void OnOK() override;
 
 private:
-    CFrameMessages m_frameNavigator{CFrameMessages::MainWindow{}};
     CFrameRequests& m_navigator;
     bool m_opened = false;
 };

@@ -3,7 +3,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
-#include "shell/CBaseWindow.h"
+#include "shell/FrameServices.h"
 #include "shell/rules/ShellIds.h"
 #include "timeline/ctfthumb.h"
 #include "timeline/ctftmach.h"
@@ -120,13 +120,13 @@ void CTimeTravelMainWin::Activate(BOOL becomingCurrent)
 
 void CTimeTravelMainWin::ActivateSelf()
 {
-    if (auto* frame = dynamic_cast<CBaseWindow*>(GetParent()))
+    if (CFrameServices* frame = FrameServicesOf(*this))
         frame->ActivateMainWindow(IDW_TIMEFRAME, FALSE);
 }
 
 void CTimeTravelMainWin::RecordShownFrame()
 {
-    auto* frame = dynamic_cast<CBaseWindow*>(GetParent());
+    CFrameServices* frame = FrameServicesOf(*this);
     if (!HoldsTimeFrame(frame ? frame->GetHistoryList()->Peek() : nullptr, m_panel->GetState()))
         m_panel->RecordPosition();
 }

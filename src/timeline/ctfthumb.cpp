@@ -248,8 +248,7 @@ void CTimeFrameThumbnailView::OpenReference(std::unique_ptr<CReference> referenc
 {
     if (m_recordPosition)
         m_recordPosition();
-    CWnd* frame = FrameOf(*this);
-    if (!frame)
+    if (!FrameOf(*this))
         return;
     OpenOptions options;
     // A media item offers every medium of the view, on show or not.
@@ -261,6 +260,5 @@ void CTimeFrameThumbnailView::OpenReference(std::unique_ptr<CReference> referenc
         return shown;
     };
     options.untitledMedia = "No Title";
-    CFrameMessages messages(frame);
-    CNavigationService(messages).OpenReference(std::move(reference), options);
+    NavigationOf(*this)->OpenReference(std::move(reference), options);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/ListBoxDefs.h"
 #include "platform/ui/WindowDC.h"
+#include "shell/FrameMessages.h"
 #include "shell/rules/ShellIds.h"
 #include "shell/vtapp.h"
 #include "timeline/rules/CTimeFramePositionEntry.h"
@@ -328,8 +329,7 @@ void CTimeMachineWin::SetState(const TimeFrameState& state)
 
 void CTimeMachineWin::RecordPosition()
 {
-    CWnd* frame = GetTopLevelParent();
-    if (frame && frame != this)
+    if (CWnd* frame = FrameOf(*this))
         PostOwnedMessage<VTM_PUSHHISTORY>(frame, 0, std::make_unique<CTimeFramePositionEntry>(m_model.State()));
 }
 

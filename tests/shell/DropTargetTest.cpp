@@ -79,17 +79,19 @@ TEST_F(DropTargetTest, TheButtonsAndTheTabsOnShowTakeTheWordAndNothingElseDoes)
 TEST_F(DropTargetTest, TheDictionaryLooksTheWordUpAndTheSearchTabTakesItAsItsText)
 {
     ASSERT_TRUE(search && dictionary);
-    DeliverDroppedWord(*frame, {LookupTarget::None, "Nowhere"});
+    // Dropped from a view inside the frame (its toolbar stands for one).
+    const CWnd& view = *frame->GetToolbar();
+    DeliverDroppedWord(view, {LookupTarget::None, "Nowhere"});
     uitest::ProcessMessages();
     EXPECT_FALSE(Visible(search));
     EXPECT_FALSE(Visible(dictionary));
 
-    DeliverDroppedWord(*frame, {LookupTarget::Dictionary, "Alps"});
+    DeliverDroppedWord(view, {LookupTarget::Dictionary, "Alps"});
     uitest::ProcessMessages();
     EXPECT_TRUE(Visible(dictionary));
     EXPECT_STREQ(dictionary->GetPendingWord(), "Alps");
 
-    DeliverDroppedWord(*frame, {LookupTarget::Search, "Rome"});
+    DeliverDroppedWord(view, {LookupTarget::Search, "Rome"});
     uitest::ProcessMessages();
     EXPECT_TRUE(Visible(search));
     EXPECT_STREQ(search->GetPendingText(), "Rome");
