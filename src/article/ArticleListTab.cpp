@@ -4,6 +4,7 @@
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/palsel.h"
 
@@ -78,29 +79,27 @@ void CArticleListTab::OnPaint()
     dc.SelectObject(previous);
 }
 
-BOOL CArticleListTab::OnCommand(WPARAM wParam, LPARAM lParam)
+const CMessageMap* CArticleListTab::GetMessageMap() const
 {
-    if (LOWORD(wParam) == m_closeButtonId && HIWORD(wParam) == BN_CLICKED) {
-        OnClose();
-        return TRUE;
-    }
-    return CArticleTabPanel::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CArticleTabPanel::GetMessageMap(), {
+        M::ControlOf<CArticleListTab>(BN_CLICKED, &CArticleListTab::m_closeButtonId, &CArticleListTab::OnClose),
+        M::Notify(TVN_SELCHANGED, kListId, &CArticleListTab::OnListNotifySelChanged),
+        M::Notify(NM_DBLCLK, kListId, &CArticleListTab::OnListNotifyDblClk),
+    });
+    return &map;
 }
 
-BOOL CArticleListTab::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+void CArticleListTab::OnListNotifySelChanged(NMHDR* header, LRESULT*)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == kListId && (header->code == TVN_SELCHANGED || header->code == NM_DBLCLK)) {
-        const auto& record = *reinterpret_cast<const NM_TREEVIEW*>(lParam);
-        const HTREEITEM item = record.itemNew.hItem;
-        const DWORD data = static_cast<DWORD>(record.itemNew.lParam);
-        if (header->code == TVN_SELCHANGED)
-            OnListSelChanged(item, data);
-        else
-            OnListDblClk(item, data);
-        return TRUE;
-    }
-    return CArticleTabPanel::OnNotify(wParam, lParam, result);
+    const TV_ITEM& item = reinterpret_cast<const NM_TREEVIEW*>(header)->itemNew;
+    OnListSelChanged(item.hItem, static_cast<DWORD>(item.lParam));
+}
+
+void CArticleListTab::OnListNotifyDblClk(NMHDR* header, LRESULT*)
+{
+    const TV_ITEM& item = reinterpret_cast<const NM_TREEVIEW*>(header)->itemNew;
+    OnListDblClk(item.hItem, static_cast<DWORD>(item.lParam));
 }
 
 HTREEITEM CArticleListTab::InsertListItem(HTREEITEM parent, const CString& text, DWORD data, int image, UINT state)

@@ -44,10 +44,12 @@ protected:
     void OnPaint() override;
     void OnLButtonDown(UINT, CPoint) override {}
     void OnLButtonUp(UINT, CPoint) override {}
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
+    void OnListNotifySelChanged(NMHDR* header, LRESULT* result);
+    void OnListNotifyDblClk(NMHDR* header, LRESULT* result);
+
     UINT m_closeButtonId;
     CDibButton m_closeButton;
     CVTListWnd m_list;

@@ -3,6 +3,7 @@
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/palsel.h"
@@ -134,29 +135,46 @@ BOOL CPrintSelectDlg::DestroyWindow()
     return m_hWnd ? CDialog::DestroyWindow() : FALSE;
 }
 
-BOOL CPrintSelectDlg::OnCommand(WPARAM wParam, LPARAM)
+// Print and Cancel are owner-drawn, so a double click reports
+// BN_DOUBLECLICKED after its first click; it ends the dialog again, as the
+// click did. A second report from a range item changes nothing.
+const CMessageMap* CPrintSelectDlg::GetMessageMap() const
 {
-    const UINT id = LOWORD(wParam);
-    if (id == kPrintId || id == IDOK) {
-        EndDialog(static_cast<int>(GetSelectionMask()));
-        return TRUE;
-    }
-    if (id == kCancelId) {
-        EndDialog(0);
-        return TRUE;
-    }
+    using M = CMessageMap;
+    static const CMessageMap map(CDialog::GetMessageMap(), {
+        M::Command(kPrintId, &CPrintSelectDlg::OnPrint),
+        M::Control(BN_DOUBLECLICKED, kPrintId, &CPrintSelectDlg::OnPrint),
+        M::Command(IDOK, &CPrintSelectDlg::OnPrint),
+        M::Command(kCancelId, &CPrintSelectDlg::OnCancelButton),
+        M::Control(BN_DOUBLECLICKED, kCancelId, &CPrintSelectDlg::OnCancelButton),
+        M::CommandRange(kPrintSelectionItems[0].id, kPrintSelectionItems[kPrintRangeItemCount - 1].id,
+                        &CPrintSelectDlg::OnRangeItemClicked),
+    });
+    return &map;
+}
+
+void CPrintSelectDlg::OnPrint()
+{
+    EndDialog(static_cast<int>(GetSelectionMask()));
+}
+
+void CPrintSelectDlg::OnCancelButton()
+{
+    EndDialog(0);
+}
+
+void CPrintSelectDlg::OnRangeItemClicked(UINT id)
+{
     const int clicked = FindPrintSelectionItem(id);
-    if (clicked >= 0 && clicked < kPrintRangeItemCount) {
-        PrintSelectionChecks checks{};
-        for (int i = 0; i < kPrintRangeItemCount; ++i)
-            checks[static_cast<std::size_t>(i)] = m_items[static_cast<std::size_t>(i)].GetChecked();
-        for (int i : KeepOneRange(checks, clicked)) {
-            m_items[static_cast<std::size_t>(i)].SetChecked(FALSE);
-            m_items[static_cast<std::size_t>(i)].Invalidate();
-        }
+    if (clicked < 0 || clicked >= kPrintRangeItemCount)
+        return;
+    PrintSelectionChecks checks{};
+    for (int i = 0; i < kPrintRangeItemCount; ++i)
+        checks[static_cast<std::size_t>(i)] = m_items[static_cast<std::size_t>(i)].GetChecked();
+    for (int i : KeepOneRange(checks, clicked)) {
+        m_items[static_cast<std::size_t>(i)].SetChecked(FALSE);
+        m_items[static_cast<std::size_t>(i)].Invalidate();
     }
-    // Everything else, Escape's IDCANCEL included, leaves the dialog open.
-    return TRUE;
 }
 
 void CPrintSelectDlg::OnPaint()

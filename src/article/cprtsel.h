@@ -36,13 +36,19 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
+    // Escape leaves the dialog open: only Print and Cancel end it.
+    void OnCancel() override {}
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     BOOL DestroyWindow() override;
 
 private:
     static void RegisterTemplate();
+    void OnPrint();
+    void OnCancelButton();
+    // A click on one of the ranges clears the others.
+    void OnRangeItemClicked(UINT id);
 
     CRect m_captionBox{10, 8, 20, 18};
     std::array<CRadioButton, kPrintSelectionItemCount> m_items;

@@ -6,6 +6,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPalette.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/palsel.h"
@@ -75,14 +76,15 @@ void CAtlasLegend::OnPaint()
     m_picture->Draw(&dc, 0, m_headerHeight);
 }
 
-BOOL CAtlasLegend::OnCommand(WPARAM wParam, LPARAM lParam)
+// The close button closes the panel on a click and on a double click.
+const CMessageMap* CAtlasLegend::GetMessageMap() const
 {
-    const UINT code = HIWORD(wParam);
-    if (LOWORD(wParam) == kCloseId && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
-        OnClose();
-        return TRUE;
-    }
-    return CGenericTabWin::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericTabWin::GetMessageMap(), {
+        M::Command(kCloseId, &CAtlasLegend::OnClose),
+        M::Control(BN_DOUBLECLICKED, kCloseId, &CAtlasLegend::OnClose),
+    });
+    return &map;
 }
 
 void CAtlasLegend::OnClose()

@@ -34,7 +34,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     std::unique_ptr<CDibButton> m_closeButton;

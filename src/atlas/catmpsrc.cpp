@@ -9,6 +9,7 @@
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
@@ -215,19 +216,16 @@ void CAtlasMapSearch::GoToSelectedPlace()
         CHit(static_cast<UINT>(values[1]), static_cast<UINT>(values[2]), static_cast<UINT>(values[3])));
 }
 
-BOOL CAtlasMapSearch::OnCommand(WPARAM wParam, LPARAM lParam)
+// The close button closes the panel on a click and on a double click.
+const CMessageMap* CAtlasMapSearch::GetMessageMap() const
 {
-    const UINT id = LOWORD(wParam);
-    const UINT code = HIWORD(wParam);
-    if (id == kCloseId && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
-        OnClose();
-        return TRUE;
-    }
-    if (id == kListId && code == LBN_DBLCLK) {
-        GoToSelectedPlace();
-        return TRUE;
-    }
-    return CGenericTabWin::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericTabWin::GetMessageMap(), {
+        M::Command(kCloseId, &CAtlasMapSearch::OnClose),
+        M::Control(BN_DOUBLECLICKED, kCloseId, &CAtlasMapSearch::OnClose),
+        M::Control(LBN_DBLCLK, kListId, &CAtlasMapSearch::GoToSelectedPlace),
+    });
+    return &map;
 }
 
 void CAtlasMapSearch::OnClose()

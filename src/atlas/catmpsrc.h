@@ -70,7 +70,7 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnTimer(UINT_PTR id) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     atlaslayout::MapSearchPlaces Places() const;

@@ -1,7 +1,6 @@
 #include "atlas/catovlay.h"
 
 #include "atlas/AtlasPanelOwner.h"
-#include "platform/ui/ButtonDefs.h"
 
 BOOL CAtlasTabWin::Create(int x, int y, CWnd* parent, UINT id)
 {
@@ -12,11 +11,10 @@ COLORREF CAtlasTabWin::GetCaptionColor() { return PALETTERGB(114, 145, 126); }
 COLORREF CAtlasTabWin::GetCaptionTextColor() { return PALETTERGB(0, 0, 0); }
 COLORREF CAtlasTabWin::GetShadowColor() { return PALETTERGB(40, 44, 56); }
 
-BOOL CAtlasTabWin::OnCommand(WPARAM wParam, LPARAM lParam)
+void CAtlasTabWin::OnCloseButton()
 {
-    if (LOWORD(wParam) == kCloseId && HIWORD(wParam) == BN_CLICKED)
-        ClosePanelInAtlas(*this, AtlasPanelOwner::Button::Overlays);
-    return CReferenceListTabWin::OnCommand(wParam, lParam);
+    ClosePanelInAtlas(*this, AtlasPanelOwner::Button::Overlays);
+    CReferenceListTabWin::OnCloseButton();
 }
 
 void CAtlasTabWin::OnClose()

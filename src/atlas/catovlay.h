@@ -20,5 +20,5 @@ public:
     void OnClose() override;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnCloseButton() override;
 };

@@ -1,5 +1,7 @@
 #include "browser/CJLLSTBX.h"
 
+#include "platform/ui/MessageMap.h"
+
 ZozuZavadavListContainer::ZozuZavadavListContainer() : m_list(std::make_unique<CListBox>()) {}
 
 ZozuZavadavListContainer::~ZozuZavadavListContainer() { DestroyWindow(); }
@@ -30,19 +32,25 @@ void ZozuZavadavListContainer::OnDestroy()
 
 int ZozuZavadavListContainer::AddString(const char* text) { return m_list->AddString(text); }
 
-BOOL ZozuZavadavListContainer::OnCommand(WPARAM wParam, LPARAM lParam)
+const CMessageMap* ZozuZavadavListContainer::GetMessageMap() const
 {
-    if (LOWORD(wParam) == m_listId) {
-        switch (HIWORD(wParam)) {
-        case LBN_SETFOCUS: BringWindowToTop(); return TRUE;
-        case LBN_SELCHANGE:
-            if (CWnd* parent = GetParent())
-                parent->SendMessage(ZZM_CATEGORYCHANGED, 0, 0);
-            return TRUE;
-        default: break;
-        }
-    }
-    return CWnd::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CWnd::GetMessageMap(), {
+        M::ControlOf(LBN_SETFOCUS, &ZozuZavadavListContainer::m_listId, &ZozuZavadavListContainer::OnListSetFocus),
+        M::ControlOf(LBN_SELCHANGE, &ZozuZavadavListContainer::m_listId, &ZozuZavadavListContainer::OnListSelChange),
+    });
+    return &map;
+}
+
+void ZozuZavadavListContainer::OnListSetFocus()
+{
+    BringWindowToTop();
+}
+
+void ZozuZavadavListContainer::OnListSelChange()
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(ZZM_CATEGORYCHANGED, 0, 0);
 }
 
 void CZozuZavadavListWin::OnLButtonDblClk(UINT, CPoint) {}

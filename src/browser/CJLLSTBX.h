@@ -27,9 +27,12 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnDestroy() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
+    void OnListSetFocus();
+    void OnListSelChange();
+
     std::unique_ptr<CListBox> m_list;
     UINT m_listId = 0;
 };

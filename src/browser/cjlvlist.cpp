@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowDC.h"
 
 namespace {
@@ -63,24 +64,33 @@ void ZozuZavadavVirtualListContainer::OnPaint()
         m_list->Invalidate(TRUE);
 }
 
-BOOL ZozuZavadavVirtualListContainer::OnCommand(WPARAM wParam, LPARAM lParam)
+const CMessageMap* ZozuZavadavVirtualListContainer::GetMessageMap() const
 {
-    if (m_list && LOWORD(wParam) == m_listId) {
-        switch (HIWORD(wParam)) {
-        case LBN_DBLCLK:
-        case LBN_SELCHANGE:
-            if (const int key = m_list->GetSelectedKey(); key > 0)
-                if (CWnd* parent = GetParent())
-                    parent->PostMessage(ZZM_OPENFINDITEM, 0, key);
-            return TRUE;
-        case LBN_SETFOCUS:
-            BringWindowToTop();
-            m_list->SetFocus();
-            return TRUE;
-        default: break;
-        }
-    }
-    return CWnd::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    using W = ZozuZavadavVirtualListContainer;
+    static const CMessageMap map(CWnd::GetMessageMap(), {
+        M::ControlOf(LBN_DBLCLK, &W::m_listId, &W::OnListPick),
+        M::ControlOf(LBN_SELCHANGE, &W::m_listId, &W::OnListPick),
+        M::ControlOf(LBN_SETFOCUS, &W::m_listId, &W::OnListSetFocus),
+    });
+    return &map;
+}
+
+void ZozuZavadavVirtualListContainer::OnListPick()
+{
+    if (!m_list)
+        return;
+    if (const int key = m_list->GetSelectedKey(); key > 0)
+        if (CWnd* parent = GetParent())
+            parent->PostMessage(ZZM_OPENFINDITEM, 0, key);
+}
+
+void ZozuZavadavVirtualListContainer::OnListSetFocus()
+{
+    if (!m_list)
+        return;
+    BringWindowToTop();
+    m_list->SetFocus();
 }
 
 void ZozuZavadavVirtualListContainer::ResetList(int count)

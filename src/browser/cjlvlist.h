@@ -32,10 +32,13 @@ protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnDestroy() override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     void ResetList(int count);
+    // A double click or a changed selection opens the selected line.
+    void OnListPick();
+    void OnListSetFocus();
 
     std::unique_ptr<CJlVirtualData> m_source;
     std::unique_ptr<CZozuZavadavTreeControl> m_list;

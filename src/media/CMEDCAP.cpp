@@ -2,6 +2,7 @@
 
 #include "content/cgrfdoc.h"
 #include "media/rules/CaptionMarkup.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/RichEditDefs.h"
 
 IMPLEMENT_DYNAMIC(CMediaCaption, CMiniArticleThumbnail)
@@ -53,14 +54,17 @@ int CHotSpotCaption::OnCreate(LPCREATESTRUCT cs)
     return 0;
 }
 
-BOOL CHotSpotCaption::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+const CMessageMap* CHotSpotCaption::GetMessageMap() const
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (message != WM_NOTIFY || !header || header->code != EN_REQUESTRESIZE)
-        return CMediaCaption::OnChildNotify(message, wParam, lParam, result);
-    const RECT& wanted = reinterpret_cast<const REQRESIZE*>(lParam)->rc;
+    using M = CMessageMap;
+    static const CMessageMap map(CMediaCaption::GetMessageMap(), {
+        M::ReflectedNotify(EN_REQUESTRESIZE, &CHotSpotCaption::OnRequestResize),
+    });
+    return &map;
+}
+
+void CHotSpotCaption::OnRequestResize(NMHDR* header, LRESULT*)
+{
+    const RECT& wanted = reinterpret_cast<const REQRESIZE*>(header)->rc;
     SetWindowPos(&wndTop, 0, 0, wanted.right - wanted.left, wanted.bottom - wanted.top, SWP_NOMOVE);
-    if (result)
-        *result = 0;
-    return TRUE;
 }

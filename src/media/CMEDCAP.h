@@ -63,5 +63,10 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    const CMessageMap* GetMessageMap() const override;
+
+private:
+    // Its own EN_REQUESTRESIZE, reflected back by the parent: the caption
+    // takes the size its text asks for.
+    void OnRequestResize(NMHDR* header, LRESULT* result);
 };

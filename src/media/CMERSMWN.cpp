@@ -75,6 +75,13 @@ const CMessageMap* CMediaResourceMainWin::GetMessageMap() const
         M::Message(VTM_DISCSWAPPED, &CMediaResourceMainWin::OnDiscChanged),
         M::Message(VTM_PREFSCHANGED, &CMediaResourceMainWin::OnPreferencesChanged),
         M::Message(WM_STICKY_NOTES_REPLY, &CMediaResourceMainWin::OnNotesReply),
+        // The buttons' BN_CLICKED and the note icon's STN_CLICKED.
+        M::Command(kMediaListButton, &CMediaResourceMainWin::OnMediaListButton),
+        M::Command(kOverlaysButton, &CMediaResourceMainWin::OnOverlaysButton),
+        M::Command(kLinkedArticleButton, &CMediaResourceMainWin::OpenLinkedArticle),
+        M::Command(kCaptionButton, &CMediaResourceMainWin::ToggleCaption),
+        M::Command(kPrintButton, &CMediaResourceMainWin::Print),
+        M::Command(kNoteButton, &CMediaResourceMainWin::OnNoteButton),
     });
     return &map;
 }
@@ -129,34 +136,20 @@ BOOL CMediaResourceMainWin::CreateButtons(const CRect& rect)
     return made;
 }
 
-BOOL CMediaResourceMainWin::OnCommand(WPARAM wParam, LPARAM lParam)
+void CMediaResourceMainWin::OnMediaListButton()
 {
-    const UINT code = HIWORD(wParam);
-    if (code != BN_CLICKED && code != STN_CLICKED)
-        return CPaletteMainWin::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case kMediaListButton:
-        ToggleTab(m_mediaListTab.get(), m_overlaysTab.get());
-        return TRUE;
-    case kOverlaysButton:
-        ToggleTab(m_overlaysTab.get(), m_mediaListTab.get());
-        return TRUE;
-    case kLinkedArticleButton:
-        OpenLinkedArticle();
-        return TRUE;
-    case kCaptionButton:
-        ToggleCaption();
-        return TRUE;
-    case kPrintButton:
-        Print();
-        return TRUE;
-    case kNoteButton:
-        if (m_noteManager)
-            m_noteManager->PostMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), 0);
-        return TRUE;
-    default:
-        return CPaletteMainWin::OnCommand(wParam, lParam);
-    }
+    ToggleTab(m_mediaListTab.get(), m_overlaysTab.get());
+}
+
+void CMediaResourceMainWin::OnOverlaysButton()
+{
+    ToggleTab(m_overlaysTab.get(), m_mediaListTab.get());
+}
+
+void CMediaResourceMainWin::OnNoteButton()
+{
+    if (m_noteManager)
+        m_noteManager->PostMessage(WM_STICKY_DISPLAY_NOTE, static_cast<WPARAM>(-1), 0);
 }
 
 void CMediaResourceMainWin::ToggleTab(CWnd* shown, CWnd* other)

@@ -90,7 +90,6 @@ public:
 
 protected:
     const CMessageMap* GetMessageMap() const override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -125,6 +124,10 @@ private:
     void PostTitle();
     void ActivateSelf();
     void ToggleTab(CWnd* shown, CWnd* other);
+    void OnMediaListButton();
+    void OnOverlaysButton();
+    // The note icon: the sticky-note manager shows the window's notes.
+    void OnNoteButton();
     void CheckTabButtons();
     void ToggleCaption();
     void OpenLinkedArticle();

@@ -7,6 +7,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/Cursors.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/FrameMessages.h"
@@ -146,29 +147,32 @@ void CReferenceListTabWin::OnPaint()
     dc.SelectObject(previous);
 }
 
-BOOL CReferenceListTabWin::OnCommand(WPARAM wParam, LPARAM lParam)
+const CMessageMap* CReferenceListTabWin::GetMessageMap() const
 {
-    if (LOWORD(wParam) == kCloseId && HIWORD(wParam) == BN_CLICKED) {
-        ShowWindow(SW_HIDE);
-        return TRUE;
-    }
-    return CGenericTabWin::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericTabWin::GetMessageMap(), {
+        M::Command(kCloseId, &CReferenceListTabWin::OnCloseButton),
+        M::Notify(TVN_SELCHANGED, kListId, &CReferenceListTabWin::OnListSelChanged),
+        M::Notify(NM_DBLCLK, kListId, &CReferenceListTabWin::OnListDblClk),
+    });
+    return &map;
 }
 
-BOOL CReferenceListTabWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+void CReferenceListTabWin::OnCloseButton()
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == kListId && (header->code == TVN_SELCHANGED || header->code == NM_DBLCLK)) {
-        const HTREEITEM item = reinterpret_cast<const NM_TREEVIEW*>(lParam)->itemNew.hItem;
-        if (const CReference* reference = GetItemReference(item)) {
-            if (header->code == TVN_SELCHANGED)
-                OnItemSelected(*reference);
-            else
-                OnItemDoubleClicked(*reference);
-        }
-        return TRUE;
-    }
-    return CGenericTabWin::OnNotify(wParam, lParam, result);
+    ShowWindow(SW_HIDE);
+}
+
+void CReferenceListTabWin::OnListSelChanged(NMHDR* header, LRESULT*)
+{
+    if (const CReference* reference = GetItemReference(reinterpret_cast<NM_TREEVIEW*>(header)->itemNew.hItem))
+        OnItemSelected(*reference);
+}
+
+void CReferenceListTabWin::OnListDblClk(NMHDR* header, LRESULT*)
+{
+    if (const CReference* reference = GetItemReference(reinterpret_cast<NM_TREEVIEW*>(header)->itemNew.hItem))
+        OnItemDoubleClicked(*reference);
 }
 
 COLORREF CMediaWindowTab::GetCaptionColor() { return kMediaCaption; }

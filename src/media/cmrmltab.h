@@ -56,13 +56,17 @@ protected:
 
     void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    const CMessageMap* GetMessageMap() const override;
+    // The close button: hides the panel.
+    virtual void OnCloseButton();
 
     // TVI_LAST in the base, TVI_SORT for a sorted tab.
     HTREEITEM m_insertAfter;
 
 private:
+    void OnListSelChanged(NMHDR* header, LRESULT* result);
+    void OnListDblClk(NMHDR* header, LRESULT* result);
+
     CVTListWnd m_list;
     std::unique_ptr<CReferenceList> m_references;
     CDibButton m_closeButton;

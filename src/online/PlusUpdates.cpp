@@ -33,7 +33,7 @@ constexpr const char* kLastKey = "Last";
 
 } // namespace
 
-LRESULT CVTPlusMainWin::OnPromptForUpdate(WPARAM, LPARAM)
+void CVTPlusMainWin::PromptForUpdate()
 {
     const CachedUpdates cached = ReadCachedUpdates(CacheFolder());
     const std::optional<std::time_t> last =
@@ -44,7 +44,6 @@ LRESULT CVTPlusMainWin::OnPromptForUpdate(WPARAM, LPARAM)
     else
         m_updatesPane.ShowPrompt(prompt);
     ShowUpdatesPane();
-    return 0;
 }
 
 void CVTPlusMainWin::ShowCachedMonths(const CachedUpdates& cached)
@@ -97,7 +96,7 @@ void CVTPlusMainWin::OnUpdate()
         PostMessage(PlusOnlineUpdateDoneMessage());
     else
         // The index did not come: the offer stays.
-        OnPromptForUpdate(0, 0);
+        PromptForUpdate();
 }
 
 LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
@@ -125,7 +124,7 @@ LRESULT CVTPlusMainWin::OnOnlineUpdateDownloadDone(WPARAM, LPARAM)
         // Nothing newer online: the pane says so (or, when the extras index
         // did not arrive, offers Update again).
         if (listing.months.empty())
-            OnPromptForUpdate(0, 0);
+            PromptForUpdate();
     } catch (COnlineUpdateFileException* e) {
         AfxMessageBox(e->GetErrorText());
         e->Delete();
@@ -148,9 +147,9 @@ LRESULT CVTPlusMainWin::OnDownloadsDeleted(WPARAM, LPARAM)
     ShowMonth();
     m_updatedArticles.DeleteAllItems();
     m_listedArticles.Clear();
-    OnLoadMiniArticleListbox(0, 0);
+    LoadMiniArticleList();
     if (CCloud* cloud = CCloud::Instance(); cloud && cloud->IsActive())
-        OnPromptForUpdate(0, 0);
+        PromptForUpdate();
     return 0;
 }
 
@@ -207,11 +206,10 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
     ShowUpdatesPane();
 }
 
-LRESULT CVTPlusMainWin::OnLoadMiniArticleListbox(WPARAM, LPARAM)
+void CVTPlusMainWin::LoadMiniArticleList()
 {
     for (const CString& path : MiniArticleFilesIn(CacheFolder()))
         LoadMiniArticleFile(path);
-    return 0;
 }
 
 BOOL CVTPlusMainWin::LoadMiniArticleFile(const CString& path)

@@ -45,7 +45,7 @@ int COnlineStatusButton::OnCreate(LPCREATESTRUCT cs)
     if (COnlineStatusButtonBase::OnCreate(cs) == -1)
         return -1;
     if (CCloud* cloud = CCloud::Instance())
-        OnStateChange(static_cast<WPARAM>(cloud->AddListener(this)), 0);
+        ShowCloudState(cloud->AddListener(this));
     return 0;
 }
 
@@ -62,7 +62,13 @@ void COnlineStatusButton::OnDestroy()
 
 LRESULT COnlineStatusButton::OnStateChange(WPARAM state, LPARAM)
 {
-    m_state = static_cast<int>(state);
+    ShowCloudState(static_cast<int>(state));
+    return 0;
+}
+
+void COnlineStatusButton::ShowCloudState(int state)
+{
+    m_state = state;
     if (m_state == kBusy) {
         m_frame = 0;
         if (SetTimer(kAnimationTimer, kAnimationInterval, nullptr))
@@ -72,7 +78,6 @@ LRESULT COnlineStatusButton::OnStateChange(WPARAM state, LPARAM)
         m_timerOn = false;
     }
     Invalidate();
-    return 0;
 }
 
 void COnlineStatusButton::OnTimer(UINT_PTR id)

@@ -31,6 +31,8 @@ protected:
 
 private:
     LRESULT OnStateChange(WPARAM state, LPARAM);
+    // Shows the cloud's state (offline, online or busy, which animates).
+    void ShowCloudState(int state);
 
     int m_state = 0;
     bool m_timerOn = false;

@@ -4,6 +4,7 @@
 #include "onlinerules/CPipeRecord.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/GdiConstants.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowDC.h"
@@ -71,14 +72,18 @@ void CVTPlusTabWin::OnClose()
     NotifyParent(kPlusPageClosed, 0);
 }
 
-BOOL CVTPlusTabWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+const CMessageMap* CVTPlusTabWin::GetMessageMap() const
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == kListId && header->code == NM_DBLCLK) {
-        OpenItem(m_list.GetSelectedItem());
-        return TRUE;
-    }
-    return CGenericTabWin::OnNotify(wParam, lParam, result);
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericTabWin::GetMessageMap(), {
+        M::Notify(NM_DBLCLK, kListId, &CVTPlusTabWin::OnListDblClk),
+    });
+    return &map;
+}
+
+void CVTPlusTabWin::OnListDblClk(NMHDR*, LRESULT*)
+{
+    OpenItem(m_list.GetSelectedItem());
 }
 
 void CVTPlusTabWin::OpenItem(HTREEITEM item)

@@ -45,10 +45,12 @@ protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnSize(UINT type, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     void NotifyParent(WPARAM code, LPARAM value);
+    // A double click opens the selected item.
+    void OnListDblClk(NMHDR* header, LRESULT* result);
 
     CVTListWnd m_list;
 };

@@ -134,6 +134,7 @@ const CMessageMap* CVTPlusMainWin::GetMessageMap() const
             M::Command(kDownloadButton, &CVTPlusMainWin::OnDownload),
             M::Command(kDownloadAllButton, &CVTPlusMainWin::OnDownloadAll),
             M::Control(LBN_SELCHANGE, kMonthList, &CVTPlusMainWin::OnMonthListSelChange),
+            M::Notify(NM_DBLCLK, kUpdatedArticles, &CVTPlusMainWin::OnUpdatedArticlesDblClk),
         });
     return &map;
 }
@@ -404,14 +405,9 @@ void CVTPlusMainWin::OpenRecord(const CPipeRecord& record)
     NavigationOf(*this)->OpenArticle(std::move(reference));
 }
 
-BOOL CVTPlusMainWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+void CVTPlusMainWin::OnUpdatedArticlesDblClk(NMHDR*, LRESULT*)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == kUpdatedArticles && header->code == NM_DBLCLK) {
-        OpenUpdatedArticle();
-        return TRUE;
-    }
-    return CVTMainWin::OnNotify(wParam, lParam, result);
+    OpenUpdatedArticle();
 }
 
 void CVTPlusMainWin::OpenUpdatedArticle()

@@ -146,7 +146,8 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnPaint() override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // A double click on an updated article opens it.
+    void OnUpdatedArticlesDblClk(NMHDR* header, LRESULT* result);
 
 private:
     // cvtpmwn.cpp
@@ -193,10 +194,15 @@ private:
     void EmptyDayIndex();
 
     // PlusUpdates.cpp
-    LRESULT OnPromptForUpdate(WPARAM wParam, LPARAM lParam);
+    // The updates pane as the cache and the last fetch have it: the offer
+    // to fetch the updates index, or the months newer online.
+    void PromptForUpdate();
+    LRESULT OnPromptForUpdate(WPARAM, LPARAM) { PromptForUpdate(); return 0; }
     LRESULT OnOnlineUpdateDownloadDone(WPARAM wParam, LPARAM lParam);
     LRESULT OnFlagFileDownloadDone(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLoadMiniArticleListbox(WPARAM wParam, LPARAM lParam);
+    // The updated articles of every mini-article file in the cache.
+    void LoadMiniArticleList();
+    LRESULT OnLoadMiniArticleListbox(WPARAM, LPARAM) { LoadMiniArticleList(); return 0; }
     // Downloaded files were deleted: the month on show, the updates pane and
     // the updated articles are decided again from what is left in the cache.
     LRESULT OnDownloadsDeleted(WPARAM wParam, LPARAM lParam);

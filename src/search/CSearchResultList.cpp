@@ -2,6 +2,7 @@
 
 #include "article/PrintedList.h"
 #include "content/cref.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/VirtualKeys.h"
 #include "search/rules/SearchResultRows.h"
 
@@ -95,20 +96,21 @@ int CSearchResultList::Print(const CString& query, int mode)
     return PrintList(GetParent(), list);
 }
 
-BOOL CSearchResultList::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+const CMessageMap* CSearchResultList::GetMessageMap() const
 {
-    if (message == WM_NOTIFY && lParam) {
-        const auto& record = *reinterpret_cast<const NM_TREEVIEW*>(lParam);
-        if (record.hdr.code == NM_DBLCLK) {
-            const HTREEITEM item = record.itemNew.hItem ? record.itemNew.hItem : GetSelectedItem();
-            if (CReference* reference = ReferenceOf(item); reference && GetParent())
-                GetParent()->SendMessage(kSearchOpenItemMessage, 0, reinterpret_cast<LPARAM>(reference));
-            if (result)
-                *result = 0;
-            return TRUE;
-        }
-    }
-    return CVTListWnd::OnChildNotify(message, wParam, lParam, result);
+    using M = CMessageMap;
+    static const CMessageMap map(CVTListWnd::GetMessageMap(), {
+        M::ReflectedNotify(NM_DBLCLK, &CSearchResultList::OnDblClk),
+    });
+    return &map;
+}
+
+void CSearchResultList::OnDblClk(NMHDR* header, LRESULT*)
+{
+    const auto& record = *reinterpret_cast<const NM_TREEVIEW*>(header);
+    const HTREEITEM item = record.itemNew.hItem ? record.itemNew.hItem : GetSelectedItem();
+    if (CReference* reference = ReferenceOf(item); reference && GetParent())
+        GetParent()->SendMessage(kSearchOpenItemMessage, 0, reinterpret_cast<LPARAM>(reference));
 }
 
 bool CSearchResultList::IsHandedToTab(UINT key)

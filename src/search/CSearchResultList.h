@@ -38,11 +38,13 @@ public:
     int Print(const CString& query, int mode);
 
 protected:
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    const CMessageMap* GetMessageMap() const override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnKeyUp(UINT ch, UINT repeatCount, UINT flags) override;
 
 private:
+    // Its own double click, reflected back by the tab.
+    void OnDblClk(NMHDR* header, LRESULT* result);
     CReference* ReferenceOf(HTREEITEM item) const;
     // Esc and F2 go on to the tab.
     static bool IsHandedToTab(UINT key);

@@ -3,6 +3,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"
@@ -96,13 +97,16 @@ void CWildcardListDlg::OnGo()
         EndDialog(IDOK);
 }
 
-BOOL CWildcardListDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+// Go is owner-drawn, so a double click reports BN_DOUBLECLICKED after its
+// first click; the dialog takes that as a second press.
+const CMessageMap* CWildcardListDlg::GetMessageMap() const
 {
-    if (LOWORD(wParam) == kGoId) {
-        OnGo();
-        return TRUE;
-    }
-    return CGenericDlg::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericDlg::GetMessageMap(), {
+        M::Command(kGoId, &CWildcardListDlg::OnGo),
+        M::Control(BN_DOUBLECLICKED, kGoId, &CWildcardListDlg::OnGo),
+    });
+    return &map;
 }
 
 BOOL CWildcardListDlg::DestroyWindow()

@@ -41,7 +41,7 @@ public:
 
 protected:
     void OnPaint() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     std::unique_ptr<CDibButton> m_cancel;

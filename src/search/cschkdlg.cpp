@@ -3,6 +3,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/palsel.h"
@@ -139,20 +140,20 @@ void CSpellCheckDlg::OnOK()
     }
 }
 
-BOOL CSpellCheckDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+const CMessageMap* CSpellCheckDlg::GetMessageMap() const
 {
-    if (LOWORD(wParam) == kSuggestionsId) {
-        if (HIWORD(wParam) == LBN_SELCHANGE) {
-            TakeSelection();
-            return TRUE;
-        }
-        if (HIWORD(wParam) == LBN_DBLCLK) {
-            TakeSelection();
-            OnOK();
-            return TRUE;
-        }
-    }
-    return CGenericDlg::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericDlg::GetMessageMap(), {
+        M::Control(LBN_SELCHANGE, kSuggestionsId, &CSpellCheckDlg::TakeSelection),
+        M::Control(LBN_DBLCLK, kSuggestionsId, &CSpellCheckDlg::OnSuggestionDblClk),
+    });
+    return &map;
+}
+
+void CSpellCheckDlg::OnSuggestionDblClk()
+{
+    TakeSelection();
+    OnOK();
 }
 
 BOOL CSpellCheckDlg::DestroyWindow()

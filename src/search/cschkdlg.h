@@ -43,11 +43,13 @@ public:
 
 protected:
     void OnPaint() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     void ShowSuggestions();
     void TakeSelection();
+    // A double click on a suggestion takes it and goes on as Go does.
+    void OnSuggestionDblClk();
 
     std::unique_ptr<CDibButton> m_go;
     std::unique_ptr<CDibButton> m_cancel;

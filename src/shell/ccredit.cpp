@@ -6,6 +6,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CPalette.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/rules/CreditsPages.h"
@@ -223,24 +224,37 @@ void CCreditsDlg::Collapse()
     LayOut();
 }
 
-BOOL CCreditsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+// The buttons are owner-drawn, so a double click reports BN_DOUBLECLICKED
+// after its first click; the dialog takes that as a second press.
+const CMessageMap* CCreditsDlg::GetMessageMap() const
 {
-    switch (LOWORD(wParam)) {
-    case kAcknowledgmentsButton:
-        ShowPage("Acknowledgments", m_acknowledgmentsView.get(), m_creditsView.get());
-        return TRUE;
-    case kCreditsButton:
-        ShowPage("Credits", m_creditsView.get(), m_acknowledgmentsView.get());
-        return TRUE;
-    case kCloseButton:
-        CDialog::OnOK();
-        return TRUE;
-    case kOkButton:
-        Collapse();
-        return TRUE;
-    default:
-        return CGenericDlg::OnCommand(wParam, lParam);
-    }
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericDlg::GetMessageMap(), {
+        M::Command(kAcknowledgmentsButton, &CCreditsDlg::OnAcknowledgmentsButton),
+        M::Control(BN_DOUBLECLICKED, kAcknowledgmentsButton, &CCreditsDlg::OnAcknowledgmentsButton),
+        M::Command(kCreditsButton, &CCreditsDlg::OnCreditsButton),
+        M::Control(BN_DOUBLECLICKED, kCreditsButton, &CCreditsDlg::OnCreditsButton),
+        M::Command(kCloseButton, &CCreditsDlg::OnCloseButton),
+        M::Control(BN_DOUBLECLICKED, kCloseButton, &CCreditsDlg::OnCloseButton),
+        M::Command(kOkButton, &CCreditsDlg::Collapse),
+        M::Control(BN_DOUBLECLICKED, kOkButton, &CCreditsDlg::Collapse),
+    });
+    return &map;
+}
+
+void CCreditsDlg::OnAcknowledgmentsButton()
+{
+    ShowPage("Acknowledgments", m_acknowledgmentsView.get(), m_creditsView.get());
+}
+
+void CCreditsDlg::OnCreditsButton()
+{
+    ShowPage("Credits", m_creditsView.get(), m_acknowledgmentsView.get());
+}
+
+void CCreditsDlg::OnCloseButton()
+{
+    CDialog::OnOK();
 }
 
 void CCreditsDlg::LayOut()

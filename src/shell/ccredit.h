@@ -47,11 +47,15 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    const CMessageMap* GetMessageMap() const override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnPaint() override;
 
 private:
+    void OnAcknowledgmentsButton();
+    void OnCreditsButton();
+    // Close ends the dialog as OK, without collapsing it first.
+    void OnCloseButton();
     std::unique_ptr<CMiniArticleView> LoadPage(const char* fileName);
     void ShowPage(const char* name, CMiniArticleView* shown, CMiniArticleView* hidden);
     void Expand();

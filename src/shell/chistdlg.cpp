@@ -3,6 +3,7 @@
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageMap.h"
 #include "shell/CBaseWindow.h"
 #include "shell/CPalMnWn.h"
 #include "shell/rules/ShellIds.h"
@@ -208,12 +209,16 @@ void CHistoryDlg::OnOK()
     EndDialog(IDOK);
 }
 
-BOOL CHistoryDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+const CMessageMap* CHistoryDlg::GetMessageMap() const
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->idFrom == kListId && header->code == NM_DBLCLK) {
-        OnOK();
-        return TRUE;
-    }
-    return CGenericDlg::OnNotify(wParam, lParam, result);
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericDlg::GetMessageMap(), {
+        M::Notify(NM_DBLCLK, kListId, &CHistoryDlg::OnListDblClk),
+    });
+    return &map;
+}
+
+void CHistoryDlg::OnListDblClk(NMHDR*, LRESULT*)
+{
+    OnOK();
 }

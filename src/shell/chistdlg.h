@@ -64,13 +64,15 @@ public:
     static void RegisterTemplate();
 
 protected:
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    const CMessageMap* GetMessageMap() const override;
     // The list window CreateList made (for dialogs that make their own).
     void SetList(std::unique_ptr<CHistoryListWnd> list) { m_list = std::move(list); }
     // Where CreateList puts the list: between the caption and `listBottom`.
     CRect GetListRect(int listBottom);
 
 private:
+    // A double click on a line goes there, as OK does.
+    void OnListDblClk(NMHDR* header, LRESULT* result);
     BOOL CreateButtons(int& rowTop);
     void PlaceOverCurrentWindow();
 

@@ -8,6 +8,7 @@
 #include "platform/ui/CPen.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/rules/DiscVolumes.h"
@@ -331,20 +332,20 @@ void CPreferencesDlg::EndWithOk()
     EndDialog(IDOK);
 }
 
-BOOL CPreferencesDlg::OnCommand(WPARAM wParam, LPARAM)
+void CPreferencesDlg::EndWithCancel()
 {
-    switch (LOWORD(wParam)) {
-    case IDOK:
-        EndWithOk();
-        break;
-    case IDCANCEL:
-        DeleteControls();
-        EndDialog(IDCANCEL);
-        break;
-    default:
-        break;
-    }
-    return TRUE;
+    DeleteControls();
+    EndDialog(IDCANCEL);
+}
+
+const CMessageMap* CPreferencesDlg::GetMessageMap() const
+{
+    using M = CMessageMap;
+    static const CMessageMap map(CGenericDlg::GetMessageMap(), {
+        M::Command(IDOK, &CPreferencesDlg::EndWithOk),
+        M::Command(IDCANCEL, &CPreferencesDlg::EndWithCancel),
+    });
+    return &map;
 }
 
 void CPreferencesDlg::OnLButtonDown(UINT, CPoint point)

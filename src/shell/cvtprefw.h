@@ -53,7 +53,8 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // OK and Cancel end the dialog; every other command leaves it alone.
+    const CMessageMap* GetMessageMap() const override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnPaint() override;
 
@@ -64,6 +65,7 @@ private:
     PreferenceControls ReadControls() const;
     UINT Apply();
     void EndWithOk();
+    void EndWithCancel();
     CRadioButton* Switch(int which) const { return m_switches[static_cast<std::size_t>(which)].get(); }
 
     std::vector<CString> m_driveItems;

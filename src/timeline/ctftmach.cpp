@@ -7,6 +7,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/ListBoxDefs.h"
+#include "platform/ui/MessageMap.h"
 #include "platform/ui/WindowDC.h"
 #include "shell/FrameMessages.h"
 #include "shell/rules/ShellIds.h"
@@ -198,36 +199,45 @@ void CTimeMachineWin::ToggleList(TimeMachineModel::List which)
     list.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-BOOL CTimeMachineWin::OnCommand(WPARAM wParam, LPARAM lParam)
+// The controls' ids run from kEraModeId to kCategoryLabelId.
+const CMessageMap* CTimeMachineWin::GetMessageMap() const
 {
-    if (HIWORD(wParam) != BN_CLICKED)
-        return CWnd::OnCommand(wParam, lParam);
+    using M = CMessageMap;
+    static const CMessageMap map(CWnd::GetMessageMap(), {
+        M::CommandRange(kEraModeId, kCategoryLabelId, &CTimeMachineWin::OnControlClicked),
+        M::Notify(TVN_SELCHANGED, kEraListId, &CTimeMachineWin::OnEraSelected),
+        M::Notify(TVN_SELCHANGED, kCategoryListId, &CTimeMachineWin::OnCategorySelected),
+    });
+    return &map;
+}
+
+void CTimeMachineWin::OnControlClicked(UINT id)
+{
     using A = TimeMachineAction;
-    const TimeMachineCommand command = CommandOf(LOWORD(wParam));
+    const TimeMachineCommand command = CommandOf(id);
     switch (command.action) {
     case A::EraMode:
         SetScaleMode(kEraModeScale);
         m_model.ChooseEraMode();
-        return TRUE;
-    case A::ToggleCategoryList: ToggleList(TimeMachineModel::List::Category); return TRUE;
-    case A::ToggleEraList: ToggleList(TimeMachineModel::List::Era); return TRUE;
-    case A::Find: OnFind(); return TRUE;
+        break;
+    case A::ToggleCategoryList: ToggleList(TimeMachineModel::List::Category); break;
+    case A::ToggleEraList: ToggleList(TimeMachineModel::List::Era); break;
+    case A::Find: OnFind(); break;
     case A::Scale:
         SetScaleMode(command.value);
         m_model.ChooseScale(command.value);
         RedrawDigits();
-        return TRUE;
+        break;
     case A::Anno:
         m_model.ChooseAnno(command.value);
         ShowAnno();
-        return TRUE;
+        break;
     case A::StepDigit:
         m_model.StepDigit(command.value);
         RedrawDigits();
-        return TRUE;
+        break;
     case A::None: break;
     }
-    return CWnd::OnCommand(wParam, lParam);
 }
 
 void CTimeMachineWin::ShowAnno()
@@ -272,25 +282,9 @@ void CTimeMachineWin::SetScaleMode(int mode)
             digit.ShowWindow(states.digits ? SW_SHOW : SW_HIDE);
 }
 
-BOOL CTimeMachineWin::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+void CTimeMachineWin::OnEraSelected(NMHDR* header, LRESULT*)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == TVN_SELCHANGED) {
-        const auto& record = *reinterpret_cast<const NM_TREEVIEW*>(lParam);
-        if (header->idFrom == kEraListId) {
-            OnEraSelected(record);
-            return TRUE;
-        }
-        if (header->idFrom == kCategoryListId) {
-            OnCategorySelected(record);
-            return TRUE;
-        }
-    }
-    return CWnd::OnNotify(wParam, lParam, result);
-}
-
-void CTimeMachineWin::OnEraSelected(const NM_TREEVIEW& record)
-{
+    const auto& record = *reinterpret_cast<const NM_TREEVIEW*>(header);
     if (!record.itemNew.hItem)
         return;
     CloseLists();
@@ -298,8 +292,9 @@ void CTimeMachineWin::OnEraSelected(const NM_TREEVIEW& record)
         ShowLabels();
 }
 
-void CTimeMachineWin::OnCategorySelected(const NM_TREEVIEW& record)
+void CTimeMachineWin::OnCategorySelected(NMHDR* header, LRESULT*)
 {
+    const auto& record = *reinterpret_cast<const NM_TREEVIEW*>(header);
     CloseLists();
     if (record.itemNew.hItem && m_model.ChooseCategory(static_cast<int>(record.itemNew.lParam)))
         ShowLabels();

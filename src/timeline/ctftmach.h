@@ -79,8 +79,7 @@ protected:
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnLButtonDown(UINT flags, CPoint point) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    const CMessageMap* GetMessageMap() const override;
 
 private:
     BOOL CreateButtons();
@@ -89,8 +88,11 @@ private:
     void FillCategoryList();
     void ToggleList(TimeMachineModel::List which);
     void ShowAnno();
-    void OnEraSelected(const NM_TREEVIEW& record);
-    void OnCategorySelected(const NM_TREEVIEW& record);
+    // A press of one of the panel's controls, carried out as CommandOf says.
+    void OnControlClicked(UINT id);
+    // TVN_SELCHANGED of the era and category lists.
+    void OnEraSelected(NMHDR* header, LRESULT* result);
+    void OnCategorySelected(NMHDR* header, LRESULT* result);
     void ShowLabels();
     void RedrawDigits();
 

@@ -1,11 +1,12 @@
 // The atlas's floating panels with a stand-in atlas: the map search's
 // delayed look-up and what Enter and a double click open, and how the
-// map search and the legend close themselves.
+// map search, the legend and the overlays close themselves.
 
 #include "PlaceFixture.h"
 #include "atlas/AtlasPanelOwner.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catmpsrc.h"
+#include "atlas/catovlay.h"
 #include "content/CHITLST.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/VirtualKeys.h"
@@ -161,6 +162,27 @@ TEST_F(AtlasPanelsTest, ClosingAPanelUnchecksItsButtonAndFocusesTheAtlas)
     EXPECT_FALSE(legend.IsWindowVisible());
     EXPECT_EQ(atlas.unchecked, "search legend ");
     ASSERT_NE(legend.GetPicture(), nullptr) << "the picture stays for the next opening";
+}
+
+// The overlays panel's close button, handled by the reference-list panel it
+// derives from, hides it and unchecks its atlas button; the legend's
+// owner-drawn close button also closes it on the second report of a double
+// click.
+TEST_F(AtlasPanelsTest, ACloseButtonHidesItsPanelAndUnchecksItsButton)
+{
+    CAtlasTabWin overlays;
+    ASSERT_TRUE(overlays.Create(0, 0, &atlas, 11036));
+    overlays.ShowWindow(SW_SHOW);
+    overlays.SendMessage(WM_COMMAND, MAKEWPARAM(CAtlasTabWin::kCloseId, BN_CLICKED), 0);
+    EXPECT_FALSE(overlays.IsWindowVisible());
+    EXPECT_EQ(atlas.unchecked, "overlays ");
+
+    CAtlasLegend legend;
+    ASSERT_TRUE(legend.Create(0, 0, &atlas, 11037, std::make_unique<CDib>(7279U)));
+    legend.ShowWindow(SW_SHOW);
+    legend.SendMessage(WM_COMMAND, MAKEWPARAM(CAtlasLegend::kCloseId, BN_DOUBLECLICKED), 0);
+    EXPECT_FALSE(legend.IsWindowVisible());
+    EXPECT_EQ(atlas.unchecked, "overlays legend ");
 }
 
 } // namespace

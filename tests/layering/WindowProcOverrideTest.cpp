@@ -2,7 +2,9 @@
 // message maps. A window overrides WindowProc only where it must see every
 // message before its handlers do; those windows are listed here with the
 // reason, and any other override is refused, as is a listed window that no
-// longer overrides it.
+// longer overrides it. Commands and notifications have entries of the
+// message map too: no window above the platform overrides OnCommand,
+// OnNotify or OnChildNotify.
 
 #include "MessageLiterals.h"
 
@@ -27,9 +29,9 @@ const std::map<std::string, std::string> kMessageFilters = {
     {"src/toolkit/DrawnBarWindow.h", "a pressed drawn bar takes the pointer and its timer before the window"},
 };
 
-std::set<std::string> FilesOverridingWindowProc(const fs::path& root)
+// The headers above the platform whose code matches `pattern`.
+std::set<std::string> FilesAbovePlatformMatching(const fs::path& root, const std::regex& pattern)
 {
-    static const std::regex override(R"(\bWindowProc\s*\(\s*UINT\b[^)]*\)\s*override\b)");
     std::set<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
         const std::string file = fs::relative(entry.path(), root).generic_string();
@@ -37,10 +39,23 @@ std::set<std::string> FilesOverridingWindowProc(const fs::path& root)
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (std::regex_search(CodeOf(text), override))
+        if (std::regex_search(CodeOf(text), pattern))
             files.insert(file);
     }
     return files;
+}
+
+std::set<std::string> FilesOverridingWindowProc(const fs::path& root)
+{
+    static const std::regex override(R"(\bWindowProc\s*\(\s*UINT\b[^)]*\)\s*override\b)");
+    return FilesAbovePlatformMatching(root, override);
+}
+
+std::set<std::string> FilesOverridingCommandRouting(const fs::path& root)
+{
+    static const std::regex override(
+        R"(\b(OnCommand\s*\(\s*WPARAM|OnNotify\s*\(\s*WPARAM|OnChildNotify\s*\(\s*UINT)\b[^)]*\)\s*override\b)");
+    return FilesAbovePlatformMatching(root, override);
 }
 
 } // namespace
@@ -54,4 +69,11 @@ TEST(WindowProcOverrideTest, OnlyTheListedMessageFiltersOverrideTheWindowProcedu
     for (const auto& [file, reason] : kMessageFilters)
         EXPECT_TRUE(found.count(file)) << file << " no longer overrides WindowProc (" << reason
                                        << "): take it off the list";
+}
+
+TEST(WindowProcOverrideTest, NoWindowAboveThePlatformRoutesCommandsOrNotificationsItself)
+{
+    for (const std::string& file : FilesOverridingCommandRouting(VT_SOURCE_DIR))
+        ADD_FAILURE() << file << " overrides OnCommand, OnNotify or OnChildNotify: give each command or "
+                      << "notification an entry of its message map";
 }

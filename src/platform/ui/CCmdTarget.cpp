@@ -26,11 +26,11 @@ BOOL RunEntries(CCmdTarget& target, const CMessageMap* map, CMessageMap::Call& c
     return FALSE;
 }
 
-bool HasEntry(const CMessageMap* map, Kind kind, int code, UINT id)
+bool HasEntry(const CCmdTarget& target, const CMessageMap* map, Kind kind, int code, UINT id)
 {
     for (; map; map = map->Base())
         for (const CMessageMap::Entry& entry : map->Entries())
-            if (CMessageMap::MatchesCommand(entry, kind, code, id))
+            if (CMessageMap::MatchesCommand(entry, kind, code, id, target))
                 return true;
     return false;
 }
@@ -65,7 +65,7 @@ BOOL CCmdTarget::DispatchTableCommand(Kind kind, int code, UINT id, CMessageMap:
 {
     call.id = id;
     return RunEntries(*this, GetMessageMap(), call, [&](const CMessageMap::Entry& entry) {
-        return CMessageMap::MatchesCommand(entry, kind, code, id);
+        return CMessageMap::MatchesCommand(entry, kind, code, id, *this);
     });
 }
 
@@ -86,7 +86,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra)
         return TRUE;
     }
     if (extra == HandlerProbe())
-        return HasEntry(GetMessageMap(), Kind::Command, code, id) ? TRUE : FALSE;
+        return HasEntry(*this, GetMessageMap(), Kind::Command, code, id) ? TRUE : FALSE;
     return DispatchTableCommand(Kind::Command, code, id, call);
 }
 

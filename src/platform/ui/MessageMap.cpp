@@ -12,7 +12,7 @@ bool CMessageMap::MatchesMessage(const Entry& entry, Kind kind, UINT message)
     return entry.kind == kind && entry.message == message && message != 0;
 }
 
-bool CMessageMap::MatchesCommand(const Entry& entry, Kind kind, int code, UINT id)
+bool CMessageMap::MatchesCommand(const Entry& entry, Kind kind, int code, UINT id, const CCmdTarget& target)
 {
     if (entry.kind != kind)
         return false;
@@ -20,7 +20,7 @@ bool CMessageMap::MatchesCommand(const Entry& entry, Kind kind, int code, UINT i
     // wParam, the low word of a routed WM_NOTIFY code).
     const bool codeMatches = kind == Kind::UpdateCommand || static_cast<WORD>(entry.code) == static_cast<WORD>(code);
     const bool idMatches = kind == Kind::ReflectedCommand || kind == Kind::ReflectedNotify ||
-                           (id >= entry.firstId && id <= entry.lastId);
+                           (entry.isId ? entry.isId(target, id) : id >= entry.firstId && id <= entry.lastId);
     return codeMatches && idMatches;
 }
 

@@ -70,6 +70,9 @@ public:
         UINT firstId = 0; // Command, Notify and UpdateCommand kinds
         UINT lastId = 0;
         Handler handler;
+        // Set for a control whose id the window keeps (ControlOf): the entry
+        // answers that id alone, whatever firstId and lastId say.
+        std::function<bool(const CCmdTarget&, UINT id)> isId = nullptr;
     };
 
     CMessageMap(const CMessageMap* base, std::initializer_list<Entry> entries);
@@ -77,9 +80,10 @@ public:
     const CMessageMap* Base() const { return m_base; }
     const std::vector<Entry>& Entries() const { return m_entries; }
 
-    // Whether an entry answers this message, or this code and control id.
+    // Whether an entry answers this message, or this code and control id
+    // on `target`.
     static bool MatchesMessage(const Entry& entry, Kind kind, UINT message);
-    static bool MatchesCommand(const Entry& entry, Kind kind, int code, UINT id);
+    static bool MatchesCommand(const Entry& entry, Kind kind, int code, UINT id, const CCmdTarget& target);
 
     // A private or registered message: LRESULT Handler(WPARAM, LPARAM).
     template <class C>
@@ -125,6 +129,18 @@ public:
     static Entry Control(int code, UINT id, void (C::*fn)())
     {
         return {Kind::Command, 0, code, id, id, Bind<C>([fn](C& t, Call&) { (t.*fn)(); })};
+    }
+    // WM_COMMAND with a control's code from the control whose id the window
+    // keeps in the member `id`: for a window whose owner chooses the id.
+    template <class C>
+    static Entry ControlOf(int code, UINT C::*id, void (C::*fn)())
+    {
+        Entry e = Control(code, 0, fn);
+        e.isId = [id](const CCmdTarget& target, UINT candidate) {
+            const C* object = dynamic_cast<const C*>(&target);
+            return object && object->*id == candidate;
+        };
+        return e;
     }
     template <class C>
     static Entry ControlRange(int code, UINT firstId, UINT lastId, void (C::*fn)(UINT))

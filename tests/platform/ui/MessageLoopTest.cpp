@@ -209,6 +209,78 @@ TEST_F(MessageTest, ControlNotificationsAreReflectedToTheControlFirst)
     EXPECT_EQ(parent.childChanges, 1);
 }
 
+// A container whose owner picks the ids of its controls: its entries answer
+// the ids it keeps, and notifications from any other id go on to the next
+// entry.
+class KeptIdWnd : public RecorderWnd {
+public:
+    KeptIdWnd(UINT list, UINT button) : listId(list), buttonId(button) {}
+    void OnListChange() { ++listChanges; }
+    void OnButton() { ++presses; }
+    void OnOtherChange(UINT id) { others.push_back(id); }
+
+    UINT listId;
+    UINT buttonId;
+    int listChanges = 0;
+    int presses = 0;
+    std::vector<UINT> others;
+
+protected:
+    const CMessageMap* GetMessageMap() const override
+    {
+        using M = CMessageMap;
+        static const CMessageMap map(CWnd::GetMessageMap(), {
+            M::ControlOf(3, &KeptIdWnd::listId, &KeptIdWnd::OnListChange),
+            M::ControlOf(CN_COMMAND, &KeptIdWnd::buttonId, &KeptIdWnd::OnButton),
+            M::ControlRange(3, 0, 0xFFFF, &KeptIdWnd::OnOtherChange),
+        });
+        return &map;
+    }
+};
+
+TEST_F(MessageTest, ControlEntriesFollowTheIdTheWindowKeeps)
+{
+    KeptIdWnd first(40, 50);
+    KeptIdWnd second(41, 51);
+    ASSERT_TRUE(first.CreateTop(CRect(0, 0, 100, 100)));
+    ASSERT_TRUE(second.CreateTop(CRect(0, 0, 100, 100)));
+    first.SendMessage(WM_COMMAND, MAKEWPARAM(40, 3), 0);
+    first.SendMessage(WM_COMMAND, MAKEWPARAM(41, 3), 0);
+    first.SendMessage(WM_COMMAND, MAKEWPARAM(40, 4), 0);
+    second.SendMessage(WM_COMMAND, MAKEWPARAM(41, 3), 0);
+    EXPECT_EQ(first.listChanges, 1);
+    EXPECT_EQ(first.others, (std::vector<UINT>{41})) << "another id goes on to the next entry";
+    EXPECT_EQ(second.listChanges, 1);
+    EXPECT_TRUE(second.others.empty());
+
+    first.listId = 42;
+    first.SendMessage(WM_COMMAND, MAKEWPARAM(42, 3), 0);
+    first.SendMessage(WM_COMMAND, MAKEWPARAM(40, 3), 0);
+    EXPECT_EQ(first.listChanges, 2);
+    EXPECT_EQ(first.others, (std::vector<UINT>{41, 40}));
+
+    first.SendMessage(WM_COMMAND, 50, 0);
+    first.SendMessage(WM_COMMAND, 51, 0);
+    EXPECT_EQ(first.presses, 1);
+}
+
+TEST_F(MessageTest, CommandUpdateSeesOnlyTheKeptId)
+{
+    KeptIdWnd wnd(40, 50);
+    ASSERT_TRUE(wnd.CreateTop(CRect(0, 0, 100, 100)));
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on, m_bEnableChanged = TRUE; }
+        BOOL enabled = -1;
+    };
+    Probe kept, other;
+    kept.m_nID = 50;
+    other.m_nID = 51;
+    kept.DoUpdate(&wnd, TRUE);
+    other.DoUpdate(&wnd, TRUE);
+    EXPECT_EQ(kept.enabled, TRUE);
+    EXPECT_EQ(other.enabled, FALSE) << "a command nobody carries out is disabled";
+}
+
 // A parent that takes a child's WM_NOTIFY, and a control that answers one
 // code itself.
 class NotifyParent : public RecorderWnd {
