@@ -122,16 +122,11 @@ public:
     CWnd* GetDlgItem(int id) const;
     BOOL IsChild(const CWnd* window) const;
     CWnd* GetLastActivePopup() const;
-    // The direct child at a client point (CWP_* flags), this window when
-    // no child is there, null when the point is outside.
-    CWnd* ChildWindowFromPoint(POINT point, UINT flags = CWP_ALL) const;
     // The deepest visible, enabled window at a screen point.
     static CWnd* WindowFromPoint(POINT point);
     // A window standing for the whole screen: its DC reads the screen's
     // capabilities and its rectangle is the screen's.
     static CWnd* GetDesktopWindow();
-    // A top-level window of this program by class and/or title.
-    static CWnd* FindWindow(LPCTSTR className, LPCTSTR windowName);
 
     // --- State --------------------------------------------------------------
     BOOL IsWindowVisible() const;
