@@ -30,7 +30,6 @@ class CRecordingCmdUI : public CCmdUI {
 public:
     void Enable(BOOL on) override { enabled = on != FALSE; }
     void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
     void SetText(LPCTSTR) override {}
     bool enabled = false;
 };

@@ -330,13 +330,6 @@ CString CFile::GetFileName() const
     return path.Mid(std::max(path.ReverseFind('/'), path.ReverseFind('\\')) + 1);
 }
 
-CString CFile::GetFileTitle() const
-{
-    const CString name = GetFileName();
-    const int dot = name.ReverseFind('.');
-    return dot > 0 ? name.Left(dot) : name;
-}
-
 BOOL CFile::GetStatus(CFileStatus& status) const
 {
     struct stat st {};

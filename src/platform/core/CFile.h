@@ -98,11 +98,9 @@ public:
     // Whether reads come from a view of the file in memory (osRandomAccess).
     bool IsMapped() const { return m_view != nullptr; }
 
-    // The resolved full path the file was opened with, its last component,
-    // and that component without extension.
+    // The resolved full path the file was opened with, and its last component.
     virtual CString GetFilePath() const { return m_strFileName; }
     CString GetFileName() const;
-    CString GetFileTitle() const;
 
     // FALSE when the file is not open or cannot be examined. m_ctime is the
     // time of the last status change (Linux keeps no creation time everywhere).

@@ -131,12 +131,6 @@ BOOL CFileFind::IsDirectory() const
     return found && S_ISDIR(found->mode) ? TRUE : FALSE;
 }
 
-BOOL CFileFind::IsDots() const
-{
-    const Found* found = Current();
-    return found && (found->name == "." || found->name == "..") ? TRUE : FALSE;
-}
-
 BOOL CFileFind::IsRegularFile() const
 {
     const Found* found = Current();

@@ -29,7 +29,6 @@ public:
     CString GetFileName() const;
     CString GetFilePath() const;
     BOOL IsDirectory() const;
-    BOOL IsDots() const;
     // A plain file (not a folder, link, device, socket or pipe).
     BOOL IsRegularFile() const;
     // The file belongs to the user the program runs as.

@@ -54,9 +54,4 @@ BOOL CObject::IsKindOf(const CRuntimeClass* cls) const
     return GetRuntimeClass()->IsDerivedFrom(cls);
 }
 
-BOOL CObject::IsSerializable() const
-{
-    return GetRuntimeClass()->m_wSchema != 0xFFFF;
-}
-
 void CObject::Serialize(CArchive&) {}

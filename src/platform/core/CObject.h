@@ -35,7 +35,6 @@ public:
     virtual ~CObject() = default;
     virtual const CRuntimeClass* GetRuntimeClass() const;
     BOOL IsKindOf(const CRuntimeClass* cls) const;
-    BOOL IsSerializable() const;
     virtual void Serialize(CArchive& ar);
 
     static const CRuntimeClass classCObject;

@@ -82,18 +82,6 @@ CString CString::Right(int count) const
     return Mid(GetLength() - count, count);
 }
 
-CString CString::SpanIncluding(const char* charSet) const
-{
-    const size_t end = m_text.find_first_not_of(View(charSet));
-    return CString(m_text.substr(0, end));
-}
-
-CString CString::SpanExcluding(const char* charSet) const
-{
-    const size_t end = m_text.find_first_of(View(charSet));
-    return CString(m_text.substr(0, end));
-}
-
 int CString::Find(char ch, int start) const
 {
     if (start < 0 || start > GetLength())
@@ -151,12 +139,6 @@ CString& CString::MakeLower()
 {
     for (char& c : m_text)
         c = static_cast<char>(codepage::ToLower(static_cast<unsigned char>(c)));
-    return *this;
-}
-
-CString& CString::MakeReverse()
-{
-    std::reverse(m_text.begin(), m_text.end());
     return *this;
 }
 

@@ -39,8 +39,6 @@ public:
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
     CString Right(int count) const;
-    CString SpanIncluding(const char* charSet) const;
-    CString SpanExcluding(const char* charSet) const;
 
     // Positions are zero-based; -1 when not found.
     int Find(char ch, int start = 0) const;
@@ -51,12 +49,9 @@ public:
     // Negative, zero or positive, as strcmp. NoCase folds Windows-1252 letters.
     int Compare(const char* other) const;
     int CompareNoCase(const char* other) const;
-    int Collate(const char* other) const { return Compare(other); }
-    int CollateNoCase(const char* other) const { return CompareNoCase(other); }
 
     CString& MakeUpper();
     CString& MakeLower();
-    CString& MakeReverse();
     // Blanks are space, tab, CR, LF, VT and FF.
     CString& Trim();
     CString& TrimLeft();

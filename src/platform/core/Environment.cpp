@@ -31,18 +31,6 @@ CString WithSlash(const std::string& folder)
 
 } // namespace
 
-DWORD GetEnvironmentVariable(LPCSTR name, LPSTR buffer, DWORD size)
-{
-    const CString value = GetEnvironmentString(name);
-    if (value.IsEmpty())
-        return 0;
-    const DWORD length = static_cast<DWORD>(value.GetLength());
-    if (!buffer || size < length + 1)
-        return length + 1;
-    std::memcpy(buffer, value.GetString(), length + 1);
-    return length;
-}
-
 CString GetEnvironmentString(LPCSTR name)
 {
     if (!name || !*name)

@@ -6,10 +6,6 @@
 
 #include "platform/core/CString.h"
 
-// The framework's call: copies the variable's value with its closing '\0'
-// and answers its length; when the buffer is too small, answers the size
-// needed (nothing is copied). 0 when the variable is not set.
-DWORD GetEnvironmentVariable(LPCSTR name, LPSTR buffer, DWORD size);
 // The value of a variable; empty when it is not set.
 CString GetEnvironmentString(LPCSTR name);
 

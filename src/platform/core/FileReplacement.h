@@ -43,9 +43,6 @@ public:
     // Closes `file` and removes the temporary file; the target stays.
     void Abandon(CFile& file);
 
-    // The temporary file's path while the replacement is open.
-    const CString& GetTemporaryPath() const { return m_temporary; }
-
 private:
     void RemoveTemporary();
 

@@ -73,7 +73,6 @@ public:
     constexpr int Height() const { return bottom - top; }
     constexpr CSize Size() const { return {Width(), Height()}; }
     constexpr CPoint TopLeft() const { return {left, top}; }
-    constexpr CPoint BottomRight() const { return {right, bottom}; }
     constexpr CPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
 
     // Empty: no area (width or height zero or negative). Null: all zero.
@@ -83,8 +82,6 @@ public:
 
     constexpr void SetRect(int l, int t, int r, int b) { left = l, top = t, right = r, bottom = b; }
     constexpr void SetRectEmpty() { SetRect(0, 0, 0, 0); }
-    constexpr void CopyRect(const RECT* r) { *this = CRect(r); }
-    constexpr bool EqualRect(const RECT* r) const { return r && *this == CRect(*r); }
     constexpr void NormalizeRect()
     {
         if (left > right)
@@ -96,8 +93,6 @@ public:
     constexpr void OffsetRect(POINT p) { OffsetRect(p.x, p.y); }
     constexpr void OffsetRect(SIZE s) { OffsetRect(s.cx, s.cy); }
     constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
-    constexpr void MoveToX(int x) { OffsetRect(x - left, 0); }
-    constexpr void MoveToY(int y) { OffsetRect(0, y - top); }
     constexpr void InflateRect(int dx, int dy) { left -= dx, top -= dy, right += dx, bottom += dy; }
     constexpr void InflateRect(SIZE s) { InflateRect(s.cx, s.cy); }
     constexpr void InflateRect(int l, int t, int r, int b) { left -= l, top -= t, right += r, bottom += b; }

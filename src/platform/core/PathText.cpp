@@ -11,8 +11,3 @@ CString PathForDisplay(std::string_view path)
 {
     return CString(codepage::IsUtf8(path) ? codepage::FromUtf8(path) : std::string(path));
 }
-
-CString PathFromDisplay(std::string_view text)
-{
-    return CString(codepage::ToUtf8(text));
-}

@@ -22,6 +22,3 @@ std::string SystemPathOf(std::string_view path);
 // become the code page's, '?' for those the code page lacks; a path that is
 // not UTF-8 is shown byte for byte.
 CString PathForDisplay(std::string_view path);
-
-// A path the user typed in the code page, as the system's bytes.
-CString PathFromDisplay(std::string_view text);

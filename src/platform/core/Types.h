@@ -37,7 +37,6 @@ constexpr WORD HIWORD(DWORD value) { return static_cast<WORD>((value >> 16) & 0x
 constexpr BYTE LOBYTE(WORD value) { return static_cast<BYTE>(value & 0xFF); }
 constexpr BYTE HIBYTE(WORD value) { return static_cast<BYTE>((value >> 8) & 0xFF); }
 constexpr DWORD MAKELONG(WORD low, WORD high) { return static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16); }
-constexpr WORD MAKEWORD(BYTE low, BYTE high) { return static_cast<WORD>(low | (high << 8)); }
 constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return static_cast<LPARAM>(MAKELONG(low, high)); }
 constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(MAKELONG(low, high)); }
 // Signed coordinates packed in an LPARAM (mouse messages).
@@ -56,7 +55,6 @@ constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
 constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
 constexpr bool IsPaletteIndex(COLORREF c) { return (c >> 24) == 0x01; }
-constexpr bool IsPaletteRgb(COLORREF c) { return (c >> 24) == 0x02; }
 constexpr WORD PaletteIndexOf(COLORREF c) { return static_cast<WORD>(c & 0xFFFF); }
 
 // Little-endian decoding of file data, with the bounds checked by the caller.

@@ -14,7 +14,6 @@ public:
     {
     }
 
-    const CString& GetUser() const { return m_user; }
     const CString& GetIdentity() const { return m_identity; }
     const CString& GetRealm() const { return m_realm; }
     const CString& GetHost() const { return m_host; }

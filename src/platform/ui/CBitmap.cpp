@@ -70,13 +70,6 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
     return AttachNew(bitmap);
 }
 
-BOOL CBitmap::CreateBitmapIndirect(const BITMAP* bitmap)
-{
-    if (!bitmap)
-        return FALSE;
-    return CreateBitmap(bitmap->bmWidth, bitmap->bmHeight, bitmap->bmPlanes, bitmap->bmBitsPixel, bitmap->bmBits);
-}
-
 BOOL CBitmap::LoadBitmap(UINT resourceId)
 {
     const ResourceData resource = FindResourceData(resourceId, ResourceKind::Bitmap);
@@ -93,9 +86,3 @@ BOOL CBitmap::LoadBitmap(UINT resourceId)
 }
 
 int CBitmap::GetBitmap(BITMAP* info) const { return GetObject(sizeof(BITMAP), info); }
-
-CSurface* CBitmap::GetSurface() const
-{
-    BitmapData* data = Data(m_hObject);
-    return data ? &data->surface : nullptr;
-}

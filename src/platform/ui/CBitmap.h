@@ -19,11 +19,8 @@ public:
     // bitsPerPixel 1 makes a monochrome bitmap (rows of 16-bit aligned bits,
     // 1 = white); 32 takes rows of BGRX pixels; other depths are refused.
     BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
-    BOOL CreateBitmapIndirect(const BITMAP* bitmap);
     // A bitmap resource (Resources.h) drawn through its own colour table.
     BOOL LoadBitmap(UINT resourceId);
     int GetBitmap(BITMAP* info) const;
 
-    // Platform code only: the pixels (null without a bitmap).
-    CSurface* GetSurface() const;
 };

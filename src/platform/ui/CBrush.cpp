@@ -49,33 +49,6 @@ BOOL CBrush::CreatePatternBrush(CBitmap* pattern)
     return AttachNew(brush);
 }
 
-BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* logBrush)
-{
-    if (!logBrush)
-        return FALSE;
-    switch (logBrush->lbStyle) {
-    case BS_SOLID:
-        return CreateSolidBrush(logBrush->lbColor);
-    case BS_HATCHED:
-        return CreateHatchBrush(static_cast<int>(logBrush->lbHatch), logBrush->lbColor);
-    case BS_NULL: {
-        auto* brush = new BrushData;
-        brush->log = {BS_NULL, 0, 0};
-        return AttachNew(brush);
-    }
-    default:
-        return FALSE;
-    }
-}
-
-BOOL CBrush::CreateSysColorBrush(int index)
-{
-    HBRUSH system = gdi::SysColorBrush(index);
-    if (!system)
-        return FALSE;
-    return CreateSolidBrush(gdi::As<BrushData>(system)->log.lbColor);
-}
-
 int CBrush::GetLogBrush(LOGBRUSH* logBrush) const { return GetObject(sizeof(LOGBRUSH), logBrush); }
 
 HBRUSH CreateSolidBrush(COLORREF colour)

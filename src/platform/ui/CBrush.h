@@ -21,8 +21,6 @@ public:
     // monochrome pattern paints its 0 bits in the text colour and its 1 bits
     // in the background colour of the DC it is used in.
     BOOL CreatePatternBrush(CBitmap* pattern);
-    BOOL CreateBrushIndirect(const LOGBRUSH* logBrush);
-    BOOL CreateSysColorBrush(int index);
     int GetLogBrush(LOGBRUSH* logBrush) const;
 };
 

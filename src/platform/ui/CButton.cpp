@@ -51,11 +51,6 @@ UINT CButton::GetButtonStyle() const
     return GetStyle() & 0xFFFF;
 }
 
-void CButton::SetButtonStyle(UINT style, BOOL redraw)
-{
-    SendMessage(BM_SETSTYLE, style, redraw);
-}
-
 void CButton::DrawItem(LPDRAWITEMSTRUCT)
 {
 }

@@ -32,7 +32,6 @@ public:
     int GetCheck() const;
     void SetCheck(int check);
     UINT GetButtonStyle() const;
-    void SetButtonStyle(UINT style, BOOL redraw = TRUE);
 
     // Draws an owner-drawn button (BS_OWNERDRAW); nothing by default.
     virtual void DrawItem(LPDRAWITEMSTRUCT item);

@@ -89,18 +89,3 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra)
         return HasEntry(*this, GetMessageMap(), Kind::Command, code, id) ? TRUE : FALSE;
     return DispatchTableCommand(Kind::Command, code, id, call);
 }
-
-void CCmdTarget::BeginWaitCursor()
-{
-    AfxBeginWaitCursor();
-}
-
-void CCmdTarget::EndWaitCursor()
-{
-    AfxEndWaitCursor();
-}
-
-void CCmdTarget::RestoreWaitCursor()
-{
-    AfxRestoreWaitCursor();
-}

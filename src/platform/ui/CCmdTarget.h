@@ -16,11 +16,6 @@ public:
     virtual BOOL OnCmdMsg(UINT id, int code, void* extra);
     static void* HandlerProbe();
 
-    // The wait cursor for a long operation (see CWaitCursor).
-    void BeginWaitCursor();
-    void EndWaitCursor();
-    void RestoreWaitCursor();
-
 protected:
     // The class's handler table; null for a class without one.
     virtual const CMessageMap* GetMessageMap() const;

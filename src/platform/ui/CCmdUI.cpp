@@ -26,11 +26,6 @@ void CCmdUI::SetCheck(int check)
         m_pOther->SendMessage(BM_SETCHECK, static_cast<WPARAM>(check), 0);
 }
 
-void CCmdUI::SetRadio(BOOL on)
-{
-    SetCheck(on ? 1 : 0);
-}
-
 void CCmdUI::SetText(LPCTSTR text)
 {
     if (m_pMenu) {

@@ -15,10 +15,7 @@ public:
     virtual void Enable(BOOL on = TRUE);
     // 0 unchecked, 1 checked, 2 indeterminate.
     virtual void SetCheck(int check = 1);
-    virtual void SetRadio(BOOL on = TRUE);
     virtual void SetText(LPCTSTR text);
-    // Lets the command's update be asked of the next target as well.
-    void ContinueRouting() { m_bContinueRouting = TRUE; }
     // Asks `target` for this command's state. With `disableIfNoHandler`, a
     // command that nobody updates is enabled only when some target carries
     // it out. TRUE when an update handler answered.
@@ -31,5 +28,4 @@ public:
     CMenu* m_pSubMenu = nullptr;
     CWnd* m_pOther = nullptr;    // a control standing for the command
     BOOL m_bEnableChanged = FALSE;
-    BOOL m_bContinueRouting = FALSE;
 };

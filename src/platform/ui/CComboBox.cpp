@@ -92,11 +92,6 @@ int CComboBox::AddString(LPCTSTR text)
     return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
 }
 
-int CComboBox::InsertString(int index, LPCTSTR text)
-{
-    return static_cast<int>(SendMessage(CB_INSERTSTRING, Index(index), reinterpret_cast<LPARAM>(text)));
-}
-
 int CComboBox::DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index, 0)); }
 void CComboBox::ResetContent() { SendMessage(CB_RESETCONTENT, 0, 0); }
 

@@ -41,7 +41,6 @@ public:
     DWORD_PTR GetItemData(int index) const;
     int SetItemData(int index, DWORD_PTR data);
     int AddString(LPCTSTR text);
-    int InsertString(int index, LPCTSTR text);
     int DeleteString(UINT index);
     void ResetContent();
     int FindString(int startAfter, LPCTSTR prefix) const;

@@ -69,12 +69,6 @@ void CDC::BindPainter(QPainter* painter, SIZE deviceSize, int dpiX, int dpiY, bo
     m_hDC = &m_handle;
 }
 
-void CDC::SetSystemClip(const QRegion& clip)
-{
-    if (auto* surface = dynamic_cast<SurfaceTarget*>(m_target.get()))
-        surface->SetClip(clip);
-}
-
 void CDC::Unbind()
 {
     m_target.reset();
@@ -231,7 +225,6 @@ int CDC::SetBkMode(int mode)
 }
 int CDC::GetBkMode() const { return m_state->bkMode; }
 UINT CDC::SetTextAlign(UINT flags) { return std::exchange(m_state->textAlign, flags); }
-UINT CDC::GetTextAlign() const { return m_state->textAlign; }
 
 int CDC::SetROP2(int mode)
 {
@@ -239,15 +232,6 @@ int CDC::SetROP2(int mode)
         return 0;
     return std::exchange(m_state->rop2, mode);
 }
-int CDC::GetROP2() const { return m_state->rop2; }
-
-int CDC::SetStretchBltMode(int mode)
-{
-    if (mode < BLACKONWHITE || mode > HALFTONE)
-        return 0;
-    return std::exchange(m_state->stretchMode, mode);
-}
-int CDC::GetStretchBltMode() const { return m_state->stretchMode; }
 
 int CDC::SetMapMode(int mode)
 {
@@ -256,22 +240,9 @@ int CDC::SetMapMode(int mode)
         return 0;
     return std::exchange(m_state->mapMode, mode);
 }
-int CDC::GetMapMode() const { return m_state->mapMode; }
 
-CPoint CDC::SetBrushOrg(int x, int y) { return ToCPoint(std::exchange(m_state->brushOrg, QPoint(x, y))); }
-CPoint CDC::GetBrushOrg() const { return ToCPoint(m_state->brushOrg); }
 CPoint CDC::SetViewportOrg(int x, int y) { return ToCPoint(std::exchange(m_state->viewportOrg, QPoint(x, y))); }
-CPoint CDC::OffsetViewportOrg(int dx, int dy)
-{
-    return SetViewportOrg(m_state->viewportOrg.x() + dx, m_state->viewportOrg.y() + dy);
-}
-CPoint CDC::GetViewportOrg() const { return ToCPoint(m_state->viewportOrg); }
 CPoint CDC::SetWindowOrg(int x, int y) { return ToCPoint(std::exchange(m_state->windowOrg, QPoint(x, y))); }
-CPoint CDC::OffsetWindowOrg(int dx, int dy)
-{
-    return SetWindowOrg(m_state->windowOrg.x() + dx, m_state->windowOrg.y() + dy);
-}
-CPoint CDC::GetWindowOrg() const { return ToCPoint(m_state->windowOrg); }
 
 void CDC::DPtoLP(LPPOINT points, int count) const
 {
@@ -396,13 +367,6 @@ int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
 int CDC::ExcludeClipRect(LPCRECT rect)
 {
     return rect ? ExcludeClipRect(rect->left, rect->top, rect->right, rect->bottom) : ERROR;
-}
-
-int CDC::OffsetClipRgn(int dx, int dy)
-{
-    if (m_state->clip)
-        m_state->clip->translate(dx, dy);
-    return GetClipBox(nullptr);
 }
 
 int CDC::GetClipBox(LPRECT rect) const

@@ -103,24 +103,13 @@ public:
     int SetBkMode(int mode);
     int GetBkMode() const;
     UINT SetTextAlign(UINT flags);
-    UINT GetTextAlign() const;
     int SetROP2(int mode);
-    int GetROP2() const;
-    int SetStretchBltMode(int mode);
-    int GetStretchBltMode() const;
     int SetMapMode(int mode);
-    int GetMapMode() const;
-    CPoint SetBrushOrg(int x, int y);
-    CPoint GetBrushOrg() const;
     // A logical point p lands on device point p - window origin + viewport origin.
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
-    CPoint OffsetViewportOrg(int dx, int dy);
-    CPoint GetViewportOrg() const;
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
-    CPoint OffsetWindowOrg(int dx, int dy);
-    CPoint GetWindowOrg() const;
     void DPtoLP(LPPOINT points, int count = 1) const;
     void DPtoLP(LPRECT rect) const;
     void LPtoDP(LPPOINT points, int count = 1) const;
@@ -138,7 +127,6 @@ public:
     int IntersectClipRect(LPCRECT rect);
     int ExcludeClipRect(int left, int top, int right, int bottom);
     int ExcludeClipRect(LPCRECT rect);
-    int OffsetClipRgn(int dx, int dy);
     int GetClipBox(LPRECT rect) const;
     BOOL PtVisible(int x, int y) const;
     BOOL PtVisible(POINT point) const { return PtVisible(point.x, point.y); }
@@ -150,13 +138,11 @@ public:
     BOOL LineTo(int x, int y);
     BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     CPoint GetCurrentPosition() const;
-    BOOL Polyline(const POINT* points, int count);
     BOOL Polygon(const POINT* points, int count);
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL Rectangle(LPCRECT rect);
     BOOL Ellipse(int left, int top, int right, int bottom);
     BOOL Ellipse(LPCRECT rect);
-    BOOL RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
     COLORREF SetPixel(int x, int y, COLORREF colour);
     COLORREF GetPixel(int x, int y) const;
 
@@ -170,10 +156,6 @@ public:
     // A dotted frame drawn by inverting; drawing it again removes it.
     void DrawFocusRect(LPCRECT rect);
     void InvertRect(LPCRECT rect);
-    BOOL FillRgn(CRgn* region, CBrush* brush);
-    BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height);
-    BOOL PaintRgn(CRgn* region);
-    BOOL InvertRgn(CRgn* region);
 
     // Block transfers with ternary raster operations (SRCCOPY, PATCOPY, ...).
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
@@ -200,10 +182,7 @@ public:
     BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, const int* dx);
     CSize GetTextExtent(LPCTSTR text, int count) const;
     CSize GetTextExtent(const CString& text) const;
-    CSize GetOutputTextExtent(LPCTSTR text, int count) const { return GetTextExtent(text, count); }
-    CSize GetOutputTextExtent(const CString& text) const { return GetTextExtent(text); }
     BOOL GetTextMetrics(LPTEXTMETRIC metrics) const;
-    BOOL GetOutputTextMetrics(LPTEXTMETRIC metrics) const { return GetTextMetrics(metrics); }
     BOOL GetCharWidth(UINT first, UINT last, int* widths) const;
     int GetTextFace(int count, LPTSTR faceName) const;
     int GetTextFace(CString& faceName) const;
@@ -222,8 +201,6 @@ protected:
     // Platform code: aims the DC at a painter that someone else holds open
     // (a printer's), with the device's size in pixels and its resolution.
     void BindPainter(QPainter* painter, SIZE deviceSize, int dpiX, int dpiY, bool printing);
-    // Platform code: replaces the system clip (surface pixels).
-    void SetSystemClip(const QRegion& clip);
     void SetWindow(CWnd* window) { m_window = window; }
     // Leaves the target; drawing afterwards does nothing.
     void Unbind();
@@ -241,10 +218,3 @@ private:
 
 // DrawText for a DC handle (owner-draw code passes handles).
 int DrawText(HDC dc, LPCTSTR text, int count, LPRECT rect, UINT format);
-
-inline constexpr UINT DI_MASK = 0x0001;
-inline constexpr UINT DI_IMAGE = 0x0002;
-inline constexpr UINT DI_NORMAL = 0x0003;
-// Draws an icon or cursor at a size (0 for its own); the step and the
-// flicker-free brush are not used.
-BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT step, HBRUSH flickerFree, UINT flags);

@@ -305,17 +305,3 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon)
     }
     return TRUE;
 }
-
-BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int width, int height, UINT, HBRUSH, UINT)
-{
-    CDC* cdc = CDC::FromHandle(dc);
-    if (!cdc || !icon || icon->image.isNull())
-        return FALSE;
-    DcPainter painter(*cdc);
-    if (painter) {
-        const QSize size(width > 0 ? width : icon->image.width(), height > 0 ? height : icon->image.height());
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, TargetRatio(*cdc) != 1);
-        painter->drawImage(QRect(QPoint(x, y), size), icon->image);
-    }
-    return TRUE;
-}

@@ -19,11 +19,6 @@ QRect Normalized(int left, int top, int right, int bottom)
     return ToQRect(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
 }
 
-QRegion ToQRegion(const CRgn* region)
-{
-    return region && region->m_hObject ? region->Region() : QRegion();
-}
-
 // The outline band and the inside of a rectangle drawn with a pen.
 struct RectBands {
     QRect outer;
@@ -117,20 +112,6 @@ BOOL CDC::LineTo(int x, int y)
 
 CPoint CDC::GetCurrentPosition() const { return {m_state->position.x(), m_state->position.y()}; }
 
-BOOL CDC::Polyline(const POINT* points, int count)
-{
-    if (!points || count < 2)
-        return FALSE;
-    DrawShape(*this, [&](QPainter& painter, const ShapeInk& ink, bool outline) {
-        if (!outline)
-            return;
-        for (int i = 1; i < count; ++i)
-            PaintPenLine(painter, m_state->Pen(), ink, QPoint(points[i - 1].x, points[i - 1].y),
-                         QPoint(points[i].x, points[i].y));
-    });
-    return TRUE;
-}
-
 BOOL CDC::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2)
@@ -194,26 +175,6 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 }
 
 BOOL CDC::Ellipse(LPCRECT rect) { return rect ? Ellipse(rect->left, rect->top, rect->right, rect->bottom) : FALSE; }
-
-BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
-{
-    const QRect rect = Normalized(left, top, right, bottom);
-    if (rect.width() < 2 || rect.height() < 2)
-        return TRUE;
-    const qreal rx = std::min(ellipseWidth, rect.width()) / 2.0, ry = std::min(ellipseHeight, rect.height()) / 2.0;
-    DrawShape(*this, [&](QPainter& painter, const ShapeInk& ink, bool outline) {
-        const QRect box = rect.adjusted(0, 0, -1, -1);
-        if (outline) {
-            painter.setPen(QPen(ink.pen, m_state->Pen().log.lopnWidth.x));
-            painter.setBrush(Qt::NoBrush);
-        } else {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ink.brush);
-        }
-        painter.drawRoundedRect(box, rx, ry);
-    });
-    return TRUE;
-}
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
 {
@@ -312,48 +273,4 @@ void CDC::InvertRect(LPCRECT rect)
 {
     if (rect)
         InvertArea(*this, QRegion(ToQRect(rect->left, rect->top, rect->right, rect->bottom)), nullptr, DSTINVERT);
-}
-
-BOOL CDC::FillRgn(CRgn* region, CBrush* brush)
-{
-    const BrushData* data = brush ? gdi::As<BrushData>(brush->m_hObject) : nullptr;
-    if (!data || !region || !region->m_hObject)
-        return FALSE;
-    DcPainter painter(*this);
-    if (!painter)
-        return TRUE;
-    const QBrush fill = MakeQBrush(MakeBrushTile(*data, *m_state, painter.Offset()), painter.Offset());
-    for (const QRect& part : ToQRegion(region))
-        painter->fillRect(part, fill);
-    return TRUE;
-}
-
-BOOL CDC::FrameRgn(CRgn* region, CBrush* brush, int width, int height)
-{
-    const BrushData* data = brush ? gdi::As<BrushData>(brush->m_hObject) : nullptr;
-    if (!data || !region || !region->m_hObject || width < 1 || height < 1)
-        return FALSE;
-    const QRegion whole = ToQRegion(region);
-    QRegion inner = whole;
-    for (int i = 1; i <= width; ++i)
-        inner &= whole.translated(i, 0) & whole.translated(-i, 0);
-    for (int i = 1; i <= height; ++i)
-        inner &= whole.translated(0, i) & whole.translated(0, -i);
-    DcPainter painter(*this);
-    if (!painter)
-        return TRUE;
-    const QBrush fill = MakeQBrush(MakeBrushTile(*data, *m_state, painter.Offset()), painter.Offset());
-    for (const QRect& part : whole.subtracted(inner))
-        painter->fillRect(part, fill);
-    return TRUE;
-}
-
-BOOL CDC::PaintRgn(CRgn* region) { return FillRgn(region, GetCurrentBrush()); }
-
-BOOL CDC::InvertRgn(CRgn* region)
-{
-    if (!region || !region->m_hObject)
-        return FALSE;
-    InvertArea(*this, ToQRegion(region), nullptr, DSTINVERT);
-    return TRUE;
 }

@@ -40,13 +40,6 @@ std::function<void(CDialog&)>& ModalDialogHook()
     return hook;
 }
 
-HWND CDataExchange::PrepareCtrl(int id)
-{
-    CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
-    m_lastControl = control ? control->m_hWnd : nullptr;
-    return m_lastControl;
-}
-
 void CDataExchange::Fail()
 {
     if (!m_bSaveAndValidate)
@@ -282,18 +275,6 @@ void CDialog::GotoDlgCtrl(CWnd* control)
     control->SetFocus();
     if (control->SendMessage(WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         control->SendMessage(EM_SETSEL, 0, -1);
-}
-
-void CDialog::NextDlgCtrl()
-{
-    CWnd* focus = GetFocus();
-    GotoDlgCtrl(GetNextDlgTabItem(focus && IsChild(focus) ? focus : nullptr, FALSE));
-}
-
-void CDialog::PrevDlgCtrl()
-{
-    CWnd* focus = GetFocus();
-    GotoDlgCtrl(GetNextDlgTabItem(focus && IsChild(focus) ? focus : nullptr, TRUE));
 }
 
 void CDialog::SetDefID(UINT id)

@@ -20,8 +20,6 @@ class ModalLoop;
 class CDataExchange {
 public:
     CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
-    // The control that the following exchange is about.
-    HWND PrepareCtrl(int id);
     // A value did not validate: the control takes the focus and the
     // exchange stops (UpdateData answers FALSE).
     [[noreturn]] void Fail();
@@ -61,8 +59,6 @@ public:
     void MapDialogRect(LPRECT rect) const;
     CSize GetDialogBaseUnits() const { return m_baseUnits; }
     void GotoDlgCtrl(CWnd* control);
-    void NextDlgCtrl();
-    void PrevDlgCtrl();
     void SetDefID(UINT id);
     DWORD GetDefID() const;
     BOOL IsDialogMessage(MSG* msg);

@@ -36,7 +36,6 @@ public:
     int GetLineCount() const;
     BOOL GetModify() const;
     void SetModify(BOOL modified = TRUE);
-    void GetRect(LPRECT rect) const;
     DWORD GetSel() const;
     void GetSel(int& start, int& end) const;
     // Copies line `index` (at most `maxLength` characters, no terminator).
@@ -52,9 +51,7 @@ public:
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
     BOOL SetReadOnly(BOOL readOnly = TRUE);
-    void LineScroll(int lines, int chars = 0);
     BOOL Undo();
-    void EmptyUndoBuffer();
     void Clear();
     void Copy();
     void Cut();

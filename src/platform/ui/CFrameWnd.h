@@ -24,7 +24,6 @@ public:
                 DWORD exStyle = 0, CCreateContext* context = nullptr);
     // The frame takes over the table.
     void SetAccelTable(HACCEL table);
-    HACCEL GetDefaultAccelerator() const { return m_hAccelTable; }
 
     BOOL OnCmdMsg(UINT id, int code, void* extra) override;
     BOOL PreTranslateMessage(MSG* msg) override;

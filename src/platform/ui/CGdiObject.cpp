@@ -53,15 +53,6 @@ BOOL CGdiObject::AttachNew(HGDIOBJ handle)
     return Attach(handle);
 }
 
-BOOL CGdiObject::CreateStockObject(int index)
-{
-    HGDIOBJ stock = gdi::Stock(index);
-    if (!stock)
-        return FALSE;
-    DeleteObject();
-    return Attach(stock);
-}
-
 int CGdiObject::GetObject(int count, LPVOID buffer) const { return ::GetObject(m_hObject, count, buffer); }
 
 UINT CGdiObject::GetObjectType() const { return ::GetObjectType(m_hObject); }

@@ -26,8 +26,6 @@ public:
     HGDIOBJ Detach();
     // Deletes the object (FALSE when none is held).
     BOOL DeleteObject();
-    BOOL CreateStockObject(int index);
-    BOOL UnrealizeObject() { return m_hObject != nullptr; }
 
     // Copies the object's record (LOGPEN, LOGBRUSH, LOGFONT, BITMAP, or the
     // entry count of a palette as a WORD) and returns the bytes written.

@@ -73,19 +73,9 @@ DWORD_PTR CListBox::GetItemData(int index) const
     return static_cast<DWORD_PTR>(::SendMessage(m_hWnd, LB_GETITEMDATA, Index(index), 0));
 }
 
-void* CListBox::GetItemDataPtr(int index) const
-{
-    return reinterpret_cast<void*>(GetItemData(index));
-}
-
 int CListBox::SetItemData(int index, DWORD_PTR data)
 {
     return Send(this, LB_SETITEMDATA, Index(index), static_cast<LPARAM>(data));
-}
-
-int CListBox::SetItemDataPtr(int index, void* data)
-{
-    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
 }
 
 int CListBox::GetItemRect(int index, LPRECT rect) const
@@ -99,11 +89,6 @@ UINT CListBox::ItemFromPoint(CPoint point, BOOL& outside) const
         m_hWnd, LB_ITEMFROMPOINT, 0, MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y))));
     outside = HIWORD(answer) != 0;
     return LOWORD(answer);
-}
-
-int CListBox::SetItemHeight(int index, UINT height)
-{
-    return Send(this, LB_SETITEMHEIGHT, Index(index), MAKELPARAM(static_cast<WORD>(height), 0));
 }
 
 int CListBox::GetItemHeight(int index) const { return Send(this, LB_GETITEMHEIGHT, Index(index)); }
@@ -121,16 +106,10 @@ void CListBox::GetText(int index, CString& text) const
         text = m_items.At(index).text;
 }
 
-int CListBox::GetTextLen(int index) const { return Send(this, LB_GETTEXTLEN, Index(index)); }
 int CListBox::GetCurSel() const { return Send(this, LB_GETCURSEL); }
 int CListBox::SetCurSel(int select) { return Send(this, LB_SETCURSEL, Index(select)); }
 int CListBox::SetSel(int index, BOOL select) { return Send(this, LB_SETSEL, static_cast<WPARAM>(select), index); }
 int CListBox::GetCaretIndex() const { return Send(this, LB_GETCARETINDEX); }
-
-int CListBox::SetCaretIndex(int index, BOOL scroll)
-{
-    return Send(this, LB_SETCARETINDEX, Index(index), scroll);
-}
 
 int CListBox::GetSelCount() const { return Send(this, LB_GETSELCOUNT); }
 
@@ -145,15 +124,8 @@ int CListBox::SelItemRange(BOOL select, int first, int last)
                 MAKELPARAM(static_cast<WORD>(first), static_cast<WORD>(last)));
 }
 
-void CListBox::SetAnchorIndex(int index) { Send(this, LB_SETANCHORINDEX, Index(index)); }
-int CListBox::GetAnchorIndex() const { return Send(this, LB_GETANCHORINDEX); }
 int CListBox::AddString(LPCTSTR text) { return Send(this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)); }
 int CListBox::DeleteString(UINT index) { return Send(this, LB_DELETESTRING, index); }
-
-int CListBox::InsertString(int index, LPCTSTR text)
-{
-    return Send(this, LB_INSERTSTRING, Index(index), reinterpret_cast<LPARAM>(text));
-}
 
 void CListBox::ResetContent() { Send(this, LB_RESETCONTENT); }
 

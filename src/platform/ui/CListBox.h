@@ -35,19 +35,15 @@ public:
     int GetTopIndex() const;
     int SetTopIndex(int index);
     DWORD_PTR GetItemData(int index) const;
-    void* GetItemDataPtr(int index) const;
     int SetItemData(int index, DWORD_PTR data);
-    int SetItemDataPtr(int index, void* data);
     int GetItemRect(int index, LPRECT rect) const;
     // The line at a client point; `outside` when the point is past the lines.
     UINT ItemFromPoint(CPoint point, BOOL& outside) const;
-    int SetItemHeight(int index, UINT height);
     int GetItemHeight(int index) const;
     int GetSel(int index) const;
     // Lists without strings give an empty text.
     int GetText(int index, LPTSTR buffer) const;
     void GetText(int index, CString& text) const;
-    int GetTextLen(int index) const;
 
     // Single selection.
     int GetCurSel() const;
@@ -55,16 +51,12 @@ public:
     // Multiple and extended selection.
     int SetSel(int index, BOOL select = TRUE);
     int GetCaretIndex() const;
-    int SetCaretIndex(int index, BOOL scroll = TRUE);
     int GetSelCount() const;
     int GetSelItems(int maxItems, LPINT items) const;
     int SelItemRange(BOOL select, int first, int last);
-    void SetAnchorIndex(int index);
-    int GetAnchorIndex() const;
 
     int AddString(LPCTSTR text);
     int DeleteString(UINT index);
-    int InsertString(int index, LPCTSTR text);
     void ResetContent();
     int FindString(int startAfter, LPCTSTR prefix) const;
     int FindStringExact(int startAfter, LPCTSTR text) const;

@@ -196,22 +196,6 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
     return TRUE;
 }
 
-BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
-{
-    if (!m_hMenu)
-        return FALSE;
-    HMENU holder = m_hMenu;
-    size_t index = m_hMenu->items.size();
-    if (position != static_cast<UINT>(-1) && !FindItem(m_hMenu, position, flags, &holder, &index)) {
-        if (!(flags & MF_BYPOSITION))
-            return FALSE;
-        index = m_hMenu->items.size(); // past the end: append
-    }
-    holder->items.insert(holder->items.begin() + static_cast<std::ptrdiff_t>(index), MakeItem(flags, idOrPopup, text));
-    Changed(holder);
-    return TRUE;
-}
-
 BOOL CMenu::ModifyMenu(UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
 {
     HMENU holder = nullptr;
@@ -222,33 +206,6 @@ BOOL CMenu::ModifyMenu(UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR te
     if (item->popup && item->popup != replacement.popup)
         delete item->popup;
     *item = replacement;
-    Changed(holder);
-    return TRUE;
-}
-
-BOOL CMenu::RemoveMenu(UINT position, UINT flags)
-{
-    HMENU holder = nullptr;
-    size_t index = 0;
-    if (!FindItem(m_hMenu, position, flags, &holder, &index))
-        return FALSE;
-    if (HMENU popup = holder->items[index].popup)
-        popup->inMenu = false;
-    holder->items.erase(holder->items.begin() + static_cast<std::ptrdiff_t>(index));
-    Changed(holder);
-    return TRUE;
-}
-
-BOOL CMenu::DeleteMenu(UINT position, UINT flags)
-{
-    HMENU holder = nullptr;
-    size_t index = 0;
-    Item* item = FindItem(m_hMenu, position, flags, &holder, &index);
-    if (!item)
-        return FALSE;
-    HMENU popup = item->popup;
-    holder->items.erase(holder->items.begin() + static_cast<std::ptrdiff_t>(index));
-    delete popup;
     Changed(holder);
     return TRUE;
 }
@@ -298,13 +255,6 @@ UINT CMenu::GetMenuState(UINT idOrPosition, UINT flags) const
     if (!item)
         return static_cast<UINT>(-1);
     return item->flags & (StateBits | MF_POPUP | MF_SEPARATOR);
-}
-
-int CMenu::GetMenuString(UINT idOrPosition, CString& text, UINT flags) const
-{
-    const Item* item = FindItem(m_hMenu, idOrPosition, flags);
-    text = item ? item->text : CString();
-    return text.GetLength();
 }
 
 CMenu* CMenu::GetSubMenu(int position) const

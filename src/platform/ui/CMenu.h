@@ -65,11 +65,7 @@ public:
     HMENU Detach();
 
     BOOL AppendMenu(UINT flags, UINT_PTR idOrPopup = 0, LPCTSTR text = nullptr);
-    BOOL InsertMenu(UINT position, UINT flags, UINT_PTR idOrPopup = 0, LPCTSTR text = nullptr);
     BOOL ModifyMenu(UINT position, UINT flags, UINT_PTR idOrPopup = 0, LPCTSTR text = nullptr);
-    // RemoveMenu leaves a popup alive; DeleteMenu destroys it.
-    BOOL RemoveMenu(UINT position, UINT flags);
-    BOOL DeleteMenu(UINT position, UINT flags);
     // The previous state (MF_ENABLED/MF_GRAYED ...; -1 when there is no item).
     UINT EnableMenuItem(UINT idOrPosition, UINT flags);
     UINT CheckMenuItem(UINT idOrPosition, UINT flags);
@@ -79,7 +75,6 @@ public:
     // The item's flags (MF_GRAYED, MF_CHECKED, MF_POPUP, MF_SEPARATOR ...),
     // or -1 when there is no such item.
     UINT GetMenuState(UINT idOrPosition, UINT flags) const;
-    int GetMenuString(UINT idOrPosition, CString& text, UINT flags) const;
     CMenu* GetSubMenu(int position) const;
     // Shows the popup at a screen point and runs it until it closes; the
     // chosen command goes to `owner` as WM_COMMAND, or with TPM_RETURNCMD

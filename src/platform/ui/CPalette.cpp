@@ -53,40 +53,6 @@ UINT CPalette::SetPaletteEntries(UINT start, UINT count, const PALETTEENTRY* ent
     return n;
 }
 
-void CPalette::AnimatePalette(UINT start, UINT count, const PALETTEENTRY* entries)
-{
-    SetPaletteEntries(start, count, entries);
-}
-
-UINT CPalette::GetNearestPaletteIndex(COLORREF colour) const
-{
-    const PaletteData* data = Data(m_hObject);
-    if (!data || data->entries.empty())
-        return 0;
-    UINT best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (UINT i = 0; i < data->entries.size(); ++i) {
-        const PALETTEENTRY& e = data->entries[i];
-        const int dr = e.peRed - GetRValue(colour), dg = e.peGreen - GetGValue(colour),
-                  db = e.peBlue - GetBValue(colour);
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
-    }
-    return best;
-}
-
-BOOL CPalette::ResizePalette(UINT entries)
-{
-    PaletteData* data = Data(m_hObject);
-    if (!data || entries == 0 || entries > 1024)
-        return FALSE;
-    data->entries.resize(entries);
-    return TRUE;
-}
-
 HPALETTE CreatePalette(const LOGPALETTE* logPalette)
 {
     if (!logPalette || logPalette->palNumEntries == 0 || logPalette->palVersion != 0x300)

@@ -16,10 +16,6 @@ public:
     int GetEntryCount() const;
     UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const;
     UINT SetPaletteEntries(UINT start, UINT count, const PALETTEENTRY* entries);
-    void AnimatePalette(UINT start, UINT count, const PALETTEENTRY* entries);
-    // Index of the entry closest to the colour (sum of squared differences).
-    UINT GetNearestPaletteIndex(COLORREF colour) const;
-    BOOL ResizePalette(UINT entries);
 };
 
 HPALETTE CreatePalette(const LOGPALETTE* logPalette);

@@ -15,15 +15,6 @@ CPen* CPen::FromHandle(HPEN handle) { return static_cast<CPen*>(CGdiObject::From
 
 BOOL CPen::CreatePen(int style, int width, COLORREF colour) { return AttachNew(::CreatePen(style, width, colour)); }
 
-BOOL CPen::CreatePenIndirect(const LOGPEN* logPen)
-{
-    if (!logPen)
-        return FALSE;
-    return CreatePen(static_cast<int>(logPen->lopnStyle), logPen->lopnWidth.x, logPen->lopnColor);
-}
-
-int CPen::GetLogPen(LOGPEN* logPen) const { return GetObject(sizeof(LOGPEN), logPen); }
-
 HPEN CreatePen(int style, int width, COLORREF colour)
 {
     if ((style & PS_STYLE_MASK) > PS_INSIDEFRAME)

@@ -12,8 +12,6 @@ public:
     operator HPEN() const { return static_cast<HPEN>(m_hObject); }
 
     BOOL CreatePen(int style, int width, COLORREF colour);
-    BOOL CreatePenIndirect(const LOGPEN* logPen);
-    int GetLogPen(LOGPEN* logPen) const;
 };
 
 HPEN CreatePen(int style, int width, COLORREF colour);

@@ -97,18 +97,6 @@ HDC CPrintDialog::GetPrinterDC()
 
 HDC CPrintDialog::CreatePrinterDC() { return PrinterDevice::CreateHandle(MakePrinter(*m_choice)); }
 
-CString CPrintDialog::GetDeviceName() const
-{
-    return m_choice->outputFile.isEmpty() ? FromQString(PrinterNameOf(*m_choice)) : CString("PDF");
-}
-
-CString CPrintDialog::GetDriverName() const
-{
-    if (!m_choice->outputFile.isEmpty())
-        return "PDF";
-    return FromQString(QPrinterInfo::printerInfo(PrinterNameOf(*m_choice)).makeAndModel());
-}
-
 CString CPrintDialog::GetPortName() const
 {
     return m_choice->outputFile.isEmpty() ? FromQString(PrinterNameOf(*m_choice)) : FromQPath(m_choice->outputFile);

@@ -35,18 +35,14 @@ public:
     // A new printer DC for the chosen printer; the caller owns it.
     HDC CreatePrinterDC();
 
-    CString GetDeviceName() const;
-    CString GetDriverName() const;
     // The output file of a job printed to a file, else the printer's name.
     CString GetPortName() const;
     BOOL PrintAll() const { return (m_pd.Flags & (PD_SELECTION | PD_PAGENUMS)) == 0; }
     BOOL PrintSelection() const { return (m_pd.Flags & PD_SELECTION) != 0; }
     BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
-    BOOL PrintCollate() const { return (m_pd.Flags & PD_COLLATE) != 0; }
     BOOL PrintToFile() const { return (m_pd.Flags & PD_PRINTTOFILE) != 0; }
     int GetFromPage() const { return PrintRange() ? m_pd.nFromPage : -1; }
     int GetToPage() const { return PrintRange() ? m_pd.nToPage : -1; }
-    int GetCopies() const { return m_pd.nCopies; }
 
     // Later dialogs start from this dialog's printer and paper (what the
     // application does with a confirmed dialog).

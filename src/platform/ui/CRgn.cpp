@@ -46,44 +46,10 @@ BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
     return AttachNew(::CreateRectRgn(left, top, right, bottom));
 }
 
-BOOL CRgn::CreateRectRgnIndirect(LPCRECT rect)
-{
-    return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
-}
-
 BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
 {
     const QRect box = ToQRect(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
     return AttachNew(NewRegion(box.isEmpty() ? QRegion() : QRegion(box, QRegion::Ellipse)));
-}
-
-BOOL CRgn::CreateEllipticRgnIndirect(LPCRECT rect)
-{
-    return rect ? CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom) : FALSE;
-}
-
-BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
-{
-    if (!points || count < 3)
-        return FALSE;
-    QPolygon polygon;
-    for (int i = 0; i < count; ++i)
-        polygon << QPoint(points[i].x, points[i].y);
-    return AttachNew(NewRegion(QRegion(polygon, fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill)));
-}
-
-BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
-{
-    const QRect box = ToQRect(left, top, right, bottom);
-    if (box.isEmpty())
-        return AttachNew(NewRegion(QRegion()));
-    const int w = std::min(ellipseWidth, box.width()), h = std::min(ellipseHeight, box.height());
-    QRegion region(box.adjusted(w / 2, 0, -(w / 2), 0));
-    region += QRegion(box.adjusted(0, h / 2, 0, -(h / 2)));
-    for (const QPoint corner : {box.topLeft(), QPoint(box.right() - w + 1, box.top()),
-                                QPoint(box.left(), box.bottom() - h + 1), QPoint(box.right() - w + 1, box.bottom() - h + 1)})
-        region += QRegion(QRect(corner, QSize(w, h)), QRegion::Ellipse);
-    return AttachNew(NewRegion(region));
 }
 
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode)
@@ -91,8 +57,6 @@ int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode)
     return ::CombineRgn(static_cast<HRGN>(m_hObject), a ? static_cast<HRGN>(a->m_hObject) : nullptr,
                         b ? static_cast<HRGN>(b->m_hObject) : nullptr, mode);
 }
-
-int CRgn::CopyRgn(const CRgn* source) { return CombineRgn(source, nullptr, RGN_COPY); }
 
 void CRgn::SetRectRgn(int left, int top, int right, int bottom)
 {
@@ -120,13 +84,6 @@ int CRgn::OffsetRgn(POINT offset) { return OffsetRgn(offset.x, offset.y); }
 BOOL CRgn::PtInRegion(int x, int y) const { return Region().contains(QPoint(x, y)); }
 
 BOOL CRgn::PtInRegion(POINT point) const { return PtInRegion(point.x, point.y); }
-
-BOOL CRgn::RectInRegion(LPCRECT rect) const
-{
-    return rect && Region().intersects(ToQRect(rect->left, rect->top, rect->right, rect->bottom));
-}
-
-BOOL CRgn::EqualRgn(const CRgn* other) const { return other && Region() == other->Region(); }
 
 int CRgn::GetRgnBox(LPRECT rect) const
 {

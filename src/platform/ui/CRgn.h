@@ -14,33 +14,23 @@ public:
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
 
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
-    BOOL CreateRectRgnIndirect(LPCRECT rect);
     BOOL CreateEllipticRgn(int left, int top, int right, int bottom);
-    BOOL CreateEllipticRgnIndirect(LPCRECT rect);
-    BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
-    BOOL CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 
     // The region kind of the result (NULLREGION, SIMPLEREGION,
     // COMPLEXREGION), or ERROR. This region must exist already.
     int CombineRgn(const CRgn* a, const CRgn* b, int mode);
-    int CopyRgn(const CRgn* source);
     void SetRectRgn(int left, int top, int right, int bottom);
     void SetRectRgn(LPCRECT rect);
     int OffsetRgn(int dx, int dy);
     int OffsetRgn(POINT offset);
     BOOL PtInRegion(int x, int y) const;
     BOOL PtInRegion(POINT point) const;
-    BOOL RectInRegion(LPCRECT rect) const;
-    BOOL EqualRgn(const CRgn* other) const;
     int GetRgnBox(LPRECT rect) const;
 
     // Platform code only.
     BOOL CreateFromQRegion(const QRegion& region);
     const QRegion& Region() const;
 };
-
-inline constexpr int ALTERNATE = 1;
-inline constexpr int WINDING = 2;
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 int CombineRgn(HRGN destination, HRGN a, HRGN b, int mode);

@@ -52,8 +52,6 @@ COLORREF CRichEditCtrl::SetBackgroundColor(BOOL systemColour, COLORREF colour)
     return static_cast<COLORREF>(SendMessage(EM_SETBKGNDCOLOR, static_cast<WPARAM>(systemColour), static_cast<LPARAM>(colour)));
 }
 
-DWORD CRichEditCtrl::GetEventMask() const { return static_cast<DWORD>(::SendMessage(m_hWnd, EM_GETEVENTMASK, 0, 0)); }
-
 DWORD CRichEditCtrl::SetEventMask(DWORD mask)
 {
     return static_cast<DWORD>(SendMessage(EM_SETEVENTMASK, 0, static_cast<LPARAM>(mask)));
@@ -105,14 +103,6 @@ int CRichEditCtrl::GetFirstVisibleLine() const
     return static_cast<int>(::SendMessage(m_hWnd, EM_GETFIRSTVISIBLELINE, 0, 0));
 }
 
-void CRichEditCtrl::LineScroll(int lines, int chars) { SendMessage(EM_LINESCROLL, static_cast<WPARAM>(chars), lines); }
-
-void CRichEditCtrl::HideSelection(BOOL hide, BOOL permanent)
-{
-    SendMessage(EM_HIDESELECTION, static_cast<WPARAM>(hide), permanent);
-}
-
-void CRichEditCtrl::RequestResize() { SendMessage(EM_REQUESTRESIZE, 0, 0); }
 long CRichEditCtrl::GetTextLength() const { return GetWindowTextLength(); }
 
 LRESULT CRichEditCtrl::ReadStream(int format, EDITSTREAM* stream)

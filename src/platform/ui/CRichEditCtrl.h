@@ -35,7 +35,6 @@ public:
     // dwError); returns the characters the text then holds from the stream.
     long StreamIn(int format, EDITSTREAM& stream);
     COLORREF SetBackgroundColor(BOOL systemColour, COLORREF colour);
-    DWORD GetEventMask() const;
     DWORD SetEventMask(DWORD mask);
     void LimitText(long maxChars = 0);
     long GetLimitText() const;
@@ -48,9 +47,6 @@ public:
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     int GetLineCount() const;
     int GetFirstVisibleLine() const;
-    void LineScroll(int lines, int chars = 0);
-    void HideSelection(BOOL hide, BOOL permanent);
-    void RequestResize();
     long GetTextLength() const;
 
 protected:

@@ -183,11 +183,6 @@ HCURSOR CWinApp::LoadCursor(UINT id) const
     return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
 }
 
-HCURSOR CWinApp::LoadStandardCursor(LPCTSTR name) const
-{
-    return ::LoadCursor(nullptr, name);
-}
-
 HICON CWinApp::LoadIcon(UINT id) const
 {
     return LoadIconResource(id);

@@ -60,7 +60,6 @@ public:
     void OnFilePrintSetup();
 
     HCURSOR LoadCursor(UINT id) const;
-    HCURSOR LoadStandardCursor(LPCTSTR name) const;
     HICON LoadIcon(UINT id) const;
 
     // The profile named by m_pszProfileName, else the program's profile.

@@ -52,7 +52,6 @@ public:
     // The window object of a handle, or null for a handle that is no
     // (longer a) window.
     static CWnd* FromHandle(HWND handle);
-    static CWnd* FromHandlePermanent(HWND handle) { return FromHandle(handle); }
 
     // The insert-after markers of SetWindowPos.
     static const CWnd wndTop;
@@ -96,16 +95,11 @@ public:
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0);
-    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT swpFlags = 0);
-    LONG_PTR GetWindowLong(int index) const;
-    LONG_PTR SetWindowLong(int index, LONG_PTR value);
     int GetDlgCtrlID() const;
-    int SetDlgCtrlID(int id);
     void SetWindowText(LPCTSTR text);
     int GetWindowText(LPTSTR buffer, int maxCount) const;
     void GetWindowText(CString& text) const;
     int GetWindowTextLength() const;
-    CString GetClassName() const;
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const;
 
@@ -128,16 +122,11 @@ public:
     CWnd* GetDlgItem(int id) const;
     BOOL IsChild(const CWnd* window) const;
     CWnd* GetLastActivePopup() const;
-    // The direct child at a client point (CWP_* flags), this window when
-    // no child is there, null when the point is outside.
-    CWnd* ChildWindowFromPoint(POINT point, UINT flags = CWP_ALL) const;
     // The deepest visible, enabled window at a screen point.
     static CWnd* WindowFromPoint(POINT point);
     // A window standing for the whole screen: its DC reads the screen's
     // capabilities and its rectangle is the screen's.
     static CWnd* GetDesktopWindow();
-    // A top-level window of this program by class and/or title.
-    static CWnd* FindWindow(LPCTSTR className, LPCTSTR windowName);
 
     // --- State --------------------------------------------------------------
     BOOL IsWindowVisible() const;
@@ -153,7 +142,6 @@ public:
     CWnd* SetActiveWindow();
     static CWnd* GetActiveWindow();
     BOOL SetForegroundWindow();
-    static CWnd* GetForegroundWindow();
     void BringWindowToTop();
 
     // --- Geometry -----------------------------------------------------------
@@ -169,7 +157,6 @@ public:
     void MapWindowPoints(CWnd* to, LPPOINT points, UINT count) const;
     void MapWindowPoints(CWnd* to, LPRECT rect) const;
     BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
-    BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
     // The normal (restored) rectangle of a top-level window with the frame
     // the window system draws around it, title bar included: where the user
     // sees the window. A window without such a frame: its normal rectangle.
@@ -191,11 +178,8 @@ public:
     // Marks client areas for the next WM_PAINT (null: the whole client area).
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
-    void InvalidateRgn(CRgn* region, BOOL erase = TRUE);
     void ValidateRect(LPCRECT rect);
-    void ValidateRgn(CRgn* region);
     BOOL GetUpdateRect(LPRECT rect, BOOL erase = FALSE);
-    int GetUpdateRgn(CRgn* region, BOOL erase = FALSE);
     // Sends WM_NCPAINT and WM_PAINT at once when there is something to paint.
     void UpdateWindow();
     BOOL RedrawWindow(LPCRECT rect = nullptr, CRgn* region = nullptr,
@@ -213,9 +197,6 @@ public:
     void SetRedraw(BOOL redraw = TRUE);
     CDC* BeginPaint(LPPAINTSTRUCT paint);
     void EndPaint(LPPAINTSTRUCT paint);
-    CDC* GetDC();
-    CDC* GetWindowDC();
-    int ReleaseDC(CDC* dc);
 
     // --- Timers ---------------------------------------------------------------
     // WM_TIMER with `id` every `elapse` ms (at least 10), or calls of `proc`.
@@ -230,15 +211,11 @@ public:
     void GetScrollRange(int bar, LPINT minPos, LPINT maxPos) const;
     BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
     BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL);
-    int GetScrollLimit(int bar);
-    void ShowScrollBar(UINT bar, BOOL show = TRUE);
 
     // --- Dialog helpers -------------------------------------------------------
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void SetDlgItemText(int id, LPCTSTR text);
     int GetDlgItemText(int id, CString& text) const;
-    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
-    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
     void CheckDlgButton(int id, UINT check);
     UINT IsDlgButtonChecked(int id) const;
     void CheckRadioButton(int firstId, int lastId, int checkId);
@@ -254,7 +231,6 @@ public:
     void DrawMenuBar();
 
     // --- Platform code only -----------------------------------------------------
-    CSurface* GetSurface() const;
     WindowState* State() const { return m_state.get(); }
 
 protected:

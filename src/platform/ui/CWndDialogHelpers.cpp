@@ -34,30 +34,6 @@ int CWnd::GetDlgItemText(int id, CString& text) const
     return text.GetLength();
 }
 
-void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned)
-{
-    CString text;
-    if (isSigned)
-        text.Format("%d", static_cast<int>(value));
-    else
-        text.Format("%u", value);
-    SetDlgItemText(id, text);
-}
-
-UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
-{
-    CString text;
-    GetDlgItemText(id, text);
-    text.Trim();
-    char* end = nullptr;
-    const long long value = isSigned ? std::strtoll(text.GetString(), &end, 10)
-                                     : static_cast<long long>(std::strtoull(text.GetString(), &end, 10));
-    const bool ok = !text.IsEmpty() && end && *end == '\0' && (isSigned || text[0] != '-');
-    if (translated)
-        *translated = ok ? TRUE : FALSE;
-    return ok ? static_cast<UINT>(value) : 0;
-}
-
 void CWnd::CheckDlgButton(int id, UINT check)
 {
     SendDlgItemMessage(id, BM_SETCHECK, check, 0);

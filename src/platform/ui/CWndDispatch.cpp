@@ -21,7 +21,6 @@ public:
         m_bEnableChanged = TRUE;
     }
     void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
     void SetText(LPCTSTR) override {}
     BOOL m_bEnabled = TRUE;
 };

@@ -562,18 +562,6 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
     return TRUE;
 }
 
-BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
-{
-    if (!placement || !m_state)
-        return FALSE;
-    const CRect normal(placement->rcNormalPosition);
-    m_state->normalRect = normal;
-    if (!m_state->maximized && !m_state->minimized)
-        SetWindowPos(nullptr, normal.left, normal.top, normal.Width(), normal.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(static_cast<int>(placement->showCmd));
-    return TRUE;
-}
-
 void KeepInsideWorkArea(HWND window)
 {
     WindowState* s = StateOf(window);

@@ -147,12 +147,6 @@ void CWnd::InvalidateRect(LPCRECT rect, BOOL erase)
         AddToUpdate(*s, rect ? RegionOf(rect) : WholeClient(*s), erase != FALSE);
 }
 
-void CWnd::InvalidateRgn(CRgn* region, BOOL erase)
-{
-    if (WindowState* s = m_state.get())
-        AddToUpdate(*s, region && region->GetSafeHandle() ? region->Region() : WholeClient(*s), erase != FALSE);
-}
-
 void CWnd::ValidateRect(LPCRECT rect)
 {
     WindowState* s = m_state.get();
@@ -160,19 +154,6 @@ void CWnd::ValidateRect(LPCRECT rect)
         return;
     if (rect)
         s->update -= RegionOf(rect);
-    else
-        s->update = QRegion(), s->internalPaint = false;
-    if (s->update.isEmpty())
-        s->erase = false;
-}
-
-void CWnd::ValidateRgn(CRgn* region)
-{
-    WindowState* s = m_state.get();
-    if (!s)
-        return;
-    if (region && region->GetSafeHandle())
-        s->update -= region->Region();
     else
         s->update = QRegion(), s->internalPaint = false;
     if (s->update.isEmpty())
@@ -199,18 +180,6 @@ BOOL CWnd::GetUpdateRect(LPRECT rect, BOOL erase)
         SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
     }
     return any ? TRUE : FALSE;
-}
-
-int CWnd::GetUpdateRgn(CRgn* region, BOOL erase)
-{
-    WindowState* s = m_state.get();
-    if (!s)
-        return ERROR;
-    const QRegion update = s->update;
-    CopyToRgn(region, update);
-    if (erase)
-        GetUpdateRect(nullptr, TRUE);
-    return RegionKind(update);
 }
 
 void CWnd::UpdateWindow()
@@ -324,31 +293,4 @@ void CWnd::EndPaint(LPPAINTSTRUCT paint)
     CDC* dc = CDC::FromHandle(paint->hdc);
     if (HandedOutDCs().erase(dc))
         delete dc;
-}
-
-CDC* CWnd::GetDC()
-{
-    CDC* dc = new CClientDC(this);
-    HandedOutDCs().insert(dc);
-    return dc;
-}
-
-CDC* CWnd::GetWindowDC()
-{
-    CDC* dc = new CWindowDC(this);
-    HandedOutDCs().insert(dc);
-    return dc;
-}
-
-int CWnd::ReleaseDC(CDC* dc)
-{
-    if (!HandedOutDCs().erase(dc))
-        return 0;
-    delete dc;
-    return 1;
-}
-
-CSurface* CWnd::GetSurface() const
-{
-    return m_state ? &m_state->surface : nullptr;
 }

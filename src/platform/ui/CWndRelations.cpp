@@ -159,27 +159,6 @@ CWnd* CWnd::GetLastActivePopup() const
     return popup && popup->IsVisible() && popup->owner == m_hWnd ? popup->wnd : const_cast<CWnd*>(this);
 }
 
-CWnd* CWnd::ChildWindowFromPoint(POINT point, UINT flags) const
-{
-    const WindowState* s = m_state.get();
-    if (!s)
-        return nullptr;
-    CRect self = s->rect;
-    self.OffsetRect(-s->rect.left - s->client.left, -s->rect.top - s->client.top);
-    if (!self.PtInRect(point))
-        return nullptr;
-    for (HWND child : s->children) {
-        const WindowState* c = StateOf(child);
-        if (!c || !c->rect.PtInRect(point))
-            continue;
-        if (((flags & CWP_SKIPINVISIBLE) && !c->IsVisible()) || ((flags & CWP_SKIPDISABLED) && !c->IsEnabled()) ||
-            ((flags & CWP_SKIPTRANSPARENT) && (c->exStyle & WS_EX_TRANSPARENT)))
-            continue;
-        return c->wnd;
-    }
-    return const_cast<CWnd*>(this);
-}
-
 CWnd* CWnd::WindowFromPoint(POINT point)
 {
     const std::vector<HWND> tops = WindowManager::TopLevels();
@@ -215,21 +194,6 @@ CWnd* CWnd::GetDesktopWindow()
         return wnd;
     }();
     return desktop;
-}
-
-CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR windowName)
-{
-    for (HWND top : WindowManager::TopLevels()) {
-        const WindowState* t = StateOf(top);
-        if (!t || t->destroying)
-            continue;
-        if (className && t->windowClass.name.CompareNoCase(className) != 0)
-            continue;
-        if (windowName && t->text != windowName)
-            continue;
-        return t->wnd;
-    }
-    return nullptr;
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep, BOOL)

@@ -113,21 +113,3 @@ void CWnd::GetScrollRange(int bar, LPINT minPos, LPINT maxPos) const
     if (maxPos)
         *maxPos = state ? state->nMax : 0;
 }
-
-int CWnd::GetScrollLimit(int bar)
-{
-    const SCROLLINFO* state = BarOf(m_state.get(), bar);
-    return state ? state->nMax - std::max(static_cast<int>(state->nPage) - 1, 0) : 0;
-}
-
-void CWnd::ShowScrollBar(UINT bar, BOOL show)
-{
-    WindowState* s = m_state.get();
-    if (!s)
-        return;
-    if (bar == SB_VERT || bar == SB_BOTH)
-        s->barShown[SB_VERT] = show != FALSE;
-    if (bar == SB_HORZ || bar == SB_BOTH)
-        s->barShown[SB_HORZ] = show != FALSE;
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-}

@@ -49,62 +49,9 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags)
     return TRUE;
 }
 
-BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT swpFlags)
-{
-    WindowState* s = m_state.get();
-    if (!s)
-        return FALSE;
-    const DWORD style = (s->exStyle & ~remove) | add;
-    if (style == s->exStyle)
-        return FALSE;
-    s->exStyle = style;
-    if (swpFlags)
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | swpFlags);
-    return TRUE;
-}
-
-LONG_PTR CWnd::GetWindowLong(int index) const
-{
-    const WindowState* s = m_state.get();
-    if (!s)
-        return 0;
-    switch (index) {
-    case GWL_STYLE: return static_cast<LONG_PTR>(s->style);
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(s->exStyle);
-    case GWL_ID: return static_cast<LONG_PTR>(s->id);
-    case GWL_USERDATA: return s->userData;
-    default: return 0;
-    }
-}
-
-LONG_PTR CWnd::SetWindowLong(int index, LONG_PTR value)
-{
-    WindowState* s = m_state.get();
-    if (!s)
-        return 0;
-    const LONG_PTR old = GetWindowLong(index);
-    switch (index) {
-    case GWL_STYLE: ModifyStyle(s->style, static_cast<DWORD>(value), 0); break;
-    case GWL_EXSTYLE: s->exStyle = static_cast<DWORD>(value); break;
-    case GWL_ID: s->id = static_cast<UINT>(value); break;
-    case GWL_USERDATA: s->userData = value; break;
-    default: return 0;
-    }
-    return old;
-}
-
 int CWnd::GetDlgCtrlID() const
 {
     return m_state ? static_cast<int>(m_state->id) : 0;
-}
-
-int CWnd::SetDlgCtrlID(int id)
-{
-    if (!m_state)
-        return 0;
-    const int old = static_cast<int>(m_state->id);
-    m_state->id = static_cast<UINT>(id);
-    return old;
 }
 
 void CWnd::SetWindowText(LPCTSTR text)
@@ -132,11 +79,6 @@ void CWnd::GetWindowText(CString& text) const
 int CWnd::GetWindowTextLength() const
 {
     return static_cast<int>(::SendMessage(m_hWnd, WM_GETTEXTLENGTH, 0, 0));
-}
-
-CString CWnd::GetClassName() const
-{
-    return m_state ? m_state->windowClass.name : CString();
 }
 
 void CWnd::SetFont(CFont* font, BOOL redraw)
@@ -281,11 +223,6 @@ BOOL CWnd::SetForegroundWindow()
 {
     SetActiveWindow();
     return m_state ? TRUE : FALSE;
-}
-
-CWnd* CWnd::GetForegroundWindow()
-{
-    return GetActiveWindow();
 }
 
 CMenu* CWnd::GetMenu() const

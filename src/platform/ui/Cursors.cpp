@@ -92,22 +92,6 @@ HCURSOR GetCursor()
     return g_current;
 }
 
-BOOL GetCursorPos(LPPOINT point)
-{
-    if (!point)
-        return FALSE;
-    *point = WindowManager::cursorPos;
-    return TRUE;
-}
-
-BOOL SetCursorPos(int x, int y)
-{
-    WindowManager::cursorPos = POINT{x, y};
-    if (HaveGui())
-        QCursor::setPos(x, y);
-    return TRUE;
-}
-
 void AfxBeginWaitCursor()
 {
     if (g_waitDepth++ == 0 && HaveGui())

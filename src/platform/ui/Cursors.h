@@ -29,9 +29,6 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCTSTR name);
 // returns the previous shape.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
-// The pointer position of the latest mouse input, in screen coordinates.
-BOOL GetCursorPos(LPPOINT point);
-BOOL SetCursorPos(int x, int y);
 
 // The wait cursor over the whole program; calls nest.
 void AfxBeginWaitCursor();

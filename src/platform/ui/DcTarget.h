@@ -42,7 +42,6 @@ public:
     QPoint Origin() const override { return m_origin; }
     QRegion SystemClip() const override;
     QSize DeviceSize() const override;
-    void SetClip(QRegion clip) { m_clip = std::move(clip); }
 
 private:
     CSurface* m_surface;

@@ -6,7 +6,6 @@
 
 // Negative (high bit set) while the key or button is down.
 SHORT GetKeyState(int virtualKey);
-SHORT GetAsyncKeyState(int virtualKey);
 // TME_LEAVE: WM_MOUSELEAVE is posted once when the pointer leaves the
 // window; TME_CANCEL stops that.
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track);

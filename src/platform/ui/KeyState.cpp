@@ -66,11 +66,6 @@ SHORT GetKeyState(int virtualKey)
     return IsKeyDown(static_cast<UINT>(virtualKey)) ? static_cast<SHORT>(0x8000) : 0;
 }
 
-SHORT GetAsyncKeyState(int virtualKey)
-{
-    return GetKeyState(virtualKey);
-}
-
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track)
 {
     if (!track)

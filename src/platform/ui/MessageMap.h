@@ -118,12 +118,6 @@ public:
     {
         return {Kind::Command, 0, CN_COMMAND, firstId, lastId, Bind<C>([fn](C& t, Call& c) { (t.*fn)(c.id); })};
     }
-    // A command whose handler answers FALSE to let routing go on.
-    template <class C>
-    static Entry CommandEx(UINT id, BOOL (C::*fn)(UINT))
-    {
-        return {Kind::Command, 0, CN_COMMAND, id, id, Bind<C>([fn](C& t, Call& c) { c.handled = (t.*fn)(c.id); })};
-    }
     // WM_COMMAND with a control's notification code.
     template <class C>
     static Entry Control(int code, UINT id, void (C::*fn)())
@@ -152,12 +146,6 @@ public:
     static Entry ReflectedControl(int code, void (C::*fn)())
     {
         return {Kind::ReflectedCommand, 0, code, 0, 0, Bind<C>([fn](C& t, Call&) { (t.*fn)(); })};
-    }
-    // The same, but the parent sees it too when the handler answers FALSE.
-    template <class C>
-    static Entry ReflectedControlEx(int code, BOOL (C::*fn)())
-    {
-        return {Kind::ReflectedCommand, 0, code, 0, 0, Bind<C>([fn](C& t, Call& c) { c.handled = (t.*fn)(); })};
     }
 
     // WM_NOTIFY from the child with control id `id`.

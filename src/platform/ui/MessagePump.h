@@ -39,7 +39,6 @@ public:
     // is dispatched and not taken, or discarded.
     void Post(const MSG& msg, MessagePayload payload = {});
     void PostQuit(int exitCode);
-    bool HasPostedMessages() const { return !m_posted.empty(); }
 
     // Dispatches a message the loop retrieved (posted, input, paint or
     // timer): pre-translation, then the window procedure (or the timer's

@@ -126,19 +126,9 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return PostMessage(nullptr, message, wParam, lParam);
-}
-
 void PostQuitMessage(int exitCode)
 {
     MessagePump::Instance().PostQuit(exitCode);
-}
-
-void AfxPostQuitMessage(int exitCode)
-{
-    PostQuitMessage(exitCode);
 }
 
 UINT RegisterWindowMessage(LPCTSTR name)
@@ -159,26 +149,8 @@ UINT RegisterWindowMessage(LPCTSTR name)
     return number;
 }
 
-DWORD GetMessageTime()
-{
-    const MSG* msg = CurrentMessage();
-    return msg ? msg->time : GetTickCount();
-}
-
-DWORD GetMessagePos()
-{
-    const MSG* msg = CurrentMessage();
-    const POINT pt = msg ? msg->pt : WindowManager::cursorPos;
-    return MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
-}
-
 DWORD GetTickCount()
 {
     (void)g_clockStarted;
     return static_cast<DWORD>(StartTime().elapsed());
-}
-
-BOOL HasPendingMessages()
-{
-    return MessagePump::Instance().HasPostedMessages() ? TRUE : FALSE;
 }

@@ -13,18 +13,10 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam 
 // posts a thread message, which only PreTranslateMessage sees. FALSE for a
 // handle that is no window.
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
 // Ends the message loop once the messages posted before are dispatched.
 void PostQuitMessage(int exitCode);
-void AfxPostQuitMessage(int exitCode);
 // The same number for the same name (without regard to case) for the whole
 // run, from 0xC000 up; 0 for a null or empty name.
 UINT RegisterWindowMessage(LPCTSTR name);
-// Time (ms since start) and cursor position (packed screen point) of the
-// message being handled.
-DWORD GetMessageTime();
-DWORD GetMessagePos();
 // Milliseconds since the program started.
 DWORD GetTickCount();
-// Whether a posted or input message waits to be dispatched.
-BOOL HasPendingMessages();

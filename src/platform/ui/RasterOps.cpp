@@ -52,8 +52,6 @@ QRgb BrushTile::PixelAt(int x, int y) const
     return tile.pixel(tx, ty);
 }
 
-bool BrushTile::OpaqueAt(int x, int y) const { return !null && qAlpha(PixelAt(x, y)) != 0; }
-
 BrushTile MakeBrushTile(const BrushData& brush, const DcState& state, QPoint offset)
 {
     BrushTile tile;

@@ -18,7 +18,6 @@ struct BrushTile {
     QPoint origin; // device pixel where the tile's (0, 0) lies
 
     QRgb PixelAt(int x, int y) const;
-    bool OpaqueAt(int x, int y) const;
 };
 
 // The brush selected as a tile for a DC whose device offset is `offset`.

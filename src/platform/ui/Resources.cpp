@@ -340,14 +340,3 @@ LPVOID LockResource(HGLOBAL loaded)
 DWORD SizeofResource(HINSTANCE, HRSRC resource) { return resource ? static_cast<DWORD>(resource->data.size) : 0; }
 
 BOOL FreeResource(HGLOBAL) { return FALSE; }
-
-int LoadString(HINSTANCE, UINT id, LPTSTR buffer, int bufferSize)
-{
-    if (!buffer || bufferSize <= 0)
-        return 0;
-    const CString text = LoadStringResource(id);
-    const int n = std::min(bufferSize - 1, text.GetLength());
-    std::memcpy(buffer, text.GetString(), static_cast<std::size_t>(n));
-    buffer[n] = '\0';
-    return n;
-}

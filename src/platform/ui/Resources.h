@@ -73,6 +73,3 @@ HGLOBAL LoadResource(HINSTANCE module, HRSRC resource);
 LPVOID LockResource(HGLOBAL loaded);
 DWORD SizeofResource(HINSTANCE module, HRSRC resource);
 BOOL FreeResource(HGLOBAL loaded);
-// Copies at most bufferSize - 1 characters and a terminating zero; returns
-// the characters copied (0 when there is no such string).
-int LoadString(HINSTANCE module, UINT id, LPTSTR buffer, int bufferSize);

@@ -463,25 +463,3 @@ RtfDocument ReadPlainText(std::string_view text)
     }
     return document;
 }
-
-CString PlainTextOf(const RtfDocument& document)
-{
-    // A line break inside a paragraph reads as a line end too.
-    std::string lineBreak;
-    AppendUtf8(lineBreak, kLineSeparator);
-    std::string utf8;
-    for (size_t p = 0; p < document.paragraphs.size(); ++p) {
-        if (p > 0)
-            utf8 += "\r\n";
-        for (const RtfRun& run : document.paragraphs[p].runs)
-            for (size_t at = 0; at < run.text.size();) {
-                if (run.text.compare(at, lineBreak.size(), lineBreak) == 0) {
-                    utf8 += "\r\n";
-                    at += lineBreak.size();
-                } else {
-                    utf8 += run.text[at++];
-                }
-            }
-    }
-    return CString(codepage::FromUtf8(utf8).c_str());
-}

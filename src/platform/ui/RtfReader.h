@@ -72,5 +72,3 @@ CString FaceOf(const RtfDocument& document, const RtfCharFormat& format);
 RtfDocument ReadRtf(std::string_view rtf);
 // Windows-1252 text; CR LF, CR or LF end a paragraph.
 RtfDocument ReadPlainText(std::string_view text);
-// The text of a document, paragraphs joined by CR LF, in Windows-1252.
-CString PlainTextOf(const RtfDocument& document);

@@ -171,18 +171,6 @@ inline constexpr UINT GW_HWNDPREV = 3;
 inline constexpr UINT GW_OWNER = 4;
 inline constexpr UINT GW_CHILD = 5;
 
-// ChildWindowFromPoint flags.
-inline constexpr UINT CWP_ALL = 0x0000;
-inline constexpr UINT CWP_SKIPINVISIBLE = 0x0001;
-inline constexpr UINT CWP_SKIPDISABLED = 0x0002;
-inline constexpr UINT CWP_SKIPTRANSPARENT = 0x0004;
-
-// GetWindowLong indexes.
-inline constexpr int GWL_STYLE = -16;
-inline constexpr int GWL_EXSTYLE = -20;
-inline constexpr int GWL_ID = -12;
-inline constexpr int GWL_USERDATA = -21;
-
 // TrackMouseEvent flags.
 inline constexpr DWORD TME_HOVER = 0x00000001;
 inline constexpr DWORD TME_LEAVE = 0x00000002;

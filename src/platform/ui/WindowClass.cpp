@@ -66,11 +66,6 @@ BOOL AfxRegisterClass(const WNDCLASS* wndClass)
     return RegisterClass(wndClass);
 }
 
-BOOL UnregisterClass(LPCTSTR className, HINSTANCE)
-{
-    return className && Classes().erase(className) > 0 ? TRUE : FALSE;
-}
-
 BOOL FindWindowClass(LPCTSTR className, WindowClassInfo& info)
 {
     RegisterFrameworkClasses();

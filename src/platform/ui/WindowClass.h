@@ -9,7 +9,6 @@
 // procedure of the record is not used: a window's behaviour is its CWnd.
 BOOL RegisterClass(const WNDCLASS* wndClass);
 BOOL AfxRegisterClass(const WNDCLASS* wndClass);
-BOOL UnregisterClass(LPCTSTR className, HINSTANCE instance);
 // Fills the record of a registered class; FALSE when there is none.
 BOOL GetClassInfo(HINSTANCE instance, LPCTSTR className, WNDCLASS* wndClass);
 // A class with these attributes under a name of the framework's making;

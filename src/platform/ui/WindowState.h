@@ -26,7 +26,6 @@ struct WindowState {
     UINT id = 0;
     CString text;
     HFONT font = nullptr;
-    LONG_PTR userData = 0;
 
     // Parent of a child window; owner of a top-level one. Children are kept
     // in z-order, top first; owned windows in creation order.

@@ -268,7 +268,6 @@ TEST_F(CFileTest, StatusAndNamesComeFromTheResolvedPath)
     CFile file(asked.c_str(), CFile::modeRead);
     EXPECT_EQ(file.GetFilePath(), path.c_str());
     EXPECT_EQ(file.GetFileName(), "ROM_LINK.DAT");
-    EXPECT_EQ(file.GetFileTitle(), "ROM_LINK");
 
     CFileStatus status;
     ASSERT_TRUE(file.GetStatus(status));

@@ -15,8 +15,6 @@ TEST(CString, SubstringsClampLikeTheFramework)
     EXPECT_EQ(s.Right(3), "dia");
     EXPECT_EQ(s.Right(40), s);
     EXPECT_EQ(s.GetAt(99), '\0');
-    EXPECT_EQ(s.SpanIncluding("Ecny"), "Encyc");
-    EXPECT_EQ(s.SpanExcluding("lo"), "Encyc");
 }
 
 TEST(CString, FindAndReverseFind)

@@ -26,16 +26,11 @@ std::set<std::string> FindNames(const std::string& pattern)
 
 } // namespace
 
-TEST(EnvironmentTest, VariablesFollowTheFrameworkBufferRules)
+TEST(EnvironmentTest, AVariableReadsAsSetAndEmptyOnceUnset)
 {
     ::setenv("VT_ENV_TEST", "abc", 1);
-    char small[3];
-    EXPECT_EQ(GetEnvironmentVariable("VT_ENV_TEST", small, sizeof small), 4u);
-    char buffer[16];
-    EXPECT_EQ(GetEnvironmentVariable("VT_ENV_TEST", buffer, sizeof buffer), 3u);
-    EXPECT_STREQ(buffer, "abc");
+    EXPECT_EQ(GetEnvironmentString("VT_ENV_TEST"), "abc");
     ::unsetenv("VT_ENV_TEST");
-    EXPECT_EQ(GetEnvironmentVariable("VT_ENV_TEST", buffer, sizeof buffer), 0u);
     EXPECT_TRUE(GetEnvironmentString("VT_ENV_TEST").IsEmpty());
 }
 

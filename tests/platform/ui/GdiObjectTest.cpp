@@ -28,7 +28,7 @@ TEST_F(GdiObjectTest, HandlesNameTheirOwners)
     EXPECT_EQ(CGdiObject::FromHandle(pen.m_hObject), &pen);
     EXPECT_EQ(pen.GetObjectType(), OBJ_PEN);
     LOGPEN log;
-    EXPECT_EQ(pen.GetLogPen(&log), static_cast<int>(sizeof log));
+    EXPECT_EQ(pen.GetObject(sizeof log, &log), static_cast<int>(sizeof log));
     EXPECT_EQ(log.lopnStyle, static_cast<UINT>(PS_DASH));
     EXPECT_EQ(log.lopnWidth.x, 1); // styled pens are one pixel wide
     EXPECT_EQ(log.lopnColor, RGB(1, 2, 3));
@@ -59,11 +59,6 @@ TEST_F(GdiObjectTest, StockObjectsAreSharedAndNeverDeleted)
     EXPECT_EQ(GetObjectType(GetStockObject(DEFAULT_GUI_FONT)), OBJ_FONT);
     EXPECT_EQ(GetObjectType(GetStockObject(DEFAULT_PALETTE)), OBJ_PAL);
     EXPECT_EQ(GetStockObject(9), nullptr);
-    {
-        CBrush stock;
-        EXPECT_TRUE(stock.CreateStockObject(WHITE_BRUSH));
-        EXPECT_TRUE(stock.DeleteObject());
-    }
     EXPECT_TRUE(::DeleteObject(white));
     LOGBRUSH log;
     EXPECT_EQ(GetObject(white, sizeof log, &log), static_cast<int>(sizeof log));
@@ -139,11 +134,6 @@ TEST_F(GdiObjectTest, RegionsCombineOffsetAndHitTest)
     ellipse.CreateEllipticRgn(0, 0, 20, 20);
     EXPECT_TRUE(ellipse.PtInRegion(10, 10));
     EXPECT_FALSE(ellipse.PtInRegion(0, 0));
-    const POINT triangle[] = {{0, 0}, {20, 0}, {0, 20}};
-    CRgn polygon;
-    polygon.CreatePolygonRgn(triangle, 3, ALTERNATE);
-    EXPECT_TRUE(polygon.PtInRegion(3, 3));
-    EXPECT_FALSE(polygon.PtInRegion(15, 15));
     // A selected clip region is a copy: changing the region later does not
     // change the clip.
     CRgn clip;

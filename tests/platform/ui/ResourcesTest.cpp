@@ -130,17 +130,12 @@ TEST_F(ResourcesTest, CursorsStringsAndMissingResources)
     EXPECT_TRUE(dc.DrawIcon(0, 0, hand));
     EXPECT_EQ(surface.GetPixel(6, 0), RGB(0, 0, 0));
     EXPECT_EQ(surface.GetPixel(31, 31), RGB(0, 0, 255));
-    EXPECT_TRUE(DrawIconEx(dc.GetSafeHdc(), 0, 0, hand, 16, 16, 0, nullptr, DI_NORMAL));
-    EXPECT_EQ(surface.GetPixel(20, 20), RGB(0, 0, 255));
     EXPECT_EQ(LoadCursorResource(999), nullptr);
     EXPECT_EQ(LoadIconResource(106), nullptr);
 
     EXPECT_EQ(LoadStringResource(3), "Bad Pallette Load Failed.");
     EXPECT_EQ(LoadStringResource(1), "Search Engine Initialization Failure.");
     EXPECT_TRUE(LoadStringResource(2).IsEmpty());
-    char buffer[7];
-    EXPECT_EQ(LoadString(AfxGetResourceHandle(), 3, buffer, sizeof buffer), 6);
-    EXPECT_STREQ(buffer, "Bad Pa");
     EXPECT_EQ(FindResource(AfxGetResourceHandle(), MAKEINTRESOURCE(7391), RT_RCDATA), nullptr);
     EXPECT_EQ(FindResource(AfxGetResourceHandle(), "NAMED", RT_BITMAP), nullptr);
     EXPECT_EQ(FindResourceData(12345, ResourceKind::RawData).data, nullptr);

@@ -102,7 +102,6 @@ TEST(RtfReaderTest, TheUpdatesTextOfTheOnlineWindow)
         EXPECT_EQ(FaceOf(document, paragraph.runs[0].format), "Arial") << "an unknown font falls back to the default one";
     }
     EXPECT_EQ(TextOf(document), "First line|Second line");
-    EXPECT_EQ(PlainTextOf(document), "First line\r\nSecond line");
 }
 
 TEST(RtfReaderTest, ParagraphFormatsResetWithPard)

@@ -172,8 +172,6 @@ TEST_F(WindowLifeTest, CoordinatesConvertThroughEveryParent)
     CPoint q(0, 0);
     inner.MapWindowPoints(&top, &q, 1);
     EXPECT_EQ(q, CPoint(26, 36));
-    EXPECT_EQ(child.ChildWindowFromPoint(CPoint(10, 10)), &inner);
-    EXPECT_EQ(child.ChildWindowFromPoint(CPoint(100, 100)), &child);
 }
 
 TEST_F(WindowLifeTest, ShowHideAndEnableSendTheirMessages)
@@ -228,7 +226,7 @@ TEST_F(WindowLifeTest, CaptureReportsItsLoss)
     EXPECT_EQ(b.Of(WM_CAPTURECHANGED).size(), 1u);
 }
 
-TEST_F(WindowLifeTest, TextAndTopLevelLookUp)
+TEST_F(WindowLifeTest, TextReadsBackWholeOrCutToTheBuffer)
 {
     RecorderWnd wnd;
     ASSERT_TRUE(wnd.CreateTop(CRect(0, 0, 10, 10)));
@@ -240,8 +238,6 @@ TEST_F(WindowLifeTest, TextAndTopLevelLookUp)
     char small[5];
     EXPECT_EQ(wnd.GetWindowText(small, 5), 4);
     EXPECT_STREQ(small, "1997");
-    EXPECT_EQ(CWnd::FindWindow(nullptr, "1997 Veltrane Encyclopedia"), &wnd);
-    EXPECT_EQ(CWnd::FindWindow(nullptr, "Another"), nullptr);
 }
 
 TEST_F(WindowLifeTest, PositionChangesCanBeAdjustedAndAreReportedOnce)
