@@ -465,6 +465,7 @@ TEST_F(ArticleAppTest, TabMovesTheFocusBetweenTheArticleWindowsButtons)
         EXPECT_EQ(focus(), press.to);
     }
     EXPECT_EQ(ShownArticle(), germany) << "Tab opens nothing";
+    EXPECT_EQ(EndProgram(app, app.GetBaseWindow()), 0);
 }
 
 } // namespace
