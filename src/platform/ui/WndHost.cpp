@@ -23,9 +23,8 @@
 
 namespace {
 
-// How often, and how long apart, the window system's frame is asked for
-// again while it still looks like that of the maximised window.
-constexpr int kFrameChecks = 10;
+// How long apart the window system's frame is asked for again while it is
+// not yet the one awaited (none yet, or still that of the maximised window).
 constexpr int kFrameCheckDelayMs = 100;
 
 // The client area: transparent, so the host's image shows through, and
@@ -176,13 +175,8 @@ void WndHost::LearnSystemFrame(WindowState& s)
         // Not framed yet. A window the window system mapped just where it
         // was asked to reports no move or size once it frames it: a
         // placement that waits for the frame asks again a little later.
-        if (s.wantedFrame && m_unframedChecksLeft > 0) {
-            --m_unframedChecksLeft;
-            QTimer::singleShot(kFrameCheckDelayMs, this, [this] {
-                if (WindowState* now = StateOf(m_window))
-                    LearnSystemFrame(*now);
-            });
-        }
+        if (s.wantedFrame)
+            AskFrameAgainLater(m_unframedChecksLeft);
         return;
     }
     const CRect insets(margins.left(), margins.top(), margins.right(), margins.bottom());
@@ -196,13 +190,7 @@ void WndHost::LearnSystemFrame(WindowState& s)
     // the maximised window for a moment: it is asked again a little later,
     // and a normal frame seen before is kept over that one.
     if (m_maximizedFrame && insets == *m_maximizedFrame) {
-        if (m_frameChecksLeft > 0) {
-            --m_frameChecksLeft;
-            QTimer::singleShot(kFrameCheckDelayMs, this, [this] {
-                if (WindowState* now = StateOf(m_window))
-                    LearnSystemFrame(*now);
-            });
-        }
+        AskFrameAgainLater(m_frameChecksLeft);
         if (s.systemFrame)
             return;
     }
@@ -211,6 +199,17 @@ void WndHost::LearnSystemFrame(WindowState& s)
     // the window is fitted once both have arrived.
     if (s.wantedFrame)
         QTimer::singleShot(0, this, [this] { FitWantedFrame(); });
+}
+
+void WndHost::AskFrameAgainLater(int& checksLeft)
+{
+    if (checksLeft <= 0)
+        return;
+    --checksLeft;
+    QTimer::singleShot(kFrameCheckDelayMs, this, [this] {
+        if (WindowState* now = StateOf(m_window))
+            LearnSystemFrame(*now);
+    });
 }
 
 void WndHost::FitWantedFrame()

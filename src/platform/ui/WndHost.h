@@ -59,6 +59,8 @@ private:
     // Keeps the thickness of the window system's frame while the window is
     // in its normal state, and fits a placement that waited for it.
     void LearnSystemFrame(WindowState& s);
+    // Asks for the frame again a little later while checks are left.
+    void AskFrameAgainLater(int& checksLeft);
     void FitWantedFrame();
     void OnSystemStateChange();
     void OnSystemActivation();
@@ -78,10 +80,13 @@ private:
     // The window system's frame of the maximised window, which it may still
     // report for a moment after a restore.
     std::optional<CRect> m_maximizedFrame;
+    // How often the frame is asked for again after a restore, and while a
+    // placement waits for a frame the window system does not show yet.
+    static constexpr int kFrameChecks = 10;
     int m_frameChecksLeft = 0;
     // How often a placement waiting for the frame still asks for it while
     // the window system shows none.
-    int m_unframedChecksLeft = 10;
+    int m_unframedChecksLeft = kFrameChecks;
     // Geometries we gave a top-level window lately: the window system's
     // late reports of them are no changes of its own.
     std::deque<QRect> m_requested;
