@@ -61,16 +61,22 @@ int EscapeAnswer(const std::vector<ButtonChoice>& buttons)
     return buttons.size() == 1 ? buttons.front().answer : buttons.back().answer;
 }
 
+// A box no one sees or read: its caption and text go to the terminal.
+void PrintToTerminal(const MessageBoxRequest& request)
+{
+    std::fprintf(stderr, "%s: %s\n", request.caption.GetString(), request.text.GetString());
+}
+
 int ShowQtMessageBox(const MessageBoxRequest& request)
 {
     const std::vector<ButtonChoice> buttons = ButtonsOf(request.type);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s: %s\n", request.caption.GetString(), request.text.GetString());
+        PrintToTerminal(request);
         return buttons.front().answer;
     }
     if (IsDisplayGone()) {
         // Nothing to show it on: said on the terminal, answered as closed.
-        std::fprintf(stderr, "%s: %s\n", request.caption.GetString(), request.text.GetString());
+        PrintToTerminal(request);
         return EscapeAnswer(buttons);
     }
     CWnd* owner = DialogOwnerWindow(request.owner);
@@ -102,7 +108,7 @@ int ShowQtMessageBox(const MessageBoxRequest& request)
     }
     // A box the end of the program closed unread leaves its text in the log.
     if (!clicked && MessagePump::Instance().IsEndRequested())
-        std::fprintf(stderr, "%s: %s\n", request.caption.GetString(), request.text.GetString());
+        PrintToTerminal(request);
     return answer;
 }
 
