@@ -16,8 +16,8 @@
 // the loops of Qt's dialogs and menus (foreign modal loops) that run inside
 // one of ours, so that a request to end the program is never held by an
 // open box; once the end is requested from outside (RequestEnd), boxes
-// shown where no loop of ours runs end as well. A foreign modal loop also ends when the window that owns it is
-// destroyed.
+// shown where no loop of ours runs end as well. A foreign modal loop also
+// ends when the window that owns it is destroyed.
 
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinTypes.h"
