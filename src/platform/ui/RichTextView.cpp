@@ -66,9 +66,10 @@ std::vector<EditorFace> EditorFacesOf(const RtfDocument& document, const QString
 QTextCharFormat CharFormatOf(const RtfCharFormat& run, const std::vector<EditorFace>& faces,
                              const QString& defaultFamily, const QColor& defaultColour)
 {
-    const bool named = run.face >= 0 && run.face < static_cast<int>(faces.size());
+    const EditorFace* face =
+        run.face >= 0 && run.face < static_cast<int>(faces.size()) ? &faces[static_cast<size_t>(run.face)] : nullptr;
     QTextCharFormat format;
-    QFont font(named ? faces[static_cast<size_t>(run.face)].family : defaultFamily);
+    QFont font(face ? face->family : defaultFamily);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(run.halfPoints * 2.0 / 3.0))));
     font.setBold(run.bold);
     font.setItalic(run.italic);
@@ -76,7 +77,7 @@ QTextCharFormat CharFormatOf(const RtfCharFormat& run, const std::vector<EditorF
     format.setFont(font);
     format.setForeground(run.hasColour ? ToQColor(run.colour) : defaultColour);
     format.setProperty(HalfPoints, run.halfPoints);
-    format.setProperty(FaceAsked, named ? faces[static_cast<size_t>(run.face)].asked : QString());
+    format.setProperty(FaceAsked, face ? face->asked : QString());
     return format;
 }
 
