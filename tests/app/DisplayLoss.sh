@@ -48,28 +48,38 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Runs the command every tenth of a second until it succeeds, at most
+# TRIES times; fails when it never did.
+wait_until() {
+  local tries="$1"
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+app_ended() { ! kill -0 "$app" 2>/dev/null; }
+manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+two_windows_shown() { [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -ge 2 ]; }
+
 # Starts Xvfb on a display it picks itself; sets `server` and DISPLAY.
 start_server() {
   local fdfile="$work/display.txt"
   rm -f "$fdfile"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
   server=$!
-  for _ in $(seq 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.1
-  done
-  [ -s "$fdfile" ] || return 1
+  wait_until 100 test -s "$fdfile" || return 1
   export DISPLAY=":$(head -n 1 "$fdfile")"
 }
 
 # Waits until a window with the title is mapped on the display.
+# Gives up early when the program ended.
+window_shown_or_app_ended() { window_shown "$1" || app_ended; }
 wait_for_window() {
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-    kill -0 "$app" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+  wait_until 300 window_shown_or_app_ended "$1" && window_shown "$1"
 }
 
 run_case() {
@@ -92,10 +102,7 @@ run_case() {
     manager=$!
     # The program starts once the manager has taken the screen, as in a
     # session; a window mapped while it starts up may stay unmanaged.
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-      sleep 0.1
-    done
+    wait_until 100 manager_ready
   fi
   (cd "$folder" && exec ./vt97 -nologo) >"$folder/output.txt" 2>&1 &
   app=$!
@@ -109,33 +116,20 @@ run_case() {
     xdotool search --onlyvisible --name "1997 Veltrane Encyclopedia" windowactivate --sync 2>/dev/null
     # Tools, History: a modal dialog, a second window of the program's.
     xdotool key --delay 300 alt+t h
-    local windows=0
-    for _ in $(seq 100); do
-      windows=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)
-      [ "$windows" -ge 2 ] && break
-      sleep 0.1
-    done
-    [ "$windows" -ge 2 ] || fail "$name" "the History dialog did not open"
+    wait_until 100 two_windows_shown || fail "$name" "the History dialog did not open"
   fi
 
   # The server ends as at a log-out.
   kill "$server"
   wait "$server" 2>/dev/null
   server=""
-  local status=""
-  for _ in $(seq 300); do
-    if ! kill -0 "$app" 2>/dev/null; then
-      wait "$app"
-      status=$?
-      break
-    fi
-    sleep 0.1
-  done
-  if [ -z "$status" ]; then
+  if ! wait_until 300 app_ended; then
     fail "$name" "the program still runs 30 s after its display went"
     cleanup
     return
   fi
+  wait "$app"
+  local status=$?
   app=""
   [ "$status" -eq 0 ] || fail "$name" "exit status $status: $(tail -n 5 "$folder/output.txt")"
   for file in sticky.nte hilite.dat; do
