@@ -20,11 +20,6 @@ namespace {
 
 using ApplicationTest = WindowTest;
 
-class MainWnd : public RecorderWnd {
-protected:
-    void PostNcDestroy() override { delete this; }
-};
-
 class StartApp : public CWinApp {
 public:
     BOOL InitInstance() override

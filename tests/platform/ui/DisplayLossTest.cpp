@@ -25,11 +25,6 @@ namespace {
 
 using DisplayLossTest = WindowTest;
 
-class MainWnd : public RecorderWnd {
-protected:
-    void PostNcDestroy() override { delete this; }
-};
-
 // Loses its display from inside a message box over its main window, the
 // way Qt's X11 platform does: the warning, then exit(1). Its end shows a
 // box and a modal dialog, as an exit that fails to save something would.

@@ -85,4 +85,11 @@ public:
     std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> onMessage;
 };
 
+// An application's main window, made with new: it deletes itself once
+// destroyed, as the program's frame does.
+class MainWnd : public RecorderWnd {
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
 } // namespace window_test
