@@ -162,7 +162,6 @@ ExtrasIndexCondition ExamineExtrasIndex(const CString& path)
 {
     if (path.IsEmpty())
         return ExtrasIndexCondition::Absent;
-    bool damaged = false;
     try {
         CFlagFile flags(path.GetString());
         flags.CheckExtrasSection();
@@ -172,10 +171,8 @@ ExtrasIndexCondition ExamineExtrasIndex(const CString& path)
     } catch (CException* e) {
         // A malformed section or an article that is no content number.
         e->Delete();
-        damaged = true;
+        RemoveFileQuietly(path.GetString());
+        return ExtrasIndexCondition::Damaged;
     }
-    if (!damaged)
-        return ExtrasIndexCondition::Whole;
-    RemoveFileQuietly(path.GetString());
-    return ExtrasIndexCondition::Damaged;
+    return ExtrasIndexCondition::Whole;
 }

@@ -2,7 +2,9 @@
 // each read again at its kept offset (it must give the same line), an
 // article's extras looked up, and the factory's record index built, loaded
 // and asked for a first line. Malformed structure may only raise the
-// reader's own exceptions.
+// reader's own exceptions. Last the cache's check of the file must call it
+// whole exactly when the lookup raised nothing, and remove it exactly when
+// it calls it damaged.
 
 #include "FuzzSupport.h"
 
@@ -11,6 +13,8 @@
 #include "onlinerules/CFlagFile.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (CException* error) {
         error->Delete();
     }
+    // A lookup that finds nothing has read the whole extras section, as the
+    // cache's check does; one that finds its article stops there.
+    std::optional<ExtrasIndexCondition> expected = ExtrasIndexCondition::Whole;
+    try {
+        CFlagFile flags(path.c_str());
+        CStringArray ids;
+        if (flags.FindRecordById(-1, ids))
+            expected.reset();
+    } catch (CFileException* error) {
+        error->Delete();
+        expected = ExtrasIndexCondition::Absent;
+    } catch (CException* error) {
+        error->Delete();
+        expected = ExtrasIndexCondition::Damaged;
+    }
     scratch.Remove("flagfln.ndx");
     FlagLineIndex index(path.c_str(), scratch.Path("flagfln.ndx").c_str());
     if (index.BuildFlagIndex() && index.LoadFlagIndex()) {
@@ -79,5 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!index.GetOnlineFirstLine(number))
             std::abort();
     }
+    const ExtrasIndexCondition condition = ExamineExtrasIndex(path.c_str());
+    if (expected && condition != *expected)
+        fuzz::Fail("the cache's check and the lookup disagree");
+    if (std::filesystem::exists(path) == (condition == ExtrasIndexCondition::Damaged))
+        fuzz::Fail("a damaged index kept or a sound one removed");
     return 0;
 }

@@ -2,15 +2,20 @@
 // It is read (a damaged file must end in one of the reader's exceptions),
 // every line is parsed, and each entry's need of a download is asked: a
 // name the cache does not hold must never need one, and a stamp that was
-// accepted must lie in the accepted range of dates.
+// accepted must lie in the accepted range of dates. Then the cache's
+// summary for the updates pane is read from a fresh copy: an index the
+// reader or the month listing refuses must show nothing on hand, nothing
+// current and nothing to fetch, and must leave the cache.
 
 #include "FuzzSupport.h"
 
+#include "onlinerules/CachedUpdates.h"
 #include "onlinerules/cupdfile.h"
 #include "onlinerules/PlusMonths.h"
 #include "platform/core/Exceptions.h"
 
 #include <cstdint>
+#include <filesystem>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -18,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     scratch.Clear();
     const std::string path = scratch.Write("online.upd", fuzz::AsText(data, size));
     const CString folder = CString(scratch.Root().c_str()) + "/";
+    bool refused = true;
     try {
         const COnlineUpdateFile file(path.c_str());
         for (int line = 0; line < COnlineUpdateFile::kLineCount; ++line) {
@@ -51,8 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (a.year * 12 + a.month > b.year * 12 + b.month)
                 fuzz::Fail("months out of date order");
         }
+        refused = !MonthsNewerOnline(file, folder).message.IsEmpty();
     } catch (CException* e) {
         e->Delete();
+    }
+    scratch.Write("online.upd", fuzz::AsText(data, size));
+    const CachedUpdates cached = ReadCachedUpdates(folder);
+    if (refused) {
+        if (cached.current || !cached.newerOnline.empty() || !cached.onHand.chronologies.empty() ||
+            !cached.onHand.updates.empty())
+            fuzz::Fail("a refused index shown as read");
+        if (std::filesystem::exists(path))
+            fuzz::Fail("a refused index left in the cache");
     }
     return 0;
 }
