@@ -125,8 +125,14 @@ bool DecodeUtf8(std::string_view utf8, std::u32string& out)
 
 bool IsUtf8(std::string_view text)
 {
-    std::u32string ignored;
-    return DecodeUtf8(text, ignored);
+    char32_t ignored = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = DecodeUtf8(text, i, ignored);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
 }
 
 unsigned char ToUpper(unsigned char byte)

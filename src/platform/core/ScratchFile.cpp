@@ -1,6 +1,7 @@
 #include "platform/core/ScratchFile.h"
 
 #include "platform/core/PathResolver.h"
+#include "platform/core/UniqueFd.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,15 +13,12 @@ namespace {
 class PosixScratchFile : public ScratchFile {
 public:
     explicit PosixScratchFile(int fd) : m_fd(fd) {}
-    ~PosixScratchFile() override { ::close(m_fd); }
-    PosixScratchFile(const PosixScratchFile&) = delete;
-    PosixScratchFile& operator=(const PosixScratchFile&) = delete;
 
     std::size_t ReadAt(std::uint64_t offset, void* buffer, std::size_t count) override
     {
         std::size_t done = 0;
         while (done < count) {
-            const ssize_t got = ::pread(m_fd, static_cast<char*>(buffer) + done, count - done,
+            const ssize_t got = ::pread(m_fd.get(), static_cast<char*>(buffer) + done, count - done,
                                         static_cast<off_t>(offset + done));
             if (got < 0 && errno == EINTR)
                 continue;
@@ -35,7 +33,7 @@ public:
     {
         std::size_t done = 0;
         while (done < count) {
-            const ssize_t put = ::pwrite(m_fd, static_cast<const char*>(buffer) + done, count - done,
+            const ssize_t put = ::pwrite(m_fd.get(), static_cast<const char*>(buffer) + done, count - done,
                                          static_cast<off_t>(offset + done));
             if (put < 0 && errno == EINTR)
                 continue;
@@ -47,7 +45,7 @@ public:
     }
 
 private:
-    int m_fd;
+    UniqueFd m_fd;
 };
 
 } // namespace

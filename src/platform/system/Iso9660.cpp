@@ -1,6 +1,9 @@
 #include "platform/system/Iso9660.h"
 
+#include "platform/core/UniqueFd.h"
+
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,38 +20,20 @@ constexpr size_t kVolumeIdLength = 32;
 // Real discs hold a handful of descriptors; a set without a terminator ends here.
 constexpr size_t kMaxDescriptors = 32;
 
-class ReadOnlyDescriptor {
-public:
-    explicit ReadOnlyDescriptor(const std::string& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
-    {
+// Reads a whole sector at `offset`; false on a short read or an error.
+bool ReadSector(int fd, off_t offset, std::array<BYTE, kSectorSize>& sector)
+{
+    size_t done = 0;
+    while (done < sector.size()) {
+        const ssize_t got = ::pread(fd, sector.data() + done, sector.size() - done, offset + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<size_t>(got);
     }
-    ~ReadOnlyDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    ReadOnlyDescriptor(const ReadOnlyDescriptor&) = delete;
-    ReadOnlyDescriptor& operator=(const ReadOnlyDescriptor&) = delete;
-
-    bool IsOpen() const { return m_fd >= 0; }
-    // Reads a whole sector at `offset`; false on a short read or an error.
-    bool ReadSector(off_t offset, std::array<BYTE, kSectorSize>& sector) const
-    {
-        size_t done = 0;
-        while (done < sector.size()) {
-            const ssize_t got = ::pread(m_fd, sector.data() + done, sector.size() - done,
-                                        offset + static_cast<off_t>(done));
-            if (got <= 0)
-                return false;
-            done += static_cast<size_t>(got);
-        }
-        return true;
-    }
-
-private:
-    int m_fd;
-};
+    return true;
+}
 
 DWORD Fnv1a(std::span<const BYTE> bytes)
 {
@@ -84,13 +69,13 @@ std::optional<PrimaryVolume> ParsePrimaryDescriptor(std::span<const BYTE> sector
 
 std::optional<PrimaryVolume> ReadPrimaryVolume(const std::string& path)
 {
-    const ReadOnlyDescriptor file(path);
-    if (!file.IsOpen())
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0)
         return std::nullopt;
     std::array<BYTE, kSectorSize> sector{};
     for (size_t i = 0; i < kMaxDescriptors; ++i) {
         const auto offset = static_cast<off_t>((kFirstDescriptorSector + i) * kSectorSize);
-        if (!file.ReadSector(offset, sector) || !HasStandardId(sector))
+        if (!ReadSector(file.get(), offset, sector) || !HasStandardId(sector))
             return std::nullopt;
         if (auto volume = ParsePrimaryDescriptor(sector))
             return volume;
