@@ -156,7 +156,7 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
             parent->ClientToScreen(&point);
         dialog.SetPosition(point.x, point.y);
         const int answer = static_cast<int>(dialog.DoModal());
-        m_choiceCancelled = m_choiceCancelled || answer != 1;
+        m_choiceCancelled = m_choiceCancelled || answer != IDOK;
         return answer;
     });
     ShowModeControls();
