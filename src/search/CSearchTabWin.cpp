@@ -539,11 +539,6 @@ void CSearchTabWin::SetSearchText(std::unique_ptr<CString> text)
         ShowWindow(SW_SHOW);
 }
 
-BOOL CSearchTabWin::IsSearchControl(HWND window)
-{
-    return IsTabWindow(window);
-}
-
 void CSearchTabWin::OnKeyDown(UINT ch, UINT, UINT)
 {
     if (ch == VK_RETURN)
