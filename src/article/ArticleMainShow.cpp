@@ -181,7 +181,7 @@ void CArticleMainWin::ToggleTab(int tab)
             search->ShowWindow(SW_HIDE);
         if (CWnd* dictionary = frame->GetDictionaryTab(); dictionary && dictionary->GetSafeHwnd())
             dictionary->ShowWindow(SW_HIDE);
-        FrameOf(*this)->SendMessage(VTM_TABCLOSED, 0, 3);
+        FrameOf(*this)->SendMessage(VTM_TABCLOSED, 0, kBothTabsKind);
     }
     m_currentTab = m_currentTab == tab ? NoTab : tab;
     for (int t = 0; t < kTabCount; ++t) {

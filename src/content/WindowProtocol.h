@@ -51,6 +51,10 @@ inline constexpr UINT VTM_TABOPENED = 0x40F;          // (0, 1 search / 2 dictio
 inline constexpr UINT VTM_SHOWTIMEFRAME = 0x410;      // (8006, new CString)
 inline constexpr UINT VTM_TABCLOSED = 0x411;          // (0, 1 search / 2 dictionary / 3 both)
 inline constexpr UINT VTM_TABPRESSED = 0x412;         // (0, 1 search / 2 dictionary)
+// The tabs of 0x40F, 0x411 and 0x412 (lParam); 0x411 takes both at once.
+inline constexpr LPARAM kSearchTabKind = 1;
+inline constexpr LPARAM kDictionaryTabKind = 2;
+inline constexpr LPARAM kBothTabsKind = kSearchTabKind | kDictionaryTabKind;
 inline constexpr UINT VTM_PRINTTEXT = 0x413;          // (0, print mode) article window to its text view
 inline constexpr UINT VTM_PRINTSEARCHRESULTS = 0x418; // (0, 0) to the search tab: print its result list
 inline constexpr UINT VTM_SHOWSEARCHHIT = 0x41A;      // (8001, new CReference)

@@ -100,11 +100,6 @@ int CDictionaryTabWin::OnCreate(LPCREATESTRUCT cs)
     return 0;
 }
 
-BOOL CDictionaryTabWin::IsDictionaryWindow(HWND window)
-{
-    return IsTabWindow(window);
-}
-
 void CDictionaryTabWin::LookUpWord(const CString& word)
 {
     if (word.IsEmpty())

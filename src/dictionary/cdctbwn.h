@@ -37,7 +37,6 @@ public:
     ~CDictionaryTabWin() override;
 
     BOOL Create(POINT point, CWnd* parent) override;
-    BOOL IsDictionaryWindow(HWND window) override;
     void LookUpWord(const CString& word) override;
     void Print() override;
     COLORREF GetCaptionColor() override;

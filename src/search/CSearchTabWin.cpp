@@ -156,7 +156,7 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
             parent->ClientToScreen(&point);
         dialog.SetPosition(point.x, point.y);
         const int answer = static_cast<int>(dialog.DoModal());
-        m_choiceCancelled = m_choiceCancelled || answer != 1;
+        m_choiceCancelled = m_choiceCancelled || answer != IDOK;
         return answer;
     });
     ShowModeControls();
@@ -537,11 +537,6 @@ void CSearchTabWin::SetSearchText(std::unique_ptr<CString> text)
     OnSearch();
     if (GetSafeHwnd() && !IsWindowVisible())
         ShowWindow(SW_SHOW);
-}
-
-BOOL CSearchTabWin::IsSearchControl(HWND window)
-{
-    return IsTabWindow(window);
 }
 
 void CSearchTabWin::OnKeyDown(UINT ch, UINT, UINT)

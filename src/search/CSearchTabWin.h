@@ -64,7 +64,6 @@ public:
     BOOL Create(POINT point, CWnd* parent) override;
     void ClearSearchEntry() override;
     void ToggleSearchMode() override;
-    BOOL IsSearchControl(HWND window) override;
     void SetSearchText(std::unique_ptr<CString> text) override;
     COLORREF GetCaptionColor() override;
     COLORREF GetCaptionTextColor() override;

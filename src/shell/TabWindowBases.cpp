@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
+#include "shell/FrameMessages.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/palsel.h"
 
@@ -18,7 +19,7 @@ constexpr WORD kPanelColour = 58;
 // window, then shows the tab when the command left it hidden.
 void BringTabForward(CWnd& tab, UINT command)
 {
-    if (CWnd* frame = tab.GetTopLevelParent(); frame && frame != &tab)
+    if (CWnd* frame = FrameOf(tab))
         frame->SendMessage(WM_COMMAND, command, 0);
     if (tab.GetSafeHwnd() && !tab.IsWindowVisible())
         tab.ShowWindow(SW_SHOW);

@@ -307,18 +307,18 @@ LRESULT CVTToolbar::OnShowActiveWindow(WPARAM wParam, LPARAM)
 
 LRESULT CVTToolbar::OnTabClosed(WPARAM, LPARAM lParam)
 {
-    if (lParam == 1 || lParam == 3)
+    if (lParam == kSearchTabKind || lParam == kBothTabsKind)
         m_search.SetCheck(FALSE);
-    if (lParam == 2 || lParam == 3)
+    if (lParam == kDictionaryTabKind || lParam == kBothTabsKind)
         m_dictionary.SetCheck(FALSE);
     return 0;
 }
 
 LRESULT CVTToolbar::OnTabPressed(WPARAM, LPARAM lParam)
 {
-    if (lParam == 1)
+    if (lParam == kSearchTabKind)
         m_search.SetCheck(TRUE);
-    else if (lParam == 2)
+    else if (lParam == kDictionaryTabKind)
         m_dictionary.SetCheck(TRUE);
     return 0;
 }

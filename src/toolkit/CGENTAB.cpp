@@ -141,7 +141,7 @@ void CGenericTabWin::OnNcLButtonDown(UINT hitTest, CPoint point)
     if (!CloseBoxRect().PtInRect(ToWindow(point)))
         return;
     if (CWnd* mainWindow = AfxGetMainWnd())
-        mainWindow->SendMessage(VTM_TABCLOSED, 0, 3);
+        mainWindow->SendMessage(VTM_TABCLOSED, 0, kBothTabsKind);
     PostMessage(WM_CLOSE);
 }
 

@@ -49,6 +49,17 @@ void CDropControlWnd<List>::InvalidateText()
 }
 
 template <class List>
+void CDropControlWnd<List>::ChooseLine(int index, const CString& line)
+{
+    m_text = line;
+    InvalidateText();
+    m_list.SetCurSel(index);
+    m_selection = index;
+    if (m_list.IsWindowVisible())
+        ToggleDropList(m_list);
+}
+
+template <class List>
 void CDropControlWnd<List>::OnPaint()
 {
     CPaintDC dc(this);

@@ -39,6 +39,9 @@ protected:
     BOOL PressButton(CPoint point);
     // Repaints the part left of the button.
     void InvalidateText();
+    // Makes list line `index` (reading `line`) the chosen one and closes the
+    // list when it is dropped.
+    void ChooseLine(int index, const CString& line);
 
     // What a press on the button tells besides dropping the list.
     virtual void OnDropButtonPressed() {}

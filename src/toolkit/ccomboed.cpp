@@ -158,13 +158,8 @@ int CComboEditWnd::SetCurSel(int index)
     const CString line = item ? m_list.GetItemText(item) : CString();
     if (line.IsEmpty())
         return -1;
-    m_text = line;
     m_edit.SetWindowText(line);
-    InvalidateText();
-    m_list.SetCurSel(index);
-    m_selection = index;
-    if (m_list.IsWindowVisible())
-        ToggleDropList(m_list);
+    ChooseLine(index, line);
     return 1;
 }
 

@@ -88,12 +88,7 @@ int CDropListWnd::SetCurSel(int index)
     m_list.GetText(index, line);
     if (line.IsEmpty())
         return -1;
-    m_text = line;
-    InvalidateText();
-    m_list.SetCurSel(index);
-    m_selection = index;
-    if (m_list.IsWindowVisible())
-        ToggleDropList(m_list);
+    ChooseLine(index, line);
     return 1;
 }
 

@@ -7,10 +7,6 @@
 #include "content/WindowProtocol.h"
 #include "platform/core/Types.h"
 
-// The tabs of 0x40F, 0x411 and 0x412 (lParam); 0x411 takes both as 3.
-inline constexpr LPARAM kSearchTabKind = 1;
-inline constexpr LPARAM kDictionaryTabKind = 2;
-
 // Answers of 0x40A's lParam.
 inline constexpr LPARAM DISC_SWAPPED = 1;
 inline constexpr LPARAM DISC_PROMPT_CANCELLED = 2;
