@@ -237,6 +237,8 @@ TEST_F(EditionProseTest, SentencesReadAsAnEditorWouldWriteThem)
         {"a sentence without its subject", std::regex(R"((^|\. )and )")},
         {"a subject named after the word", std::regex(R"(\bis a word of\b)")},
         {"a singular after \"various\"", std::regex(R"(\bvarious genus\b)")},
+        {"a whole that takes \"the\" without it",
+         std::regex(R"(\bIt is part of (Antarctic|Arctic|Caribbean|United States|United Kingdom|Netherlands)\b)")},
     };
     for (const Built& built : edition->articles) {
         if (!IsCountry(built) && !IsElement(built) && !IsWord(built))
