@@ -228,7 +228,9 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         const auto siblings = WithArticles(index, broader[0]->synset->hyponyms);
         std::size_t listed = 0;
         for (const WordEntry* other : siblings)
-            if (other != &word && listed < 3) {
+            // A term also among its broader or narrower ones stays listed there only.
+            if (other != &word && listed < 3 && std::find(broader.begin(), broader.end(), other) == broader.end()
+                && std::find(narrower.begin(), narrower.end(), other) == narrower.end()) {
                 a.AddRelated(other->title, ArticleUrl(other->rin));
                 ++listed;
             }
