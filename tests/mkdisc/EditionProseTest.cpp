@@ -237,6 +237,8 @@ TEST_F(EditionProseTest, SentencesReadAsAnEditorWouldWriteThem)
         {"a sentence without its subject", std::regex(R"((^|\. )and )")},
         {"a subject named after the word", std::regex(R"(\bis a word of\b)")},
         {"a singular after \"various\"", std::regex(R"(\bvarious genus\b)")},
+        {"a whole that takes \"the\" without it",
+         std::regex(R"(\bIt is part of (Antarctic|Arctic|Caribbean|United States|United Kingdom|Netherlands)\b)")},
     };
     for (const Built& built : edition->articles) {
         if (!IsCountry(built) && !IsElement(built) && !IsWord(built))
@@ -461,8 +463,13 @@ TEST_F(EditionProseTest, CrossReferencesNameRelatedArticlesNeverTheWelcome)
     const std::string welcome = mkdisc::ArticleUrl(mkdisc::rin::kWelcome);
     for (const Built& built : edition->articles)
         if (IsCountry(built) || IsElement(built) || IsWord(built)) {
-            for (const mkdisc::RelatedEntry& related : built.article.related)
+            std::set<std::string> listed;
+            for (const mkdisc::RelatedEntry& related : built.article.related) {
                 EXPECT_NE(related.url, welcome) << built.article.title << " lists " << related.title;
+                // Headings have no address; an article is listed once.
+                EXPECT_TRUE(related.url.empty() || listed.insert(related.url).second)
+                    << built.article.title << " lists " << related.title << " twice";
+            }
         }
 }
 

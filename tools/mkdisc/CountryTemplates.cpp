@@ -68,11 +68,13 @@ std::vector<const Country*> SameSubregion(const SampleIndex& index, const Countr
     return out;
 }
 
-int AreaRank(const SampleIndex& index, const Country& country)
+// The country's place when the edition's countries are ordered by one
+// figure, largest first: 1 for the largest.
+int Rank(const SampleIndex& index, const Country& country, double Country::*figure)
 {
     int rank = 1;
     for (const Country& other : index.Countries())
-        if (other.area > country.area)
+        if (other.*figure > country.*figure)
             ++rank;
     return rank;
 }
@@ -89,15 +91,6 @@ std::string Ordinal(int n)
 std::string LargestPhrase(int rank)
 {
     return rank == 1 ? "the largest" : "the " + Ordinal(rank) + " largest";
-}
-
-int PopulationRank(const SampleIndex& index, const Country& country)
-{
-    int rank = 1;
-    for (const Country& other : index.Countries())
-        if (other.population > country.population)
-            ++rank;
-    return rank;
 }
 
 // A country's name in running text, with "the" before its link where
@@ -220,10 +213,10 @@ Table QuickFacts(const SampleIndex& index, const Country& country)
         table.body.push_back(CellsRow({Cell("Capital", CellFont::Bold), Cell(JoinList(country.capitals))}));
     if (country.area > 0)
         table.body.push_back(CellsRow({Cell("Area", CellFont::Bold, 0), Cell(FormatNumber(country.area)),
-                                       Cell(Ordinal(AreaRank(index, country)))}));
+                                       Cell(Ordinal(Rank(index, country, &Country::area)))}));
     if (country.population > 0)
         table.body.push_back(CellsRow({Cell("Population", CellFont::Bold, 2), Cell(FormatNumber(country.population)),
-                                       Cell(Ordinal(PopulationRank(index, country)))}));
+                                       Cell(Ordinal(Rank(index, country, &Country::population)))}));
     table.body.insert(table.body.end(), {
         CellsRow({Cell("Latitude", CellFont::Bold), Cell(Coordinate(country.latitude, 'N', 'S'))}),
         CellsRow({Cell("Longitude", CellFont::Bold), Cell(Coordinate(country.longitude, 'E', 'W'))}),
@@ -297,7 +290,7 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     if (country.area > 0) {
         a.Text(" " + name + (PluralName(country) ? " cover " : " covers ") + FormatNumber(country.area) + " km");
         a.Text("2", kRaised);
-        a.Text(std::string(", which makes ") + (PluralName(country) ? "them " : "it ") + LargestPhrase(AreaRank(index, country)) + " of the "
+        a.Text(std::string(", which makes ") + (PluralName(country) ? "them " : "it ") + LargestPhrase(Rank(index, country, &Country::area)) + " of the "
                + std::to_string(index.Countries().size()) + " countries and territories in this edition.");
     }
     a.BeginElement();

@@ -171,12 +171,17 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
         if (after != nullptr)
             a.AddRelated(after->name, ArticleUrl(ElementRin(*after)), true);
     }
-    std::size_t same = 0;
+    // Others of its group, under their own heading and without the
+    // neighbours already listed.
+    std::vector<const ChemicalElement*> sameGroup;
     for (const ChemicalElement& other : index.Elements())
-        if (same < 4 && other.number != e.number && other.block == e.block && !e.block.empty()) {
-            a.AddRelated(other.name, ArticleUrl(ElementRin(other)));
-            ++same;
-        }
+        if (sameGroup.size() < 4 && other.number != e.number && other.block == e.block && !e.block.empty()
+            && (before == nullptr || other.number != before->number) && (after == nullptr || other.number != after->number))
+            sameGroup.push_back(&other);
+    if (!sameGroup.empty())
+        a.AddRelatedHeading("Other elements of the " + e.block + " group");
+    for (const ChemicalElement* other : sameGroup)
+        a.AddRelated(other->name, ArticleUrl(ElementRin(*other)));
     sink.AddArticle(a.Finish(), category::kPhysicalScience);
 }
 

@@ -1,5 +1,6 @@
 #include "mkdisc/ArticleComposer.h"
 #include "mkdisc/CodePage.h"
+#include "mkdisc/CountryText.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
 
@@ -95,8 +96,11 @@ void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<st
         if (i > 0)
             a.Text(i + 1 == shown.size() ? " and " : ", ");
         const std::string name = ShownName(*shown[i]);
-        if (articles && !Capitalised(name))
-            a.Text(WithArticle(name).substr(0, WithArticle(name).size() - name.size()));
+        // "a continent", and for a name "the Antarctic" but "Europe".
+        if (articles) {
+            const std::string inText = Capitalised(name) ? PlaceInText(name) : WithArticle(name);
+            a.Text(inText.substr(0, inText.size() - name.size()));
+        }
         if (const WordEntry* word = index.FindWord(shown[i]->offset))
             a.Link(name, ArticleUrl(word->rin));
         else
@@ -224,7 +228,9 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         const auto siblings = WithArticles(index, broader[0]->synset->hyponyms);
         std::size_t listed = 0;
         for (const WordEntry* other : siblings)
-            if (other != &word && listed < 3) {
+            // A term also among its broader or narrower ones stays listed there only.
+            if (other != &word && listed < 3 && std::find(broader.begin(), broader.end(), other) == broader.end()
+                && std::find(narrower.begin(), narrower.end(), other) == narrower.end()) {
                 a.AddRelated(other->title, ArticleUrl(other->rin));
                 ++listed;
             }
