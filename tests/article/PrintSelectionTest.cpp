@@ -162,7 +162,7 @@ TEST_F(PrintSelectDialogTest, RangesExcludeEachOtherAndEscapeLeavesTheDialogOpen
         ClickItem(dialog, 6);
         dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         uitest::ProcessMessages();
-        openAfterEscape = dialog.IsRunningModal();
+        openAfterEscape = dialog.ContinueModal();
         // The white square of the caption bar prints like the Print button.
         uitest::Click(uitest::ToScreen(dialog.m_hWnd, dialog.GetCaptionBox().CenterPoint()));
         uitest::ProcessMessages();
