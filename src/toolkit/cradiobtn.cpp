@@ -46,6 +46,7 @@ const CMessageMap* CRadioButton::GetMessageMap() const
     static const CMessageMap map(CDibButton::GetMessageMap(), {
                                                                   M::Message(kRadioUncheckOthers, &CRadioButton::OnUncheckOthers),
                                                                   M::Message(kRadioFindChecked, &CRadioButton::OnFindChecked),
+                                                                  M::Message(WM_GETDLGCODE, &CRadioButton::OnGetDlgCode),
                                                               });
     return &map;
 }
@@ -57,6 +58,11 @@ LRESULT CRadioButton::OnUncheckOthers(WPARAM, LPARAM sender)
     m_checked = FALSE;
     Invalidate();
     return 1;
+}
+
+LRESULT CRadioButton::OnGetDlgCode(WPARAM, LPARAM)
+{
+    return m_radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
 }
 
 LRESULT CRadioButton::OnFindChecked(WPARAM, LPARAM out)

@@ -49,6 +49,10 @@ protected:
 private:
     LRESULT OnUncheckOthers(WPARAM, LPARAM sender);
     LRESULT OnFindChecked(WPARAM, LPARAM out);
+    // A check box or radio button to the dialog, not a push button, though
+    // it is owner-drawn: Enter then presses the dialog's default button
+    // instead of this control.
+    LRESULT OnGetDlgCode(WPARAM, LPARAM);
     // What a press does: a check box toggles; an unchecked radio button is
     // checked and unchecks the others; a checked one stays checked unless
     // another checked radio button is found after it.

@@ -105,6 +105,34 @@ TEST_F(PrintSelectDialogTest, PrintAtOnceChoosesTheEntireArticle)
     EXPECT_EQ(dialog.DoModal(), 0x200);
 }
 
+// The dialog opens with the focus on ENTIRE ARTICLE; Enter prints the
+// selection from there or from a later item, as the Print button does.
+TEST_F(PrintSelectDialogTest, EnterPrintsWhereverTheFocusIs)
+{
+    struct Case {
+        int focusedItem;
+        int expected;
+    };
+    const Case cases[] = {{-1, 0x200}, {4, 0x200 | 0x20}, {6, 0x200 | 0x08}};
+    for (const Case& c : cases) {
+        bool stillOpen = false;
+        uitest::SetModalDialogHandler([&](CDialog& base) {
+            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+            if (c.focusedItem >= 0)
+                ClickItem(dialog, c.focusedItem);
+            uitest::PressKey(VK_RETURN);
+            uitest::ProcessMessages();
+            stillOpen = dialog.ContinueModal();
+            if (stillOpen)
+                dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kCancelId, 0);
+        });
+        CPrintSelectDlg dialog(&parent);
+        const int result = dialog.DoModal();
+        EXPECT_FALSE(stillOpen) << "Enter left the dialog open with item " << c.focusedItem << " clicked";
+        EXPECT_EQ(result, c.expected) << "item " << c.focusedItem;
+    }
+}
+
 TEST_F(PrintSelectDialogTest, TheWindowTextIsThePaintedCaption)
 {
     // A window switcher lists the dialog by its window text.
@@ -134,7 +162,7 @@ TEST_F(PrintSelectDialogTest, RangesExcludeEachOtherAndEscapeLeavesTheDialogOpen
         ClickItem(dialog, 6);
         dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
         uitest::ProcessMessages();
-        openAfterEscape = dialog.IsRunningModal();
+        openAfterEscape = dialog.ContinueModal();
         // The white square of the caption bar prints like the Print button.
         uitest::Click(uitest::ToScreen(dialog.m_hWnd, dialog.GetCaptionBox().CenterPoint()));
         uitest::ProcessMessages();
