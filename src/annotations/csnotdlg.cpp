@@ -121,7 +121,7 @@ BOOL CStickyNoteDlg::OnInitDialog()
 void CStickyNoteDlg::OnOK()
 {
     if (m_model.GetMode() == CStickyNoteDialogModel::Mode::edit)
-        OnButton(IDC_STICKY_PLACE);
+        PlaceNote();
 }
 
 void CStickyNoteDlg::OnCancel()
@@ -134,8 +134,8 @@ void CStickyNoteDlg::OnButton(UINT id)
 {
     switch (id) {
     case IDC_STICKY_PLACE:
-        m_model.Place(WindowText(m_title), WindowText(m_text));
-        break;
+        PlaceNote();
+        return;
     case IDC_STICKY_LIST:
         m_model.ShowList();
         ShowListMode();
@@ -149,6 +149,12 @@ void CStickyNoteDlg::OnButton(UINT id)
     default:
         return;
     }
+    EndWithModel();
+}
+
+void CStickyNoteDlg::PlaceNote()
+{
+    m_model.Place(WindowText(m_title), WindowText(m_text));
     EndWithModel();
 }
 

@@ -34,6 +34,8 @@ protected:
 
 private:
     void OnButton(UINT id);
+    // Keeps the typed title and text as the note and ends the dialog.
+    void PlaceNote();
     void OnListChoice();
     void OnListDoubleClick();
     void ShowListMode();

@@ -67,9 +67,9 @@ const CMessageMap* CAtlasMainWin::GetMessageMap() const
         M::Control(BN_DOUBLECLICKED, kOverlaysCommand, &CAtlasMainWin::OnMapOverlays),
         M::Command(kLegendCommand, &CAtlasMainWin::OnMapLegend),
         M::Control(BN_DOUBLECLICKED, kLegendCommand, &CAtlasMainWin::OnMapLegend),
-        M::Command(kNotesCommand, &CAtlasMainWin::OnStickyNotes),
-        M::Control(STN_CLICKED, kNoteIconId, &CAtlasMainWin::OnStickyNotes),
-        M::Control(STN_DBLCLK, kNoteIconId, &CAtlasMainWin::OnStickyNotes),
+        M::Command(kNotesCommand, &CAtlasMainWin::OpenStickyNotes),
+        M::Control(STN_CLICKED, kNoteIconId, &CAtlasMainWin::OpenStickyNotes),
+        M::Control(STN_DBLCLK, kNoteIconId, &CAtlasMainWin::OpenStickyNotes),
         M::Command(kPrintCommand, &CAtlasMainWin::OnPrint),
     });
     return &map;
@@ -330,7 +330,7 @@ void CAtlasMainWin::OnMapLegend()
     ToggleTabWindow(LegendPanel);
 }
 
-void CAtlasMainWin::OnStickyNotes()
+void CAtlasMainWin::OpenStickyNotes()
 {
     if (m_notes && m_notes->GetSafeHwnd())
         m_notes->PostMessage(WM_STICKY_ATLAS_NOTE, static_cast<WPARAM>(-1), 0);
@@ -339,7 +339,7 @@ void CAtlasMainWin::OnStickyNotes()
 void CAtlasMainWin::OnLButtonUp(UINT flags, CPoint point)
 {
     if (m_noteIcon.GetSafeHwnd() && m_noteIcon.IsWindowVisible() && m_iconRect.PtInRect(point)) {
-        OnStickyNotes();
+        OpenStickyNotes();
         return;
     }
     CPaletteMainWin::OnLButtonUp(flags, point);

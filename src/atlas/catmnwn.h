@@ -118,7 +118,8 @@ private:
     void OnZoomOut();
     void OnMapOverlays();
     void OnMapLegend();
-    void OnStickyNotes();
+    // Opens the note dialog for the map on show.
+    void OpenStickyNotes();
     void OnPrint() { Print(); }
 
     void PushGoBackEntry();

@@ -163,7 +163,7 @@ void CAtlasMapSearch::OnKeyDown(UINT ch, UINT, UINT)
 {
     if (ch == VK_RETURN) {
         if (m_timer != 0)
-            OnTimer(kLookUpTimer);
+            LookUpTypedPrefix();
         if (m_placeList && m_placeList->GetSelectedKey() > 0)
             GoToSelectedPlace();
         return;
@@ -184,6 +184,11 @@ void CAtlasMapSearch::OnTimer(UINT_PTR id)
         CGenericTabWin::OnTimer(id);
         return;
     }
+    LookUpTypedPrefix();
+}
+
+void CAtlasMapSearch::LookUpTypedPrefix()
+{
     StopTimer();
     SelectByPrefix();
 }

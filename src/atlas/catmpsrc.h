@@ -76,6 +76,8 @@ private:
     atlaslayout::MapSearchPlaces Places() const;
     void PlaceControls();
     void StopTimer();
+    // Brings the list to the typed prefix now instead of when the typing pauses.
+    void LookUpTypedPrefix();
 
     CString m_dataFolder;
     std::unique_ptr<CDibButton> m_closeButton;

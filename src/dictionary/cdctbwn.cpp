@@ -112,7 +112,7 @@ void CDictionaryTabWin::ShowAndLookUp()
 {
     if (CWnd* frame = FrameOf(*this))
         frame->SendMessage(WM_COMMAND, ID_TB_DICTIONARY, 0);
-    OnLookUp();
+    LookUp();
     if (GetSafeHwnd() && !IsWindowVisible())
         ShowWindow(SW_SHOW);
 }
@@ -143,7 +143,7 @@ void CDictionaryTabWin::LookUpFromView(const CString& word)
 {
     SetEntryText(word);
     m_state.PickWord(word);
-    OnLookUp();
+    LookUp();
 }
 
 void CDictionaryTabWin::RunCreationLookUp()
@@ -152,11 +152,11 @@ void CDictionaryTabWin::RunCreationLookUp()
         return;
     // With nothing typed: "a", whatever word waits for the look-up after it.
     const CString waiting = m_state.TakePendingWord();
-    OnLookUp();
+    LookUp();
     m_state.SetPendingWord(waiting);
 }
 
-void CDictionaryTabWin::OnLookUp()
+void CDictionaryTabWin::LookUp()
 {
     RunCreationLookUp();
     const CString word = m_state.LookUp(GetEntryText());
@@ -238,7 +238,7 @@ void CDictionaryTabWin::ShowView(DictionaryView view)
     offered.ShowWindow(SW_SHOW);
 }
 
-void CDictionaryTabWin::OnCloseTab()
+void CDictionaryTabWin::CloseTab()
 {
     ShowWindow(SW_HIDE);
     if (CWnd* frame = FrameOf(*this))
@@ -376,8 +376,8 @@ void CDictionaryTabWin::OnKeyDown(UINT ch, UINT, UINT)
         return;
     const DictionaryKeyAction action = DictionaryKeyActionOf(known->key);
     switch (action.kind) {
-    case DictionaryKeyAction::Kind::LookUp: OnLookUp(); break;
-    case DictionaryKeyAction::Kind::Close: OnCloseTab(); break;
+    case DictionaryKeyAction::Kind::LookUp: LookUp(); break;
+    case DictionaryKeyAction::Kind::Close: CloseTab(); break;
     case DictionaryKeyAction::Kind::Scroll:
         if (action.clearsEntry)
             m_entryLine.ClearText();
@@ -396,8 +396,8 @@ const CMessageMap* CDictionaryTabWin::GetMessageMap() const
     using M = CMessageMap;
     static const CMessageMap map(CDictionaryTabWinBase::GetMessageMap(), {
         M::Command(kToggleId, &CDictionaryTabWin::OnToggleView),
-        M::Command(kGoId, &CDictionaryTabWin::OnLookUp),
-        M::Command(kCloseId, &CDictionaryTabWin::OnCloseTab),
+        M::Command(kGoId, &CDictionaryTabWin::LookUp),
+        M::Command(kCloseId, &CDictionaryTabWin::CloseTab),
         M::Message(kDictionarySwitchViewMessage, &CDictionaryTabWin::OnSwitchView),
     });
     return &map;

@@ -46,10 +46,10 @@ public:
     void ShowAndLookUp();
     // Looks up the pending word, else the entry line's text, else "a", and
     // shows its definition.
-    void OnLookUp();
+    void LookUp();
     // Switches between the two views at the first entry on show.
     void OnToggleView();
-    void OnCloseTab();
+    void CloseTab();
 
     CDictionaryDoc* GetDocument() override;
     void SetEntryText(const CString& text) override;

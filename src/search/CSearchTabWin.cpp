@@ -229,7 +229,7 @@ CString CSearchTabWin::BuildQuery()
     return CString(BuildWordQuery(boxes).c_str());
 }
 
-void CSearchTabWin::OnSearch()
+void CSearchTabWin::Search()
 {
     CWaitCursor wait;
     RunSearch(BuildQuery());
@@ -322,7 +322,7 @@ LRESULT CSearchTabWin::OnFollowCrossReferenceMessage(WPARAM, LPARAM)
     if (heading.IsEmpty() || m_model.InWordSearch())
         return 0;
     m_entryLine.SetEditText(heading);
-    OnSearch();
+    Search();
     return 0;
 }
 
@@ -351,7 +351,7 @@ void CSearchTabWin::OnFilterMask(DWORD mask)
     if (change.labelChanged)
         Invalidate(FALSE);
     if (change.searchAgain) {
-        OnSearch();
+        Search();
         return;
     }
     CWaitCursor wait;
@@ -534,7 +534,7 @@ void CSearchTabWin::SetSearchText(std::unique_ptr<CString> text)
         m_entryLine.SetSel(0, -1);
         m_entryLine.SetEditText(*text);
     }
-    OnSearch();
+    Search();
     if (GetSafeHwnd() && !IsWindowVisible())
         ShowWindow(SW_SHOW);
 }
@@ -542,7 +542,7 @@ void CSearchTabWin::SetSearchText(std::unique_ptr<CString> text)
 void CSearchTabWin::OnKeyDown(UINT ch, UINT, UINT)
 {
     if (ch == VK_RETURN)
-        OnSearch();
+        Search();
     else if (ch == VK_ESCAPE)
         CloseTab();
 }
@@ -560,7 +560,7 @@ const CMessageMap* CSearchTabWin::GetMessageMap() const
 {
     using M = CMessageMap;
     static const CMessageMap map(CSearchTabWinBase::GetMessageMap(), {
-        M::Command(kSearchId, &CSearchTabWin::OnSearch),
+        M::Command(kSearchId, &CSearchTabWin::Search),
         M::Command(kToWordSearchId, &CSearchTabWin::ToggleSearchMode),
         M::Command(kToTopicSearchId, &CSearchTabWin::ToggleSearchMode),
         M::Command(kFilterId, &CSearchTabWin::OnFilter),

@@ -68,7 +68,8 @@ public:
     COLORREF GetCaptionColor() override;
     COLORREF GetCaptionTextColor() override;
 
-    void OnSearch();
+    // Runs the search the panel's boxes describe.
+    void Search();
     void OnFilter();
     void OnFilterMask(DWORD mask);
     void OnOpenItem(const CReference* reference);

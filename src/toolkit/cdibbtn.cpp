@@ -155,10 +155,14 @@ BOOL CDibButton::OnEraseBkgnd(CDC*)
 
 void CDibButton::OnLButtonDown(UINT flags, CPoint point)
 {
+    PressWithMouse(flags, point);
+}
+
+void CDibButton::PressWithMouse(UINT flags, CPoint point)
+{
     const HWND self = m_hWnd;
     if (GetFocus() != this)
         m_focusByMouse = true;
-    // The button's own press, also when a double click stands for it.
     DefWindowProc(WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
     if (IsWindow(self) && GetFocus() != this)
         m_focusByMouse = false;
@@ -167,7 +171,7 @@ void CDibButton::OnLButtonDown(UINT flags, CPoint point)
 void CDibButton::OnLButtonDblClk(UINT flags, CPoint point)
 {
     if (m_pressOnDoubleClick)
-        OnLButtonDown(flags, point);
+        PressWithMouse(flags, point);
     else
         CButton::OnLButtonDblClk(flags, point);
 }

@@ -89,6 +89,8 @@ private:
     // Whether the state bitmap `which` shows the focus itself: a focused
     // bitmap that is not the same picture as its unfocused one.
     bool MarksFocus(int which) const;
+    // The button's own press by the mouse, also when a double click stands for it.
+    void PressWithMouse(UINT flags, CPoint point);
 
     BOOL m_checked = FALSE;
     BOOL m_secondPalette;

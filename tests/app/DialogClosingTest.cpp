@@ -262,7 +262,7 @@ TEST_F(DialogClosingTest, EveryDialogClosedEveryWayLeavesTheProgramAnswering)
              ASSERT_NE(tab, nullptr);
              SetMode(*tab, CSearchTabWinBase::WordSearch);
              tab->SetWordBox(0, patterns[next++ % patterns.size()]);
-             tab->OnSearch();
+             tab->Search();
          },
          {Way::Escape, Way::CancelButton, Way::CloseBox, Way::ClickOutside}},
     };

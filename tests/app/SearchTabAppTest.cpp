@@ -130,7 +130,7 @@ protected:
             tab->SetSearchText(std::make_unique<CString>(text));
         else {
             tab->SetWordBox(0, text);
-            tab->OnSearch();
+            tab->Search();
         }
         uitest::ProcessMessages();
     }
@@ -322,11 +322,11 @@ TEST_F(SearchTabAppTest, TheSpellCheckCorrectsTheQueryAndNothingFoundShowsTheNot
     uitest::Click(uitest::ToScreen(scope->m_hWnd, CPoint(choice.right - 4, choice.Height() / 2)));
     uitest::Click(uitest::ToScreen(scope->m_hWnd, CPoint(choice.right - 4, choice.Height() / 2)));
     uitest::ProcessMessages();
-    tab->OnSearch();
+    tab->Search();
     uitest::ProcessMessages();
     EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia and welcome"));
     tab->SetScope(0, true, "5");
-    tab->OnSearch();
+    tab->Search();
     uitest::ProcessMessages();
     EXPECT_EQ(tab->GetRememberedQuery(CSearchTabWinBase::WordSearch), CString("encyclopedia and5 welcome"));
     tab->ToggleSearchMode();
@@ -373,7 +373,7 @@ TEST_F(SearchTabAppTest, ASwitchCarriesTheSearchedQueryAndTypedTextStaysInItsEnt
 
     // Searched, then switched: the query goes into the other mode's entry
     // and is searched there.
-    tab->OnSearch();
+    tab->Search();
     uitest::ProcessMessages();
     ASSERT_GT(Shown().GetCount(), 0);
     tab->ToggleSearchMode();
