@@ -12,12 +12,6 @@
 
 namespace {
 
-std::vector<CStickyNoteManager*>& LiveManagers()
-{
-    static std::vector<CStickyNoteManager*> managers;
-    return managers;
-}
-
 std::function<int(DWORD)>& TopicTypeLookup()
 {
     static std::function<int(DWORD)> lookup;
@@ -42,14 +36,25 @@ void SetStickyTopicTypeLookup(std::function<int(DWORD)> lookup)
 
 CStickyNoteHost::~CStickyNoteHost() = default;
 
-CStickyNoteManager::CStickyNoteManager(CStickyNoteHost& host, CStickyRecordSet* set) : m_host(host), m_set(set)
+CStickyNoteManager::CStickyNoteManager(CStickyNoteHost& host, CStickyRecordSet* set) : m_host(host), m_set(nullptr)
 {
-    LiveManagers().push_back(this);
+    AttachNoteSet(set);
 }
 
 CStickyNoteManager::~CStickyNoteManager()
 {
-    std::erase(LiveManagers(), this);
+    AttachNoteSet(nullptr);
+}
+
+void CStickyNoteManager::AttachNoteSet(CStickyRecordSet* set)
+{
+    if (set == m_set)
+        return;
+    if (m_set)
+        m_set->RemoveListener(*this);
+    m_set = set;
+    if (m_set)
+        m_set->AddListener(*this);
 }
 
 void CStickyNoteManager::AnnounceCreation()
@@ -183,10 +188,19 @@ void CStickyNoteManager::NotePlaced()
 
 void CStickyNoteManager::NoteDeleted(DWORD id, DWORD topic)
 {
-    const bool articleTopic = IsArticleTopic(topic);
-    const std::vector<CStickyNoteManager*> managers = LiveManagers();
-    for (CStickyNoteManager* manager : managers)
-        manager->OnNoteGone(id, topic, articleTopic, manager == this);
+    if (m_set)
+        m_set->AnnounceNoteGone(id, topic, this);
+    else
+        ForgetGoneNote(id, topic, true);
+}
+
+void CStickyNoteManager::Changed(const StickyNoteChange& change)
+{
+    if (change.kind == StickyNoteChange::Kind::SetClosing) {
+        m_set = nullptr;
+        return;
+    }
+    ForgetGoneNote(change.id, change.topic, change.by == this);
 }
 
 CStickyNote* CStickyNoteManager::GetCurrentNote() const
@@ -230,7 +244,7 @@ void CStickyNoteManager::RunDialog()
     m_currentId = m_newNote ? 0 : dialog.GetCurrentId();
 }
 
-void CStickyNoteManager::OnNoteGone(DWORD id, DWORD topic, bool articleTopic, bool ownDialog)
+void CStickyNoteManager::ForgetGoneNote(DWORD id, DWORD topic, bool ownDialog)
 {
     if (m_currentId == id)
         m_currentId = 0;
@@ -238,7 +252,7 @@ void CStickyNoteManager::OnNoteGone(DWORD id, DWORD topic, bool articleTopic, bo
     const bool hostsTopic = m_topic >= 0 && static_cast<DWORD>(m_topic) == topic;
     if (!ownDialog && !hostsTopic)
         return;
-    if (articleTopic) {
+    if (IsArticleTopic(topic)) {
         m_host.PostToHost(WM_STICKY_ARTICLE_NOTE_GONE, 0, static_cast<LPARAM>(topic));
         return;
     }

@@ -7,12 +7,13 @@
 // Notes are remembered by identity, never by pointer: every use looks the
 // note up in the set first, so a note deleted elsewhere is simply gone. A
 // new note not yet placed belongs to the manager until it is placed (the set
-// takes it) or given up (it is deleted). Every manager alive is told when a
-// note is deleted, and tells its host when the note's topic is the host's
-// or its own dialog deleted it.
+// takes it) or given up (it is deleted). Every manager listens to its note
+// set, hears when a note leaves it, and tells its host when the note's topic
+// is the host's or its own dialog deleted it.
 
 #include "annotations/rules/csnote.h"
 #include "annotations/rules/csnpos.h"
+#include "annotations/rules/csnrcst.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
@@ -22,7 +23,6 @@
 
 class CFrameRequests;
 class CStickyNoteDialogModel;
-class CStickyRecordSet;
 
 // The host as the manager sees it.
 class CStickyNoteHost {
@@ -39,7 +39,7 @@ public:
     virtual CFrameRequests& GetNavigator() = 0;
 };
 
-class CStickyNoteManager {
+class CStickyNoteManager : public CStickyNoteListener {
 public:
     // The set may be null (no note set in this run): queries find nothing.
     CStickyNoteManager(CStickyNoteHost& host, CStickyRecordSet* set);
@@ -47,8 +47,9 @@ public:
     CStickyNoteManager(const CStickyNoteManager&) = delete;
     CStickyNoteManager& operator=(const CStickyNoteManager&) = delete;
 
-    // The set and topic as the window's creation gives them.
-    void AttachNoteSet(CStickyRecordSet* set) { m_set = set; }
+    // The set and topic as the window's creation gives them; the manager
+    // listens to the set it has.
+    void AttachNoteSet(CStickyRecordSet* set);
     void Remember(const CString& title, DWORD topic)
     {
         m_title = title;
@@ -94,7 +95,8 @@ private:
     void ClearCurrent();
     void MakeNewNote(const CStickyPosition& position);
     void RunDialog();
-    void OnNoteGone(DWORD id, DWORD topic, bool articleTopic, bool ownDialog);
+    void Changed(const StickyNoteChange& change) override;
+    void ForgetGoneNote(DWORD id, DWORD topic, bool ownDialog);
 
     CStickyNoteHost& m_host;
     CStickyRecordSet* m_set;

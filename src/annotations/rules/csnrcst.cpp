@@ -26,6 +26,7 @@ CStickyRecordSet::CStickyRecordSet()
 
 CStickyRecordSet::~CStickyRecordSet()
 {
+    Announce({StickyNoteChange::Kind::SetClosing});
     SaveAndDeleteAll();
 }
 
@@ -80,4 +81,29 @@ int CStickyRecordSet::AddNotes(const CObArray& notes)
 bool CStickyRecordSet::Contains(const CObject* note) const
 {
     return std::find(begin(), end(), note) != end();
+}
+
+void CStickyRecordSet::AddListener(CStickyNoteListener& listener)
+{
+    if (std::find(m_listeners.begin(), m_listeners.end(), &listener) == m_listeners.end())
+        m_listeners.push_back(&listener);
+}
+
+void CStickyRecordSet::RemoveListener(CStickyNoteListener& listener)
+{
+    std::erase(m_listeners, &listener);
+}
+
+void CStickyRecordSet::AnnounceNoteGone(DWORD id, DWORD topic, const CStickyNoteListener* by) const
+{
+    Announce({StickyNoteChange::Kind::NoteGone, id, topic, by});
+}
+
+void CStickyRecordSet::Announce(const StickyNoteChange& change) const
+{
+    // A copy: a listener may add or remove itself while it hears.
+    const std::vector<CStickyNoteListener*> listeners = m_listeners;
+    for (CStickyNoteListener* listener : listeners)
+        if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
+            listener->Changed(change);
 }

@@ -15,18 +15,47 @@
 // The set holds each note at most once and only stored notes. Others may
 // change the array (GetNoteArray); empty and repeated entries are left out
 // of the file.
+//
+// The windows that show notes (each host's note manager) listen to the set:
+// they add themselves as a CStickyNoteListener and hear when a note leaves
+// the set, whoever removed it, so that an icon of a gone note is taken down
+// in every window, and when the set itself closes.
 
 #include "annotations/rules/AnnotationRecordSet.h"
 
 #include <memory>
+#include <vector>
 
 class CStickyNote;
+class CStickyNoteListener;
+
+// What changed in the note set.
+struct StickyNoteChange {
+    enum class Kind {
+        NoteGone,   // the note `id` of `topic` left the set
+        SetClosing, // the set is being destroyed: forget it
+    };
+    Kind kind = Kind::NoteGone;
+    DWORD id = 0;
+    DWORD topic = 0;
+    // The listener whose own dialog removed the note, or null.
+    const CStickyNoteListener* by = nullptr;
+};
+
+class CStickyNoteListener {
+public:
+    virtual void Changed(const StickyNoteChange& change) = 0;
+
+protected:
+    ~CStickyNoteListener() = default;
+};
 
 class CStickyRecordSet : public CAnnotationRecordSet {
     DECLARE_DYNAMIC(CStickyRecordSet)
 public:
     CStickyRecordSet();
-    // Saves, then deletes every note from the last to the first.
+    // Tells its listeners that it closes, saves, then deletes every note
+    // from the last to the first.
     ~CStickyRecordSet() override;
 
     // Load, Save and GetPath are the set's (CAnnotationRecordSet).
@@ -48,6 +77,16 @@ public:
     // many were appended.
     int AddNotes(const CObArray& notes);
 
+    // The listeners, each at most once; one may remove itself while it hears.
+    void AddListener(CStickyNoteListener& listener);
+    void RemoveListener(CStickyNoteListener& listener);
+    // Tells every listener, in the order they were added, that the note left
+    // the set, removed by `by`'s dialog (or by no listener's, when null).
+    void AnnounceNoteGone(DWORD id, DWORD topic, const CStickyNoteListener* by) const;
+
 private:
     bool Contains(const CObject* note) const;
+    void Announce(const StickyNoteChange& change) const;
+
+    std::vector<CStickyNoteListener*> m_listeners;
 };

@@ -342,6 +342,42 @@ TEST_F(StickyManagerTest, NoteDeletedThroughOneHostWhileAnotherShowsIt)
     EXPECT_EQ(atlas.dialogNote, "M") << "a new note, not the deleted one";
 }
 
+TEST_F(StickyManagerTest, ManagersListenToTheirOwnSetAndForgetASetThatCloses)
+{
+    AddArticleNotes();
+    FakeHost viewer;
+    FakeHost elsewhere; // a manager of a second set, on the same article number
+    CStickyRecordSet second;
+    CStickyNoteManager viewerManager(viewer, set.get());
+    CStickyNoteManager elsewhereManager(elsewhere, &second);
+    viewerManager.QueryArticleNotes("A", kArticle);
+    elsewhereManager.QueryArticleNotes("A", kArticle);
+    viewer.Take();
+    elsewhere.Take();
+
+    viewer.script = [](CStickyNoteDialogModel& d) {
+        d.ShowList();
+        d.ChooseLine(0);
+        d.Delete();
+    };
+    viewerManager.OnDisplayNote(kAny, nullptr);
+    EXPECT_EQ(Titles(), "b,c,m");
+    ExpectReplies(viewer.Take(), {{0x987, 0, static_cast<LPARAM>(kArticle)}});
+    ExpectReplies(elsewhere.Take(), {});
+
+    // A manager moved to another set hears that set only; one whose set
+    // closes first finds no notes and is destroyed without it.
+    elsewhereManager.AttachNoteSet(set.get());
+    viewerManager.AttachNoteSet(&second);
+    elsewhere.script = viewer.script;
+    elsewhereManager.QueryArticleNotes("A", kArticle);
+    elsewhereManager.OnDisplayNote(kAny, nullptr);
+    EXPECT_EQ(Titles(), "c,m");
+    ExpectReplies(viewer.Take(), {});
+    set.reset();
+    EXPECT_EQ(elsewhereManager.QueryArticleNotes("A", kArticle), 0);
+}
+
 TEST_F(StickyManagerTest, DoubleClickOnAListLineOpensItsTopic)
 {
     Add("m", kMap);
