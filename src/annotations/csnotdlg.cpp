@@ -42,6 +42,9 @@ void RegisterNoteTemplate()
 {
     DialogTemplate note;
     note.style = WS_POPUP | DS_SETFONT;
+    // Not drawn (the dialog has no caption bar), but the desktop lists the
+    // window by it.
+    note.caption = "Sticky Note";
     note.fontFace = "MS Sans Serif";
     note.pointSize = 8;
     RegisterDialogTemplate(kTemplateId, note);

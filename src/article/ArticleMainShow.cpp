@@ -286,12 +286,12 @@ void CArticleMainWin::OnNoteCommand()
 
 LRESULT CArticleMainWin::OnClearArticleMarks(WPARAM, LPARAM)
 {
-    m_textView.ClearArticleHighlights();
+    m_textView.AskAndClearArticleHighlights();
     return 0;
 }
 
 LRESULT CArticleMainWin::OnClearAllMarks(WPARAM, LPARAM)
 {
-    m_textView.ClearAllHighlights();
+    m_textView.AskAndClearAllHighlights();
     return 0;
 }

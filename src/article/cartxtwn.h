@@ -86,6 +86,10 @@ public:
     // Removes the marks of the article on show, or of every article.
     void ClearArticleHighlights();
     void ClearAllHighlights();
+    // The menu's clearing: when there are marks to clear, first asks
+    // (saying how many go, No the default) and clears only on Yes.
+    void AskAndClearArticleHighlights();
+    void AskAndClearAllHighlights();
     // Whether the article on show was found to have marks.
     BOOL HasArticleHighlights() const { return m_hasMarks; }
     // Places a new sticky note beside the first element that starts on

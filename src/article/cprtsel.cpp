@@ -208,5 +208,5 @@ void CPrintSelectDlg::OnLButtonDown(UINT flags, CPoint point)
 {
     CDialog::OnLButtonDown(flags, point);
     if (m_captionBox.PtInRect(point))
-        EndDialog(static_cast<int>(GetSelectionMask()));
+        EndDialog(0);
 }

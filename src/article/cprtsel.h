@@ -2,8 +2,11 @@
 // CPrintSelectDlg: the small modal dialog in which the user chooses what
 // of the article window to print: ten check items (at most one of the
 // four ranges of the article text), a Print and a Cancel button, and a
-// painted caption bar whose white square prints too. DoModal answers the
+// painted caption bar whose white square closes it. DoModal answers the
 // chosen items as a mask of PrintSelectionBit (0: nothing to print).
+// Print and Enter answer the checked items; Cancel, Escape, the window
+// manager's close and the caption's white square answer 0, as the white
+// square of every other dialog of the program closes it.
 
 #include "article/rules/PrintSelection.h"
 #include "platform/ui/CDialog.h"
@@ -37,8 +40,9 @@ public:
 
 protected:
     const CMessageMap* GetMessageMap() const override;
-    // Escape leaves the dialog open: only Print and Cancel end it.
-    void OnCancel() override {}
+    // Escape and the window manager's close: nothing is printed. (The
+    // framework's answer IDCANCEL would read as the search results' bit.)
+    void OnCancel() override { EndDialog(0); }
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     BOOL DestroyWindow() override;

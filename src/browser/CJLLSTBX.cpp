@@ -30,6 +30,13 @@ void ZozuZavadavListContainer::OnDestroy()
     CWnd::OnDestroy();
 }
 
+void ZozuZavadavListContainer::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    if (m_list->GetSafeHwnd())
+        m_list->MoveWindow(0, 0, cx, cy);
+}
+
 int ZozuZavadavListContainer::AddString(const char* text) { return m_list->AddString(text); }
 
 const CMessageMap* ZozuZavadavListContainer::GetMessageMap() const

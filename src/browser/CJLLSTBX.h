@@ -27,6 +27,8 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
     void OnDestroy() override;
+    // The list box fills the client area at every size.
+    void OnSize(UINT type, int cx, int cy) override;
     const CMessageMap* GetMessageMap() const override;
 
 private:

@@ -26,13 +26,16 @@ public:
     };
 
     // Creates the lists (closed) and captions around the panel's corner
-    // `origin`; a list is nine lines of `textHeight` high.
+    // `origin`. A list shows nine of its lines (all, when it has fewer),
+    // each whole, above its caption's bottom edge; it is made nine lines of
+    // `textHeight` high and then fitted to its own lines.
     void Create(CPoint origin, CWnd* parent, const Ids& ids, CFont* font, int fontSize, int textHeight);
-    void Move(CPoint origin, int textHeight);
+    void Move(CPoint origin);
 
     void ToggleContent() { Toggle(ZozuZavadavOpenList::List::Content); }
     void ToggleCategory() { Toggle(ZozuZavadavOpenList::List::Category); }
     void Close();
+    bool IsOpen() const { return !m_open.IsOpen(ZozuZavadavOpenList::List::None); }
     void CloseContent();
     void CloseCategory();
 
@@ -53,6 +56,10 @@ public:
 
 private:
     void Toggle(ZozuZavadavOpenList::List list);
+    // Sizes each list to its whole lines, its bottom edge kept.
+    void FitListsToTheirLines();
+    // Puts a list's bottom edge on its caption's, at its present height.
+    static void HangAbove(CWnd& list, CPoint bottomLeft);
 
     ZozuZavadavOpenList m_open;
     CZozuZavadavListWin m_contentList;

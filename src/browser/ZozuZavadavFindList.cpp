@@ -27,6 +27,26 @@ void CZozuZavadavMainWin::OnFindList()
 
 void CZozuZavadavMainWin::OnHideFindList() { m_find.Hide(); }
 
+BOOL CZozuZavadavMainWin::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE && CloseOnEscape())
+        return TRUE;
+    return CVTMainWin::PreTranslateMessage(msg);
+}
+
+BOOL CZozuZavadavMainWin::CloseOnEscape()
+{
+    if (m_choices.IsOpen())
+        HideLists();
+    else if (m_find.IsShown())
+        m_find.Hide();
+    else
+        return FALSE;
+    // The keys come back to the browser from the window just hidden.
+    SetFocus();
+    return TRUE;
+}
+
 void CZozuZavadavMainWin::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
 {
     const ZozuZavadavBrowserState::Key key = ZozuZavadavBrowserState::KeyOf(ch == VK_RETURN, m_searchTimer != 0);

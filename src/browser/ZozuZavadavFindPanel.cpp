@@ -79,6 +79,16 @@ void ZozuZavadavFindPanel::ShowPicked(const CString& title)
     m_edit.SetSel(0, -1);
 }
 
+void ZozuZavadavFindPanel::ShowFirstItem(const ZozuZavadavFilter& filter)
+{
+    CJlVirtualData* source = m_list.GetSource();
+    const std::optional<Item> first =
+        source && filter.OpensFindList() ? ItemOfKey(*source, 1) : std::nullopt;
+    CString title = first ? first->title : CString();
+    title.TrimRight();
+    ShowPicked(title);
+}
+
 void ZozuZavadavFindPanel::Search(const ZozuZavadavFilter& filter)
 {
     CJlVirtualData* source = m_list.GetSource();

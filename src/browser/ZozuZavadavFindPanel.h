@@ -55,6 +55,10 @@ public:
     // After a pick: the search line holds the picked title in place of what
     // was typed, all of it selected, so that typing starts a new search.
     void ShowPicked(const CString& title);
+    // After the list changed under the search line (a new filter): the line
+    // names the list's first item, as a pick does, or is empty when the
+    // list is; it never names an item the list no longer holds.
+    void ShowFirstItem(const ZozuZavadavFilter& filter);
     // Searches for the line's text (its first kLongestSearchText
     // characters) and scrolls the list to what it finds.
     void Search(const ZozuZavadavFilter& filter);

@@ -161,7 +161,7 @@ void CZozuZavadavMainWin::LayoutChildren()
     move(m_categoryButton, PanelControl::CategoryButton);
     move(m_contentButton, PanelControl::ContentButton);
     move(m_findButton, PanelControl::FindButton);
-    m_choices.Move(origin, m_textHeight);
+    m_choices.Move(origin);
     m_find.Move(origin);
 
     const std::vector<CThumbnail*> thumbnails = m_grid.Thumbnails();

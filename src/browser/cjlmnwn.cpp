@@ -186,10 +186,12 @@ void CZozuZavadavMainWin::ApplyFilter()
     case ZozuZavadavBrowserState::FilterStep::MatchEverything:
         m_find.List().ClearFilter();
         Filter().MatchEverything();
+        m_find.ShowFirstItem(Filter());
         break;
     case ZozuZavadavBrowserState::FilterStep::ReadList:
         LoadCurrentFilter();
         m_find.List().SetFilter(Filter().Offsets().data(), Filter().OffsetCount());
+        m_find.ShowFirstItem(Filter());
         break;
     }
 }

@@ -97,6 +97,9 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnTimer(UINT_PTR id) override;
+    // Escape pressed in any of the browser's windows closes an open drop
+    // list (its choice stays), else the find list.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     ZozuZavadavFilter& Filter() { return m_state.Filter(); }
@@ -119,6 +122,8 @@ private:
     void AddThumbnail(const CReference& reference);
     void PushHistoryEntry();
     void HideLists();
+    // Closes what Escape closes; FALSE when nothing was open.
+    BOOL CloseOnEscape();
     // A message box with OK and the icon of `type`; the data base reports
     // through it too.
     void ShowMessage(const CString& text, UINT type);

@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kDataBaseMissing =
     "The First Line Text data base file is damaged or missing, Please re-install the application to repair the "
     "data base";
-constexpr const char* kNoPicture = "GIF Decoder ERROR thumbnail will show detailed information";
 
 std::unique_ptr<CDib> TakePicture(CDibPtr picture)
 {
@@ -142,9 +141,11 @@ CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference,
         const CString name = document.GetMediaFileName();
         moviePath = name.IsEmpty() ? CString() : ContentServices().GetCDPath(disc) + name;
     }
+    // A picture that cannot be read leaves the thumbnail an empty frame,
+    // without a box of its own: the reader that failed (a missing disc, a
+    // damaged file) has said why, once, and a page of thumbnails would
+    // otherwise raise one box per thumbnail.
     std::unique_ptr<CDib> picture = TakePicture(document.CreatePicture());
-    if (!picture && reference.GetType() != MEDIA_FURTHER)
-        MessageBox(nullptr, kNoPicture, "", MB_OK);
     switch (choice) {
     case ThumbnailKind::Map: return new CBitmapThumbnail(std::move(picture), reference, &m_pictureCaption);
     case ThumbnailKind::Movie: return new CVideoThumbnail(moviePath, std::move(picture), reference, firstLine);

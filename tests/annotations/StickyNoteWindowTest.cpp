@@ -101,6 +101,9 @@ TEST_F(StickyNoteWindowTest, TheDialogPlacesANoteTypedIntoIt)
     bool ran = false;
     uitest::SetModalDialogHandler([&](CDialog& dialog) {
         ran = true;
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_STREQ(caption, "Sticky Note") << "the desktop lists the window by its text";
         CString title;
         dialog.GetDlgItemText(IDC_STICKY_TITLE, title);
         EXPECT_STREQ(title, "Alps");

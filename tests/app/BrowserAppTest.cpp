@@ -401,6 +401,128 @@ TEST_F(BrowserAppTest, AnEmptyChoiceSaysSoAndLeavingClosesTheFindList)
     EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
+// The Content and Category drop lists each show nine lines, whole, with
+// their bottom edge on their caption's (also after the window is resized);
+// the open list takes the keys, and Escape closes it with its choice kept.
+TEST_F(BrowserAppTest, TheDropListsShowWholeLinesAndEscapeClosesThem)
+{
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    ChooseContent(*browser, 2);
+    ChooseCategory(*browser, 1);
+    messages.texts.clear();
+    struct DropList {
+        const char* name;
+        UINT button;
+        CWnd& window;
+        CListBox& lines;
+        CZozuZavadavChoiceWnd& caption;
+    };
+    const DropList lists[] = {
+        {"Content", CZozuZavadavMainWin::kContentButtonId, browser->GetContentList(), browser->GetContentList(),
+         browser->GetContentCaption()},
+        {"Category", CZozuZavadavMainWin::kCategoryButtonId, browser->GetCategoryList(),
+         browser->GetCategoryList().GetListBox(), browser->GetCategoryCaption()},
+    };
+    CRect placement;
+    browser->GetWindowRect(&placement);
+    for (const bool resized : {false, true}) {
+        if (resized) {
+            browser->SetWindowPos(nullptr, 0, 0, placement.Width() - 120, placement.Height() - 90,
+                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            uitest::ProcessMessages();
+        }
+        for (const DropList& list : lists) {
+            SCOPED_TRACE(std::string(list.name) + (resized ? " after a resize" : ""));
+            const CString choice = list.caption.GetText();
+            browser->SendMessage(WM_COMMAND, list.button, 0);
+            uitest::ProcessMessages();
+            ASSERT_TRUE(list.window.IsWindowVisible());
+            EXPECT_EQ(CWnd::GetFocus(), &list.lines) << "the open list takes the keys";
+            int whole = 0;
+            for (int i = 0; i < std::min(9, list.lines.GetCount()); ++i)
+                whole += list.lines.GetItemHeight(i);
+            CRect client;
+            list.lines.GetClientRect(&client);
+            EXPECT_EQ(client.Height(), whole) << "the last line is cut";
+            CRect window;
+            CRect caption;
+            list.window.GetWindowRect(&window);
+            list.caption.GetWindowRect(&caption);
+            EXPECT_EQ(window.bottom, caption.bottom);
+
+            uitest::PressKey(VK_ESCAPE);
+            uitest::ProcessMessages();
+            EXPECT_FALSE(list.window.IsWindowVisible()) << "Escape left the list open";
+            EXPECT_EQ(list.caption.GetText(), choice);
+        }
+    }
+    EXPECT_EQ(browser->GetContentLetter(), 'P');
+    EXPECT_EQ(browser->GetCategoryDigit(), '1');
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    EXPECT_EQ(EndProgram(app, frame), 0);
+}
+
+// The find list's search line heads the list with what it holds: a title
+// picked from the whole list does not stay above a list of other items
+// once the choices change. Escape closes the find list from its line and
+// from its list.
+TEST_F(BrowserAppTest, TheFindListsLineNamesWhatItHoldsAndEscapeClosesIt)
+{
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    messages.texts.clear();
+    const auto line = [&] {
+        CString text;
+        browser->GetEditLine().GetWindowText(text);
+        return std::string(text.GetString());
+    };
+    const auto title = [&](int key) {
+        TV_ITEM item{};
+        item.hItem = HandleOfKey(key);
+        CString text = browser->GetItemSource()->GetItem(&item) ? item.pszText : "";
+        text.TrimRight();
+        return std::string(text.GetString());
+    };
+
+    // Enter picks the whole list's first item: the line names it.
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    ASSERT_TRUE(browser->IsFindListShown());
+    const std::string firstOfAll = title(1);
+    browser->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    uitest::ProcessMessages();
+    EXPECT_EQ(line(), firstOfAll);
+
+    // Pictures of Geography: the line names the narrowed list's first item.
+    ChooseCategory(*browser, 1);
+    ChooseContent(*browser, 2);
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    ASSERT_TRUE(browser->IsFindListShown());
+    ASSERT_GT(browser->GetFilterCount(), 0);
+    EXPECT_EQ(line(), title(1));
+    EXPECT_NE(line(), firstOfAll);
+
+    // Escape from the line, then from the list.
+    EXPECT_EQ(CWnd::GetFocus(), &browser->GetEditLine());
+    uitest::PressKey(VK_ESCAPE);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(browser->IsFindListShown()) << "Escape in the search line";
+    EXPECT_FALSE(browser->GetFindList().IsWindowVisible());
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+    ASSERT_TRUE(browser->IsFindListShown());
+    browser->GetFindList().GetList()->SetFocus();
+    uitest::PressKey(VK_ESCAPE);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(browser->IsFindListShown()) << "Escape in the list";
+    EXPECT_FALSE(browser->GetFindList().IsWindowVisible());
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    EXPECT_EQ(EndProgram(app, frame), 0);
+}
+
 } // namespace
 
 namespace {

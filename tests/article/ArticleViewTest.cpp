@@ -413,6 +413,69 @@ TEST_F(ArticleViewTest, MarksClearingAndNotesAreOnTheDiscWhileTheViewIsOpen)
     EXPECT_EQ(notesOnDisc.GetNote(0)->GetTopic(), 123u);
 }
 
+// Clearing from the menu cannot be undone, so it asks first, saying how
+// many marks go, with No the default; No keeps every mark, and with no
+// marks to clear nothing is asked.
+TEST_F(ArticleViewTest, ClearingMarksFromTheMenuAsksFirstAndCountsWhatGoes)
+{
+    // Two marks on the article on show (123), three on another article.
+    window.view.ToggleMarkingMode();
+    uitest::Click(Screen(At(2, 2)));
+    uitest::Click(Screen(At(4, 8)));
+    uitest::ProcessMessages();
+    window.view.ToggleMarkingMode();
+    window.view.DestroyWindow();
+    {
+        CHiliteRecordSet store;
+        store.AddRecord(200);
+        for (LONG start : {0, 10, 20})
+            store.AddMark(200, 0, start, 5);
+    }
+    ASSERT_TRUE(window.view.Create(nullptr, "Article Text", WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(0, 0, 500, 300),
+                                   &window, 0));
+    window.view.UpdateWindow();
+    uitest::ProcessMessages();
+    const auto marksOnDisc = [](DWORD topic) {
+        CHiliteRecordSet store;
+        const CHiliteRecord* record = store.FindRecord(topic);
+        return record ? record->GetMarks().GetCount() : 0;
+    };
+
+    struct Step {
+        bool all;
+        int answer;
+        const char* question; // none: no box
+        int marksLeftHere;
+        int marksLeftThere;
+    };
+    const Step steps[] = {
+        {false, IDNO, "Clear the 2 highlights of this article?\nThis cannot be undone.", 2, 3},
+        {true, IDNO, "Clear all 5 highlights in 2 articles?\nThis cannot be undone.", 2, 3},
+        {false, IDYES, "Clear the 2 highlights of this article?\nThis cannot be undone.", 0, 3},
+        {false, IDYES, nullptr, 0, 3},
+        {true, IDYES, "Clear all 3 highlights in 1 article?\nThis cannot be undone.", 0, 0},
+        {true, IDYES, nullptr, 0, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.question ? step.question : "no question");
+        uitest::MessageBoxScript boxes({step.answer});
+        if (step.all)
+            window.view.AskAndClearAllHighlights();
+        else
+            window.view.AskAndClearArticleHighlights();
+        if (step.question) {
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_EQ(boxes.Calls()[0].text, step.question);
+            EXPECT_EQ(boxes.Calls()[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+        } else {
+            EXPECT_TRUE(boxes.Calls().empty());
+        }
+        EXPECT_EQ(marksOnDisc(123), step.marksLeftHere);
+        EXPECT_EQ(marksOnDisc(200), step.marksLeftThere);
+        EXPECT_EQ(window.view.HasArticleHighlights() != FALSE, step.marksLeftHere > 0);
+    }
+}
+
 TEST_F(ArticleViewTest, NotesTakeTheLinesOfTheFirstElementOnScreenAndShowTheirIcons)
 {
     CArticleTextWin& view = window.view;

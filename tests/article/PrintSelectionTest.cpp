@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -146,11 +147,10 @@ TEST_F(PrintSelectDialogTest, TheWindowTextIsThePaintedCaption)
     EXPECT_EQ(text, "PRINT");
 }
 
-TEST_F(PrintSelectDialogTest, RangesExcludeEachOtherAndEscapeLeavesTheDialogOpen)
+TEST_F(PrintSelectDialogTest, RangesExcludeEachOther)
 {
     std::vector<bool> afterPage;
     std::vector<bool> afterSecondClick;
-    bool openAfterEscape = false;
     bool selectedTextEnabled = true;
     uitest::SetModalDialogHandler([&](CDialog& base) {
         auto& dialog = static_cast<CPrintSelectDlg&>(base);
@@ -160,12 +160,7 @@ TEST_F(PrintSelectDialogTest, RangesExcludeEachOtherAndEscapeLeavesTheDialogOpen
         ClickItem(dialog, 2);
         afterSecondClick = States(dialog);
         ClickItem(dialog, 6);
-        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
-        uitest::ProcessMessages();
-        openAfterEscape = dialog.ContinueModal();
-        // The white square of the caption bar prints like the Print button.
-        uitest::Click(uitest::ToScreen(dialog.m_hWnd, dialog.GetCaptionBox().CenterPoint()));
-        uitest::ProcessMessages();
+        dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kPrintId, 0);
     });
     CPrintSelectDlg dialog(&parent);
     dialog.DisableItem(kSelectSelectedText);
@@ -174,7 +169,37 @@ TEST_F(PrintSelectDialogTest, RangesExcludeEachOtherAndEscapeLeavesTheDialogOpen
     EXPECT_FALSE(selectedTextEnabled);
     EXPECT_EQ(afterPage, (std::vector<bool>{false, false, true, false, false, false, false, false, false, false}));
     EXPECT_EQ(afterSecondClick, std::vector<bool>(10, false));
-    EXPECT_TRUE(openAfterEscape);
+}
+
+// Escape, the window manager's close and the white square of the caption
+// end the dialog as Cancel does: nothing is printed, whatever is checked.
+// (Escape's framework answer, IDCANCEL, is the search results' bit.)
+TEST_F(PrintSelectDialogTest, EscapeCloseAndTheCaptionSquareEndItWithoutPrinting)
+{
+    enum class Way { EscapeKey, CloseMessage, CaptionSquare };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::EscapeKey, "Escape"}, {Way::CloseMessage, "the window manager's close"},
+        {Way::CaptionSquare, "the caption's square"}};
+    for (const auto& [way, name] : ways) {
+        bool ended = false;
+        uitest::SetModalDialogHandler([&, way = way](CDialog& base) {
+            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+            ClickItem(dialog, 4);
+            ClickItem(dialog, 8);
+            switch (way) {
+            case Way::EscapeKey: uitest::PressKey(VK_ESCAPE); break;
+            case Way::CloseMessage: dialog.PostMessage(WM_CLOSE, 0, 0); break;
+            case Way::CaptionSquare:
+                uitest::Click(uitest::ToScreen(dialog.m_hWnd, dialog.GetCaptionBox().CenterPoint()));
+                break;
+            }
+            uitest::ProcessMessages();
+            ended = !dialog.ContinueModal();
+        });
+        CPrintSelectDlg dialog(&parent);
+        EXPECT_EQ(dialog.DoModal(), 0) << name;
+        EXPECT_TRUE(ended) << name << " left the dialog open";
+    }
 }
 
 // The dialog as drawn: the item frame's right edge is one unbroken line

@@ -238,6 +238,35 @@ TEST_F(ThumbnailFactoryTest, WithoutTheDataBaseArticlesGetNoThumbnailAndTheUserI
     EXPECT_NE(std::unique_ptr<CThumbnail>(factory.CreateThumbnail(*picture)), nullptr);
 }
 
+// With the discs taken away, each picture, map and simulation still gets
+// its thumbnail, an empty frame (of the default size, a movie's of its
+// blank picture's): the reader's one
+// message says why, and the factory adds no box of its own per thumbnail.
+TEST_F(ThumbnailFactoryTest, APictureThatCannotBeReadLeavesAnEmptyFrameAndNoBox)
+{
+    CThumbnailFactory factory(sample.Files());
+    ThumbnailHost host;
+    const std::filesystem::path gone = sample.folder.Dir() / "gone/";
+    sample.services.SetCDPath(1, gone.c_str());
+    sample.services.SetCDPath(2, gone.c_str());
+    uitest::MessageBoxScript boxes;
+    for (const int kind : {MEDIA_PICTURE, MEDIA_MAP, MEDIA_SIMULATION, MEDIA_VIDEO}) {
+        const LinkRecord* record = sample.FirstOfKind(kind);
+        ASSERT_NE(record, nullptr) << std::hex << kind;
+        const std::unique_ptr<CReference> reference = sample.references.CreateReference(record->rin);
+        const std::unique_ptr<CThumbnail> thumbnail = Make(factory, *reference);
+        ASSERT_NE(thumbnail, nullptr) << std::hex << kind;
+        if (kind != MEDIA_VIDEO) {
+            EXPECT_EQ(thumbnail->GetWidth(), CThumbnail::kDefaultWidth) << std::hex << kind;
+        }
+        ASSERT_TRUE(thumbnail->Create(&host, 0, 0));
+        thumbnail->UpdateWindow();
+    }
+    uitest::ProcessMessages();
+    for (const uitest::MessageBoxCall& box : boxes.Calls())
+        ADD_FAILURE() << "a box: " << box.text.str();
+}
+
 const std::string kFlagHeader = "rcv|http://example.test/\r\n\r\n000123|000501\r\n\r\n";
 
 std::string FlagRecord(const char* id, const char* title, const char* description)

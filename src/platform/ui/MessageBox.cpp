@@ -79,7 +79,7 @@ int ShowQtMessageBox(const MessageBoxRequest& request)
         PrintToTerminal(request);
         return EscapeAnswer(buttons);
     }
-    CWnd* owner = DialogOwnerWindow(request.owner);
+    CWnd* owner = CWnd::FromHandle(request.owner);
     const QPointer<QMessageBox> box = new QMessageBox(IconOf(request.type), ToQString(request.caption),
                                                       ToQString(request.text), QMessageBox::NoButton,
                                                       HostWidgetOf(owner));
@@ -122,15 +122,15 @@ std::function<int(const MessageBoxRequest&)>& MessageBoxHook()
 
 int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
 {
-    MessageBoxRequest request{text ? text : "", caption ? caption : AfxGetAppName(), type, owner};
-    // The owner takes no input while the box is up.
-    CWnd* ownerWnd = CWnd::FromHandle(owner);
-    if (ownerWnd)
-        ownerWnd = ownerWnd->GetTopLevelParent();
+    // Every box is titled (a box without a caption takes the program's
+    // name) and belongs to a window of the program, which takes no input
+    // while the box is up.
+    CWnd* ownerWnd = DialogOwnerWindow(owner);
+    const HWND ownerHandle = ownerWnd ? ownerWnd->m_hWnd : nullptr;
+    MessageBoxRequest request{text ? text : "", caption && *caption ? caption : AfxGetAppName(), type, ownerHandle};
     const bool disableOwner = ownerWnd && ownerWnd->IsWindowEnabled();
     if (disableOwner)
         ownerWnd->EnableWindow(FALSE);
-    const HWND ownerHandle = ownerWnd ? ownerWnd->m_hWnd : nullptr;
     const int answer = MessageBoxHook() ? MessageBoxHook()(request) : ShowQtMessageBox(request);
     if (disableOwner && IsWindow(ownerHandle))
         CWnd::FromHandle(ownerHandle)->EnableWindow(TRUE);
@@ -139,10 +139,7 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT)
 {
-    CWnd* owner = CWnd::GetActiveWindow();
-    if (!owner)
-        owner = AfxGetMainWnd();
-    return MessageBox(owner ? owner->m_hWnd : nullptr, text, AfxGetAppName(), type);
+    return MessageBox(nullptr, text, AfxGetAppName(), type);
 }
 
 int AfxMessageBox(UINT promptId, UINT type, UINT helpId)

@@ -2,8 +2,9 @@
 // Message boxes with the framework's flags (MB_OK ... MB_RETRYCANCEL, the
 // icons, MB_DEFBUTTON*, MB_SYSTEMMODAL) and answers (IDOK, IDCANCEL, ...).
 // A message box is a modal loop: idle processing stops while it is up, and
-// its owner is disabled until it closes. The caption defaults to the
-// application's name.
+// its owner is disabled until it closes. A box without a caption (null or
+// empty) is titled with the application's name; a box without an owner
+// belongs to the active window, else to the application's main window.
 
 #include "platform/core/CString.h"
 #include "platform/ui/WinStyles.h"

@@ -102,7 +102,8 @@ WindowState* StateOf(HWND handle);
 inline WindowState* StateOf(const CWnd* wnd) { return wnd ? wnd->State() : nullptr; }
 
 // The top-level window a desktop dialog (message box, print dialog) belongs
-// to: the owner's, else the active window's; null when there is none.
+// to: the owner's, else the active window's, else the application's main
+// window; null when there is none.
 CWnd* DialogOwnerWindow(HWND owner);
 // The Qt widget that hosts a window, for parenting desktop dialogs.
 QWidget* HostWidgetOf(const CWnd* wnd);

@@ -257,6 +257,51 @@ TEST_F(DialogTest, MessageBoxesAnswerWithTheirButtonsAndDisableTheirOwner)
     EXPECT_EQ(script.Calls()[1].text, "Search Engine Initialization Failure.");
 }
 
+// A box asked for with no caption or no owner (a reader's, a service's)
+// is still the program's: titled with its name and owned, and so kept in
+// front, by the main window, which takes no input while the box is up.
+TEST_F(DialogTest, EveryMessageBoxHasTheProgramsTitleAndAnOwner)
+{
+    struct App : CWinApp {
+        App() : CWinApp("Veltrane") {}
+    } app;
+    // Hidden windows: none is active, so the main window is the one fallback.
+    RecorderWnd main;
+    ASSERT_TRUE(main.CreateTop(CRect(0, 0, 300, 300), 0));
+    RecorderWnd other;
+    ASSERT_TRUE(other.CreateTop(CRect(300, 0, 500, 200), 0));
+    RecorderWnd child;
+    ASSERT_TRUE(child.CreateChild(&other, CRect(10, 10, 50, 50)));
+    ASSERT_EQ(CWnd::GetActiveWindow(), nullptr);
+    app.m_pMainWnd = &main;
+    struct Case {
+        HWND owner;
+        const char* caption;
+        const char* expectedCaption;
+        HWND expectedOwner;
+    };
+    const Case cases[] = {
+        {nullptr, "", "Veltrane", main.m_hWnd},
+        {nullptr, nullptr, "Veltrane", main.m_hWnd},
+        {child.m_hWnd, "", "Veltrane", other.m_hWnd},
+        {child.m_hWnd, "QuickTime Error", "QuickTime Error", other.m_hWnd},
+    };
+    for (const Case& c : cases) {
+        bool ownerDisabled = false;
+        uitest::SetMessageBoxResponder([&](const uitest::MessageBoxCall& call) {
+            ownerDisabled = !CWnd::FromHandle(c.expectedOwner)->IsWindowEnabled();
+            EXPECT_EQ(call.caption, c.expectedCaption);
+            EXPECT_EQ(call.owner, c.expectedOwner) << (c.owner ? "the owner's top-level window" : "the main window");
+            return IDOK;
+        });
+        EXPECT_EQ(MessageBox(c.owner, "GIF Signature not found", c.caption, MB_OK), IDOK);
+        EXPECT_TRUE(ownerDisabled) << "the owner took input while the box was up";
+        EXPECT_TRUE(CWnd::FromHandle(c.expectedOwner)->IsWindowEnabled());
+    }
+    uitest::SetMessageBoxResponder(nullptr);
+    app.m_pMainWnd = nullptr;
+}
+
 TEST_F(DialogTest, ExceptionsReportErrorThroughAMessageBox)
 {
     struct App : CWinApp {
