@@ -15,7 +15,7 @@ CSearchResultList::~CSearchResultList()
 
 BOOL CSearchResultList::CreateList(const RECT& rect, CWnd* parent)
 {
-    return Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, rect, parent, kListId);
+    return Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP, 0, rect, parent, kListId);
 }
 
 void CSearchResultList::FillList(std::unique_ptr<CReferenceList> references)
@@ -118,10 +118,37 @@ bool CSearchResultList::IsHandedToTab(UINT key)
     return key == VK_ESCAPE || key == VK_F2;
 }
 
+bool CSearchResultList::MovesSelection(UINT key)
+{
+    switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: return true;
+    default: return false;
+    }
+}
+
 void CSearchResultList::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
 {
     if (IsHandedToTab(ch) && GetParent())
         GetParent()->PostMessage(WM_KEYDOWN, ch, MAKELPARAM(repeatCount, flags));
+    else if (MovesSelection(ch))
+        CVTListWnd::OnKeyDown(ch, repeatCount, flags);
+    else if (ch == VK_RETURN && !((static_cast<LPARAM>(flags) << 16) & KF_REPEAT_BIT))
+        // As a double click on the selected line.
+        SendTreeNotify(POINT{0, 0}, NM_DBLCLK);
+}
+
+void CSearchResultList::OnChar(UINT ch, UINT, UINT)
+{
+    if (ch <= ' ' || ch > 0xFF)
+        return;
+    const int line = FindLineByInitial(GetCurSel(), static_cast<char>(ch));
+    if (line >= 0)
+        SetCurSel(line);
 }
 
 void CSearchResultList::OnKeyUp(UINT ch, UINT repeatCount, UINT flags)

@@ -3,9 +3,11 @@
 // shows the references of a search as the rows the rules make of them
 // (SearchResultRows.h): articles and subject headings bold and expandable,
 // their sub-entries and media hits beneath, each with the icon of its media
-// kind. A double click sends
-// 0x7EA (0, the item's reference, still owned by the list) to the tab; Esc
-// and F2 go on to the tab, every other key is ignored. The list owns the
+// kind. A double click, or Enter, sends
+// 0x7EA (0, the item's reference, still owned by the list) to the tab. It
+// is a tab stop: Up, Down, Page Up, Page Down, Home and End move the
+// selection, a typed letter selects the next line that begins with it;
+// Esc and F2 go on to the tab, every other key is ignored. The list owns the
 // reference list it shows until the next fill; items keep their place in
 // it as item data. It prints the references with the query as heading.
 
@@ -41,6 +43,7 @@ protected:
     const CMessageMap* GetMessageMap() const override;
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnKeyUp(UINT ch, UINT repeatCount, UINT flags) override;
+    void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
 
 private:
     // Its own double click, reflected back by the tab.
@@ -48,6 +51,8 @@ private:
     CReference* ReferenceOf(HTREEITEM item) const;
     // Esc and F2 go on to the tab.
     static bool IsHandedToTab(UINT key);
+    // The keys that move the selection as in any list.
+    static bool MovesSelection(UINT key);
 
     std::unique_ptr<CReferenceList> m_references;
     std::vector<SearchResultRow> m_rows;

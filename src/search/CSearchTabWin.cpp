@@ -145,9 +145,11 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
     m_filterButton.CreateAt(kFilterId, CPoint(m_margin, 62), this, 7353, 7348);
     m_closeButton.CreateAt(kCloseId, CPoint(m_margin, 87), this, 7342, 7340);
     // Tab goes round the lines, options and buttons (they are made in that
-    // order); the result list and the drop-down choices keep to the mouse.
+    // order) and then to the result list, last; the drop-down choices keep
+    // to the mouse.
     for (CDibButton* button : {&m_searchButton, &m_toWordSearch, &m_toTopicSearch, &m_filterButton, &m_closeButton})
         button->ModifyStyle(0, WS_TABSTOP);
+    m_resultList.SetWindowPos(&wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     kw_set_wildcard_chooser([this](const std::string& words, std::vector<int>& selection) {
         CWildcardListDlg dialog(this);
         dialog.SetWords(words, selection);

@@ -151,13 +151,12 @@ BOOL CBaseWindow::PreTranslateMessage(MSG* msg)
     return CFrameWnd::PreTranslateMessage(msg);
 }
 
-// Tab goes round the controls of the search panel while the focus is in
-// it, else round those of the current main window.
+// Tab goes from the toolbar's buttons to the controls of the current main
+// window, then to those of the search panel when it is shown over it, and
+// round to the toolbar; from the frame itself it starts at the toolbar.
 bool CBaseWindow::MoveFocusByTab(bool backwards)
 {
-    if (m_searchTab && m_searchTab->m_hWnd && m_searchTab->IsWindowVisible() && MoveTabFocus(*m_searchTab, backwards))
-        return true;
-    return m_current && m_current->m_hWnd && MoveTabFocus(*m_current, backwards);
+    return MoveTabFocusAcross({this, &m_toolbar, m_current, m_searchTab.get()}, backwards);
 }
 
 // --- Creation and destruction ------------------------------------------------

@@ -106,8 +106,8 @@ protected:
     void OnClose() override;
 
 private:
-    // Moves the focus by Tab in the search panel or the current main
-    // window; false when it holds no focus there.
+    // Moves the focus by Tab round the toolbar, the current main window and
+    // the search panel; false when the focus is outside the frame.
     bool MoveFocusByTab(bool backwards);
     // Navigation messages.
     LRESULT OnShowReference(WPARAM wParam, LPARAM lParam);

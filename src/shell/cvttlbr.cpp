@@ -156,7 +156,8 @@ int CVTToolbar::OnCreate(LPCREATESTRUCT cs)
 
 BOOL CVTToolbar::CreateButtons()
 {
-    constexpr DWORD kStyle = WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW;
+    // Tab stops, so that the keyboard reaches them (Space or Enter presses).
+    constexpr DWORD kStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_OWNERDRAW;
     const CRect searchRect(m_captionWidth, 0, m_captionWidth + 1, kDictionaryTop);
     const CRect dictionaryRect(m_captionWidth, kDictionaryTop, m_captionWidth + 1, kTabButtonBottom);
     if (!m_search.Create("Search", kStyle, searchRect, this, kSearchButton) ||

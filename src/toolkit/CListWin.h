@@ -45,6 +45,8 @@ public:
     HTREEITEM GetNextItem(HTREEITEM item, UINT code);
     // The number of items shown (lines).
     int GetItemCount();
+    // The next line whose text begins with `letter` (TreeListModel).
+    int FindLineByInitial(int line, char letter) { return m_model.FindLineByInitial(line, letter); }
 
     // Tenths of a point; returns the previous size.
     int SetFontSize(int tenths);

@@ -8,17 +8,53 @@
 
 namespace {
 
-// The direct child of `container` that holds `focus` (null for the
-// container itself); false when `focus` lies outside it.
-bool FocusedChild(const CWnd& container, CWnd* focus, CWnd*& child)
+// One step of the round: a window taken in (it holds no focus of its own
+// in the round) or one of its children.
+struct TabPlace {
+    CWnd* window;
+    bool container;
+    bool stop;
+};
+
+bool IsTabStop(const CWnd& child)
 {
-    child = nullptr;
-    for (CWnd* w = focus; w && w->m_hWnd; w = w->GetParent()) {
-        if (w->m_hWnd == container.m_hWnd)
-            return true;
-        child = w;
+    return (child.GetStyle() & WS_TABSTOP) && child.IsWindowVisible() && child.IsWindowEnabled();
+}
+
+std::vector<TabPlace> TabRound(const std::vector<CWnd*>& windows)
+{
+    std::vector<TabPlace> places;
+    for (CWnd* window : windows) {
+        if (!window || !window->m_hWnd || !window->IsWindowVisible())
+            continue;
+        places.push_back({window, true, false});
+        for (CWnd* child = window->GetTopWindow(); child; child = child->GetNextWindow())
+            places.push_back({child, false, IsTabStop(*child)});
     }
-    return false;
+    return places;
+}
+
+// The place of the focus: the nearest of the focus window and its parents
+// that the round holds, a window taken in before the child it also is.
+int FocusPlace(const std::vector<TabPlace>& places)
+{
+    for (CWnd* w = CWnd::GetFocus(); w && w->m_hWnd; w = w->GetParent()) {
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(places.size()); ++i)
+            if (places[static_cast<std::size_t>(i)].window->m_hWnd == w->m_hWnd &&
+                (found < 0 || places[static_cast<std::size_t>(i)].container))
+                found = i;
+        if (found >= 0)
+            return found;
+    }
+    return -1;
+}
+
+void FocusTabStop(CWnd& stop)
+{
+    stop.SetFocus();
+    if (stop.SendMessage(WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        stop.SendMessage(EM_SETSEL, 0, -1);
 }
 
 } // namespace
@@ -29,16 +65,25 @@ bool IsTabFocusKey(const MSG& msg)
            GetKeyState(VK_MENU) >= 0;
 }
 
+bool MoveTabFocusAcross(const std::vector<CWnd*>& windows, bool backwards)
+{
+    const std::vector<TabPlace> places = TabRound(windows);
+    const int at = FocusPlace(places);
+    if (at < 0)
+        return false;
+    const int count = static_cast<int>(places.size());
+    const int step = backwards ? -1 : 1;
+    for (int n = 1; n <= count; ++n) {
+        const TabPlace& place = places[static_cast<std::size_t>(((at + step * n) % count + count) % count)];
+        if (place.stop) {
+            FocusTabStop(*place.window);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MoveTabFocus(CWnd& container, bool backwards)
 {
-    CWnd* current = nullptr;
-    if (!container.m_hWnd || !FocusedChild(container, CWnd::GetFocus(), current))
-        return false;
-    CWnd* next = container.GetNextDlgTabItem(current, backwards ? TRUE : FALSE);
-    if (!next || !(next->GetStyle() & WS_TABSTOP))
-        return false;
-    next->SetFocus();
-    if (next->SendMessage(WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        next->SendMessage(EM_SETSEL, 0, -1);
-    return true;
+    return MoveTabFocusAcross({&container}, backwards);
 }

@@ -1,5 +1,7 @@
 #include "toolkit/TreeListModel.h"
 
+#include "platform/core/CodePage.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -284,4 +286,21 @@ std::optional<NM_TREEVIEW> TreeListModel::MakeNotification(UINT code, POINT poin
     record.itemOld = record.itemNew;
     record.ptDrag = point;
     return record;
+}
+
+int TreeListModel::FindLineByInitial(int line, char letter)
+{
+    const int count = GetItemCount();
+    const auto wanted = codepage::ToUpper(static_cast<unsigned char>(letter));
+    for (int n = 1; n <= count; ++n) {
+        const int at = ((line + n) % count + count) % count;
+        const CVTListItem* item = FindItem(GetItemAt(at));
+        if (!item)
+            continue;
+        CString text = item->m_text;
+        text.TrimLeft(' ');
+        if (!text.IsEmpty() && codepage::ToUpper(static_cast<unsigned char>(text[0])) == wanted)
+            return at;
+    }
+    return -1;
 }

@@ -65,6 +65,10 @@ public:
     HTREEITEM GetItemAt(int line);
     // The number of items shown (the number of lines).
     int GetItemCount() { return m_lines.GetLineCount(); }
+    // The first line after `line` (-1: from the top), round past the last
+    // to `line` itself, whose item's text begins, blanks left out, with
+    // `letter` in either case; -1 when none does.
+    int FindLineByInitial(int line, char letter);
 
     CVTListItem& Root() { return m_root; }
 

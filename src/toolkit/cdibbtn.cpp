@@ -1,6 +1,8 @@
 #include "toolkit/cdibbtn.h"
 
 #include "platform/ui/CDC.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/VirtualKeys.h"
 #include "toolkit/palsel.h"
 
 int ChooseStateBitmap(UINT itemState, BOOL checked, const std::array<bool, kButtonBitmapCount>& present)
@@ -182,8 +184,32 @@ void CDibButton::OnKillFocus(CWnd* newWnd)
     m_focusByMouse = false;
 }
 
-void CDibButton::OnKeyDown(UINT ch, UINT, UINT)
+void CDibButton::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
 {
+    // Space holds the button down and its release clicks, as on the
+    // desktop. Enter clicks a push button at once; a check box or radio
+    // button hands it on, so that it reaches what the window does on Enter.
+    // In a dialog Enter never comes here: the dialog gives it to the
+    // focused push button or to its default one.
+    if (ch == VK_SPACE) {
+        CButton::OnKeyDown(ch, repeatCount, flags);
+        return;
+    }
+    if (ch == VK_RETURN && IsPushButton()) {
+        if (!IsRepeatedKey(flags))
+            SendMessage(BM_CLICK, 0, 0);
+        return;
+    }
     if (CWnd* parent = GetParent())
         parent->PostMessage(WM_KEYDOWN, ch, 0);
+}
+
+bool CDibButton::IsRepeatedKey(UINT flags)
+{
+    return ((static_cast<LPARAM>(flags) << 16) & KF_REPEAT_BIT) != 0;
+}
+
+bool CDibButton::IsPushButton()
+{
+    return (SendMessage(WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }

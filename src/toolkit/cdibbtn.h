@@ -6,10 +6,11 @@
 // bitmap, so the keyboard's place can be seen; as on the desktop, a button
 // that took the focus by a mouse press shows no such mark until the focus
 // comes to it again another way. The owner creates it with
-// CButton::Create and BS_OWNERDRAW, then loads the bitmaps. Every key-down
-// goes to the parent window, so the parent's keys work while a button has
-// the focus (and space does not press it). A state's bitmap is read when it
-// is first drawn or asked for.
+// CButton::Create and BS_OWNERDRAW, then loads the bitmaps. A focused
+// button is pressed by Space (it clicks on the release) and, when it is a
+// push button, clicked by Enter; every other key-down goes to the parent
+// window, so the parent's keys work while a button has the focus. A state's
+// bitmap is read when it is first drawn or asked for.
 
 #include "platform/ui/CButton.h"
 #include "toolkit/DibResource.h"
@@ -79,6 +80,9 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnKillFocus(CWnd* newWnd) override;
     void FreeStateBitmaps();
+    // Whether a key-down's flags (the high word of its lParam) mark a key
+    // held down and repeating.
+    static bool IsRepeatedKey(UINT flags);
     // Draws `dib` at (0, 0) under the button's palette.
     void DrawBitmap(CDC* dc, const CDib& dib) const;
     // The dotted focus rectangle inside the item's rectangle, for an item
@@ -86,6 +90,9 @@ protected:
     void DrawFocusMark(CDC* dc, const DRAWITEMSTRUCT& item) const;
 
 private:
+    // Whether the dialog code says push button (a check box or radio
+    // button built on this class says otherwise).
+    bool IsPushButton();
     // Whether the state bitmap `which` shows the focus itself: a focused
     // bitmap that is not the same picture as its unfocused one.
     bool MarksFocus(int which) const;

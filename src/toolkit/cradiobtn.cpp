@@ -5,6 +5,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/VirtualKeys.h"
 #include "toolkit/palsel.h"
 
 #include <algorithm>
@@ -78,6 +79,15 @@ void CRadioButton::OnLButtonDown(UINT flags, CPoint point)
     Toggle();
     if (IsWindow(m_hWnd))
         CDibButton::OnLButtonDown(flags, point);
+}
+
+void CRadioButton::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    // Space presses the box as the mouse does, so it too toggles it.
+    if (ch == VK_SPACE && !IsRepeatedKey(flags) && !(GetState() & BST_PUSHED) && IsWindowEnabled())
+        Toggle();
+    if (IsWindow(m_hWnd))
+        CDibButton::OnKeyDown(ch, repeatCount, flags);
 }
 
 void CRadioButton::Toggle()

@@ -2,7 +2,8 @@
 // CRadioButton: an owner-drawn check box or radio button with a caption.
 // A check box draws a framed square (a cross when checked); a radio button
 // draws its normal bitmap when unchecked and its pressed bitmap when
-// checked. The state changes on the mouse press; painting only shows it.
+// checked. The state changes on the press of the mouse or of Space;
+// painting only shows it.
 // The focus is marked around the caption, or inside the box when there is
 // no caption.
 // Radio buttons exclude each other across every descendant of their
@@ -45,6 +46,7 @@ public:
 protected:
     const CMessageMap* GetMessageMap() const override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
 
 private:
     LRESULT OnUncheckOthers(WPARAM, LPARAM sender);

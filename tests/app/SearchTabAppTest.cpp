@@ -16,6 +16,7 @@
 #include "content/cref.h"
 #include "search/CMediaFilterWnd.h"
 #include "search/CNoticeDlg.h"
+#include "search/CSearchResultList.h"
 #include "search/CSearchTabWin.h"
 #include "search/CWildcardListDlg.h"
 #include "search/SearchRegistration.h"
@@ -406,30 +407,77 @@ TEST_F(SearchTabAppTest, TheWildcardChoiceNarrowsTheHits)
     EXPECT_LT(Shown().GetCount(), every);
 }
 
-TEST_F(SearchTabAppTest, TabGoesRoundTheTabsLinesAndButtonsBothWays)
+TEST_F(SearchTabAppTest, TabGoesRoundTheTabsLinesAndButtonsThenTheListAndOnToTheToolbar)
 {
     ASSERT_NE(tab, nullptr);
     auto* entry = dynamic_cast<CComboEditWnd*>(tab->GetDlgItem(CSearchTabWin::kEntryLineId));
     ASSERT_NE(entry, nullptr);
     const auto item = [this](UINT id) { return tab->GetDlgItem(static_cast<int>(id))->m_hWnd; };
+    const auto toolbarButton = [this](int id) { return frame->GetToolbar()->GetDlgItem(id)->m_hWnd; };
     const auto focus = [] {
         const CWnd* f = CWnd::GetFocus();
         return f ? f->m_hWnd : nullptr;
     };
-    // Topic Search: the entry line, then the visible buttons as they were made.
+    // Topic Search: the entry line, the visible buttons as they were made,
+    // the result list, then the toolbar's buttons from the left.
     const std::vector<HWND> round = {item(CSearchTabWin::kSearchId), item(CSearchTabWin::kToWordSearchId),
-                                     item(CSearchTabWin::kFilterId), item(CSearchTabWin::kCloseId),
-                                     entry->GetEditHandle()};
+                                     item(CSearchTabWin::kFilterId),  item(CSearchTabWin::kCloseId),
+                                     tab->GetResultList().m_hWnd,     toolbarButton(1),
+                                     toolbarButton(2),                toolbarButton(3)};
     entry->SetFocusToEdit();
     for (HWND expected : round) {
         uitest::PressKey(VK_TAB);
         uitest::ProcessMessages();
         EXPECT_EQ(focus(), expected);
     }
-    uitest::PressKey(VK_TAB, MK_SHIFT);
-    uitest::ProcessMessages();
-    EXPECT_EQ(focus(), item(CSearchTabWin::kCloseId)) << "Shift+Tab goes back";
+    for (HWND expected : {toolbarButton(2), toolbarButton(1), tab->GetResultList().m_hWnd}) {
+        uitest::PressKey(VK_TAB, MK_SHIFT);
+        uitest::ProcessMessages();
+        EXPECT_EQ(focus(), expected) << "Shift+Tab goes back";
+    }
     EXPECT_TRUE(tab->IsWindowVisible()) << "Tab neither closes nor searches";
+}
+
+// The result list from the keyboard: a typed letter goes to the next line
+// that begins with it, Up and Down move the selection, and Enter opens the
+// selected line as a double click does, a "See also" line included.
+TEST_F(SearchTabAppTest, TheResultListIsChosenFromAndOpenedByKeys)
+{
+    ASSERT_NE(tab, nullptr);
+    Search("Belgium");
+    CSearchResultList& list = tab->GetResultList();
+    const auto selectedText = [&list] { return list.GetItemText(list.GetItemAt(list.GetCurSel())); };
+    ASSERT_GE(list.GetItemCount(), 3);
+    list.SetFocus();
+    uitest::PressKey(VK_HOME);
+    uitest::ProcessMessages();
+    EXPECT_EQ(list.GetCurSel(), 0);
+    uitest::PressKey(VK_DOWN);
+    uitest::PressKey(VK_DOWN);
+    uitest::PressKey(VK_UP);
+    uitest::ProcessMessages();
+    EXPECT_EQ(list.GetCurSel(), 1);
+
+    // Enter on an article line opens that article.
+    const CReference* second = Shown().GetAt(1);
+    ASSERT_NE(second->GetRin(), 0u) << "the line under the heading is an article of the sample";
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    ASSERT_NE(OpenArticle(), nullptr);
+    EXPECT_EQ(OpenArticle()->GetReference()->GetRin(), second->GetRin());
+
+    list.SetFocus();
+    uitest::TypeText("s");
+    uitest::ProcessMessages();
+    ASSERT_EQ(selectedText().Left(4), CString("See "));
+    const CString line = selectedText();
+    const CString named = line.Left(9) == CString("See also ") ? line.Mid(9) : line.Mid(4);
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(tab->GetEntryText(), named);
+    ASSERT_GT(Shown().GetCount(), 0);
+    EXPECT_EQ(Shown().GetAt(0)->GetTitle().Left(named.GetLength()), named);
+    EXPECT_TRUE(script.notices.empty());
 }
 
 // A "See ..." entry has no place of its own: opening it searches the

@@ -134,6 +134,45 @@ TEST_F(PrintSelectDialogTest, EnterPrintsWhereverTheFocusIs)
     }
 }
 
+// From the keyboard alone: Tab goes down the items, Space ticks the one
+// with the focus, Enter prints from an item and presses a focused button.
+TEST_F(PrintSelectDialogTest, TheKeyboardAloneChoosesAndPrints)
+{
+    struct Case {
+        const char* name;
+        std::vector<UINT> keys; // pressed in turn from the first item
+        bool focusCancel;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Space ticks ARTICLE OUTLINE", {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_SPACE, VK_RETURN}, false, 0x200 | 0x20},
+        {"Space unticks the entire article", {VK_SPACE, VK_RETURN}, false, 0},
+        {"Space on CURRENT PAGE takes the range", {VK_TAB, VK_TAB, VK_SPACE, VK_RETURN}, false, 0x80},
+        {"Enter on the focused Cancel button", {VK_RETURN}, true, 0},
+        {"Space on the focused Cancel button", {VK_SPACE}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool stillOpen = false;
+        uitest::SetModalDialogHandler([&](CDialog& base) {
+            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+            if (c.focusCancel)
+                dialog.GetCancelButton().SetFocus();
+            for (const UINT key : c.keys) {
+                uitest::PressKey(key);
+                uitest::ProcessMessages();
+            }
+            stillOpen = dialog.ContinueModal();
+            if (stillOpen)
+                dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kCancelId, 0);
+        });
+        CPrintSelectDlg dialog(&parent);
+        const int result = dialog.DoModal();
+        EXPECT_FALSE(stillOpen);
+        EXPECT_EQ(result, c.expected);
+    }
+}
+
 TEST_F(PrintSelectDialogTest, TheWindowTextIsThePaintedCaption)
 {
     // A window switcher lists the dialog by its window text.

@@ -17,7 +17,9 @@
 #include "FrameTestSupport.h"
 #include "ShellTestSupport.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <map>
 #include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -266,6 +268,54 @@ TEST_F(MenuCommandsTest, PreferencesLabelsStayInsideTheirGroups)
     });
     frame->OnPreferences();
     EXPECT_EQ(outside, 0);
+}
+
+// The letter a menu text underlines ("&" before it; "&&" is an ampersand),
+// upper case; 0 when it underlines none.
+char Mnemonic(const CString& text)
+{
+    for (int i = 0; i + 1 < text.GetLength() && text[i] != '\t'; ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+        ++i;
+    }
+    return 0;
+}
+
+// The menu bar and each of its menus: every item underlines a letter, and
+// no two items of one menu the same, so that Alt, a menu's letter and an
+// item's letter always choose that item.
+TEST_F(MenuCommandsTest, EveryItemOfEachMenuHasALetterOfItsOwn)
+{
+    MakeFrame();
+    CMenu* bar = frame->GetMenu();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::pair<CString, const CMenu*>> menus = {{"the menu bar", bar}};
+    for (int i = 0; i < bar->GetMenuItemCount(); ++i) {
+        CString title;
+        bar->GetMenuString(static_cast<UINT>(i), title, MF_BYPOSITION);
+        ASSERT_NE(bar->GetSubMenu(i), nullptr) << title;
+        menus.emplace_back(title, bar->GetSubMenu(i));
+    }
+    ASSERT_EQ(menus.size(), 6u) << "File, Edit, Tools, Online and Help";
+    for (const auto& [title, menu] : menus) {
+        SCOPED_TRACE(title.str());
+        std::map<char, CString> taken;
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            if (menu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR)
+                continue;
+            CString text;
+            menu->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            const char letter = Mnemonic(text);
+            EXPECT_NE(letter, 0) << "\"" << text.str() << "\" underlines no letter";
+            if (letter == 0)
+                continue;
+            const auto [first, added] = taken.emplace(letter, text);
+            EXPECT_TRUE(added) << "\"" << text.str() << "\" and \"" << first->second.str() << "\" share " << letter;
+        }
+    }
 }
 
 // Every menu of the frame opens by Alt and its letter (or Alt on its own and

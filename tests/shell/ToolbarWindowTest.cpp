@@ -7,6 +7,7 @@
 #include "shell/cvttlbr.h"
 #include "shell/rules/ToolbarLayout.h"
 #include "toolkit/OwnedMessages.h"
+#include "platform/ui/VirtualKeys.h"
 
 #include "FrameTestSupport.h"
 
@@ -149,6 +150,33 @@ TEST_F(ToolbarWindowTest, PressesBecomeCommandsToTheFrame)
     EXPECT_EQ(Toolbar().GetActiveButton(), CVTToolbar::kAtlasButton);
     Press(CVTToolbar::kArticleButton);
     EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetArticleWindow());
+}
+
+// From the keyboard alone: Tab from the frame comes to the toolbar's
+// buttons from the left, and a focused button acts on Space and on Enter.
+TEST_F(ToolbarWindowTest, TheKeyboardReachesAndPressesTheButtons)
+{
+    MakeFrame();
+    frame->SetFocus();
+    const int order[] = {CVTToolbar::kSearchButton, CVTToolbar::kDictionaryButton, 3, CVTToolbar::kArticleButton};
+    for (const int id : order) {
+        uitest::PressKey(VK_TAB);
+        uitest::ProcessMessages();
+        EXPECT_EQ(CWnd::GetFocus(), Toolbar().GetButton(id)) << id;
+    }
+    Toolbar().GetButton(CVTToolbar::kAtlasButton)->SetFocus();
+    uitest::PressKey(VK_SPACE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetAtlasWindow());
+    Toolbar().GetButton(CVTToolbar::kArticleButton)->SetFocus();
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame->GetCurrentMainWindow(), frame->GetArticleWindow());
+    Toolbar().GetButton(CVTToolbar::kSearchButton)->SetFocus();
+    uitest::PressKey(VK_SPACE);
+    uitest::ProcessMessages();
+    EXPECT_TRUE(Toolbar().IsTabButtonChecked(1));
+    EXPECT_TRUE(Visible(frame->GetSearchTab()));
 }
 
 TEST_F(ToolbarWindowTest, SearchRefusedWithoutDiscOneIsReleasedAgain)

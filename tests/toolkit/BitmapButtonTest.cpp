@@ -273,13 +273,41 @@ TEST_F(DibButtonTest, AMissingBitmapFreesAllAndAnswersFalse)
     EXPECT_EQ(button.GetStateBitmap(kButtonPressed), nullptr);
 }
 
-TEST_F(DibButtonTest, KeyDownsGoToTheParentAndSpaceDoesNotPress)
+// A focused button acts as on the desktop: Space holds it down and the
+// release clicks; Enter clicks at once, once however long it is held; every
+// other key goes on to the parent.
+TEST_F(DibButtonTest, SpaceAndEnterPressAFocusedButtonAndOtherKeysGoToTheParent)
 {
     button.SetFocus();
-    uitest::PressKey(VK_SPACE);
-    uitest::PressKey(VK_RIGHT);
+    uitest::KeyDown(VK_SPACE);
     uitest::ProcessMessages();
-    EXPECT_EQ(parent.KeyDowns(), (std::vector<WPARAM>{VK_SPACE, VK_RIGHT}));
+    EXPECT_TRUE(button.GetState() & BST_PUSHED);
+    EXPECT_EQ(Clicks(parent, 41), 0) << "the press alone does not click";
+    uitest::KeyUp(VK_SPACE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(Clicks(parent, 41), 1);
+    EXPECT_FALSE(button.GetState() & BST_PUSHED);
+
+    uitest::KeyDown(VK_RETURN);
+    uitest::KeyDown(VK_RETURN, 0, true);
+    uitest::KeyUp(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(Clicks(parent, 41), 2);
+
+    uitest::PressKey(VK_RIGHT);
+    uitest::PressKey(VK_F2);
+    uitest::ProcessMessages();
+    EXPECT_EQ(parent.KeyDowns(), (std::vector<WPARAM>{VK_RIGHT, VK_F2}));
+    EXPECT_EQ(Clicks(parent, 41), 2);
+}
+
+TEST_F(DibButtonTest, ADisabledButtonIsNotPressedByKeys)
+{
+    button.SetFocus();
+    button.EnableWindow(FALSE);
+    for (const UINT key : {VK_SPACE, VK_RETURN})
+        uitest::PressKey(key);
+    uitest::ProcessMessages();
     EXPECT_EQ(Clicks(parent, 41), 0);
 }
 
@@ -494,6 +522,41 @@ TEST_F(CheckBoxTest, TheFocusIsMarkedBesideTheCaptionOrInsideACaptionlessBox)
     EXPECT_NE(checkedFocused, checkedUnfocused);
     Repaint(plain);
     EXPECT_EQ(image(plain, 0, 200), checkedUnfocused) << "nothing of the mark is left behind";
+}
+
+// Space toggles a focused check box and checks a focused radio button;
+// Enter is not theirs: it goes on to the parent, whose Enter it is (the
+// search panel searches, a dialog presses its default button).
+TEST(DrawnCheckKeysTest, SpaceChecksAndEnterGoesToTheParent)
+{
+    TestAppPalette palette;
+    KeyParent parent;
+    CRadioButton box;
+    CRadioButton radio;
+    ASSERT_TRUE(box.Create("Sound", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(20, 20, 220, 36), &parent, 21));
+    ASSERT_TRUE(box.LoadStateBitmaps(kOkNormal));
+    ASSERT_TRUE(radio.Create("Radio", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(20, 50, 220, 70), &parent, 22));
+    ASSERT_TRUE(radio.LoadStateBitmaps(kOkNormal, kOkPressed));
+    uitest::ProcessMessages();
+    const struct {
+        CRadioButton* button;
+        UINT key;
+        bool checked;
+        int clicks;
+    } presses[] = {
+        {&box, VK_SPACE, true, 1},    {&box, VK_RETURN, true, 1}, {&box, VK_SPACE, false, 2},
+        {&radio, VK_RETURN, false, 0}, {&radio, VK_SPACE, true, 1}, {&radio, VK_SPACE, true, 2},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(testing::Message() << p.button->GetDlgCtrlID() << " key " << p.key);
+        p.button->SetFocus();
+        uitest::PressKey(p.key);
+        uitest::ProcessMessages();
+        EXPECT_EQ(p.button->GetChecked() != FALSE, p.checked);
+        EXPECT_EQ(Clicks(parent, static_cast<UINT>(p.button->GetDlgCtrlID())), p.clicks);
+    }
+    EXPECT_EQ(parent.KeyDowns(), (std::vector<WPARAM>{VK_RETURN, VK_RETURN}));
+    uitest::DiscardPendingMessages();
 }
 
 TEST(RadioButtonCreateTest, StyleChoosesRadioOrCheckBoxAndIndent)

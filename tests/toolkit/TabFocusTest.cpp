@@ -94,6 +94,60 @@ TEST_F(TabFocusTest, AFocusOutsideThePanelStaysWhereItIs)
     EXPECT_EQ(FocusHandle(), elsewhere.m_hWnd);
 }
 
+// Several windows taken in turn: a bar, a window with a panel inside it
+// that comes after it, and a hidden one. The round goes from the last stop
+// of one to the first of the next, the panel's own stops after the
+// window's, and round from the end; a window holding the focus itself
+// starts at its first stop.
+TEST(TabFocusAcrossTest, TheWindowsAreGoneThroughInTurn)
+{
+    TestAppPalette palette;
+    RecordingParent frame;
+    CWnd bar, window, panel, hidden;
+    CButton barFirst, barLast, windowButton, panelButton, hiddenButton, off;
+    ASSERT_TRUE(bar.Create(nullptr, "bar", kShown, CRect(0, 0, 400, 40), &frame, 1));
+    ASSERT_TRUE(window.Create(nullptr, "window", kShown, CRect(0, 40, 400, 300), &frame, 2));
+    ASSERT_TRUE(panel.Create(nullptr, "panel", kShown, CRect(0, 100, 200, 260), &window, 3));
+    ASSERT_TRUE(hidden.Create(nullptr, "hidden", WS_CHILD, CRect(200, 100, 400, 260), &window, 4));
+    const auto make = [](CButton& button, CWnd& in, UINT id, DWORD extra) {
+        return button.Create("b", kShown | BS_PUSHBUTTON | extra, CRect(5, 5, 60, 25), &in, id);
+    };
+    ASSERT_TRUE(make(barFirst, bar, 11, WS_TABSTOP));
+    ASSERT_TRUE(make(barLast, bar, 12, WS_TABSTOP));
+    ASSERT_TRUE(make(windowButton, window, 21, WS_TABSTOP));
+    ASSERT_TRUE(make(off, window, 22, WS_TABSTOP | WS_DISABLED));
+    ASSERT_TRUE(make(panelButton, panel, 31, WS_TABSTOP));
+    ASSERT_TRUE(make(hiddenButton, hidden, 41, WS_TABSTOP));
+    uitest::ProcessMessages();
+    const std::vector<CWnd*> round = {&frame, &bar, nullptr, &window, &panel, &hidden};
+    const struct {
+        const char* name;
+        CWnd* from;
+        bool backwards;
+        CWnd* to;
+    } cases[] = {
+        {"within the bar", &barFirst, false, &barLast},
+        {"from the bar to the window", &barLast, false, &windowButton},
+        {"past the disabled one into the panel", &windowButton, false, &panelButton},
+        {"past the hidden window, round to the bar", &panelButton, false, &barFirst},
+        {"back round from the bar", &barFirst, true, &panelButton},
+        {"back out of the panel", &panelButton, true, &windowButton},
+        {"the frame itself starts at the bar", &frame, false, &barFirst},
+        {"the panel itself starts at its stop", &panel, false, &panelButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.from->SetFocus();
+        ASSERT_EQ(FocusHandle(), c.from->m_hWnd);
+        EXPECT_TRUE(MoveTabFocusAcross(round, c.backwards));
+        EXPECT_EQ(FocusHandle(), c.to->m_hWnd);
+    }
+    RecordingParent elsewhere;
+    elsewhere.SetFocus();
+    EXPECT_FALSE(MoveTabFocusAcross(round, false));
+    EXPECT_EQ(FocusHandle(), elsewhere.m_hWnd);
+}
+
 TEST(TabFocusKeyTest, OnlyAPlainOrShiftedTabPressCounts)
 {
     const struct {

@@ -271,3 +271,35 @@ TEST_F(TreeModelTest, ADoubleClickNotificationTogglesTheItemFirst)
 }
 
 } // namespace
+
+namespace {
+
+// A typed letter goes to the next shown line that begins with it, in either
+// case and past leading blanks, round from the last line; the lines of a
+// collapsed heading are not gone to.
+TEST_F(TreeModelTest, ALetterFindsTheNextShownLineThatBeginsWithIt)
+{
+    const HTREEITEM belgium = Insert(TVI_ROOT, TVI_LAST, "Belgium");
+    Insert(belgium, TVI_LAST, "  brussels");
+    Insert(belgium, TVI_LAST, "See also Netherlands");
+    const HTREEITEM spain = Insert(TVI_ROOT, TVI_LAST, "Spain");
+    Insert(spain, TVI_LAST, "Seville");
+    model.Expand(belgium, TVE_EXPAND);
+    ASSERT_EQ(Lines(), (Texts{"Belgium", "  " "  brussels", "  See also Netherlands", "Spain"}));
+    const struct {
+        int from;
+        char letter;
+        int line;
+    } cases[] = {
+        {-1, 'b', 0}, {0, 'B', 1},  {1, 'b', 0}, // round from the last b
+        {0, 's', 2},  {2, 'S', 3},  {3, 's', 2}, // Seville under the collapsed Spain is no line
+        {-1, 'x', -1}, {1, '#', -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model.FindLineByInitial(c.from, c.letter), c.line) << c.from << " " << c.letter;
+    VectorLineStore empty;
+    TreeListModel none{empty};
+    EXPECT_EQ(none.FindLineByInitial(-1, 'a'), -1);
+}
+
+} // namespace

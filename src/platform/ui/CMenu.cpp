@@ -257,6 +257,13 @@ UINT CMenu::GetMenuState(UINT idOrPosition, UINT flags) const
     return item->flags & (StateBits | MF_POPUP | MF_SEPARATOR);
 }
 
+int CMenu::GetMenuString(UINT idOrPosition, CString& text, UINT flags) const
+{
+    const Item* item = FindItem(m_hMenu, idOrPosition, flags);
+    text = item ? item->text : CString();
+    return text.GetLength();
+}
+
 CMenu* CMenu::GetSubMenu(int position) const
 {
     if (!m_hMenu || position < 0 || static_cast<size_t>(position) >= m_hMenu->items.size())

@@ -76,6 +76,9 @@ public:
     // or -1 when there is no such item.
     UINT GetMenuState(UINT idOrPosition, UINT flags) const;
     CMenu* GetSubMenu(int position) const;
+    // The item's text with its "&" marks (MF_BYCOMMAND or MF_BYPOSITION);
+    // its length, 0 with an empty text when there is no such item.
+    int GetMenuString(UINT idOrPosition, CString& text, UINT flags) const;
     // Shows the popup at a screen point and runs it until it closes; the
     // chosen command goes to `owner` as WM_COMMAND, or with TPM_RETURNCMD
     // is returned instead. 0 when nothing was chosen.

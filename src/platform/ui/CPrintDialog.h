@@ -1,10 +1,11 @@
 #pragma once
-// CPrintDialog: the print dialog (or, made with printSetupOnly, the print
-// set-up dialog) over the desktop's print dialog. It starts from the
-// application's printer set-up; CWinApp::DoPrintDialog keeps what a
-// confirmed dialog chose. After IDOK with PD_RETURNDC (set for every
-// dialog that is not set-up only) m_pd.hDC is a printer DC handle for
-// CDC::Attach. The dialog deletes that handle with itself unless
+// CPrintDialog: the print dialog over the desktop's print dialog or, made
+// with printSetupOnly, the print set-up over the desktop's page set-up
+// dialog (paper, orientation, margins; OK and Cancel, nothing printed). It
+// starts from the application's printer set-up; CWinApp::DoPrintDialog
+// keeps what a confirmed dialog chose. After IDOK with PD_RETURNDC (set
+// for every dialog that is not set-up only) m_pd.hDC is a printer DC
+// handle for CDC::Attach. The dialog deletes that handle with itself unless
 // GetPrinterDC handed it out; then the caller deletes it (DeleteDC).
 
 #include "platform/core/CObject.h"

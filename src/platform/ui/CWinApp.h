@@ -55,7 +55,8 @@ public:
 
     // Printing (CWinAppPrint.cpp): runs a print dialog, which starts from
     // the application's printer set-up; a confirmed dialog's printer and
-    // paper become the set-up. OnFilePrintSetup runs the set-up dialog.
+    // paper become the set-up. OnFilePrintSetup runs the page set-up
+    // dialog, which prints nothing.
     INT_PTR DoPrintDialog(CPrintDialog* dialog);
     void OnFilePrintSetup();
 

@@ -7,6 +7,7 @@
 #include "platform/ui/WndHost.h"
 
 #include <QApplication>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -29,8 +30,21 @@ void SetUp(QPrintDialog& dialog, QPrinter& printer, const PrintDialogRequest& re
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(pd.nFromPage, pd.nToPage);
     }
-    if (request.setupOnly)
-        dialog.setWindowTitle(QStringLiteral("Print Setup"));
+}
+
+// The dialog for the request: the print dialog, or for a set-up only the
+// page set-up (paper, orientation, margins), whose buttons are OK and
+// Cancel, since it prints nothing.
+QDialog* MakeDialog(QPrinter& printer, QWidget* parent, const PrintDialogRequest& request, const PRINTDLG& pd)
+{
+    if (request.setupOnly) {
+        auto* setup = new QPageSetupDialog(&printer, parent);
+        setup->setWindowTitle(QStringLiteral("Print Setup"));
+        return setup;
+    }
+    auto* dialog = new QPrintDialog(&printer, parent);
+    SetUp(*dialog, printer, request, pd);
+    return dialog;
 }
 
 PrintDialogAnswer AnswerOf(const QPrinter& printer)
@@ -63,8 +77,7 @@ PrintDialogAnswer RunPrintDialogWindow(const PrintDialogRequest& request, const 
     QPrinter printer(QPrinter::HighResolution);
     choice.ApplyTo(printer);
     CWnd* owner = DialogOwnerWindow(request.owner);
-    const QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, HostWidgetOf(owner));
-    SetUp(*dialog, printer, request, pd);
+    const QPointer<QDialog> dialog = MakeDialog(printer, HostWidgetOf(owner), request, pd);
     dialog->setWindowModality(Qt::ApplicationModal);
 
     // The owner takes no input while the dialog is up; idle processing stops.

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QMenu>
 
+#include <cstring>
+
 using namespace window_test;
 
 namespace {
@@ -74,6 +76,31 @@ Frame* MakeFrame()
     bar.Attach(MakeMenuBar());
     frame->SetMenu(&bar);
     return frame;
+}
+
+TEST(MenuTextTest, AnItemsTextIsFoundByPositionOrCommand)
+{
+    CMenu bar;
+    bar.Attach(MakeMenuBar());
+    CString text;
+    const struct {
+        const CMenu* menu;
+        UINT which;
+        UINT flags;
+        const char* text;
+    } cases[] = {
+        {&bar, 0, MF_BYPOSITION, "&File"},
+        {&bar, ID_SAVE, MF_BYCOMMAND, "&Save"}, // found inside the popup
+        {bar.GetSubMenu(0), 2, MF_BYPOSITION, "&Save"},
+        {bar.GetSubMenu(0), 1, MF_BYPOSITION, ""},  // the separator
+        {bar.GetSubMenu(0), 9, MF_BYPOSITION, ""},  // no such place
+        {&bar, 4242, MF_BYCOMMAND, ""},
+    };
+    for (const auto& c : cases) {
+        text = "left over";
+        EXPECT_EQ(c.menu->GetMenuString(c.which, text, c.flags), static_cast<int>(std::strlen(c.text))) << c.which;
+        EXPECT_EQ(text, CString(c.text)) << c.which;
+    }
 }
 
 TEST_F(MenuTest, OpeningAPopupAsksCommandUpdateForEachItem)

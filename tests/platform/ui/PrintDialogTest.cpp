@@ -8,9 +8,15 @@
 #include "platform/ui/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QPageSetupDialog>
+#include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -187,6 +193,42 @@ TEST_F(PrintTest, DesktopDialogIsShownWithoutAScript)
     PrintOnePage(dc, "Chosen in the dialog");
     EXPECT_TRUE(dc.DeleteDC());
     EXPECT_NE(uitest::PdfPageText(path, 1).Find("Chosen in the dialog"), -1);
+}
+
+// File > Print Setup without a script is the desktop's page set-up: it
+// offers OK and Cancel and no button that would print; confirmed, it keeps
+// the printer or file chosen before and returns no printer DC.
+TEST_F(PrintTest, PrintSetUpIsAPageSetUpThatPrintsNothing)
+{
+    App app;
+    const CString path = PdfPath("set-up.pdf");
+    ApplicationPrinterChoice().outputFile = ToQString(path);
+    std::vector<QString> buttons;
+    bool pageSetUp = false;
+    const auto answerWith = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            pageSetUp = qobject_cast<QPageSetupDialog*>(dialog) != nullptr;
+            buttons.clear();
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (qobject_cast<const QPushButton*>(button) && button->isVisible())
+                    buttons.push_back(button->text().remove(QLatin1Char('&')));
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "confirmed" : "cancelled");
+        answerWith(accept);
+        app.OnFilePrintSetup();
+        EXPECT_TRUE(pageSetUp);
+        EXPECT_TRUE(std::find(buttons.begin(), buttons.end(), QStringLiteral("OK")) != buttons.end());
+        EXPECT_TRUE(std::find(buttons.begin(), buttons.end(), QStringLiteral("Cancel")) != buttons.end());
+        for (const QString& text : buttons)
+            EXPECT_FALSE(text.contains(QStringLiteral("Print"), Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_EQ(FromQString(ApplicationPrinterChoice().outputFile), path);
+    }
+    EXPECT_FALSE(Exists(path)) << "nothing was printed";
 }
 
 } // namespace
