@@ -17,7 +17,10 @@
 // AND by article, the phrase), the agreement: the share of every article
 // Xapian matches (its whole match set, taken outside the timing) that the
 // engine's result holds, which must be 1.0. The sentence-scope "and" and
-// the NEAR kinds measure distance in their own units and are left out.
+// the NEAR kinds measure distance in their own units and are left out, but
+// for one NEAR within words of a pair whose second word occurs more often
+// than one keyword record counts ("NEAR words (frequent)"), asked with the
+// phrase of the same pair.
 
 #include "LargeEditionBench.h"
 
@@ -172,7 +175,8 @@ Xapian::Query Expand(const Xapian::Database& db, const std::string& pattern)
 // The kinds whose agreement with Xapian is measured.
 bool Agrees(const std::string& kind)
 {
-    return kind == "one word" || kind == "OR" || kind == "NOT (article)" || kind == "phrase" || kind == "AND (article)";
+    return kind == "one word" || kind == "OR" || kind == "NOT (article)" || kind == "phrase" || kind == "AND (article)"
+           || kind == "NEAR words (frequent)";
 }
 
 // The content number of every item of the keyword index, a table's being
@@ -342,6 +346,11 @@ int main(int argc, char** argv)
         date += "#D";
         queries.push_back({"date term", date, Expand(db, date)});
     }
+    // Two words of the edition, one of which occurs more often than one
+    // keyword record counts: a phrase and a NEAR of them must still find
+    // every place Xapian finds.
+    queries.push_back({"phrase", "\"ONE KIND\"", Pair(Q::OP_PHRASE, "ONE", "KIND", 2)});
+    queries.push_back({"NEAR words (frequent)", "ONE nearw5 KIND", Pair(Q::OP_NEAR, "ONE", "KIND", 6)});
     if (argc > 2) {
         const std::string only = argv[2];
         std::erase_if(queries, [&](const Query& q) { return q.kind != only; });

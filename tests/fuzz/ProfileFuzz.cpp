@@ -1,14 +1,18 @@
 // The profile files: an input is an INI file, read by every private-profile
 // call: values and integers of the names it holds, the lists of sections
 // and keys into buffers of every small size and one large one (a list must
-// stay inside its buffer and end in two NULs), and a write of a value that
-// must read back as written.
+// stay inside its buffer and end in two NULs), a profile mended from the
+// part of it that reads (its bytes kept in the copy, every setting kept),
+// and a write of a value that must read back as written.
 
 #include "FuzzSupport.h"
 
 #include "platform/core/Profile.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,15 +52,10 @@ void CheckSmallBuffers(const char* section, const std::string& path)
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+// Every value of the first sections, as "section/key=value" lines.
+std::vector<std::string> ReadValues(const std::vector<std::string>& sections, const std::string& path)
 {
-    const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
-    const std::string path = folder.Write("vt.ini", fuzz::AsText(data, size));
-
-    CheckSmallBuffers(nullptr, path);
-    const std::vector<std::string> sections = ListNames(nullptr, path);
+    std::vector<std::string> values;
     for (std::size_t i = 0; i < sections.size() && i < 8; ++i) {
         const char* section = sections[i].c_str();
         CheckSmallBuffers(section, path);
@@ -64,7 +63,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             char value[64];
             GetPrivateProfileString(section, key.c_str(), "default", value, sizeof value, path.c_str());
             GetPrivateProfileInt(section, key.c_str(), -1, path.c_str());
+            values.push_back(sections[i] + "/" + key + "=" + value);
         }
+    }
+    return values;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
+    // Copies kept beside the profile by an earlier input must not change
+    // what this one does.
+    folder.Clear();
+    const std::string bytes(fuzz::AsText(data, size));
+    const std::string path = folder.Write("vt.ini", bytes);
+
+    CheckSmallBuffers(nullptr, path);
+    const std::vector<std::string> sections = ListNames(nullptr, path);
+    const std::vector<std::string> values = ReadValues(sections, path);
+
+    // A profile mended from the part that read keeps its bytes in the copy
+    // and every setting that read, and reads as text from then on.
+    if (std::filesystem::exists(folder.Path("vt.ini.bad")) && ReadFile(folder.Path("vt.ini.bad")) == bytes
+        && std::filesystem::exists(path)) {
+        if (ReadFile(path).find('\0') != std::string::npos)
+            fuzz::Fail("a mended profile still holds a NUL byte");
+        if (ListNames(nullptr, path) != sections || ReadValues(sections, path) != values)
+            fuzz::Fail("a mended profile reads otherwise than before");
     }
 
     // A written value reads back as written, whatever the file held.

@@ -109,40 +109,4 @@ TEST(SectionSplitting, ShortSectionsStayAsTheyAre)
     EXPECT_FALSE(HasLongSections(article));
 }
 
-TEST(KeywordThinning, EveryArticleKeepsItsFirstOccurrences)
-{
-    // Article 1 has 70,000 occurrences, articles 2..1001 three each.
-    std::vector<Numbered> list;
-    for (std::uint32_t k = 0; k < 70000; ++k)
-        list.push_back({1, k, k});
-    for (std::uint16_t a = 2; a <= 1001; ++a)
-        for (std::uint32_t k = 0; k < 3; ++k)
-            list.push_back({a, k, k});
-    ThinOccurrences(list);
-    ASSERT_EQ(list.size(), kMaxOccurrences);
-    EXPECT_EQ(list.back().article, 1001);
-    EXPECT_EQ(list.back().position, 2u) << "small articles keep all";
-    EXPECT_EQ(list[kMaxOccurrences - 3001].article, 1);
-    EXPECT_EQ(list[kMaxOccurrences - 3001].position, kMaxOccurrences - 3001) << "the first ones, in order";
-}
-
-TEST(KeywordThinning, ALevelSharesWhatIsLeftWithTheFirstArticles)
-{
-    // 30,000 articles of five occurrences: two each, and the rest of the
-    // room one more to the first ones.
-    std::vector<Numbered> list;
-    for (std::uint16_t a = 1; a <= 30000; ++a)
-        for (std::uint32_t k = 0; k < 5; ++k)
-            list.push_back({a, k, k});
-    ThinOccurrences(list);
-    ASSERT_EQ(list.size(), kMaxOccurrences);
-    std::vector<int> counts(30001);
-    for (const Numbered& o : list)
-        ++counts[o.article];
-    EXPECT_EQ(counts[1], 3);
-    EXPECT_EQ(counts[1439], 3);
-    EXPECT_EQ(counts[1440], 2);
-    EXPECT_EQ(counts[30000], 2);
-}
-
 } // namespace

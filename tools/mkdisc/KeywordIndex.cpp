@@ -57,6 +57,13 @@ bool EndsSentence(const std::string& text, std::size_t k)
     return (c == '.' || c == '!' || c == '?') && (k + 1 == text.size() || text[k + 1] == ' ');
 }
 
+// One occurrence under its item number.
+struct Numbered {
+    std::uint16_t article;
+    std::uint32_t hit;
+    std::uint32_t position;
+};
+
 struct KeywordRecord {
     std::string text;
     std::uint32_t first;
@@ -67,8 +74,9 @@ struct KeywordRecord {
 // shortened to what it shares with the key before plus five characters.
 void WritePages(std::vector<KeywordRecord> records, std::string& pages, std::string& master)
 {
-    std::sort(records.begin(), records.end(),
-              [](const KeywordRecord& a, const KeywordRecord& b) { return a.text < b.text; });
+    // The records of a word that takes more than one stay in file order.
+    std::stable_sort(records.begin(), records.end(),
+                     [](const KeywordRecord& a, const KeywordRecord& b) { return a.text < b.text; });
     std::vector<std::string> lastWords;
     std::string page;
     for (const KeywordRecord& record : records) {
@@ -93,57 +101,21 @@ void WritePages(std::vector<KeywordRecord> records, std::string& pages, std::str
     master += FrontCodedKeys(lastWords);
 }
 
-// The number of occurrences per article that keeps a word's list within
-// what one result holds, every article keeping one at least.
-std::size_t ThinningLevel(const std::vector<std::size_t>& runs)
-{
-    auto kept = [&](std::size_t level) {
-        std::size_t sum = 0;
-        for (std::size_t run : runs)
-            sum += std::min(run, level);
-        return sum;
-    };
-    std::size_t low = 1;
-    std::size_t high = *std::max_element(runs.begin(), runs.end());
-    while (low < high) {
-        const std::size_t mid = low + (high - low + 1) / 2;
-        if (kept(mid) <= kMaxOccurrences)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return low;
-}
-
 }  // namespace
 
-void ThinOccurrences(std::vector<Numbered>& list)
+std::vector<std::uint16_t> RecordCounts(const std::string& word, std::size_t occurrences)
 {
-    std::vector<std::size_t> runs;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        if (k == 0 || list[k].article != list[k - 1].article)
-            runs.push_back(0);
-        ++runs.back();
+    if (occurrences > kMaxWordOccurrences)
+        throw std::invalid_argument("the word " + word + " occurs " + std::to_string(occurrences) +
+                                    " times, more than the engine reads for one word (" +
+                                    std::to_string(kMaxWordOccurrences) + ")");
+    std::vector<std::uint16_t> counts;
+    for (std::size_t done = 0; done < occurrences;) {
+        const std::size_t count = std::min<std::size_t>(occurrences - done, kMaxOccurrences);
+        counts.push_back(static_cast<std::uint16_t>(count));
+        done += count;
     }
-    std::size_t level = ThinningLevel(runs);
-    // What the level leaves free goes, one more each, to the first articles
-    // that have more.
-    std::size_t spare = kMaxOccurrences;
-    for (std::size_t run : runs)
-        spare -= std::min(spare, std::min(run, level));
-    std::vector<Numbered> kept;
-    kept.reserve(kMaxOccurrences);
-    std::size_t run = 0;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        run = (k > 0 && list[k].article == list[k - 1].article) ? run + 1 : 1;
-        if (run <= level) {
-            kept.push_back(list[k]);
-        } else if (run == level + 1 && spare > 0) {
-            kept.push_back(list[k]);
-            --spare;
-        }
-    }
-    list = std::move(kept);
+    return counts;
 }
 
 bool IsStopWord(const std::string& key) { return StopWords().count(key) != 0; }
@@ -349,8 +321,9 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
     std::vector<KeywordRecord> forward;
     std::vector<KeywordRecord> reverse;
     std::uint32_t index = 0;
-    std::size_t thinned = 0;
+    std::size_t split = 0;
     std::vector<Numbered> list;
+    std::vector<std::uint16_t> counts;
     for (const std::string* key : keys) {
         list.clear();
         for (const Occurrence& o : m_words.at(*key))
@@ -358,19 +331,19 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
         std::stable_sort(list.begin(), list.end(), [](const Numbered& a, const Numbered& b) {
             return a.article != b.article ? a.article < b.article : a.position < b.position;
         });
-        if (list.size() > kMaxOccurrences) {
-            ThinOccurrences(list);
-            ++thinned;
-        }
         for (const Numbered& o : list) {
             AppendU16(occurrences, o.article);
             AppendU32(occurrences, o.hit);
             AppendU32(occurrences, o.position);
         }
-        const auto count = static_cast<std::uint16_t>(list.size());
-        forward.push_back({*key, index, count});
-        reverse.push_back({std::string(key->rbegin(), key->rend()), index, count});
-        index += count;
+        counts = RecordCounts(*key, list.size());
+        if (counts.size() > 1)
+            ++split;
+        for (const std::uint16_t count : counts) {
+            forward.push_back({*key, index, count});
+            reverse.push_back({std::string(key->rbegin(), key->rend()), index, count});
+            index += count;
+        }
     }
     std::string pages;
     std::string master;
@@ -390,9 +363,8 @@ void KeywordIndexBuilder::Write(const std::filesystem::path& discOne, const std:
         stops += word + "\r\n";
     WriteFileAtomically(discOne / "DROPWORD.LST", stops);
     log << "mkdisc: keyword index of " << keys.size() << " words and " << index << " occurrences";
-    if (thinned)
-        log << " (" << thinned << " words occur more often than one result holds: every article keeps its first "
-            << "occurrences of them, as many as fit)";
+    if (split)
+        log << " (" << split << " words occur more often than one record counts and take several records)";
     log << "\n";
     if (m_splitSections)
         log << "mkdisc: " << m_splitSections << " sections longer than a hit can address were split, giving "

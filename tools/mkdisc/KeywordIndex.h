@@ -31,23 +31,20 @@ namespace mkdisc {
 
 // Limits of the record fields.
 inline constexpr std::size_t kMaxKeywordLength = 80;
-inline constexpr std::uint32_t kMaxOccurrences = 61439;  // what one result list can hold
+// What one keyword record counts (and one result list holds); a word with
+// more occurrences takes further records of the same text, one after the
+// other, over the next runs of its occurrences.
+inline constexpr std::uint32_t kMaxOccurrences = 61439;
+// What the engine reads for one word: 256 pages of 2,048 occurrences.
+inline constexpr std::size_t kMaxWordOccurrences = 256u * 2048u;
 // The places a hit and a position can hold: the character offset in a
 // section and the paragraph number in a section.
 inline constexpr std::uint32_t kMaxHitOffset = (1u << 17) - 1;
 inline constexpr std::uint32_t kMaxParagraph = 1023;
 
-// One occurrence under its item number.
-struct Numbered {
-    std::uint16_t article;
-    std::uint32_t hit;
-    std::uint32_t position;
-};
-// Cuts a word's occurrences (in article order) to what one result holds
-// without losing an article: each article keeps its first occurrences up to
-// a common number, one at the least, and what that leaves free goes one
-// more each to the first articles that have more.
-void ThinOccurrences(std::vector<Numbered>& list);
+// The counts of the records a word of that many occurrences takes, in
+// order; throws std::invalid_argument for more than kMaxWordOccurrences.
+std::vector<std::uint16_t> RecordCounts(const std::string& word, std::size_t occurrences);
 
 // The words of a text as the index takes them: each with its place.
 struct IndexWord {

@@ -120,6 +120,35 @@ bool CIniDocument::IsText(std::string_view content)
     return false;
 }
 
+std::string CIniDocument::ReadablePart(std::string_view content)
+{
+    std::string withoutNuls(content);
+    std::erase(withoutNuls, '\0');
+    if (!IsText(withoutNuls))
+        return {};
+    std::string kept;
+    bool anyEntry = false;
+    bool sectionLost = false;
+    for (size_t start = 0; start < content.size();) {
+        const size_t newline = content.find('\n', start);
+        const size_t end = newline == npos ? content.size() : newline;
+        const std::string_view line = content.substr(start, end - start);
+        const std::string_view withEnd = content.substr(start, newline == npos ? end - start : end - start + 1);
+        start = end + 1;
+        if (line.find('\0') != npos) {
+            sectionLost = true;
+            continue;
+        }
+        if (SectionName(line))
+            sectionLost = false;
+        else if (sectionLost && ParseKeyLine(line))
+            continue;
+        anyEntry = anyEntry || IsCleanEntryLine(line);
+        kept.append(withEnd);
+    }
+    return anyEntry ? kept : std::string();
+}
+
 CIniDocument::CIniDocument(std::string_view content)
 {
     const size_t firstNewline = content.find('\n');

@@ -24,6 +24,13 @@ public:
     // not one clean section or key line among the lines.
     static bool IsText(std::string_view content);
 
+    // The lines of a settings file that a run of NUL bytes damaged (what a
+    // power cut can leave), without the damage: every line holding a NUL
+    // goes, and so do the key lines after it up to the next section line,
+    // whose section is no longer known. Empty when no section or key line
+    // is left, or when the bytes other than the NULs are no text either.
+    static std::string ReadablePart(std::string_view content);
+
     // The trimmed value, or nothing when the key is absent.
     std::optional<CString> GetValue(const char* section, const char* key) const;
     std::vector<CString> GetSectionNames() const;

@@ -34,6 +34,10 @@ struct ProfileText {
     // The file was read but holds no settings text (CIniDocument::IsText);
     // the file read, to set it aside.
     bool notText = false;
+    // Part of the file was damaged (a run of NUL bytes) and `content` holds
+    // the part that reads; `original` the bytes as read.
+    bool damaged = false;
+    std::string original;
     dev_t device = 0;
     ino_t inode = 0;
 
@@ -85,10 +89,17 @@ ProfileText ReadProfile(const ResolvedPath& path)
         }
     }
     if (text.Readable() && !CIniDocument::IsText(text.content)) {
-        text.notText = true;
         text.device = st.st_dev;
         text.inode = st.st_ino;
-        Refuse(text, CFileException::invalidFile, EILSEQ);
+        std::string readable = CIniDocument::ReadablePart(text.content);
+        if (!readable.empty()) {
+            text.damaged = true;
+            text.original = std::move(text.content);
+            text.content = std::move(readable);
+        } else {
+            text.notText = true;
+            Refuse(text, CFileException::invalidFile, EILSEQ);
+        }
     }
     if (!text.Readable())
         text.content.clear();
@@ -174,7 +185,94 @@ private:
     CString m_aside;
 };
 
+// The message for a profile of which only a part could be read.
+class PartlyReadProfile : public CException {
+public:
+    PartlyReadProfile(const CString& path, const CString& aside) : m_path(path), m_aside(aside) {}
+    CString GetErrorText() const override
+    {
+        CString text;
+        if (m_aside.IsEmpty())
+            text.Format("Part of the settings in %s could not be read and was left out. The program goes on with the "
+                        "settings that could be read and leaves the file as it is, without saving settings in it.",
+                        m_path.GetString());
+        else
+            text.Format("Part of the settings in %s could not be read and was left out. The program goes on with the "
+                        "settings that could be read, which the file now holds; the file as it was is kept as %s.",
+                        m_path.GetString(), m_aside.GetString());
+        return text;
+    }
+
+private:
+    CString m_path;
+    CString m_aside;
+};
+
 constexpr int kMaxAsideNames = 99;
+
+std::string AsideSuffix(int n) { return n == 1 ? ".bad" : ".bad" + std::to_string(n); }
+
+// Whether the profile is still the file that was read.
+bool StillTheFileRead(const ResolvedPath& path, const ProfileText& text)
+{
+    struct stat now {};
+    return ::lstat(path.native.c_str(), &now) == 0 && now.st_dev == text.device && now.st_ino == text.inode;
+}
+
+// Writes the bytes to a new file "<name>.bad" (or "<name>.bad2", ... when
+// that is taken); the name it went to, or empty when no copy could be made.
+std::string WriteAsideCopy(const ResolvedPath& path, const std::string& bytes)
+{
+    for (int n = 1; n <= kMaxAsideNames; ++n) {
+        const std::string suffix = AsideSuffix(n);
+        const std::string aside = path.native + suffix;
+        UniqueFd fd(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (fd.get() < 0) {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+        size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            written += static_cast<size_t>(n);
+        }
+        if (written != bytes.size() || ::fsync(fd.get()) != 0) {
+            ::unlink(aside.c_str());
+            return {};
+        }
+        return suffix;
+    }
+    return {};
+}
+
+// Mends a profile of which only a part reads: the bytes as they were are
+// kept in a copy beside it, and the profile is replaced by the part that
+// reads, so that the damage is said once and later saves keep what was
+// read. The name of the copy, or empty when the profile could not be mended
+// (a read-only file or folder, another file in its place, no name free);
+// it then stays as it is.
+CString MendPartlyRead(const ResolvedPath& path, const ProfileText& text)
+{
+    CFileStatus status;
+    if (CFile::GetStatus(path.path, status) && (status.m_attribute & CFile::readOnly))
+        return {};
+    if (!StillTheFileRead(path, text))
+        return {};
+    const std::string suffix = WriteAsideCopy(path, text.original);
+    if (suffix.empty())
+        return {};
+    if (ReplaceFile(path, text.content) != 0) {
+        ::unlink((path.native + suffix).c_str());
+        return {};
+    }
+    ForgetResolvedPaths();
+    return path.path + suffix.c_str();
+}
 
 // Moves a profile that holds no settings text out of the way, to
 // "<name>.bad" (or "<name>.bad2", ... when that is taken), so that the
@@ -183,11 +281,10 @@ constexpr int kMaxAsideNames = 99;
 // place meanwhile stays. The name it went to, or empty when it could not go.
 CString SetAside(const ResolvedPath& path, const ProfileText& text)
 {
-    struct stat now {};
-    if (::lstat(path.native.c_str(), &now) != 0 || now.st_dev != text.device || now.st_ino != text.inode)
+    if (!StillTheFileRead(path, text))
         return {};
     for (int n = 1; n <= kMaxAsideNames; ++n) {
-        const std::string suffix = n == 1 ? ".bad" : ".bad" + std::to_string(n);
+        const std::string suffix = AsideSuffix(n);
         const std::string aside = path.native + suffix;
         if (::renameat2(AT_FDCWD, path.native.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
             ForgetResolvedPaths();
@@ -207,6 +304,18 @@ CString SetAside(const ResolvedPath& path, const ProfileText& text)
 ProfileText ReadReportedProfile(const ResolvedPath& path)
 {
     ProfileText text = ReadProfile(path);
+    if (text.damaged) {
+        const CString aside = MendPartlyRead(path, text);
+        if (!aside.IsEmpty()) {
+            PartlyReadProfile(path.path, aside).ReportError(kWarningType);
+            TheFailedReads().Remove(path.native);
+            text.damaged = false;
+            return text;
+        }
+        if (TheFailedReads().Add(path.native))
+            PartlyReadProfile(path.path, {}).ReportError(kWarningType);
+        return text;
+    }
     if (text.notText) {
         const CString aside = SetAside(path, text);
         if (!aside.IsEmpty()) {
@@ -353,8 +462,9 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (!path)
         return FALSE;
     // A file that cannot be read is never replaced: what it holds is not known.
+    // Nor is one of which only a part could be read and no copy kept.
     const ProfileText text = ReadReportedProfile(path);
-    if (!text.Readable())
+    if (!text.Readable() || text.damaged)
         return FALSE;
     // A read-only profile stays as it is, even where its folder would allow
     // replacing it.

@@ -15,7 +15,13 @@
 //   see CIniDocument::IsText) is said so once and moved aside to
 //   "<name>.bad" (".bad2", ... when taken), keeping its bytes for the user
 //   while the defaults apply and new settings go to a new file; when it
-//   cannot be moved it stays as it is and is treated as unreadable.
+//   cannot be moved it stays as it is and is treated as unreadable. A file
+//   of settings that a run of NUL bytes damaged (what a power cut can leave,
+//   see CIniDocument::ReadablePart) keeps every setting that reads: it is
+//   said once, its bytes are kept in a copy "<name>.bad" (".bad2", ...) and
+//   the file is replaced by the part that reads. Where that cannot be done
+//   (a read-only file or folder) the part that reads is used and the file
+//   is never written over.
 // - Integers: an optional sign and the leading decimal digits ("12 pages"
 //   is 12, "abc" and an empty value are 0), wrapping modulo 2^32.
 // - Writing a null value deletes the key, a null key the whole section.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,18 +25,25 @@ const QByteArray kRaiseRequest = "raise\n";
 // A request line is short; a peer that sends more than this is dropped.
 constexpr qint64 kMaxRequestBytes = 256;
 
-// The program folder as one spelling: absolute, links resolved.
-std::string CanonicalFolder(const CString& programFolder)
+// What names the program folder itself, whatever path it is reached by (a
+// link, a bind mount, a second mount of the same share): its device and
+// inode. A folder that cannot be looked at is named by its canonical path.
+std::string FolderIdentity(const CString& programFolder)
 {
     const ResolvedPath resolved = ResolvePath(programFolder.IsEmpty() ? "." : programFolder.GetString());
     if (!resolved)
         return {};
+    struct stat status {};
+    if (::stat(resolved.native.c_str(), &status) == 0) {
+        return "dev:" + std::to_string(static_cast<unsigned long long>(status.st_dev)) + ":ino:"
+               + std::to_string(static_cast<unsigned long long>(status.st_ino));
+    }
     std::error_code ec;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(resolved.native, ec);
     std::string folder = ec ? resolved.native : canonical.string();
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    return folder;
+    return "path:" + folder;
 }
 
 QString SocketName(const CString& programName, const CString& programFolder)
@@ -46,7 +54,7 @@ QString SocketName(const CString& programName, const CString& programFolder)
             ch = QLatin1Char('_');
     }
     const QByteArray folderHash =
-        QCryptographicHash::hash(QByteArray::fromStdString(CanonicalFolder(programFolder)), QCryptographicHash::Sha256)
+        QCryptographicHash::hash(QByteArray::fromStdString(FolderIdentity(programFolder)), QCryptographicHash::Sha256)
             .toHex()
             .left(16);
     return name.left(40) + QStringLiteral("-") + QString::number(::getuid()) + QStringLiteral("-") +

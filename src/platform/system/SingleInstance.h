@@ -1,9 +1,10 @@
 #pragma once
 // One running copy per user and program folder: the first copy listens on a
 // local socket whose name is made from the program's name, the user id and
-// the program folder's canonical path, and nothing else, so that copies
-// started with different environments (with or without a runtime folder,
-// another temporary folder) still find each other. The socket lives in the
+// the program folder's device and inode, and nothing else: every path to
+// the folder (a link, a bind mount, a second mount of the same share) gives
+// the same name, and copies started with different environments (with or
+// without a runtime folder, another temporary folder) still find each other. The socket lives in the
 // abstract namespace: it needs no folder, exists for every user, and goes
 // with the process that holds it, so a copy that crashed leaves nothing in
 // the way. Binding the name is the claim: of two copies started at once
@@ -20,7 +21,7 @@
 class SingleInstance {
 public:
     // `programName` and `programFolder` (the folder the program file lies
-    // in; links and relative parts are resolved) make the socket's name.
+    // in, named by its device and inode) make the socket's name.
     SingleInstance(const CString& programName, const CString& programFolder);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;

@@ -14,6 +14,10 @@
 namespace {
 
 constexpr DWORD kMergeChunk = 256;
+// A record in a match block: the first occurrence and the count (32 bits
+// each, the count of a word's joined records), the length, the text and a
+// NUL.
+constexpr DWORD kMatchRecordBytes = 10;
 
 std::string Reversed(const std::string& text) { return std::string(text.rbegin(), text.rend()); }
 
@@ -115,18 +119,18 @@ std::vector<KwRecord> kw_list_matches(const KwList* list, std::vector<int>* chos
         return records;
     const DWORD size = list->matchBytes;
     DWORD at = list->matches * 4;
-    for (DWORD k = 0; k < list->matches && at + 8 <= size; ++k) {
+    for (DWORD k = 0; k < list->matches && at + kMatchRecordBytes <= size; ++k) {
         if (chosen)
             chosen->push_back(static_cast<int>(ReadLE32(block + k * 4)));
         KwRecord record;
         record.first = ReadLE32(block + at);
-        record.count = ReadLE16(block + at + 4);
-        const DWORD length = block[at + 6];
-        if (at + length + 8 > size)
+        record.count = ReadLE32(block + at + 4);
+        const DWORD length = block[at + 8];
+        if (at + length + kMatchRecordBytes > size)
             break;
-        record.text.assign(reinterpret_cast<const char*>(block + at + 7), length);
+        record.text.assign(reinterpret_cast<const char*>(block + at + 9), length);
         records.push_back(std::move(record));
-        at += length + 8;
+        at += length + kMatchRecordBytes;
     }
     return records;
 }
@@ -135,7 +139,7 @@ KwList* kw_make_match_list(const std::vector<KwRecord>& matches, const std::stri
 {
     DWORD size = static_cast<DWORD>(matches.size()) * 4;
     for (const KwRecord& record : matches)
-        size += static_cast<DWORD>(record.text.size()) + 8;
+        size += static_cast<DWORD>(record.text.size()) + kMatchRecordBytes;
     KwList* list = kw_alloc_list(key);
     list->matchBlock = VM_alloc(size, 1);
     BYTE* block = list->matchBlock ? static_cast<BYTE*>(VM_addr(list->matchBlock, 1, 0)) : nullptr;
@@ -145,14 +149,14 @@ KwList* kw_make_match_list(const std::vector<KwRecord>& matches, const std::stri
     }
     DWORD at = static_cast<DWORD>(matches.size()) * 4;
     for (const KwRecord& record : matches) {
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             block[at + k] = (record.first >> (8 * k)) & 0xFF;
-        block[at + 4] = record.count & 0xFF;
-        block[at + 5] = record.count >> 8;
-        block[at + 6] = static_cast<BYTE>(record.text.size());
-        std::memcpy(block + at + 7, record.text.data(), record.text.size());
-        block[at + 7 + record.text.size()] = 0;
-        at += static_cast<DWORD>(record.text.size()) + 8;
+            block[at + 4 + k] = (record.count >> (8 * k)) & 0xFF;
+        }
+        block[at + 8] = static_cast<BYTE>(record.text.size());
+        std::memcpy(block + at + 9, record.text.data(), record.text.size());
+        block[at + 9 + record.text.size()] = 0;
+        at += static_cast<DWORD>(record.text.size()) + kMatchRecordBytes;
     }
     list->matches = static_cast<DWORD>(matches.size());
     list->matchBytes = size;
@@ -179,7 +183,7 @@ KwList* kw_expand_wildcard(const std::string& pattern, const std::string& key)
         if (!kw_match_pattern(worked.c_str(), record.text.c_str()))
             continue;
         // The match block is one block of the memory manager.
-        const DWORD size = static_cast<DWORD>(record.text.size()) + 12;
+        const DWORD size = static_cast<DWORD>(record.text.size()) + 4 + kMatchRecordBytes;
         if (bytes + size > kVmMaxBlock)
             break;
         bytes += size;

@@ -2,6 +2,8 @@
 
 #include "content/creflst.h"
 
+#include <algorithm>
+
 int MediaFilterState::IndexOf(UINT id)
 {
     for (std::size_t i = 0; i < kMediaFilterKinds.size(); ++i)
@@ -22,7 +24,7 @@ bool MediaFilterState::Press(UINT id)
     }
     m_checked[static_cast<std::size_t>(index)] = !m_checked[static_cast<std::size_t>(index)];
     m_checked[0] = false;
-    if (Mask() != kNoFilterMask)
+    if (AnyKindTicked())
         return false;
     m_checked[0] = true;
     return true;
@@ -32,6 +34,11 @@ bool MediaFilterState::IsChecked(UINT id) const
 {
     const int index = IndexOf(id);
     return index >= 0 && m_checked[static_cast<std::size_t>(index)];
+}
+
+bool MediaFilterState::AnyKindTicked() const
+{
+    return std::find(m_checked.begin() + 1, m_checked.end(), true) != m_checked.end();
 }
 
 DWORD MediaFilterState::Mask() const
@@ -45,10 +52,9 @@ DWORD MediaFilterState::Mask() const
 
 DWORD MediaFilterState::Accept()
 {
-    const DWORD mask = Mask();
-    if (mask == kNoFilterMask)
+    if (!AnyKindTicked())
         Press(kFilterNoneId);
-    return mask;
+    return Mask();
 }
 
 FilterKeyAction FilterActionOf(FilterPopupKey key, bool released)

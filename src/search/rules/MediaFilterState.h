@@ -22,9 +22,12 @@ struct MediaFilterKind {
 
 inline constexpr UINT kFilterNoneId = 101;
 inline constexpr UINT kFilterLastCheckId = 109;
-// Every kind a button names.
+// The mask of NONE, 0x1EF00: every kind but picture and sound, which only
+// the SOUNDS button (0x11000) names. So every kind ticked (0x1FF00) is a
+// filter of its own, not NONE.
 inline constexpr DWORD kNoFilterMask = MEDIA_ARTICLE | MEDIA_ANIMATION | MEDIA_VIDEO | MEDIA_PICTURE | MEDIA_SIMULATION |
-                                       MEDIA_MAP | MEDIA_QTVR | MEDIA_PICTUREANDSOUND | MEDIA_SOUND;
+                                       MEDIA_MAP | MEDIA_QTVR | MEDIA_SOUND;
+static_assert(kNoFilterMask == 0x1EF00);
 
 // Top to bottom, NONE first.
 inline constexpr std::array<MediaFilterKind, 9> kMediaFilterKinds{{
@@ -55,6 +58,7 @@ public:
 
 private:
     static int IndexOf(UINT id);
+    bool AnyKindTicked() const;
     std::array<bool, kMediaFilterKinds.size()> m_checked{};
 };
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -444,13 +445,24 @@ KwRecord RecordAt(const BYTE* p, DWORD length)
     return record;
 }
 
+// Whether the record continues the word of the one before: the same text,
+// its occurrences right after.
+bool Continues(const KwRecord& before, const BYTE* p, DWORD length)
+{
+    return before.text.size() == length && std::memcmp(p + 7, before.text.data(), length) == 0
+           && ReadLE32(p) == before.first + before.count;
+}
+
 } // namespace
 
 bool kw_load_pages(const KwPageRange& range, bool reverse, std::vector<KwRecord>& records)
 {
     records.clear();
     return ScanPages(range, reverse, [&](const BYTE* p, DWORD length) {
-        records.push_back(RecordAt(p, length));
+        if (!records.empty() && Continues(records.back(), p, length))
+            records.back().count += ReadLE16(p + 4);
+        else
+            records.push_back(RecordAt(p, length));
         return true;
     });
 }
@@ -463,15 +475,20 @@ int kw_find_keyword(const char* word, KwRecord* record)
         const std::string wanted = kw_normalize_word(word);
         if (wanted.empty() || wanted.size() > kKwMaxWord)
             return 0;
-        bool found = false;
+        std::optional<KwRecord> found;
         ScanPages(kw_find_pages(wanted), false, [&](const BYTE* p, DWORD length) {
-            if (length != wanted.size() || std::memcmp(p + 7, wanted.data(), length) != 0)
+            if (found) {
+                if (!Continues(*found, p, length))
+                    return false;
+                found->count += ReadLE16(p + 4);
                 return true;
-            if (record)
-                *record = RecordAt(p, length);
-            found = true;
-            return false;
+            }
+            if (length == wanted.size() && std::memcmp(p + 7, wanted.data(), length) == 0)
+                found = RecordAt(p, length);
+            return true;
         });
+        if (found && record)
+            *record = *found;
         return found ? 1 : 0;
     } catch (const KwAbort&) {
     }
@@ -604,7 +621,7 @@ void kw_read_all_pages(KwList* list)
 
 void kw_read_occurrences(KwList* list)
 {
-    if (list->count > kKwMaxEntries)
+    if (list->count > kKwMaxKeywordEntries)
         kw_error(">>> Error reading occurrence list file");
     // The pages are read when a cursor first needs them: a merge that
     // passes over runs of articles never reads the pages it skips.

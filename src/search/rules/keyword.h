@@ -6,7 +6,11 @@
 //
 // A query gives a result list (`KwList`): occurrences of 10 bytes (article,
 // hit locator, position) in article and position order, held in pages of
-// 2,048 entries. A result never loses an article: when its occurrences
+// 2,048 entries. A list the engine builds holds 30 pages; the list of one
+// keyword as the index gives it may hold more: a word with more
+// occurrences than one keyword record counts takes several records of the
+// same text, one after the other, and is read as one keyword of their
+// joined occurrences. A result never loses an article: when its occurrences
 // would pass what a list holds, every article keeps its first occurrences
 // up to a common number (at least one) and the list counts the hits it
 // left out. Lists live in a pool of 45 slots that doubles as a cache of
@@ -31,10 +35,12 @@ inline constexpr DWORD kKwMaxWord = 80;       // longest keyword text
 inline constexpr DWORD kKwLoadPages = 61;     // pages loaded for one look-up
 inline constexpr DWORD kKwEntryBytes = 10;
 inline constexpr DWORD kKwPageEntries = 2048;
-inline constexpr int kKwListPages = 30;
+inline constexpr int kKwListPages = 30;           // of a list the engine builds
+inline constexpr int kKwKeywordPages = 256;       // of one keyword's list
 inline constexpr DWORD kKwWindowEntries = 256;
 inline constexpr DWORD kKwPageWindows = kKwPageEntries / kKwWindowEntries;
 inline constexpr DWORD kKwMaxEntries = kKwPageEntries * kKwListPages;
+inline constexpr DWORD kKwMaxKeywordEntries = kKwPageEntries * kKwKeywordPages;
 inline constexpr int kKwSlots = 45;
 inline constexpr DWORD kKwMaxMatches = 1000;
 inline constexpr int kKwMaxTermWords = 10;
@@ -66,7 +72,7 @@ struct KwList {
     DWORD spare = 0;
     DWORD age = 0;
     VMHANDLE text = 0;
-    VMHANDLE pages[kKwListPages] = {};
+    VMHANDLE pages[kKwKeywordPages] = {};
     DWORD matches = 0;
     DWORD matchBytes = 0;
     VMHANDLE matchBlock = 0;  // a 32-bit chosen flag per match, then the records
@@ -82,19 +88,20 @@ struct KwList {
     DWORD runLength = 0;
     // The article of each page's last entry once a look ahead has read it
     // (0: not read yet), so that skipping over pages reads it only once.
-    WORD pageLastArticle[kKwListPages] = {};
+    WORD pageLastArticle[kKwKeywordPages] = {};
     // For a keyword list: which windows of kKwWindowEntries entries of each
     // page's block hold their entries (bit w for window w). The others are
     // read from OCCURENC.LST when a cursor first needs them, so that a merge
     // that looks at a few entries of a page copies only their windows.
-    BYTE pageWindows[kKwListPages] = {};
+    BYTE pageWindows[kKwKeywordPages] = {};
     static_assert(kKwPageWindows <= 8, "the windows of a page are one bit each of a byte");
 };
 
-// A keyword record as found in KEYWORD.LST or KEYWORD.REV.
+// A keyword record as found in KEYWORD.LST or KEYWORD.REV, the records of
+// a word that took several joined into one.
 struct KwRecord {
     DWORD first = 0;
-    WORD count = 0;
+    DWORD count = 0;
     std::string text;
 };
 

@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 constexpr const char* kPrefs = "Veltrane Multimedia Encyclopedia 1997";
@@ -378,6 +380,80 @@ TEST_F(ProfileTest, AProfileOfBinaryBytesThatCannotBeKeptAsideIsLeftAlone)
                                      "default settings and leaves the file as it is, without saving settings in it.");
     EXPECT_EQ(dir.Read("VT.INI"), junk);
     EXPECT_EQ(dir.Read("VT.INI.bad"), "earlier");
+}
+
+// A file of settings followed or cut by a run of NUL bytes (what a power
+// cut can leave) keeps every setting that reads. A line holding a NUL goes,
+// and so do the keys after it up to the next section line, as their section
+// is not known. It is said once; the bytes as they were are kept beside it,
+// and the file then holds the part that read.
+TEST_F(ProfileTest, SettingsBeforeARunOfNulBytesAreKept)
+{
+    const std::string settings = "[Files]\r\nDataDir=/discs/one\r\n[Screen]\r\nleft=10\r\ntop=20\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string kept;  // what the file holds then
+        const char* top;   // Screen/top
+        const char* cd2;   // Files/CD2
+    };
+    const Case cases[] = {
+        {"NULs after the settings", settings + std::string(4096, '\0'), settings, "20", "(default)"},
+        {"NULs cutting the last line", settings.substr(0, settings.size() - 4) + std::string(300, '\0'),
+         "[Files]\r\nDataDir=/discs/one\r\n[Screen]\r\nleft=10\r\n", "(default)", "(default)"},
+        {"NULs inside a section",
+         "[Files]\r\nDataDir=/discs/one\r\n\0\0\0\0\r\nCD2=/discs/two\r\n[Screen]\r\nleft=10\r\ntop=20\r\n"s,
+         settings, "20", "(default)"},
+        {"NULs and then settings again", std::string(512, '\0') + "\r\n" + settings + "[Files]\r\nCD2=/x\r\n",
+         settings + "[Files]\r\nCD2=/x\r\n", "20", "(default)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder own;
+        const std::string path = own.Write("VT.INI", c.bytes);
+        ReportedErrors reported;
+        char buffer[64];
+        GetPrivateProfileString("Files", "DataDir", "(default)", buffer, sizeof buffer, path.c_str());
+        EXPECT_EQ(std::string(buffer), "/discs/one");
+        GetPrivateProfileString("Screen", "left", "(default)", buffer, sizeof buffer, path.c_str());
+        EXPECT_EQ(std::string(buffer), "10");
+        GetPrivateProfileString("Screen", "top", "(default)", buffer, sizeof buffer, path.c_str());
+        EXPECT_EQ(std::string(buffer), c.top);
+        GetPrivateProfileString("Files", "CD2", "(default)", buffer, sizeof buffer, path.c_str());
+        EXPECT_EQ(std::string(buffer), c.cd2);
+        const std::string message = "Part of the settings in " + path +
+                                    " could not be read and was left out. The program goes on with the settings "
+                                    "that could be read, which the file now holds; the file as it was is kept as " +
+                                    path + ".bad.";
+        EXPECT_EQ(reported.texts, std::vector<std::string>{message}) << "said once";
+        EXPECT_EQ(reported.types, std::vector<UINT>{0x30u});
+        EXPECT_EQ(own.Read("VT.INI.bad"), c.bytes) << "the bytes are kept";
+        EXPECT_EQ(own.Read("VT.INI"), c.kept);
+        EXPECT_TRUE(WritePrivateProfileString("Screen", "max", "1", path.c_str()));
+        GetPrivateProfileString("Files", "DataDir", "(default)", buffer, sizeof buffer, path.c_str());
+        EXPECT_EQ(std::string(buffer), "/discs/one") << "a save keeps what was read";
+        EXPECT_EQ(reported.texts.size(), 1u);
+    }
+}
+
+// A read-only profile of which only a part reads is not mended: the part
+// that reads is used, it is said once, and the file is never written over.
+TEST_F(ProfileTest, APartlyReadProfileThatCannotBeMendedIsLeftAlone)
+{
+    const std::string bytes = "[Screen]\r\nleft=10\r\n" + std::string(100, '\0');
+    dir.Write("VT.INI", bytes);
+    ::chmod(ini.c_str(), 0444);
+    ReportedErrors reported;
+    EXPECT_EQ(Get("Screen", "left"), "10");
+    EXPECT_EQ(Get("Screen", "left"), "10");
+    EXPECT_FALSE(Write("Screen", "top", "20"));
+    ASSERT_EQ(reported.texts.size(), 1u);
+    EXPECT_EQ(reported.texts[0], "Part of the settings in " + ini +
+                                     " could not be read and was left out. The program goes on with the settings "
+                                     "that could be read and leaves the file as it is, without saving settings in it.");
+    EXPECT_EQ(dir.Read("VT.INI"), bytes);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"VT.INI"});
+    ::chmod(ini.c_str(), 0644);
 }
 
 TEST_F(ProfileTest, NullNamesListSectionsAndKeys)

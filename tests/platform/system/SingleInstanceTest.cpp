@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +95,33 @@ TEST_F(SingleInstanceTest, TheNameIsPerUserAndProgramFolderAndFitsASocket)
     ::unsetenv("TMPDIR");
     if (runtime)
         ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+}
+
+// The folder is named by what it is, not by the path it is reached by:
+// moved elsewhere it keeps its name, and a bind mount of it (where this
+// test may make one, in a mount namespace of its own) gives the same name
+// as the folder itself.
+TEST_F(SingleInstanceTest, EveryPathToTheFolderGivesTheSameName)
+{
+    const CString name = UniqueName("same");
+    std::filesystem::create_directory(programFolder.File("bin"));
+    const CString before = SingleInstance(name, programFolder.File("bin").c_str()).ServerName();
+    std::filesystem::rename(programFolder.File("bin"), programFolder.File("moved"));
+    EXPECT_EQ(SingleInstance(name, programFolder.File("moved").c_str()).ServerName(), before);
+
+    std::filesystem::create_directory(programFolder.File("mount"));
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VT_TEST_BIND", QString::fromLatin1(name.GetString()) + "|"
+                                           + QString::fromStdString(programFolder.File("moved")) + "|"
+                                           + QString::fromStdString(programFolder.File("mount")));
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SingleInstanceOtherCopy.NamesABindMount"});
+    ASSERT_TRUE(other.waitForFinished(30000));
+    const QByteArray answer = AnswerIn(other.readAllStandardOutput());
+    if (answer == "no mount")
+        GTEST_SKIP() << "no bind mount can be made here";
+    EXPECT_EQ(answer, "same") << "a bind mount of the folder is the same folder";
 }
 
 // A copy that crashed (killed outright while it held the claim) leaves
@@ -223,6 +252,34 @@ TEST(SingleInstanceOtherCopy, Claims)
     std::fflush(stdout);
     if (claimed && parts[2] == "hold")
         SpinUntil([] { return false; });
+}
+
+// The bind mount of the test above, in a process of its own: VT_TEST_BIND
+// names the program, the folder and an empty folder to mount it on. In a
+// mount namespace of its own (and a user namespace where it is not root)
+// it prints "VT-INSTANCE same" or "... different" for the names of the two
+// paths, or "... no mount" when no mount can be made.
+TEST(SingleInstanceOtherCopy, NamesABindMount)
+{
+    const char* spec = std::getenv("VT_TEST_BIND");
+    if (!spec)
+        GTEST_SKIP() << "only run by SingleInstanceTest";
+    const QStringList parts = QString::fromLocal8Bit(spec).split('|');
+    ASSERT_EQ(parts.size(), 3);
+    const std::string folder = parts[1].toStdString();
+    const std::string mountPoint = parts[2].toStdString();
+    const bool separate = ::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+    const bool mounted = separate && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                         && ::mount(folder.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (!mounted) {
+        std::printf("VT-INSTANCE no mount\n");
+        return;
+    }
+    EnsureApplication();
+    const CString name = parts[0].toLocal8Bit().constData();
+    const bool same = SingleInstance(name, folder.c_str()).ServerName() == SingleInstance(name, mountPoint.c_str()).ServerName();
+    std::printf("VT-INSTANCE %s\n", same ? "same" : "different");
+    std::fflush(stdout);
 }
 
 } // namespace

@@ -71,7 +71,8 @@ std::string SubjectRecord(const TestSubjectHeading& heading)
 void WriteList(std::vector<Record> records, unsigned pageLimit, unsigned restartEvery, std::string& pages,
                std::string& master)
 {
-    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.text < b.text; });
+    // The records of one word that took more than one stay in file order.
+    std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.text < b.text; });
     std::vector<std::string> lastWords;
     std::string page;
     auto closePage = [&]() {
@@ -156,9 +157,15 @@ void TestIndex::Write(const std::filesystem::path& folder) const
             Put32(occurrences, o.hit);
             Put32(occurrences, o.position);
         }
-        forward.push_back({word, index, static_cast<std::uint16_t>(sorted.size())});
-        reverse.push_back({std::string(word.rbegin(), word.rend()), index, static_cast<std::uint16_t>(sorted.size())});
-        index += static_cast<std::uint32_t>(sorted.size());
+        // A word with more occurrences than a record counts takes records
+        // one after the other, over consecutive runs of its occurrences.
+        for (std::size_t done = 0; done < sorted.size();) {
+            const auto count = static_cast<std::uint16_t>(std::min<std::size_t>(sorted.size() - done, recordLimit));
+            forward.push_back({word, index, count});
+            reverse.push_back({std::string(word.rbegin(), word.rend()), index, count});
+            index += count;
+            done += count;
+        }
     }
     std::string pages;
     std::string master;

@@ -46,6 +46,9 @@ public:
     unsigned pageLimit = 1016;
     // The key chain restarts (shared count 0) every this many keys.
     unsigned restartEvery = 3;
+    // The most occurrences one keyword record counts; a word with more
+    // takes further records of the same text.
+    std::size_t recordLimit = 61439;
 
 private:
     std::map<std::string, std::vector<TestOccurrence>> m_words;

@@ -1,6 +1,7 @@
 #include "SearchTestSupport.h"
 
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -321,6 +322,57 @@ TEST_F(KeywordFilesTest, PagesReadInWindowsHoldWhatTheIndexHolds)
         ASSERT_EQ(Entries(kw_evaluate_query("beta")).size(), total);
     }
     EXPECT_TRUE(services.messages.empty());
+}
+
+// A word with more occurrences than one record counts and one built list
+// holds: KIND occurs 70 times in each of 1,000 articles, ONE right before
+// its last occurrence in each; KINDLY and KINDS are neighbours in the pages.
+// Its records are read as one keyword, so that a phrase or a NEAR finds the
+// places at the end of every article, and the word is offered once.
+TEST_F(KeywordFilesTest, AWordOfSeveralRecordsIsReadAsOne)
+{
+    TestIndex index;
+    for (std::uint16_t a = 1; a <= 1000; ++a) {
+        for (unsigned k = 0; k < 70; ++k)
+            index.Add("KIND", {a, Hit(0, 10 * k + 4, 4), Position(0, k, 0, 1)});
+        index.Add("ONE", {a, Hit(0, 10 * 69, 3), Position(0, 69, 0, 0)});
+    }
+    index.Add("KINDLY", {7, Hit(1, 0, 6), Position(1, 0, 0, 0)});
+    index.Add("KINDS", {8, Hit(1, 0, 5), Position(1, 0, 0, 0)});
+    index.recordLimit = 30000;
+    Open(index);
+
+    KwRecord record;
+    ASSERT_EQ(kw_find_keyword("KIND", &record), 1);
+    EXPECT_EQ(record.count, 70000u) << "three records joined";
+    KwList* kind = kw_evaluate_query("kind");
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->count, 70000u);
+    EXPECT_EQ(kw_get_entry(kind, 69999).article, 1000);
+    kw_release_entry();
+
+    for (const char* query : {"\"one kind\"", "one nearw1 kind", "one &w kind"}) {
+        KwList* found = kw_evaluate_query(query);
+        ASSERT_NE(found, nullptr) << query;
+        std::set<unsigned> articles;
+        for (const KwEntry& e : Entries(found))
+            articles.insert(e.article);
+        EXPECT_EQ(articles.size(), 1000u) << query;
+        EXPECT_EQ(found->dropped, 0u) << query;
+    }
+
+    std::vector<std::string> offered;
+    for (const KwRecord& match : kw_list_matches(kw_spell_check("KINE")))
+        offered.push_back(match.text + "/" + std::to_string(match.count));
+    EXPECT_EQ(offered, (std::vector<std::string>{"KIND/70000", "KINDS/1"})) << "KIND once, with every occurrence";
+    std::vector<std::string> words;
+    kw_set_wildcard_chooser([&](const std::string& joined, std::vector<int>&) {
+        words.push_back(joined);
+        return 0;
+    });
+    kw_search("kin*");
+    EXPECT_EQ(words, (std::vector<std::string>{"KIND|KINDLY|KINDS"}));
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front();
 }
 
 } // namespace

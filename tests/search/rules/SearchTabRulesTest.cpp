@@ -171,6 +171,41 @@ TEST(MediaFilterStateTest, TicksAndMasks)
     EXPECT_EQ(state.Accept(), kNoFilterMask);
 }
 
+// The masks OK hands on, in figures, so that naming the kinds another way
+// cannot move them: NONE, each kind alone, two kinds, and every kind ticked,
+// which is a filter of its own (picture and sound is no part of NONE).
+TEST(MediaFilterStateTest, OkHandsOnTheMaskOfTheTickedKinds)
+{
+    const struct {
+        std::vector<UINT> pressed;
+        DWORD mask;
+        bool none;  // NONE ticked after OK
+    } cases[] = {
+        {{}, 0x1EF00, true},
+        {{104}, 0x200, false},
+        {{107}, 0x100, false},
+        {{108}, 0x4000, false},
+        {{106}, 0x800, false},
+        {{105}, 0x2000, false},
+        {{103}, 0x11000, false},
+        {{102}, 0x400, false},
+        {{109}, 0x8000, false},
+        {{103, 108}, 0x15000, false},
+        {{104, 107, 108, 106, 105, 103, 102, 109}, 0x1FF00, false},
+        {{103, 103}, 0x1EF00, true},
+        {{102, kFilterNoneId}, 0x1EF00, true},
+    };
+    for (const auto& c : cases) {
+        MediaFilterState state;
+        for (const UINT id : c.pressed)
+            state.Press(id);
+        EXPECT_EQ(state.Accept(), c.mask) << ::testing::PrintToString(c.pressed);
+        EXPECT_EQ(state.IsChecked(kFilterNoneId), c.none) << ::testing::PrintToString(c.pressed);
+    }
+    EXPECT_EQ(kMediaFilterKinds[0].mask, 0x1EF00u);
+    EXPECT_EQ(kNoFilterMask, 0x1EF00u);
+}
+
 TEST(MediaFilterStateTest, ThePopupTakesTabEnterAndEscAndLetsTheirReleasesGoOn)
 {
     const struct {
