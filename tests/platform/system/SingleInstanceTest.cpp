@@ -261,10 +261,10 @@ TEST(SingleInstanceOtherCopy, Claims)
 // paths, or "... no mount" when no mount can be made.
 TEST(SingleInstanceOtherCopy, NamesABindMount)
 {
-    const char* spec = std::getenv("VT_TEST_BIND");
-    if (!spec)
+    const char* request = std::getenv("VT_TEST_BIND");
+    if (!request)
         GTEST_SKIP() << "only run by SingleInstanceTest";
-    const QStringList parts = QString::fromLocal8Bit(spec).split('|');
+    const QStringList parts = QString::fromLocal8Bit(request).split('|');
     ASSERT_EQ(parts.size(), 3);
     const std::string folder = parts[1].toStdString();
     const std::string mountPoint = parts[2].toStdString();
