@@ -12,6 +12,7 @@
 #include "content/conlinrf.h"
 #include "online/CloudEnvironment.h"
 #include "online/PlusMessages.h"
+#include "online/cclddlg.h"
 #include "online/cdelfdlg.h"
 #include "online/cptnlib.h"
 #include "online/cvtpmwn.h"
@@ -356,6 +357,106 @@ TEST_F(PlusWindowTest, ANewRunOnTheDayOfTheUpdateShowsTheMonthsLeftOrThatAllIsCu
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// With the service gone, Download All asks once for the whole transfer:
+// Cancel ends it, "try again" tries the failed file once more and goes on
+// without asking again. Either way the pane reports in a few lines and
+// offers Download All again for the months still newer online.
+TEST_F(PlusWindowTest, WithTheServiceGoneDownloadAllAsksOnceAndIsOfferedAgain)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        plus.OnUpdate();
+        uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+        ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
+    }
+    service.reset();
+    const std::string question = "The download from Veltrane Online failed at the March 1997 Chronology file.  "
+                                 "Remote error: No access to host.  Would you like to try again?";
+    const struct {
+        int answer;
+        std::string report;
+    } cases[] = {
+        {IDCANCEL, "Nothing arrived from Veltrane Online.\r\nThe download was cancelled.\r\nDo you wish to try again?"},
+        {IDOK, "Nothing arrived from Veltrane Online.\r\n3 files did not arrive.\r\nDo you wish to try again?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        uitest::MessageBoxScript boxes({c.answer});
+        plus.OnDownloadAll();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text.GetString(), question);
+        EXPECT_EQ(WindowText(plus.GetUpdatesText()), c.report);
+        EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+        EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+        EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+        EXPECT_FALSE(plus.GetMonthList().IsWindowVisible());
+        EXPECT_EQ(plus.GetMonthList().GetCount(), 2);
+    }
+}
+
+// A new run fetches the updates index before its first file; when that
+// fails, the one question names it, and after Cancel the pane still shows
+// the months' report and Download All.
+TEST_F(PlusWindowTest, AnUpdatesIndexThatCannotBeFetchedAsksOnceAndLeavesDownloadAll)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    WriteWholeIndexes();
+    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(std::time(nullptr)).GetString());
+    FinishDownloads();
+    plus.Activate(TRUE);
+    uitest::ProcessMessages();
+    ASSERT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+    ASSERT_FALSE(cloud->IsIdentified());
+    service.reset();
+
+    uitest::MessageBoxScript boxes({IDCANCEL});
+    plus.OnDownloadAll();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "The download from Veltrane Online failed at the Updates file.  "
+                                     "Remote error: No access to host.  Would you like to try again?");
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()),
+              "Nothing arrived from Veltrane Online.\r\nThe download was cancelled.\r\nDo you wish to try again?");
+    EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    EXPECT_EQ(plus.GetMonthList().GetCount(), 2);
+}
+
+// Cancel on a file's progress strip is the user's Cancel of the whole
+// download: the files after it are not fetched and nothing is asked.
+TEST_F(PlusWindowTest, CancelOnAProgressStripEndsTheWholeDownload)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        plus.OnUpdate();
+        uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+        ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
+    }
+    // March's chronology, its picture, then March's update, cancelled.
+    int strips = 0;
+    uitest::SetModalDialogHandler([&strips](CDialog& shown) {
+        auto* strip = dynamic_cast<CCloudDlg*>(&shown);
+        if (!strip)
+            return;
+        if (++strips == 3)
+            shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        else
+            uitest::RunFor(20000, [strip] { return strip->HasEnded(); });
+    });
+    uitest::MessageBoxScript boxes;
+    plus.OnDownloadAll();
+    EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
+    EXPECT_EQ(strips, 3);
+    EXPECT_FALSE(std::filesystem::exists(cacheDir + "apr1997.wuc"));
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\nChronology: March 1997.\r\n"
+                                                 "The download was cancelled.\r\nDo you wish to try again?");
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    EXPECT_EQ(plus.GetMonthList().GetCount(), 2);
+}
+
 // Damaged indexes in the cache are read as never fetched: on the day of the
 // last update the pane still offers Update, the damaged file has left the
 // cache, and Update fetches it anew.
@@ -608,9 +709,16 @@ TEST_F(PlusWindowTest, DownloadedFilesCutShortAreRefusedAndLeaveTheCache)
         EXPECT_EQ(std::count(cached.begin(), cached.end(), refused), 0) << refused;
     EXPECT_EQ(std::count(cached.begin(), cached.end(), "mar1997.wuc"), 1);
     EXPECT_TRUE(Texts(plus.GetUpdatedArticles()).empty());
+    // The refused files are still newer online: "Download All" is offered
+    // for them below the report.
     EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
                                                  "Chronology: March 1997.\r\n"
-                                                 "Did not arrive: March 1997 Update, April 1997 Chronology.");
+                                                 "2 files did not arrive.\r\n"
+                                                 "Do you wish to try again?");
+    EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    EXPECT_FALSE(plus.GetMonthList().IsWindowVisible());
+    EXPECT_EQ(plus.GetMonthList().GetCount(), 2);
 }
 
 TEST_F(PlusWindowTest, AnIndexWhoseMonthsCannotBeListedIsRefusedAndLeavesTheCache)
