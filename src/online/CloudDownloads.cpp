@@ -95,8 +95,7 @@ DownloadAttempt CCloud::TryDownloadUpdates()
     return attempt;
 }
 
-DownloadAttempt CCloud::TryDownloadFile(const CString& address, const CString& displayName,
-                                        const CString& progressText)
+DownloadAttempt CCloud::TryDownloadFile(const CString& address, const CString& displayName, const CString& progressText)
 {
     if (!m_library) {
         AfxMessageBox(FileNotActiveText(displayName));

@@ -217,8 +217,7 @@ void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
     ShowChronologyView();
 }
 
-BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName,
-                                           DownloadTransfer& transfer)
+BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName, DownloadTransfer& transfer)
 {
     try {
         std::unique_ptr<CLineReadFile> file = OpenForReading(path);

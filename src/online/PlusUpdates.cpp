@@ -183,7 +183,8 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
     });
     // Every file needs the updates index of this run: without it the
     // transfer fetches nothing.
-    if (!cloud || (!cloud->IsIdentified() && !transfer.Fetch("Updates", [cloud] { return cloud->TryDownloadUpdates(); })))
+    if (!cloud ||
+        (!cloud->IsIdentified() && !transfer.Fetch("Updates", [cloud] { return cloud->TryDownloadUpdates(); })))
         transfer.End();
     PlusDownloadReport report;
     report.monthsAsked = static_cast<int>(items.size());
@@ -199,9 +200,9 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
             const bool fetched = !path.IsEmpty() && transfer.Fetch(file.Name(), [&] {
                 return cloud->TryDownloadFile(entry.GetName(), file.Name(), file.ProgressText());
             });
-            report.Count(file, fetched && (file.chronology
-                                               ? ProcessChronologyFile(path, file.Name() + " graphic", transfer)
-                                               : LoadMiniArticleFile(path)));
+            report.Count(file,
+                         fetched && (file.chronology ? ProcessChronologyFile(path, file.Name() + " graphic", transfer)
+                                                     : LoadMiniArticleFile(path)));
         }
     } catch (COnlineUpdateFileException* e) {
         // A damaged or missing index fetches nothing more; the report says

@@ -24,6 +24,8 @@
 #include "toolkit/TreeViewDefs.h"
 
 #include <cstdlib>
+#include <functional>
+#include <sys/stat.h>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -505,6 +507,61 @@ TEST_F(PlusWindowTest, ADamagedIndexCountsAsNeverFetchedAndUpdateIsOffered)
         EXPECT_EQ(folder.Read("cache/online.upd"), index);
         EXPECT_EQ(folder.Read("cache/flag.upd"), FlagIndex(service->BaseAddress()));
     }
+}
+
+// Something in an index's place that is no readable file is damaged like a
+// malformed index: it is set aside without being waited on or read, the
+// pane offers Update, and Update puts both indexes there, so the extras
+// are listed again.
+TEST_F(PlusWindowTest, WhatIsNoReadableIndexIsSetAsideAndUpdateFetchesItAgain)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    const auto folderAt = [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); };
+    const auto pipeAt = [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto deviceLinkAt = [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); };
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void(const std::string&)> make;
+    } entries[] = {
+        {"a folder as the updates index", "online.upd", folderAt},
+        {"a pipe as the updates index", "online.upd", pipeAt},
+        {"a folder as the extras index", "flag.upd", folderAt},
+        {"a pipe as the extras index", "flag.upd", pipeAt},
+        {"a link to a device as the extras index", "flag.upd", deviceLinkAt},
+    };
+    const std::string index = ServiceIndex();
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.what);
+        WriteWholeIndexes();
+        const std::string path = cacheDir + entry.file;
+        std::filesystem::remove(path);
+        entry.make(path);
+        AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(std::time(nullptr)).GetString());
+        uitest::MessageBoxScript boxes;
+        plus.SendMessage(PlusPromptForUpdateMessage());
+        EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kPromptShown);
+        EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
+        std::error_code ec;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path, ec)));
+
+        const int notices = frame.flagNotices;
+        plus.OnUpdate();
+        uitest::RunFor(20000, [&] { return plus.GetUpdatesState() == CVTPlusMainWin::kMonthsShown; });
+        const bool extras = std::string(entry.file) == "flag.upd";
+        if (extras)
+            uitest::RunFor(20000, [&] { return frame.flagNotices > notices; });
+        EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
+        EXPECT_EQ(folder.Read("cache/online.upd"), index);
+        EXPECT_EQ(folder.Read("cache/flag.upd"), FlagIndex(service->BaseAddress()));
+        // A new extras index fills the pages again.
+        if (extras) {
+            EXPECT_EQ(Texts(plus.GetPage(1).GetList()), (std::vector<std::string>{"Albania (update)", "A picture"}));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(cacheDir + "online.upd.set-aside/inside"));
+    EXPECT_TRUE(std::filesystem::is_directory(cacheDir + "flag.upd.set-aside/inside"));
 }
 
 TEST_F(PlusWindowTest, DeletingAllDownloadsSaysHowManyAndBringsBackTheUpdatePrompt)

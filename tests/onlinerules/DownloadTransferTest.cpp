@@ -80,10 +80,7 @@ TEST(DownloadTransferTest, ATransferAsksAtMostOnceAndCancelEndsIt)
          {true},
          {"101", {2, 1, 1}, oneQuestion, false, false}},
         {"Cancel on a file's progress strip", {{A}, {C}, {A}}, {}, {"100", {1, 1, 0}, {}, true, true}},
-        {"Cancel on the strip of the retried file",
-         {{F, C}, {A}},
-         {true},
-         {"00", {2, 0}, oneQuestion, true, true}},
+        {"Cancel on the strip of the retried file", {{F, C}, {A}}, {true}, {"00", {2, 0}, oneQuestion, true, true}},
         {"a file that cannot be started", {{A}, {N}, {A}}, {}, {"100", {1, 1, 0}, {}, true, false}},
     };
     for (const auto& c : cases) {

@@ -154,13 +154,25 @@ TEST(PlusUpdatesPaneTest, AReportOffersWhatCanBeDoneNext)
         Shown shown;
         std::vector<std::string> text;
     } cases[] = {
-        {missed, true, PlusUpdatesPane::kMonthsShown, {.text = true, .downloadAllButton = true},
+        {missed,
+         true,
+         PlusUpdatesPane::kMonthsShown,
+         {.text = true, .downloadAllButton = true},
          {"Nothing arrived from Veltrane Online.", "24 files did not arrive.", "Do you wish to try again?"}},
-        {cancelled, true, PlusUpdatesPane::kMonthsShown, {.text = true, .downloadAllButton = true},
+        {cancelled,
+         true,
+         PlusUpdatesPane::kMonthsShown,
+         {.text = true, .downloadAllButton = true},
          {"Nothing arrived from Veltrane Online.", "The download was cancelled.", "Do you wish to try again?"}},
-        {missed, false, PlusUpdatesPane::kPromptShown, {.text = true, .updateButton = true},
+        {missed,
+         false,
+         PlusUpdatesPane::kPromptShown,
+         {.text = true, .updateButton = true},
          {"Nothing arrived from Veltrane Online.", "24 files did not arrive.", "Do you wish to try again?"}},
-        {complete, false, PlusUpdatesPane::kNothingShown, {.text = true},
+        {complete,
+         false,
+         PlusUpdatesPane::kNothingShown,
+         {.text = true},
          {"Downloaded from Veltrane Online:", "Chronology: March 1997."}},
     };
     for (const auto& c : cases) {
