@@ -24,11 +24,11 @@
 #include "toolkit/TreeViewDefs.h"
 
 #include <cstdlib>
-#include <functional>
-#include <sys/stat.h>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
