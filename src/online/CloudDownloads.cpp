@@ -8,19 +8,42 @@
 
 namespace {
 
+// Runs the dialog once: what came of its request.
+DownloadAttempt AttemptWith(CCloudDlg& dialog)
+{
+    if (dialog.DoModal() != 0)
+        return {DownloadAttempt::kArrived, {}};
+    if (dialog.WasCancelled())
+        return {DownloadAttempt::kCancelled, {}};
+    if (dialog.GetMajorCode() != 0)
+        return {DownloadAttempt::kFailed, dialog.GetErrorText()};
+    return {DownloadAttempt::kNotStarted, {}};
+}
+
 // Runs the dialog until it succeeds, or the user declines another attempt,
-// or an attempt could not even be queued (no codes). The prompt is made from
-// the attempt's error text.
+// or an attempt did not fail with codes (nothing could be queued, or the
+// user cancelled it). The prompt is made from the attempt's error text.
 template <typename Prompt>
 int RunWithRetries(CCloudDlg& dialog, Prompt prompt)
 {
     for (;;) {
-        const int result = static_cast<int>(dialog.DoModal());
-        if (result != 0 || dialog.GetMajorCode() == 0)
-            return result;
-        if (AfxMessageBox(prompt(dialog.GetErrorText()), MB_OKCANCEL) != IDOK)
-            return result;
+        const DownloadAttempt attempt = AttemptWith(dialog);
+        if (attempt.outcome != DownloadAttempt::kFailed)
+            return attempt.outcome == DownloadAttempt::kArrived ? 1 : 0;
+        if (AfxMessageBox(prompt(attempt.error), MB_OKCANCEL) != IDOK)
+            return 0;
     }
+}
+
+constexpr const char* kUpdatesNotActiveText =
+    "Sorry.  The online system is not active.  Updates file download could not be completed.";
+
+CString FileNotActiveText(const CString& displayName)
+{
+    CString text;
+    text.Format("Sorry.  The online system is not active.  The %s file download could not be completed.",
+                displayName.GetString());
+    return text;
 }
 
 } // namespace
@@ -28,7 +51,7 @@ int RunWithRetries(CCloudDlg& dialog, Prompt prompt)
 int CCloud::DownloadUpdates()
 {
     if (!m_library) {
-        AfxMessageBox("Sorry.  The online system is not active.  Updates file download could not be completed.");
+        AfxMessageBox(kUpdatesNotActiveText);
         return 0;
     }
     CCloudUpdatesDlg dialog(Frame());
@@ -45,10 +68,7 @@ int CCloud::DownloadUpdates()
 int CCloud::DownloadFile(const CString& address, const CString& displayName, const CString& progressText)
 {
     if (!m_library) {
-        CString text;
-        text.Format("Sorry.  The online system is not active.  The %s file download could not be completed.",
-                    displayName.GetString());
-        AfxMessageBox(text);
+        AfxMessageBox(FileNotActiveText(displayName));
         return 0;
     }
     if (!m_identified && !DownloadUpdates())
@@ -60,6 +80,34 @@ int CCloud::DownloadFile(const CString& address, const CString& displayName, con
                     error.GetString());
         return text;
     });
+}
+
+DownloadAttempt CCloud::TryDownloadUpdates()
+{
+    if (!m_library) {
+        AfxMessageBox(kUpdatesNotActiveText);
+        return {};
+    }
+    CCloudUpdatesDlg dialog(Frame());
+    const DownloadAttempt attempt = AttemptWith(dialog);
+    if (attempt.outcome == DownloadAttempt::kArrived)
+        m_identified = TRUE;
+    return attempt;
+}
+
+DownloadAttempt CCloud::TryDownloadFile(const CString& address, const CString& displayName, const CString& progressText)
+{
+    if (!m_library) {
+        AfxMessageBox(FileNotActiveText(displayName));
+        return {};
+    }
+    if (!m_identified) {
+        const DownloadAttempt identify = TryDownloadUpdates();
+        if (identify.outcome != DownloadAttempt::kArrived)
+            return identify;
+    }
+    CCloudFileDlg dialog(address, progressText, Frame());
+    return AttemptWith(dialog);
 }
 
 BOOL CCloud::DownloadExtra(CReference& reference)

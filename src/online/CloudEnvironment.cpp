@@ -1,7 +1,6 @@
 #include "online/CloudEnvironment.h"
 
 #include "shell/FrameServices.h"
-#include "shell/rules/DiscLocator.h"
 #include "shell/cstatwin.h"
 #include "shell/vtapp.h"
 
@@ -18,7 +17,7 @@ CloudEnvironment AppCloudEnvironment()
     };
     environment.defaultDownloadDir = [] {
         CVTApp* app = CVTApp::Get();
-        return app ? WithFinalSeparator(app->GetUserFileDir()) + "download/" : CString();
+        return app ? app->GetDefaultDownloadDir() : CString();
     };
     environment.frame = [] { return ApplicationFrame(); };
     environment.statusLine = []() -> CWnd* {

@@ -1,12 +1,13 @@
 #include "online/ccloud.h"
 
 #include "content/CachePath.h"
+#include "onlinerules/CacheEntry.h"
 #include "onlinerules/CacheFolderChoice.h"
 #include "onlinerules/CloudProfile.h"
 #include "onlinerules/DownloadLimits.h"
 #include "onlinerules/DownloadProgress.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Profile.h"
 #include "platform/net/CTrueIp.h"
 #include "platform/net/NetCodes.h"
@@ -111,6 +112,9 @@ BOOL CCloud::CheckDownloadPreconditions()
 
 BOOL CCloud::QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage)
 {
+    // Whatever stands in the file's place and is no readable file (a folder,
+    // a pipe, ...) is set aside, so that the download can take its place.
+    SetAsideUnreadableEntry(record->destination);
     record->statusCallback = &CCloud::RequestStatus;
     const DownloadLimits limits = DownloadLimitsFor(CacheNameOf(record->destination));
     record->sizeLimit = limits.sizeLimit;

@@ -217,7 +217,7 @@ void CVTPlusMainWin::ShowDownloadedGraphic(const CString& path)
     ShowChronologyView();
 }
 
-BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName)
+BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& displayName, DownloadTransfer& transfer)
 {
     try {
         std::unique_ptr<CLineReadFile> file = OpenForReading(path);
@@ -235,7 +235,8 @@ BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
         } else if (CCloud* cloud = CCloud::Instance()) {
             CString progress;
             progress.Format("Downloading %s file.  Please wait...", displayName.GetString());
-            if (cloud->DownloadFile(picture.address, displayName, progress))
+            if (transfer.Fetch(displayName,
+                               [&] { return cloud->TryDownloadFile(picture.address, displayName, progress); }))
                 ShowDownloadedGraphic(picture.path);
         }
         const std::optional<CalendarMonth> month = MonthOfChronologyFile(CacheNameOf(path));

@@ -9,6 +9,7 @@
 #include "online/PlusMessages.h"
 #include "online/ccloud.h"
 #include "onlinerules/CachedUpdates.h"
+#include "onlinerules/DownloadTransfer.h"
 #include "onlinerules/MiniArticleFile.h"
 #include "onlinerules/PlusArticleList.h"
 #include "onlinerules/PlusMonths.h"
@@ -177,8 +178,14 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
     m_updatesPane.StartDownload(pressed);
     ShowUpdatesPane();
     CCloud* cloud = CCloud::Instance();
-    if (!cloud)
-        return;
+    DownloadTransfer transfer([](const CString& name, const CString& error) {
+        return AfxMessageBox(TransferRetryPrompt(name, error), MB_OKCANCEL) == IDOK;
+    });
+    // Every file needs the updates index of this run: without it the
+    // transfer fetches nothing.
+    if (!cloud ||
+        (!cloud->IsIdentified() && !transfer.Fetch("Updates", [cloud] { return cloud->TryDownloadUpdates(); })))
+        transfer.End();
     PlusDownloadReport report;
     report.monthsAsked = static_cast<int>(items.size());
     try {
@@ -190,10 +197,12 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
                 continue;
             // Fetched into the cache under the entry's own name, then read.
             const CString path = CacheFilePath(cache, entry.GetName(), file.Kind());
-            const bool fetched =
-                !path.IsEmpty() && cloud->DownloadFile(entry.GetName(), file.Name(), file.ProgressText());
-            report.Count(file, fetched && (file.chronology ? ProcessChronologyFile(path, file.Name() + " graphic")
-                                                           : LoadMiniArticleFile(path)));
+            const bool fetched = !path.IsEmpty() && transfer.Fetch(file.Name(), [&] {
+                return cloud->TryDownloadFile(entry.GetName(), file.Name(), file.ProgressText());
+            });
+            report.Count(file,
+                         fetched && (file.chronology ? ProcessChronologyFile(path, file.Name() + " graphic", transfer)
+                                                     : LoadMiniArticleFile(path)));
         }
     } catch (COnlineUpdateFileException* e) {
         // A damaged or missing index fetches nothing more; the report says
@@ -202,8 +211,27 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
     } catch (CFileException* e) {
         e->Delete();
     }
-    m_updatesPane.ShowReport(report);
+    report.cancelled = transfer.Cancelled();
+    m_updatesPane.ShowReport(report, ListMonthsLeft());
     ShowUpdatesPane();
+}
+
+bool CVTPlusMainWin::ListMonthsLeft()
+{
+    try {
+        const CString cache = CacheFolder();
+        const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
+        const MonthListing listing = MonthsNewerOnline(index, cache);
+        if (!listing.message.IsEmpty())
+            return false;
+        FillMonthList(listing.months);
+        return !listing.months.empty();
+    } catch (COnlineUpdateFileException* e) {
+        e->Delete();
+    } catch (CFileException* e) {
+        e->Delete();
+    }
+    return false;
 }
 
 void CVTPlusMainWin::LoadMiniArticleList()

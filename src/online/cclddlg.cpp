@@ -8,9 +8,11 @@
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFont.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/GdiConstants.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/WinStyles.h"
 #include "platform/ui/WindowDC.h"
 
 #include <algorithm>
@@ -27,8 +29,11 @@ void RegisterProgressTemplate()
         return;
     DialogTemplate dialog;
     // A borderless popup placed over the status line, so that it also runs
-    // without a frame.
+    // without a frame (a child of the frame would wait in the frame that its
+    // modal loop disables). As a tool window owned by the frame it stays
+    // with the frame and out of the task bar.
     dialog.style = WS_POPUP | DS_SETFONT;
+    dialog.exStyle = WS_EX_TOOLWINDOW;
     dialog.cx = 212;
     dialog.cy = 76;
     DialogItemTemplate text;
@@ -139,6 +144,7 @@ INT_PTR CCloudDlg::DoModal()
     m_minor = 0;
     m_errorText.Empty();
     m_ended = false;
+    m_cancelled = false;
     const INT_PTR result = CDialog::DoModal();
     return result == 1 ? 1 : 0;
 }
@@ -152,18 +158,18 @@ void CCloudDlg::PlaceOverStatusLine()
 {
     CCloud* cloud = CCloud::Instance();
     CWnd* status = cloud ? cloud->StatusLine() : nullptr;
-    CWnd* parent = GetParent();
-    if (!status || !parent || !status->GetSafeHwnd())
+    if (!status || !status->GetSafeHwnd())
         return;
+    // A popup is placed in screen coordinates, where the status line is.
     CRect rect;
     status->GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
     SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
 }
 
 BOOL CCloudDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetWindowText(AfxGetAppName());
     PlaceOverStatusLine();
     CRect client;
     GetClientRect(&client);
@@ -181,6 +187,7 @@ void CCloudDlg::OnCancel()
     if (CCloud* cloud = CCloud::Instance())
         cloud->CancelRequestsFor(GetSafeHwnd());
     m_ended = true;
+    m_cancelled = true;
     EndDialog(0);
 }
 

@@ -6,7 +6,9 @@
 // ("VTCLOUDDLG_DOWNLOAD_DONE"): 1 for a complete file, 0 otherwise, with the
 // codes and an error text kept for the retry prompt. Cancel withdraws the
 // request (its partial file is removed) and ends with 0: a cancelled
-// download is a failed one. The codes are reset each time the dialog runs.
+// download is a failed one, told apart by WasCancelled. The codes are reset
+// each time the dialog runs. The strip is a window of the program's own
+// title, owned by the frame and kept out of the task bar.
 // The dialog owns nothing of the request; the request names the dialog by
 // handle and is detached from it when the dialog ends.
 
@@ -33,6 +35,8 @@ public:
     int GetProgressPosition() const;
     // True once the download ended, failed to queue or was cancelled.
     bool HasEnded() const { return m_ended; }
+    // True when the user cancelled the download.
+    bool WasCancelled() const { return m_cancelled; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -53,6 +57,7 @@ private:
     int m_minor = 0;
     CString m_errorText;
     bool m_ended = false;
+    bool m_cancelled = false;
     CProgressCtrl m_progress;
 };
 

@@ -20,6 +20,7 @@
 #include "online/CloudEnvironment.h"
 #include "online/CloudRequest.h"
 #include "onlinerules/DownloadQueue.h"
+#include "onlinerules/DownloadTransfer.h"
 #include "shell/rules/CloudBase.h"
 
 #include "platform/core/CString.h"
@@ -87,6 +88,13 @@ public:
     // Each runs its progress dialog with retries; non-zero on success.
     int DownloadUpdates();
     int DownloadFile(const CString& address, const CString& displayName, const CString& progressText);
+    // One attempt each, without a retry prompt, for a caller that asks once
+    // for a whole transfer of files (DownloadTransfer): what came of it and,
+    // for a failed request, why. A file's attempt fetches the updates index
+    // first (quietly as well) while none was fetched in this run; when that
+    // fails, its outcome is the file's.
+    DownloadAttempt TryDownloadUpdates();
+    DownloadAttempt TryDownloadFile(const CString& address, const CString& displayName, const CString& progressText);
     void PumpRequests();
     static BOOL IsDirectory(const CString& path);
     // The cache folder downloads may use now, made when missing; a cache

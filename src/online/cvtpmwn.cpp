@@ -201,7 +201,9 @@ BOOL CVTPlusMainWin::CreateControls()
     if (!CreateOwnerDrawnButton(m_chronologyCloseButton, "Chronology Close", CRect(673, 52, 686, 65),
                                 kChronologyClose, 7513, 7512, 0, false, false))
         return FALSE;
-    if (!m_updatesText.Create(WS_CHILD | ES_READONLY | ES_MULTILINE, CRect(280, 329, 427, 408), this, kUpdatesText))
+    // A text longer than its place scrolls, with a bar while it does.
+    if (!m_updatesText.Create(WS_CHILD | WS_VSCROLL | ES_READONLY | ES_MULTILINE | ES_AUTOVSCROLL,
+                              CRect(280, 329, 427, 408), this, kUpdatesText))
         return FALSE;
     const CRect buttonRect(308, 427, 408, 451);
     if (!CreateOwnerDrawnButton(m_updateButton, "Update", buttonRect, kUpdateButton, 7533, 7532, 0, false, false) ||

@@ -48,6 +48,7 @@
 #include <vector>
 
 class CLineReadFile;
+class DownloadTransfer;
 class CPartnerLibraryWin;
 class CPipeRecord;
 struct CachedUpdates;
@@ -120,9 +121,10 @@ public:
     // Adds the articles of one mini-article file to the updated articles;
     // FALSE when the file was refused (its message shown).
     BOOL LoadMiniArticleFile(const CString& path);
-    // After a chronology file was downloaded: its picture, and the day index
-    // when it is the month on show's; FALSE when the file was refused.
-    BOOL ProcessChronologyFile(const CString& path, const CString& displayName);
+    // After a chronology file was downloaded: its picture (fetched as a
+    // file of the transfer), and the day index when it is the month on
+    // show's; FALSE when the file was refused.
+    BOOL ProcessChronologyFile(const CString& path, const CString& displayName, DownloadTransfer& transfer);
 
     CVTPlusTabWin& GetPage(int n) { return m_pages[static_cast<size_t>(n - 1)]; }
     CDibButton& GetCategoryButton(int n) { return m_categoryButtons[static_cast<size_t>(n - 1)]; }
@@ -215,8 +217,13 @@ private:
     void ShowCachedMonths(const CachedUpdates& cached);
     // The months newer online become the list's, and the list box shows them.
     void FillMonthList(const std::vector<DownloadMonth>& months);
-    // Fetches and reads the files of the months at those places in the list.
+    // Fetches and reads the files of the months at those places in the
+    // list, as one transfer that asks at most once; the pane then reports
+    // what came and offers what can be done next.
     void DownloadMonths(const std::vector<int>& items, PlusUpdatesPane::DownloadButton pressed);
+    // The months still newer online become the list's (the list box stays
+    // as it is shown); false when none is, or the cache has no index.
+    bool ListMonthsLeft();
 
     std::array<CDibButton, 4> m_categoryButtons;
     std::array<CVTPlusTabWin, PlusPages::kPageCount> m_pages;

@@ -1,6 +1,7 @@
 #include "onlinerules/CFlagFile.h"
 
 #include "content/crin.h"
+#include "onlinerules/CacheEntry.h"
 #include "platform/core/CFile.h"
 #include "platform/core/RemoveFileQuietly.h"
 
@@ -162,6 +163,8 @@ ExtrasIndexCondition ExamineExtrasIndex(const CString& path)
 {
     if (path.IsEmpty())
         return ExtrasIndexCondition::Absent;
+    if (ExamineCacheEntry(path) == CacheEntry::Unreadable)
+        return SetAsideUnreadableEntry(path) ? ExtrasIndexCondition::Damaged : ExtrasIndexCondition::Absent;
     try {
         CFlagFile flags(path.GetString());
         flags.CheckExtrasSection();

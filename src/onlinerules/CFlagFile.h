@@ -66,8 +66,10 @@ private:
 bool IsChecksumLine(const CString& line);
 
 // What the cache's "flag.upd" at `path` is to its readers. A damaged one
-// (its header without an end, its extras-by-article section malformed) is
-// removed, so that it counts as never fetched and the next Update fetches
-// it anew; one that cannot be opened is absent and stays as it is.
+// (its header without an end, its extras-by-article section malformed, or
+// no readable file at all: a folder, a pipe, a device, a file this user may
+// not read) is removed or set aside (SetAsideUnreadableEntry), so that it
+// counts as never fetched and the next Update fetches it anew; a missing
+// one, or one that cannot be set aside, is absent.
 enum class ExtrasIndexCondition { Absent, Whole, Damaged };
 ExtrasIndexCondition ExamineExtrasIndex(const CString& path);

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr const char* kAskToDownload = "Do you wish to download?";
+constexpr const char* kAskToRetry = "Do you wish to try again?";
 
 CString Span(const std::vector<CString>& months)
 {
@@ -57,11 +58,14 @@ std::vector<CString> PlusDownloadReport::Lines() const
         if (!updates.empty())
             lines.push_back("Updated articles: " + Span(updates) + ".");
     }
-    if (!missed.empty()) {
-        CString line = "Did not arrive: ";
-        for (size_t i = 0; i < missed.size(); ++i)
-            line += (i == 0 ? "" : ", ") + missed[i];
-        lines.push_back(line + ".");
+    if (cancelled) {
+        lines.push_back("The download was cancelled.");
+    } else if (missed.size() == 1) {
+        lines.push_back("Did not arrive: " + missed.front() + ".");
+    } else if (!missed.empty()) {
+        CString line;
+        line.Format("%d files did not arrive.", static_cast<int>(missed.size()));
+        lines.push_back(line);
     }
     return lines;
 }
@@ -116,11 +120,23 @@ void PlusUpdatesPane::StartDownload(DownloadButton pressed)
     (pressed == kDownloadAll ? m_shown.downloadAllButton : m_shown.downloadButton) = false;
 }
 
-void PlusUpdatesPane::ShowReport(const PlusDownloadReport& report)
+void PlusUpdatesPane::ShowReport(const PlusDownloadReport& report, bool monthsLeft)
 {
     std::vector<CString> lines = report.Lines();
     if (lines.empty())
         return;
     m_text = std::move(lines);
+    m_shown = Shown{};
     m_shown.text = true;
+    if (monthsLeft) {
+        m_state = kMonthsShown;
+        m_shown.downloadAllButton = true;
+    } else if (!report.missed.empty() || report.cancelled) {
+        m_state = kPromptShown;
+        m_shown.updateButton = true;
+    } else {
+        m_state = kNothingShown;
+        return;
+    }
+    m_text.push_back(kAskToRetry);
 }

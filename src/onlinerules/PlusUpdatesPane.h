@@ -2,9 +2,11 @@
 // The Plus window's updates pane: the reminder to fetch the updates index
 // with its "Update" button, the months newer online with "Download All",
 // and what a download of months brought. The pane is one of three states
-// (nothing, the reminder, the months); each step below says which of the
-// pane's controls show and what the updates text holds, and the window
-// shows and hides its controls and streams the text as the pane answers.
+// (nothing, the reminder with "Update", the months with "Download All":
+// their list, or after a download that left some the report in its place);
+// each step below says which of the pane's controls show and what the
+// updates text holds, and the window shows and hides its controls and
+// streams the text as the pane answers.
 // Steps leave alone what they do not name: a reminder that is not needed
 // hides the text and "Update" but leaves the month list as it was.
 
@@ -27,13 +29,16 @@ std::vector<CString> UpdatePromptLines(bool indexesCurrent, std::optional<std::t
 std::vector<CString> UpToDateLines(const std::vector<CString>& chronologies, const std::vector<CString>& updates);
 
 // What a download of months brought: the months whose chronology and whose
-// updated articles arrived (first to last, in the list's date order), and
-// the files that did not arrive, by their display names.
+// updated articles arrived (first to last, in the list's date order), the
+// files that did not arrive, by their display names, and whether the user
+// cancelled the download. Its lines stay few whatever the number of files:
+// one file that did not arrive is named, more are counted.
 struct PlusDownloadReport {
     int monthsAsked = 0;
     std::vector<CString> chronologies;
     std::vector<CString> updates;
     std::vector<CString> missed;
+    bool cancelled = false;
 
     // A file of a month was fetched and read (`arrived`), or it was not.
     void Count(const MonthFile& file, bool arrived);
@@ -64,8 +69,12 @@ public:
     // A new index listed months to download (none leaves the pane as it is).
     void ShowMonths(bool anyMonth);
     void StartDownload(DownloadButton pressed);
-    // After the downloads: the lines of the report, when there are any.
-    void ShowReport(const PlusDownloadReport& report);
+    // After the downloads: the lines of the report, when there are any,
+    // and what can be done next. While months are still newer online
+    // (`monthsLeft`), "Download All" is offered again below the report;
+    // when files did not arrive and no month is left to list (the updates
+    // index itself is gone), "Update" is.
+    void ShowReport(const PlusDownloadReport& report, bool monthsLeft);
 
     State GetState() const { return m_state; }
     const Shown& GetShown() const { return m_shown; }

@@ -2,6 +2,7 @@
 
 #include "content/CachePath.h"
 #include "content/clinerd.h"
+#include "onlinerules/CacheEntry.h"
 #include "platform/core/CFile.h"
 #include "platform/core/RemoveFileQuietly.h"
 
@@ -81,8 +82,9 @@ BOOL COnlineUpdateEntry::NeedsDownload(const CString& cacheFolder) const
     const CString path = CacheFilePath(cacheFolder, m_name, CacheFileKind::AnyDownload);
     if (path.IsEmpty())
         return FALSE;
+    // Whatever is no readable file (a folder, a pipe, ...) is fetched again.
     CFileStatus status;
-    if (!CFile::GetStatus(path, status))
+    if (ExamineCacheEntry(path) != CacheEntry::Readable || !CFile::GetStatus(path, status))
         return TRUE;
     return status.m_mtime < m_stamp;
 }
@@ -91,8 +93,12 @@ COnlineUpdateFile::COnlineUpdateFile(const CString& path)
 {
     CLineReadFile file;
     CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error))
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        // No readable file in its place (a folder, a pipe, ...): set aside,
+        // so that Update puts the index there.
+        SetAsideUnreadableEntry(path);
         throw new CFileException(error.m_cause, error.m_lOsError, path);
+    }
     const auto refuse = [&] {
         file.Close();
         RemoveFileQuietly(path.GetString());

@@ -9,10 +9,12 @@
 // one parsed line and says whether its file must be fetched again. A first
 // line that does not name "flag.upd" refuses the file as damaged. A file
 // refused as damaged is removed, so that no later run reads it again (the
-// next Update fetches it anew).
+// next Update fetches it anew), and so is whatever stands in its place that
+// is no readable file (SetAsideUnreadableEntry); a cache entry of that kind
+// always needs a download.
 
-#include "platform/core/CString.h"
 #include "platform/core/CFile.h"
+#include "platform/core/CString.h"
 #include "platform/core/CTime.h"
 #include "platform/core/Exceptions.h"
 

@@ -239,10 +239,15 @@ CString CVTApp::GetUserFileDir() const
     return UserFileFolderFor(m_programPath, GetUserConfigFolder());
 }
 
+CString CVTApp::GetDefaultDownloadDir() const
+{
+    return GetUserFileDir() + "download/";
+}
+
 CString CVTApp::GetDownloadDir() const
 {
     const CString folder = AfxGetAppProfile().GetProfileString(kOnlineSection, kDownloadKey, "");
-    return folder.IsEmpty() ? GetUserFileDir() + "download/" : WithFinalSeparator(folder);
+    return folder.IsEmpty() ? GetDefaultDownloadDir() : WithFinalSeparator(folder);
 }
 
 void CVTApp::SetDownloadDir(const CString& folder)

@@ -60,8 +60,12 @@ public:
     // not-supported exception.
     CString GetCDPath(int disc) const;
     // Profile "Online"/"Download" with a final separator; when empty, the
-    // user-file folder followed by "download/". Not created here.
+    // default below. Not created here.
     CString GetDownloadDir() const;
+    // The download folder when the profile names none: "download/" in the
+    // user-file folder, which this user can write in whether the program is
+    // installed or not.
+    CString GetDefaultDownloadDir() const;
     void SetDownloadDir(const CString& folder);
 
     CString GetCDLabel(int disc) const;

@@ -10,6 +10,7 @@
 #include "online/CloudEnvironment.h"
 #include "online/cclddlg.h"
 #include "platform/net/CTrueIp.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WinStyles.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"
@@ -120,6 +121,54 @@ TEST_F(OnlineTest, CancelWithdrawsTheDownloadAndCountsAsFailure)
     // The withdrawn request is freed by the queue; nothing is posted after.
     uitest::RunFor(2500, [this] { return cloud->RunningCount() == 0; });
     EXPECT_EQ(cloud->RunningCount(), 0);
+}
+
+// The progress strip is the program's own window: titled as the program,
+// owned by the frame, a tool window (kept out of the task bar), and laid
+// over the frame's status line wherever the frame stands on the screen.
+TEST_F(OnlineTest, TheProgressStripLiesOverTheFramesStatusLine)
+{
+    struct App : CWinApp {
+        App() : CWinApp("Veltrane Encyclopedia") {}
+    } app;
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, 120, 80, 640, 400, nullptr, 0));
+    CWnd status;
+    ASSERT_TRUE(status.Create(nullptr, "status", WS_CHILD | WS_VISIBLE, CRect(0, 380, 640, 400), &frame, 5));
+    CloudEnvironment environment;
+    environment.downloadDir = [this] { return Cache(); };
+    environment.setDownloadDir = [](const CString&) {};
+    environment.defaultDownloadDir = [this] { return Cache(); };
+    environment.frame = [&frame] { return &frame; };
+    environment.statusLine = [&status] { return &status; };
+    cloud.reset();
+    cloud = std::make_unique<CCloud>(environment);
+    ASSERT_EQ(cloud->Initialize(), 1);
+
+    CRect strip;
+    CString title;
+    DWORD exStyle = 0;
+    CWnd* owner = nullptr;
+    uitest::SetModalDialogHandler([&](CDialog& shown) {
+        shown.GetWindowRect(&strip);
+        shown.GetWindowText(title);
+        exStyle = shown.GetExStyle();
+        owner = shown.GetParent();
+        auto& dialog = dynamic_cast<CCloudDlg&>(shown);
+        uitest::RunFor(20000, [&dialog] { return dialog.HasEnded(); });
+    });
+    uitest::MessageBoxScript boxes;
+    EXPECT_NE(cloud->DownloadUpdates(), 0);
+    CRect line;
+    status.GetWindowRect(&line);
+    EXPECT_EQ(line.TopLeft(), CPoint(120, 460));
+    EXPECT_EQ(strip, line);
+    EXPECT_EQ(title, "Veltrane Encyclopedia");
+    EXPECT_NE(exStyle & WS_EX_TOOLWINDOW, 0u);
+    EXPECT_EQ(owner, &frame);
+    cloud.reset();
+    status.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 TEST_F(OnlineTest, NamesThatWouldLeaveTheCacheAreRefused)

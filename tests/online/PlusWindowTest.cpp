@@ -12,6 +12,7 @@
 #include "content/conlinrf.h"
 #include "online/CloudEnvironment.h"
 #include "online/PlusMessages.h"
+#include "online/cclddlg.h"
 #include "online/cdelfdlg.h"
 #include "online/cptnlib.h"
 #include "online/cvtpmwn.h"
@@ -26,6 +27,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -356,6 +359,106 @@ TEST_F(PlusWindowTest, ANewRunOnTheDayOfTheUpdateShowsTheMonthsLeftOrThatAllIsCu
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// With the service gone, Download All asks once for the whole transfer:
+// Cancel ends it, "try again" tries the failed file once more and goes on
+// without asking again. Either way the pane reports in a few lines and
+// offers Download All again for the months still newer online.
+TEST_F(PlusWindowTest, WithTheServiceGoneDownloadAllAsksOnceAndIsOfferedAgain)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        plus.OnUpdate();
+        uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+        ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
+    }
+    service.reset();
+    const std::string question = "The download from Veltrane Online failed at the March 1997 Chronology file.  "
+                                 "Remote error: No access to host.  Would you like to try again?";
+    const struct {
+        int answer;
+        std::string report;
+    } cases[] = {
+        {IDCANCEL, "Nothing arrived from Veltrane Online.\r\nThe download was cancelled.\r\nDo you wish to try again?"},
+        {IDOK, "Nothing arrived from Veltrane Online.\r\n3 files did not arrive.\r\nDo you wish to try again?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        uitest::MessageBoxScript boxes({c.answer});
+        plus.OnDownloadAll();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text.GetString(), question);
+        EXPECT_EQ(WindowText(plus.GetUpdatesText()), c.report);
+        EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+        EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+        EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+        EXPECT_FALSE(plus.GetMonthList().IsWindowVisible());
+        EXPECT_EQ(plus.GetMonthList().GetCount(), 2);
+    }
+}
+
+// A new run fetches the updates index before its first file; when that
+// fails, the one question names it, and after Cancel the pane still shows
+// the months' report and Download All.
+TEST_F(PlusWindowTest, AnUpdatesIndexThatCannotBeFetchedAsksOnceAndLeavesDownloadAll)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    WriteWholeIndexes();
+    AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(std::time(nullptr)).GetString());
+    FinishDownloads();
+    plus.Activate(TRUE);
+    uitest::ProcessMessages();
+    ASSERT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+    ASSERT_FALSE(cloud->IsIdentified());
+    service.reset();
+
+    uitest::MessageBoxScript boxes({IDCANCEL});
+    plus.OnDownloadAll();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "The download from Veltrane Online failed at the Updates file.  "
+                                     "Remote error: No access to host.  Would you like to try again?");
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()),
+              "Nothing arrived from Veltrane Online.\r\nThe download was cancelled.\r\nDo you wish to try again?");
+    EXPECT_TRUE(plus.GetUpdatesText().IsWindowVisible());
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    EXPECT_EQ(plus.GetMonthList().GetCount(), 2);
+}
+
+// Cancel on a file's progress strip is the user's Cancel of the whole
+// download: the files after it are not fetched and nothing is asked.
+TEST_F(PlusWindowTest, CancelOnAProgressStripEndsTheWholeDownload)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    {
+        uitest::MessageBoxScript boxes;
+        plus.OnUpdate();
+        uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+        ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
+    }
+    // March's chronology, its picture, then March's update, cancelled.
+    int strips = 0;
+    uitest::SetModalDialogHandler([&strips](CDialog& shown) {
+        auto* strip = dynamic_cast<CCloudDlg*>(&shown);
+        if (!strip)
+            return;
+        if (++strips == 3)
+            shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        else
+            uitest::RunFor(20000, [strip] { return strip->HasEnded(); });
+    });
+    uitest::MessageBoxScript boxes;
+    plus.OnDownloadAll();
+    EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
+    EXPECT_EQ(strips, 3);
+    EXPECT_FALSE(std::filesystem::exists(cacheDir + "apr1997.wuc"));
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\nChronology: March 1997.\r\n"
+                                                 "The download was cancelled.\r\nDo you wish to try again?");
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    EXPECT_EQ(plus.GetMonthList().GetCount(), 2);
+}
+
 // Damaged indexes in the cache are read as never fetched: on the day of the
 // last update the pane still offers Update, the damaged file has left the
 // cache, and Update fetches it anew.
@@ -404,6 +507,61 @@ TEST_F(PlusWindowTest, ADamagedIndexCountsAsNeverFetchedAndUpdateIsOffered)
         EXPECT_EQ(folder.Read("cache/online.upd"), index);
         EXPECT_EQ(folder.Read("cache/flag.upd"), FlagIndex(service->BaseAddress()));
     }
+}
+
+// Something in an index's place that is no readable file is damaged like a
+// malformed index: it is set aside without being waited on or read, the
+// pane offers Update, and Update puts both indexes there, so the extras
+// are listed again.
+TEST_F(PlusWindowTest, WhatIsNoReadableIndexIsSetAsideAndUpdateFetchesItAgain)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    FinishDownloads();
+    const auto folderAt = [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); };
+    const auto pipeAt = [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+    const auto deviceLinkAt = [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); };
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void(const std::string&)> make;
+    } entries[] = {
+        {"a folder as the updates index", "online.upd", folderAt},
+        {"a pipe as the updates index", "online.upd", pipeAt},
+        {"a folder as the extras index", "flag.upd", folderAt},
+        {"a pipe as the extras index", "flag.upd", pipeAt},
+        {"a link to a device as the extras index", "flag.upd", deviceLinkAt},
+    };
+    const std::string index = ServiceIndex();
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.what);
+        WriteWholeIndexes();
+        const std::string path = cacheDir + entry.file;
+        std::filesystem::remove(path);
+        entry.make(path);
+        AfxGetAppProfile().WriteProfileString("Online", "Last", FormatUpdateStamp(std::time(nullptr)).GetString());
+        uitest::MessageBoxScript boxes;
+        plus.SendMessage(PlusPromptForUpdateMessage());
+        EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kPromptShown);
+        EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
+        std::error_code ec;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path, ec)));
+
+        const int notices = frame.flagNotices;
+        plus.OnUpdate();
+        uitest::RunFor(20000, [&] { return plus.GetUpdatesState() == CVTPlusMainWin::kMonthsShown; });
+        const bool extras = std::string(entry.file) == "flag.upd";
+        if (extras)
+            uitest::RunFor(20000, [&] { return frame.flagNotices > notices; });
+        EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls()[0].text.GetString();
+        EXPECT_EQ(folder.Read("cache/online.upd"), index);
+        EXPECT_EQ(folder.Read("cache/flag.upd"), FlagIndex(service->BaseAddress()));
+        // A new extras index fills the pages again.
+        if (extras) {
+            EXPECT_EQ(Texts(plus.GetPage(1).GetList()), (std::vector<std::string>{"Albania (update)", "A picture"}));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(cacheDir + "online.upd.set-aside/inside"));
+    EXPECT_TRUE(std::filesystem::is_directory(cacheDir + "flag.upd.set-aside/inside"));
 }
 
 TEST_F(PlusWindowTest, DeletingAllDownloadsSaysHowManyAndBringsBackTheUpdatePrompt)
@@ -608,9 +766,16 @@ TEST_F(PlusWindowTest, DownloadedFilesCutShortAreRefusedAndLeaveTheCache)
         EXPECT_EQ(std::count(cached.begin(), cached.end(), refused), 0) << refused;
     EXPECT_EQ(std::count(cached.begin(), cached.end(), "mar1997.wuc"), 1);
     EXPECT_TRUE(Texts(plus.GetUpdatedArticles()).empty());
+    // The refused files are still newer online: "Download All" is offered
+    // for them below the report.
     EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
                                                  "Chronology: March 1997.\r\n"
-                                                 "Did not arrive: March 1997 Update, April 1997 Chronology.");
+                                                 "2 files did not arrive.\r\n"
+                                                 "Do you wish to try again?");
+    EXPECT_EQ(plus.GetUpdatesState(), CVTPlusMainWin::kMonthsShown);
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    EXPECT_FALSE(plus.GetMonthList().IsWindowVisible());
+    EXPECT_EQ(plus.GetMonthList().GetCount(), 2);
 }
 
 TEST_F(PlusWindowTest, AnIndexWhoseMonthsCannotBeListedIsRefusedAndLeavesTheCache)

@@ -105,8 +105,8 @@ TEST(FlagFileTest, MalformedStructureIsReported)
     }
 }
 
-// The cache's copy as its readers take it: whole, absent (it cannot be
-// opened, and stays), or damaged (it is removed, so that it counts as never
+// The cache's copy as its readers take it: whole, absent (it is missing),
+// or damaged (it is removed or set aside, so that it counts as never
 // fetched). Only the header and the extras of each article decide: records
 // are read one by one and a bad one is passed over.
 TEST(FlagFileTest, TheCachesCopyIsWholeAbsentOrDamagedAndADamagedOneIsRemoved)
@@ -138,10 +138,12 @@ TEST(FlagFileTest, TheCachesCopyIsWholeAbsentOrDamagedAndADamagedOneIsRemoved)
     }
     EXPECT_EQ(ExamineExtrasIndex(folder.File("missing/flag.upd").c_str()), ExtrasIndexCondition::Absent);
     EXPECT_EQ(ExamineExtrasIndex(""), ExtrasIndexCondition::Absent);
-    // A folder of that name cannot be opened as a file: absent, and kept.
-    std::filesystem::create_directories(folder.File("folder/flag.upd"));
-    EXPECT_EQ(ExamineExtrasIndex(folder.File("folder/flag.upd").c_str()), ExtrasIndexCondition::Absent);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.File("folder/flag.upd")));
+    // A folder of that name is no index either: damaged, and set aside
+    // with what it holds.
+    folder.Write("folder/flag.upd/kept.txt", "kept");
+    EXPECT_EQ(ExamineExtrasIndex(folder.File("folder/flag.upd").c_str()), ExtrasIndexCondition::Damaged);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("folder/flag.upd")));
+    EXPECT_EQ(folder.Read("folder/flag.upd.set-aside/kept.txt"), "kept");
 }
 
 TEST(PipeRecordTest, FieldsAndSubjects)

@@ -106,12 +106,12 @@ TEST(PlusUpdatesPaneTest, EachStepShowsItsControlsAndLeavesTheOthersAlone)
     EXPECT_EQ(pane.GetShown(), Shown{});
 
     // No month asked for: nothing to report.
-    pane.ShowReport(PlusDownloadReport{});
+    pane.ShowReport(PlusDownloadReport{}, false);
     EXPECT_EQ(pane.GetShown(), Shown{});
     PlusDownloadReport report;
     report.monthsAsked = 1;
     report.updates = {"March 1997"};
-    pane.ShowReport(report);
+    pane.ShowReport(report, false);
     EXPECT_EQ(pane.GetState(), PlusUpdatesPane::kNothingShown);
     EXPECT_EQ(pane.GetShown(), (Shown{.text = true}));
     EXPECT_EQ(Strings(pane.GetText()),
@@ -132,24 +132,84 @@ TEST(PlusUpdatesPaneTest, EachStepShowsItsControlsAndLeavesTheOthersAlone)
     EXPECT_EQ(Strings(pane.GetText()), std::vector<std::string>{"Update information is current."});
 }
 
-TEST(PlusDownloadReportTest, TheReportNamesTheMonthsThatArrivedAndTheFilesThatDidNot)
+// After a download that left files behind, the report stays in the pane
+// with the button that fetches them: "Download All" while months are still
+// newer online, else "Update" (the index itself is gone); a report of a
+// complete download offers nothing.
+TEST(PlusUpdatesPaneTest, AReportOffersWhatCanBeDoneNext)
 {
+    using Shown = PlusUpdatesPane::Shown;
+    PlusDownloadReport missed;
+    missed.monthsAsked = 12;
+    missed.missed.assign(24, "January 2026 Chronology");
+    PlusDownloadReport cancelled = missed;
+    cancelled.cancelled = true;
+    PlusDownloadReport complete;
+    complete.monthsAsked = 1;
+    complete.chronologies = {"March 1997"};
+    const struct {
+        PlusDownloadReport report;
+        bool monthsLeft;
+        PlusUpdatesPane::State state;
+        Shown shown;
+        std::vector<std::string> text;
+    } cases[] = {
+        {missed,
+         true,
+         PlusUpdatesPane::kMonthsShown,
+         {.text = true, .downloadAllButton = true},
+         {"Nothing arrived from Veltrane Online.", "24 files did not arrive.", "Do you wish to try again?"}},
+        {cancelled,
+         true,
+         PlusUpdatesPane::kMonthsShown,
+         {.text = true, .downloadAllButton = true},
+         {"Nothing arrived from Veltrane Online.", "The download was cancelled.", "Do you wish to try again?"}},
+        {missed,
+         false,
+         PlusUpdatesPane::kPromptShown,
+         {.text = true, .updateButton = true},
+         {"Nothing arrived from Veltrane Online.", "24 files did not arrive.", "Do you wish to try again?"}},
+        {complete,
+         false,
+         PlusUpdatesPane::kNothingShown,
+         {.text = true},
+         {"Downloaded from Veltrane Online:", "Chronology: March 1997."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text[1]);
+        PlusUpdatesPane pane;
+        pane.ShowMonths(true);
+        pane.StartDownload(PlusUpdatesPane::kDownloadAll);
+        pane.ShowReport(c.report, c.monthsLeft);
+        EXPECT_EQ(pane.GetState(), c.state);
+        EXPECT_EQ(pane.GetShown(), c.shown);
+        EXPECT_EQ(Strings(pane.GetText()), c.text);
+    }
+}
+
+TEST(PlusDownloadReportTest, TheReportNamesTheMonthsThatArrivedAndCountsTheFilesThatDidNot)
+{
+    const std::vector<CString> twentyFour(24, "May 1997 Update");
     const struct {
         PlusDownloadReport report;
         std::vector<std::string> lines;
     } cases[] = {
         {{}, {}},
         {{2, {}, {}, {"March 1997 Chronology", "March 1997 Update"}},
-         {"Nothing arrived from Veltrane Online.", "Did not arrive: March 1997 Chronology, March 1997 Update."}},
+         {"Nothing arrived from Veltrane Online.", "2 files did not arrive."}},
+        {{12, {}, {}, twentyFour}, {"Nothing arrived from Veltrane Online.", "24 files did not arrive."}},
+        {{12, {}, {}, twentyFour, true}, {"Nothing arrived from Veltrane Online.", "The download was cancelled."}},
         {{2, {"March 1997", "April 1997"}, {"March 1997"}, {}},
          {"Downloaded from Veltrane Online:", "Chronology: March 1997 to April 1997.",
           "Updated articles: March 1997."}},
         {{3, {"March 1997", "April 1997", "May 1997"}, {}, {"April 1997 Update"}},
          {"Downloaded from Veltrane Online:", "Chronology: March 1997 to May 1997.",
           "Did not arrive: April 1997 Update."}},
+        {{3, {"March 1997"}, {}, {"April 1997 Chronology", "May 1997 Chronology"}, true},
+         {"Downloaded from Veltrane Online:", "Chronology: March 1997.", "The download was cancelled."}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Strings(c.report.Lines()), c.lines) << c.report.monthsAsked;
+        EXPECT_EQ(Strings(c.report.Lines()), c.lines) << c.report.monthsAsked << " " << c.report.missed.size();
 }
 
 TEST(PlusDownloadReportTest, AMonthItemFetchesItsChronologyFirstThenItsUpdate)

@@ -94,6 +94,8 @@ TEST_F(AppStartTest, StartsOnTheSampleShowsTheFrameAndEndsCleanly)
     for (const char* key : {kLeftKey, kTopKey, kRightKey, kBottomKey})
         EXPECT_FALSE(Profile(kScreenSection, key).empty()) << key;
     EXPECT_TRUE(std::filesystem::exists(folder.File("sticky.nte")));
+    // Downloads go beside the user's files when the profile names no folder.
+    EXPECT_EQ(app.GetDownloadDir(), CString(folder.File("download/").c_str()));
     EXPECT_EQ(app.GetLinkManager(), nullptr);
 }
 
@@ -121,6 +123,7 @@ TEST_F(AppStartTest, AHomeFolderInAnyScriptTakesTheUserFiles)
     ASSERT_TRUE(started) << (messages.texts.empty() ? "" : messages.texts.front());
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(app.GetUserFileDir(), CString(folder.File(userFiles)));
+    EXPECT_EQ(app.GetDownloadDir(), CString(folder.File(userFiles + "download/")));
     CBaseWindow* frame = app.GetBaseWindow();
     ASSERT_NE(frame, nullptr);
     frame->SendMessage(WM_CLOSE);
