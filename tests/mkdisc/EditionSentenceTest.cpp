@@ -442,9 +442,9 @@ TEST_F(EditionSentenceTest, TheWelcomeAndThePlatesShowTheBestKnownArticlesOfEach
         byRin[built.article.rin] = &built;
     const Built& welcome = Find("Welcome to the Veltrane Encyclopedia");
     EXPECT_NE(AllText(welcome.article).find(" and 2,700 articles on the words"), std::string::npos);
-    // Each plate's panels open articles of its subject, and each of them
-    // that is a word is used in English at least as often as any word of
-    // that subject the plate leaves out.
+    // Each plate's panels open articles of its subject, one sense of a word
+    // each, and each of them that is a word is used in English at least as
+    // often as any other word of that subject the plate leaves out.
     int plates = 0;
     for (const mkdisc::PictureContainer& plate : edition->containers) {
         if (plate.mediaNumber <= mkdisc::rin::kFirstCategoryPicture || plate.mediaNumber > mkdisc::rin::kFirstCategoryPicture + 8)
@@ -454,15 +454,21 @@ TEST_F(EditionSentenceTest, TheWelcomeAndThePlatesShowTheBestKnownArticlesOfEach
         ASSERT_FALSE(plate.hotSpots.empty()) << plate.title;
         int leastShown = 1 << 30;
         std::set<std::uint32_t> shown;
+        std::set<std::string> bareTitles;
         for (const mkdisc::HotSpot& spot : plate.hotSpots) {
             ASSERT_EQ(byRin.count(spot.target), 1u) << plate.title;
             EXPECT_EQ(byRin[spot.target]->category, subject) << plate.title << ": " << byRin[spot.target]->article.title;
             shown.insert(spot.target);
+            const std::string& title = byRin[spot.target]->article.title;
+            EXPECT_TRUE(bareTitles.insert(Lower(title.substr(0, title.find(" [")))).second)
+                << plate.title << " shows two senses of " << title;
             if (IsWord(*byRin[spot.target]))
                 leastShown = std::min(leastShown, WordOf(*byRin[spot.target]).synset->uses);
         }
         for (const mkdisc::WordEntry& word : index->Words()) {
-            if (word.category == subject && shown.count(word.rin) == 0 && leastShown != 1 << 30) {
+            const std::string bare = Lower(word.title.substr(0, word.title.find(" [")));
+            if (word.category == subject && shown.count(word.rin) == 0 && bareTitles.count(bare) == 0
+                && leastShown != 1 << 30) {
                 EXPECT_LE(word.synset->uses, leastShown) << plate.title << " leaves out " << word.title;
             }
         }

@@ -331,8 +331,10 @@ std::vector<std::pair<std::uint32_t, std::string>> SampleIndex::Examples(std::ui
             used.push_back(&word);
     std::stable_sort(used.begin(), used.end(),
                      [](const WordEntry* a, const WordEntry* b) { return a->synset->uses > b->synset->uses; });
+    // One sense of a word: "Game [activity]" leaves "Game [contest]" out.
+    std::set<std::string> named;
     for (const WordEntry* word : used)
-        if (out.size() < count)
+        if (out.size() < count && named.insert(TitleKey(word->title.substr(0, word->title.find(" [")))).second)
             out.emplace_back(word->rin, word->title);
     return out;
 }
