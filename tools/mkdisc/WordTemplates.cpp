@@ -98,58 +98,73 @@ struct ListedName {
     std::string name;
 };
 
-// The names a list gives its synsets, each read as what it means: a named
-// thing without an article of its own that is named like an article
-// ("Colorado" the river beside the state) takes another word of its own ("Colorado
-// River"); senses that share a name ("Ypres" for three battles, "agape" for
-// two loves) take words that tell them apart ("first battle of Ypres"), and
-// one that cannot be told apart from another is named once.
+// Another word of the synset than the name that passes `usable`; empty when none does.
+template <typename Usable>
+std::string OtherWord(const Synset& synset, const std::string& name, Usable&& usable)
+{
+    for (const std::string& word : synset.words)
+        if (LowerCase(word) != LowerCase(name) && usable(word))
+            return word;
+    return {};
+}
+
+// A named thing without an article of its own that is written like an
+// article's title ("Colorado" the river beside the state) goes by another
+// word of its own, one holding the name where it can ("Colorado River").
+void NameApartFromTitles(const SampleIndex& index, const PlainTitles& plainTitles, ListedName& item)
+{
+    if (index.FindWord(item.synset->offset) != nullptr || !Capitalised(item.name)
+        || plainTitles.count(LowerCase(item.name)) == 0)
+        return;
+    const auto free = [&](const std::string& w) { return plainTitles.count(LowerCase(w)) == 0; };
+    const auto holdingName = [&](const std::string& w) {
+        return free(w) && LowerCase(w).find(LowerCase(item.name)) != std::string::npos;
+    };
+    std::string other = OtherWord(*item.synset, item.name, holdingName);
+    if (other.empty())
+        other = OtherWord(*item.synset, item.name, free);
+    if (!other.empty())
+        item.name = other;
+}
+
+// The name of listed[i] told apart from the other senses of the list that
+// share it ("first battle of Ypres"), by a word no other of them has; its
+// shared name where it has no such word.
+std::string NameApartFromSenses(const std::vector<ListedName>& listed, std::size_t i)
+{
+    const std::string shared = LowerCase(listed[i].name);
+    const auto apart = [&](const std::string& word) {
+        for (std::size_t j = 0; j < listed.size(); ++j) {
+            const std::vector<std::string>& words = listed[j].synset->words;
+            if (j != i && LowerCase(listed[j].name) == shared
+                && std::find(words.begin(), words.end(), word) != words.end())
+                return false;
+        }
+        return true;
+    };
+    const bool sharing = std::any_of(listed.begin(), listed.end(), [&](const ListedName& other) {
+        return &other != &listed[i] && LowerCase(other.name) == shared;
+    });
+    const std::string other = sharing ? OtherWord(*listed[i].synset, listed[i].name, apart) : std::string();
+    return other.empty() ? listed[i].name : other;
+}
+
+// The names a list gives its synsets, each read as what it means: apart
+// from the articles' titles and from the other senses of the list ("Ypres"
+// for three battles, "agape" for two loves); a sense that cannot be told
+// apart from another is named once.
 std::vector<ListedName> ListedNames(const SampleIndex& index, const std::vector<std::uint32_t>& offsets,
                                     const PlainTitles& plainTitles)
 {
     std::vector<ListedName> listed;
     for (std::uint32_t offset : offsets)
-        if (const Synset* synset = index.FindSynset(offset))
+        if (const Synset* synset = index.FindSynset(offset)) {
             listed.push_back({synset, ShownName(*synset)});
-    const auto otherWord = [](const Synset& synset, const std::string& name, auto&& usable) -> std::string {
-        for (const std::string& word : synset.words)
-            if (LowerCase(word) != LowerCase(name) && usable(word))
-                return word;
-        return {};
-    };
-    for (ListedName& item : listed) {
-        if (index.FindWord(item.synset->offset) != nullptr || !Capitalised(item.name)
-            || plainTitles.count(LowerCase(item.name)) == 0)
-            continue;
-        const auto free = [&](const std::string& w) { return plainTitles.count(LowerCase(w)) == 0; };
-        const auto longer = [&](const std::string& w) {
-            return free(w) && LowerCase(w).find(LowerCase(item.name)) != std::string::npos;
-        };
-        std::string other = otherWord(*item.synset, item.name, longer);
-        if (other.empty())
-            other = otherWord(*item.synset, item.name, free);
-        if (!other.empty())
-            item.name = other;
-    }
+            NameApartFromTitles(index, plainTitles, listed.back());
+        }
     std::vector<ListedName> out;
     for (std::size_t i = 0; i < listed.size(); ++i) {
-        const std::string shared = LowerCase(listed[i].name);
-        std::vector<std::size_t> group;
-        for (std::size_t j = 0; j < listed.size(); ++j)
-            if (LowerCase(listed[j].name) == shared)
-                group.push_back(j);
-        ListedName item = listed[i];
-        if (group.size() > 1) {
-            const auto apart = [&](const std::string& word) {
-                for (std::size_t j : group)
-                    if (j != i && std::find(listed[j].synset->words.begin(), listed[j].synset->words.end(), word)
-                                      != listed[j].synset->words.end())
-                        return false;
-                return true;
-            };
-            if (std::string other = otherWord(*item.synset, item.name, apart); !other.empty())
-                item.name = other;
-        }
+        const ListedName item{listed[i].synset, NameApartFromSenses(listed, i)};
         const bool named = std::any_of(out.begin(), out.end(), [&](const ListedName& o) {
             return LowerCase(o.name) == LowerCase(item.name);
         });
