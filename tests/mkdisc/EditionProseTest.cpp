@@ -357,7 +357,9 @@ TEST_F(EditionProseTest, CountryFactsAreThoseAnEditorWouldPrint)
             const std::string capital = label.substr(at + 10);
             const Built* built = Find(country);
             ASSERT_NE(built, nullptr) << country;
-            EXPECT_NE(AllText(built->article).find("Its capital is " + capital), std::string::npos)
+            const std::string text = AllText(built->article);
+            EXPECT_TRUE(text.find("Its capital is " + capital) != std::string::npos
+                        || text.find("Its capital is the " + capital) != std::string::npos)
                 << country << ": the map names the capital " << capital;
         }
     EXPECT_NE(text("Brazil").find("Its capital is Bras\xEDlia."), std::string::npos);
@@ -543,7 +545,7 @@ TEST_F(EditionProseTest, WordArticlesHaveAFittingSubjectAndListInstancesAsExampl
     EXPECT_NE(village.find("Its kinds are kampong, kraal and pueblo."), std::string::npos) << village;
     EXPECT_NE(village.find("Examples are Cheddar"), std::string::npos) << village;
     const std::string cartoonist = AllText(Find("Cartoonist")->article);
-    EXPECT_NE(cartoonist.find("Its one kind is lampoon artist. Examples are Jules Feifer, Rube Goldberg"),
+    EXPECT_NE(cartoonist.find("It has one kind: lampoon artist. Examples are Jules Feifer, Rube Goldberg"),
               std::string::npos) << cartoonist;
 }
 

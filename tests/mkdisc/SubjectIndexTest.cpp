@@ -139,7 +139,7 @@ TEST(SubjectIndexHeadings, TheArticlesEntryCarriesTheMediaNoteOfWhatItShows)
         builder.Write(folder.Dir(), log);
         const std::vector<std::string> records = Records(folder.Read("SSUBJECT.NDX"));
         ASSERT_FALSE(records.empty());
-        const std::string heading = c.person ? "CURIE, MARIE|Curie, Marie|65|" : "NEON|Neon [gas]|64|";
+        const std::string heading = c.person ? "CURIE, MARIE|Curie, Marie|65|" : "NEON|Neon [gas]|0|";
         const std::string note = c.note ? "+" + std::to_string(c.note) : std::string();
         EXPECT_EQ(records.back(), heading + "10003:" + article.title + note + ";") << "case with note " << c.note;
     }

@@ -241,6 +241,17 @@ Table QuickFacts(const SampleIndex& index, const Country& country)
     return table;
 }
 
+// The capitals as they stand in a sentence: a city named by its title
+// takes "the" ("the City of San Marino"), other names stand alone
+// ("Port of Spain").
+std::vector<std::string> CapitalsInText(const Country& country)
+{
+    std::vector<std::string> names;
+    for (const std::string& capital : country.capitals)
+        names.push_back(capital.rfind("City of ", 0) == 0 ? "the " + capital : capital);
+    return names;
+}
+
 void WriteCountryArticle(const SampleIndex& index, const Country& country, SampleSink& sink)
 {
     const std::uint32_t rin = index.CountryRin(country);
@@ -260,7 +271,7 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.Text(country.independent ? "a country" : "a territory");
     a.Text(Whereabouts(country) + ".");
     if (!country.capitals.empty())
-        a.Text(" Its capital is " + EndSentence(JoinList(country.capitals)));
+        a.Text(" Its capital is " + EndSentence(JoinList(CapitalsInText(country))));
     if (!neighbours.empty()) {
         a.Text(" It borders ");
         for (std::size_t i = 0; i < neighbours.size(); ++i) {

@@ -46,9 +46,9 @@ void WriteWelcome(const SampleIndex& index, SampleSink& sink)
     a.Text("The sample edition", kBold);
     a.BeginElement();
     a.Text("This edition was made from open data by the encyclopedia's own templates. It holds "
-           + std::to_string(index.Countries().size()) + " countries and territories, "
-           + std::to_string(index.Elements().size()) + " chemical elements and "
-           + std::to_string(index.Words().size()) + " articles on the words of the lexicon. Begin with the ");
+           + FormatNumber(static_cast<double>(index.Countries().size())) + " countries and territories, "
+           + FormatNumber(static_cast<double>(index.Elements().size())) + " chemical elements and "
+           + FormatNumber(static_cast<double>(index.Words().size())) + " articles on the words of the lexicon. Begin with the ");
     a.Link("tour of the encyclopedia", ArticleUrl(rin::kTour));
     a.Text(", or read ");
     a.Link("where the facts come from", ArticleUrl(rin::kSources));

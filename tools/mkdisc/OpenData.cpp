@@ -4,6 +4,7 @@
 #include "mkdisc/Json.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -268,6 +269,12 @@ void CorrectCountries(std::vector<Country>& countries)
         // Tamil is official in Tamil Nadu; the union's languages are Hindi and English.
         if (country.code == "IND")
             drop(country.languages, "Tamil");
+        // Hong Kong, like Macau, is a region of China with no capital of
+        // its own; "City of Victoria" is an old name of its central district.
+        if (country.code == "HKG") {
+            country.capitals.clear();
+            country.capitalKnown = false;
+        }
         // Hong Kong and Macau are regions of China, not countries beside it.
         if (country.code == "CHN") {
             drop(country.borders, "HKG");
@@ -312,15 +319,45 @@ std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDi
     return elements;
 }
 
+namespace {
+
+// The lexicon's key of a noun sense: "person%1:03:00::".
+std::string SenseKey(const std::string& word, int lexFile, const std::string& lexId)
+{
+    std::string key;
+    for (char c : word.substr(0, word.find('(')))
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "%%1:%02d:%02ld::", lexFile, std::strtol(lexId.c_str(), nullptr, 16));
+    return key + tail;
+}
+
+// The tag counts of the lexicon's senses by key; none when the file is missing.
+std::map<std::string, int> TagCounts(const std::filesystem::path& path)
+{
+    std::map<std::string, int> counts;
+    std::ifstream in(path);
+    std::string key;
+    int sense = 0;
+    int count = 0;
+    while (in >> key >> sense >> count)
+        counts[key] = count;
+    return counts;
+}
+
+}  // namespace
+
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
 {
     const std::string text = ReadOpenDataFile(wordnetDir / "data.noun");
     std::vector<Synset> synsets;
+    std::vector<std::string> senseKeys;  // of each synset's first word
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == ' ')
             continue;  // the licence block at the top
+        std::string senseKey;
         const std::size_t bar = line.find(" | ");
         std::istringstream fields(line.substr(0, bar));
         Synset s;
@@ -332,6 +369,8 @@ std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
         for (int i = 0; i < words; ++i) {
             std::string word, lexId;
             fields >> word >> lexId;
+            if (i == 0)
+                senseKey = SenseKey(word, s.lexFile, lexId);
             for (char& c : word)
                 if (c == '_')
                     c = ' ';
@@ -364,9 +403,15 @@ std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
             while (!s.gloss.empty() && (s.gloss.back() == ' ' || s.gloss.back() == '\r'))
                 s.gloss.pop_back();
         }
-        if (!fields.fail() && !s.words.empty())
+        if (!fields.fail() && !s.words.empty()) {
             synsets.push_back(std::move(s));
+            senseKeys.push_back(std::move(senseKey));
+        }
     }
+    const std::map<std::string, int> uses = TagCounts(wordnetDir / "cntlist.rev");
+    for (std::size_t i = 0; i < synsets.size(); ++i)
+        if (const auto it = uses.find(senseKeys[i]); it != uses.end())
+            synsets[i].uses = it->second;
     if (synsets.empty())
         throw std::runtime_error("no nouns in " + (wordnetDir / "data.noun").string() + kInstallHint);
     return synsets;

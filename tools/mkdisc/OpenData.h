@@ -71,6 +71,7 @@ struct Synset {
     std::vector<std::uint32_t> partOf;   // part holonyms
     std::vector<std::uint32_t> parts;    // part meronyms
     std::string gloss;
+    int uses = 0;  // how often the lexicon's sample of English uses the sense of the first word (its tag count)
 };
 
 // Each reader throws std::runtime_error naming the missing file and how to
@@ -85,9 +86,12 @@ void PlaceCapitals(const std::filesystem::path& packageDir, std::vector<Country>
 void ReadPopulations(const std::filesystem::path& packageDir, std::vector<Country>& countries);
 // Mends the few records where the country data says what no editor would
 // print: a language official in one state only named as the nation's, a
-// country's own special administrative regions named as its neighbours.
+// country's own special administrative regions named as its neighbours, a
+// capital for a region that has none.
 void CorrectCountries(std::vector<Country>& countries);
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir);
+// The nouns of data.noun, with the tag counts of cntlist.rev where the
+// lexicon has that file.
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir);
 
 }  // namespace mkdisc

@@ -1,6 +1,7 @@
 #include "mkdisc/SampleIndex.h"
 
 #include "mkdisc/SampleText.h"
+#include "mkdisc/WordPhrases.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,11 +52,14 @@ std::uint8_t WordCategory(int lexFile)
     case 6: return kTechnology;                                 // artifact
     case 7: case 17: case 19: case 22: case 23: case 25: case 27:
         return kPhysicalScience;  // attribute, object, phenomenon, process, quantity, shape, substance
-    case 9: case 10: case 3: return kHumanities;                // cognition, communication, tops
-    case 4: return kRecreation;                                 // act
-    case 11: case 18: case 28: return kHistory;                 // event, person, time
+    case 9: case 10: return kHumanities;                        // cognition, communication
+    case 28: return kPhysicalScience;                           // time, as it is measured
     case 15: return kGeography;                                 // location
-    default: return kSocialScience;  // feeling, group, motive, possession, relation, state
+    // The general subject: the lexicon's most general words (tops), acts,
+    // events, feelings, groups, motives, persons, possessions, relations
+    // and states that no broader term files elsewhere. History and
+    // Recreation are given only by a broader term (a war, a ruler, a sport).
+    default: return kSocialScience;
     }
 }
 
@@ -65,7 +69,8 @@ std::uint8_t WordCategory(int lexFile)
 const std::map<std::pair<std::string, int>, std::uint8_t>& SubjectTerms()
 {
     using namespace category;
-    constexpr int kAct = 4, kArtifact = 6, kCognition = 9, kCommunication = 10, kFeeling = 12, kState = 26;
+    constexpr int kTops = 3, kAct = 4, kArtifact = 6, kCognition = 9, kCommunication = 10, kEvent = 11, kFeeling = 12,
+                  kObject = 17, kPerson = 18, kState = 26, kTime = 28;
     static const std::map<std::pair<std::string, int>, std::uint8_t> terms = {
         {{"recreation", kAct}, kRecreation}, {{"sport", kAct}, kRecreation}, {{"game", kAct}, kRecreation},
         {{"athletics", kAct}, kRecreation}, {{"diversion", kAct}, kRecreation},
@@ -75,8 +80,62 @@ const std::map<std::pair<std::string, int>, std::uint8_t>& SubjectTerms()
         {{"medicine", kCognition}, kLifeScience}, {{"disease", kState}, kLifeScience},
         {{"computer program", kCommunication}, kTechnology}, {{"software", kCommunication}, kTechnology},
         {{"feeling", kFeeling}, kSocialScience}, {{"plan", kCognition}, kSocialScience},
+        {{"contest", kEvent}, kRecreation},
+        {{"continent", kObject}, kGeography}, {{"body of water", kObject}, kGeography},
+        {{"geological formation", kObject}, kGeography}, {{"island", kObject}, kGeography},
+        {{"person", kTops}, kSocialScience}, {{"living thing", kTops}, kLifeScience},
+        {{"organism", kTops}, kLifeScience}, {{"food", kTops}, kLifeScience}, {{"artifact", kTops}, kTechnology},
+        {{"matter", kTops}, kPhysicalScience}, {{"process", kTops}, kPhysicalScience},
+        {{"shape", kTops}, kPhysicalScience}, {{"measure", kTops}, kPhysicalScience},
+        {{"location", kTops}, kGeography}, {{"communication", kTops}, kHumanities},
+        {{"cognition", kTops}, kHumanities},
+        {{"military action", kAct}, kHistory}, {{"war", kAct}, kHistory}, {{"historic period", kTime}, kHistory},
+        {{"calendar", kTime}, kSocialScience}, {{"holiday", kTime}, kSocialScience},
+        // People by what they do.
+        {{"artist", kPerson}, kHumanities}, {{"writer", kPerson}, kHumanities},
+        {{"entertainer", kPerson}, kRecreation},
+        {{"philosopher", kPerson}, kHumanities}, {{"scholar", kPerson}, kHumanities},
+        {{"religious person", kPerson}, kHumanities}, {{"spiritual leader", kPerson}, kHumanities},
+        {{"clergyman", kPerson}, kHumanities}, {{"spiritual being", kPerson}, kHumanities},
+        {{"scientist", kPerson}, kPhysicalScience}, {{"mathematician", kPerson}, kPhysicalScience},
+        {{"life scientist", kPerson}, kLifeScience}, {{"health professional", kPerson}, kLifeScience},
+        {{"sick person", kPerson}, kLifeScience},
+        {{"engineer", kPerson}, kTechnology}, {{"inventor", kPerson}, kTechnology},
+        {{"athlete", kPerson}, kRecreation}, {{"participant", kPerson}, kRecreation},
+        {{"contestant", kPerson}, kRecreation},
+        {{"ruler", kPerson}, kHistory}, {{"head of state", kPerson}, kHistory},
+        {{"military officer", kPerson}, kHistory}, {{"serviceman", kPerson}, kHistory},
+        {{"explorer", kPerson}, kHistory}, {{"revolutionist", kPerson}, kHistory},
     };
     return terms;
+}
+
+// The lexicon's labels of a field ("(law) ...") that settle a subject.
+const std::map<std::string, std::uint8_t>& FieldSubjects()
+{
+    using namespace category;
+    static const std::map<std::string, std::uint8_t> fields = {
+        {"computer science", kTechnology}, {"electronics", kTechnology}, {"architecture", kTechnology},
+        {"military", kHistory},
+        {"biology", kLifeScience}, {"medicine", kLifeScience}, {"botany", kLifeScience}, {"anatomy", kLifeScience},
+        {"genetics", kLifeScience}, {"biochemistry", kLifeScience}, {"virology", kLifeScience},
+        {"microbiology", kLifeScience}, {"psychiatry", kLifeScience}, {"physiology", kLifeScience},
+        {"zoology", kLifeScience}, {"pathology", kLifeScience},
+        {"physics", kPhysicalScience}, {"chemistry", kPhysicalScience}, {"mathematics", kPhysicalScience},
+        {"geology", kPhysicalScience}, {"astronomy", kPhysicalScience}, {"physics and chemistry", kPhysicalScience},
+        {"logic", kPhysicalScience}, {"statistics", kPhysicalScience}, {"geometry", kPhysicalScience},
+        {"law", kSocialScience}, {"criminal law", kSocialScience}, {"economics", kSocialScience},
+        {"psychology", kSocialScience}, {"anthropology", kSocialScience}, {"sociology", kSocialScience},
+        {"linguistics", kHumanities}, {"language", kHumanities}, {"music", kHumanities},
+        {"Christianity", kHumanities}, {"Judaism", kHumanities}, {"Hinduism", kHumanities}, {"Islam", kHumanities},
+        {"Buddhism", kHumanities}, {"the Roman Catholic Church", kHumanities}, {"the New Testament", kHumanities},
+        {"the Old Testament", kHumanities}, {"theology", kHumanities}, {"classical mythology", kHumanities},
+        {"Greek mythology", kHumanities}, {"Roman mythology", kHumanities}, {"astrology", kHumanities},
+        {"sports", kRecreation}, {"team sports", kRecreation}, {"gymnastics", kRecreation}, {"baseball", kRecreation},
+        {"American football", kRecreation}, {"football", kRecreation}, {"games", kRecreation},
+        {"golf", kRecreation}, {"tennis", kRecreation}, {"cricket", kRecreation}, {"chess", kRecreation},
+    };
+    return fields;
 }
 
 SampleIndex::SampleIndex(Edition edition, const DataPaths& paths) : m_edition(edition)
@@ -179,13 +238,22 @@ void SampleIndex::ChooseWords(std::size_t count)
 
 std::uint8_t SampleIndex::SubjectOf(const Synset& synset) const
 {
-    // Nearest first: the word itself, then its broader terms level by level.
+    // The field the lexicon names for the sense, then, nearest first, the
+    // word itself and its broader terms level by level.
+    const std::string meaning = synset.gloss.substr(0, synset.gloss.find(';'));
+    const std::string field = OpenGloss(synset.words[0], meaning).field;
+    if (const auto it = FieldSubjects().find(field); it != FieldSubjects().end())
+        return it->second;
     std::vector<const Synset*> level = {&synset};
     std::set<std::uint32_t> seen = {synset.offset};
+    // The lexicon's most general words (tops) file only words of their own
+    // file: every broader chain ends in them.
+    constexpr int kTops = 3;
     for (int depth = 0; depth < 16 && !level.empty(); ++depth) {
         for (const Synset* s : level)
             for (const std::string& word : s->words)
-                if (const auto it = SubjectTerms().find({word, s->lexFile}); it != SubjectTerms().end())
+                if (const auto it = SubjectTerms().find({word, s->lexFile});
+                    it != SubjectTerms().end() && (s->lexFile != kTops || synset.lexFile == kTops))
                     return it->second;
         std::vector<const Synset*> next;
         for (const Synset* s : level)
@@ -243,17 +311,31 @@ const Synset* SampleIndex::FindSynset(std::uint32_t offset) const
 std::vector<std::pair<std::uint32_t, std::string>> SampleIndex::Examples(std::uint8_t digit, std::size_t count) const
 {
     std::vector<std::pair<std::uint32_t, std::string>> out;
-    if (digit == category::kGeography)
+    if (digit == category::kGeography) {
+        std::vector<const Country*> populous;
         for (const Country& country : m_countries)
+            populous.push_back(&country);
+        std::stable_sort(populous.begin(), populous.end(),
+                         [](const Country* a, const Country* b) { return a->population > b->population; });
+        for (const Country* country : populous)
             if (out.size() < count)
-                out.emplace_back(CountryRin(country), country.name);
+                out.emplace_back(CountryRin(*country), country->name);
+    }
     if (digit == category::kPhysicalScience)
         for (const ChemicalElement& element : m_elements)
             if (out.size() < count)
                 out.emplace_back(rin::kFirstElement + element.number, element.name);
+    std::vector<const WordEntry*> used;
     for (const WordEntry& word : m_words)
-        if (out.size() < count && word.category == digit)
-            out.emplace_back(word.rin, word.title);
+        if (word.category == digit)
+            used.push_back(&word);
+    std::stable_sort(used.begin(), used.end(),
+                     [](const WordEntry* a, const WordEntry* b) { return a->synset->uses > b->synset->uses; });
+    // One sense of a word: "Game [activity]" leaves "Game [contest]" out.
+    std::set<std::string> named;
+    for (const WordEntry* word : used)
+        if (out.size() < count && named.insert(TitleKey(word->title.substr(0, word->title.find(" [")))).second)
+            out.emplace_back(word->rin, word->title);
     return out;
 }
 

@@ -37,14 +37,17 @@ public:
     const WordEntry* FindWord(std::uint32_t offset) const;
     const Synset* FindSynset(std::uint32_t offset) const;
 
-    // A few articles of each category, for guides and picture hot spots.
+    // The best-known articles of a category, for guides and picture hot
+    // spots: the most populous countries, the lightest elements, then the
+    // words whose sense English uses most often (the lexicon's tag counts).
     std::vector<std::pair<std::uint32_t, std::string>> Examples(std::uint8_t category, std::size_t count) const;
 
 private:
     void ChooseWords(std::size_t count);
-    // The subject a word belongs to: the one its nearest broader term
-    // names (a therapy is medicine, a love an emotion, a fine art an art),
-    // else the one its lexicographer file gives.
+    // The subject a word belongs to: the one the lexicon's label of its
+    // field names ("(law)"), else the one its nearest broader term names (a
+    // therapy is medicine, a love an emotion, a doctor a health
+    // professional), else the one its lexicographer file gives.
     std::uint8_t SubjectOf(const Synset& synset) const;
 
     Edition m_edition;

@@ -252,7 +252,12 @@ void SubjectIndexBuilder::AddArticle(const Article& article)
         return;
     SubjectHeading main;
     main.heading = article.person ? InvertedName(article.title) : article.title;
-    main.flags = kMayLead | (article.person ? kRaise : 0);
+    // Only a title without a qualifier may be moved first: it is the one a
+    // search for the bare name means ("Antarctica" the country rather than
+    // "Antarctica [continent]" the lexicon's sense, which a search naming
+    // its qualifier still brings first).
+    const bool qualified = article.title.find('[') != std::string::npos;
+    main.flags = (qualified ? 0 : kMayLead) | (article.person ? kRaise : 0);
     // The article's own entry carries its media note, so that it does not
     // read like a second copy of the heading above it.
     main.subEntries.push_back({static_cast<std::int32_t>(article.rin), 0, ArticleMediaNote(article), article.title});

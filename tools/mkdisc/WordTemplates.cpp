@@ -3,6 +3,7 @@
 #include "mkdisc/CountryText.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
+#include "mkdisc/WordPhrases.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,32 +77,117 @@ std::string ShownName(const Synset& synset)
     return name;
 }
 
-// "a village", "an ocean".
-std::string WithArticle(const std::string& name)
+// How the names of a list stand in the sentence: bare, as classes ("an
+// American state") or as wholes a thing is part of ("the Iberian Peninsula").
+enum class Listing { Bare, Classes, Wholes };
+
+// Titles of the edition's word articles that carry no qualifier, in lower
+// case: another sense written like one of them reads as that article. (A
+// sense named like a country or an element is that country or element.)
+using PlainTitles = std::set<std::string>;
+
+std::string LowerCase(std::string text)
 {
-    const char first = name.empty() ? 'x' : static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    return (std::string("aeiou").find(first) != std::string::npos ? "an " : "a ") + name;
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return text;
 }
 
-// Writes the names of the synsets, linked where they have articles; with
-// `articles` each with "a" or "an" before it.
-void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<std::uint32_t>& offsets,
-              bool articles = false)
+struct ListedName {
+    const Synset* synset;
+    std::string name;
+};
+
+// Another word of the synset than the name that passes `usable`; empty when none does.
+template <typename Usable>
+std::string OtherWord(const Synset& synset, const std::string& name, Usable&& usable)
 {
-    std::vector<const Synset*> shown;
+    for (const std::string& word : synset.words)
+        if (LowerCase(word) != LowerCase(name) && usable(word))
+            return word;
+    return {};
+}
+
+// A named thing without an article of its own that is written like an
+// article's title ("Colorado" the river beside the state) goes by another
+// word of its own, one holding the name where it can ("Colorado River").
+void NameApartFromTitles(const SampleIndex& index, const PlainTitles& plainTitles, ListedName& item)
+{
+    if (index.FindWord(item.synset->offset) != nullptr || !Capitalised(item.name)
+        || plainTitles.count(LowerCase(item.name)) == 0)
+        return;
+    const auto free = [&](const std::string& w) { return plainTitles.count(LowerCase(w)) == 0; };
+    const auto holdingName = [&](const std::string& w) {
+        return free(w) && LowerCase(w).find(LowerCase(item.name)) != std::string::npos;
+    };
+    std::string other = OtherWord(*item.synset, item.name, holdingName);
+    if (other.empty())
+        other = OtherWord(*item.synset, item.name, free);
+    if (!other.empty())
+        item.name = other;
+}
+
+// The name of listed[i] told apart from the other senses of the list that
+// share it ("first battle of Ypres"), by a word no other of them has; its
+// shared name where it has no such word.
+std::string NameApartFromSenses(const std::vector<ListedName>& listed, std::size_t i)
+{
+    const std::string shared = LowerCase(listed[i].name);
+    const auto apart = [&](const std::string& word) {
+        for (std::size_t j = 0; j < listed.size(); ++j) {
+            const std::vector<std::string>& words = listed[j].synset->words;
+            if (j != i && LowerCase(listed[j].name) == shared
+                && std::find(words.begin(), words.end(), word) != words.end())
+                return false;
+        }
+        return true;
+    };
+    const bool sharing = std::any_of(listed.begin(), listed.end(), [&](const ListedName& other) {
+        return &other != &listed[i] && LowerCase(other.name) == shared;
+    });
+    const std::string other = sharing ? OtherWord(*listed[i].synset, listed[i].name, apart) : std::string();
+    return other.empty() ? listed[i].name : other;
+}
+
+// The names a list gives its synsets, each read as what it means: apart
+// from the articles' titles and from the other senses of the list ("Ypres"
+// for three battles, "agape" for two loves); a sense that cannot be told
+// apart from another is named once.
+std::vector<ListedName> ListedNames(const SampleIndex& index, const std::vector<std::uint32_t>& offsets,
+                                    const PlainTitles& plainTitles)
+{
+    std::vector<ListedName> listed;
     for (std::uint32_t offset : offsets)
-        if (const Synset* synset = index.FindSynset(offset); synset != nullptr && shown.size() < kMaxListed)
-            shown.push_back(synset);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (const Synset* synset = index.FindSynset(offset)) {
+            listed.push_back({synset, ShownName(*synset)});
+            NameApartFromTitles(index, plainTitles, listed.back());
+        }
+    std::vector<ListedName> out;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const ListedName item{listed[i].synset, NameApartFromSenses(listed, i)};
+        const bool named = std::any_of(out.begin(), out.end(), [&](const ListedName& o) {
+            return LowerCase(o.name) == LowerCase(item.name);
+        });
+        if (!named)
+            out.push_back(item);
+    }
+    return out;
+}
+
+// Writes the names, linked where they have articles, at most kMaxListed.
+void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<ListedName>& names,
+              Listing listing = Listing::Bare)
+{
+    const std::size_t count = std::min(names.size(), kMaxListed);
+    for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
-            a.Text(i + 1 == shown.size() ? " and " : ", ");
-        const std::string name = ShownName(*shown[i]);
-        // "a continent", and for a name "the Antarctic" but "Europe".
-        if (articles) {
-            const std::string inText = Capitalised(name) ? PlaceInText(name) : WithArticle(name);
+            a.Text(i + 1 == count ? " and " : ", ");
+        const std::string& name = names[i].name;
+        if (listing != Listing::Bare) {
+            const std::string inText = listing == Listing::Classes ? WithArticle(name) : WholeInText(name);
             a.Text(inText.substr(0, inText.size() - name.size()));
         }
-        if (const WordEntry* word = index.FindWord(shown[i]->offset))
+        if (const WordEntry* word = index.FindWord(names[i].synset->offset))
             a.Link(name, ArticleUrl(word->rin));
         else
             a.Text(name);
@@ -130,14 +216,19 @@ std::vector<const WordEntry*> WithArticles(const SampleIndex& index, const std::
 // A title in lower case without its qualifier: "doctor" for "Doctor [play]".
 std::string TitleBase(const std::string& title)
 {
-    std::string base = title.substr(0, title.find(" ["));
-    std::transform(base.begin(), base.end(), base.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return base;
+    return LowerCase(title.substr(0, title.find(" [")));
+}
+
+// The parts of a living thing that are eaten ("beef" of cattle, "vegetable"
+// of a herb) are what it gives as food, not parts it is made of.
+bool EatenPart(const Synset& whole, const Synset& part)
+{
+    constexpr int kAnimalNouns = 5, kFoodNouns = 13, kPlantNouns = 20;
+    return (whole.lexFile == kAnimalNouns || whole.lexFile == kPlantNouns) && part.lexFile == kFoodNouns;
 }
 
 void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std::set<std::string>& titles,
-                      SampleSink& sink)
+                      const PlainTitles& plainTitles, SampleSink& sink)
 {
     const Synset& s = *word.synset;
     const GlossParts gloss = SplitGloss(s.gloss);
@@ -145,14 +236,24 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
 
     a.BeginSection(word.title);
     a.BeginElement();
-    a.Text(Capitalise(s.words[0]), kBold);
+    // The lexicon's label of a field opens the sentence ("In law, ..."),
+    // its label of use follows the word.
+    const GlossOpening opening = OpenGloss(s.words[0], MendedGloss(gloss.meaning));
+    if (!opening.field.empty()) {
+        a.Text("In " + opening.field + ", ");
+        a.Text(s.words[0], kBold);
+    } else {
+        a.Text(Capitalise(s.words[0]), kBold);
+    }
     if (s.words.size() > 1) {
         std::vector<std::string> others(s.words.begin() + 1, s.words.end());
         a.Text(" (also ");
         a.Text(JoinList(others, " or "), kItalic);
         a.Text(")");
     }
-    a.Text(" means " + EndSentence(MendedGloss(gloss.meaning)));
+    if (!opening.usage.empty())
+        a.Text(", " + opening.usage + ",");
+    a.Text(" means " + EndSentence(opening.meaning));
 
     if (!gloss.examples.empty()) {
         a.BeginSection("In use", 1);
@@ -170,8 +271,10 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         // instance (a village named Jericho, a cartoonist named Mauldin)
         // is one of its classes, and a class lists its instances as
         // examples, not as kinds.
-        const auto classes = Without(s.hypernyms, s.instanceOf);
-        const auto kinds = Without(s.hyponyms, s.instances);
+        const auto classes = ListedNames(index, Without(s.hypernyms, s.instanceOf), plainTitles);
+        const auto instanceOf = ListedNames(index, s.instanceOf, plainTitles);
+        const auto kinds = ListedNames(index, Without(s.hyponyms, s.instances), plainTitles);
+        const auto examples = ListedNames(index, s.instances, plainTitles);
         std::string gap;
         if (!classes.empty()) {
             a.Text("It is a kind of ");
@@ -179,35 +282,52 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
             a.Text(".");
             gap = " ";
         }
-        if (!s.instanceOf.empty()) {
+        if (!instanceOf.empty()) {
             a.Text(gap + "It is ");
-            NameList(a, index, s.instanceOf, true);
+            NameList(a, index, instanceOf, Listing::Classes);
             a.Text(".");
             gap = " ";
         }
         if (!kinds.empty()) {
-            a.Text(gap + (kinds.size() > kMaxListed ? "Among its many kinds are " : kinds.size() == 1 ? "Its one kind is " : "Its kinds are "));
+            a.Text(gap + (kinds.size() > kMaxListed ? "Among its many kinds are " : kinds.size() == 1 ? "It has one kind: " : "Its kinds are "));
             NameList(a, index, kinds);
             a.Text(".");
             gap = " ";
         }
-        if (!s.instances.empty()) {
-            a.Text(gap + (s.instances.size() == 1 ? "An example is " : "Examples are "));
-            NameList(a, index, s.instances);
+        if (!examples.empty()) {
+            a.Text(gap + (examples.size() == 1 ? "An example is " : "Examples are "));
+            NameList(a, index, examples);
             a.Text(".");
         }
     }
-    if (!s.partOf.empty() || !s.parts.empty()) {
+    std::vector<std::uint32_t> madeOf;
+    std::vector<std::uint32_t> eaten;
+    for (std::uint32_t offset : s.parts) {
+        const Synset* part = index.FindSynset(offset);
+        (part != nullptr && EatenPart(s, *part) ? eaten : madeOf).push_back(offset);
+    }
+    const auto wholes = ListedNames(index, s.partOf, plainTitles);
+    const auto parts = ListedNames(index, madeOf, plainTitles);
+    const auto foods = ListedNames(index, eaten, plainTitles);
+    if (!wholes.empty() || !parts.empty() || !foods.empty()) {
         a.BeginSection("Parts and wholes", 2);
         a.BeginElement();
-        if (!s.partOf.empty()) {
+        std::string gap;
+        if (!wholes.empty()) {
             a.Text("It is part of ");
-            NameList(a, index, s.partOf, true);
+            NameList(a, index, wholes, Listing::Wholes);
             a.Text(".");
+            gap = " ";
         }
-        if (!s.parts.empty()) {
-            a.Text(s.partOf.empty() ? "Its parts include " : " Its parts include ");
-            NameList(a, index, s.parts);
+        if (!parts.empty()) {
+            a.Text(gap + "Its parts include ");
+            NameList(a, index, parts);
+            a.Text(".");
+            gap = " ";
+        }
+        if (!foods.empty()) {
+            a.Text(gap + "As food it is called ");
+            NameList(a, index, foods);
             a.Text(".");
         }
     }
@@ -269,8 +389,12 @@ void WriteWords(const SampleIndex& index, SampleSink& sink)
         titles.insert(TitleBase(country.name));
     for (const ChemicalElement& element : index.Elements())
         titles.insert(TitleBase(element.name));
+    PlainTitles plainTitles;
     for (const WordEntry& word : index.Words())
-        WriteWordArticle(index, word, titles, sink);
+        if (word.title.find('[') == std::string::npos)
+            plainTitles.insert(LowerCase(word.title));
+    for (const WordEntry& word : index.Words())
+        WriteWordArticle(index, word, titles, plainTitles, sink);
 }
 
 }  // namespace mkdisc

@@ -1,0 +1,548 @@
+// The word articles of the default edition read as English sentences: a
+// class or a named whole stands with its article ("an American state", "the
+// Iberian Peninsula"), a list names each thing once and as what it is, the
+// lexicon's labels and plural meanings do not show through, a word is filed
+// under the subject its meaning gives, the welcome article's examples are
+// articles a reader knows, and a search for a title finds that article first.
+#include "mkdisc/Article.h"
+#include "mkdisc/PictureContainer.h"
+#include "mkdisc/Sample.h"
+#include "mkdisc/SampleIndex.h"
+#include "mkdisc/SubjectIndex.h"
+#include "mkdisc/WordPhrases.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kSample = VT_SAMPLE_SOURCE_DIR;
+const std::filesystem::path kWordNet = "/usr/share/wordnet";
+
+struct Built {
+    mkdisc::Article article;
+    std::uint8_t category = 0;
+};
+
+class SentenceCollector : public mkdisc::SampleSink {
+public:
+    void AddArticle(const mkdisc::Article& article, std::uint8_t category) override
+    {
+        articles.push_back({article, category});
+    }
+    void AddContainer(const mkdisc::ContainerItem& item) override { containers.push_back(item.container); }
+
+    std::vector<Built> articles;
+    std::vector<mkdisc::PictureContainer> containers;
+};
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A paragraph as the reader sees it, with the names set in bold (the links
+// of a list) beside it.
+struct Paragraph {
+    std::string text;
+    std::vector<std::string> bold;
+};
+
+std::vector<Paragraph> Paragraphs(const mkdisc::Article& article)
+{
+    std::vector<Paragraph> out;
+    for (const mkdisc::Section& section : article.sections)
+        for (const mkdisc::Element& element : section.elements) {
+            if ((element.flags & mkdisc::kHidden) == mkdisc::kHidden)
+                continue;
+            Paragraph p;
+            for (const mkdisc::TextRun& run : element.runs) {
+                p.text += run.text;
+                if (run.style == mkdisc::kBold)
+                    p.bold.push_back(run.text);
+            }
+            if (!p.text.empty())
+                out.push_back(std::move(p));
+        }
+    return out;
+}
+
+std::string AllText(const mkdisc::Article& article)
+{
+    std::string text;
+    for (const Paragraph& p : Paragraphs(article))
+        text += p.text + "\n";
+    return text;
+}
+
+// The sentences of a paragraph that list names after one of the openings
+// the word articles use, each as its names (split at ", " and at the last
+// " and ", so that "Gilbert and Ellice Islands" stays whole unless last).
+struct NamedList {
+    std::string opening;
+    std::string sentence;
+    std::vector<std::string> names;
+};
+
+std::vector<NamedList> Lists(const std::string& paragraph)
+{
+    static const char* const openings[] = {"It is a kind of ", "Among its many kinds are ", "Its kinds are ",
+                                           "It has one kind: ", "An example is ", "Examples are ",
+                                           "It is part of ", "Its parts include ", "As food it is called ", "It is "};
+    std::vector<NamedList> out;
+    std::size_t start = 0;
+    while (start < paragraph.size()) {
+        std::size_t end = paragraph.find(". ", start);
+        end = end == std::string::npos ? paragraph.size() : end + 1;
+        const std::string sentence = paragraph.substr(start, end - start);
+        start = end + 1;
+        for (const char* opening : openings) {
+            if (sentence.rfind(opening, 0) != 0)
+                continue;
+            std::string body = sentence.substr(std::string(opening).size());
+            if (!body.empty() && body.back() == '.')
+                body.pop_back();
+            NamedList list{opening, sentence, {}};
+            std::size_t at = 0;
+            for (std::size_t comma = body.find(", "); comma != std::string::npos; comma = body.find(", ", at)) {
+                list.names.push_back(body.substr(at, comma - at));
+                at = comma + 2;
+            }
+            const std::string last = body.substr(at);
+            const std::size_t andAt = last.rfind(" and ");
+            if (andAt != std::string::npos) {
+                list.names.push_back(last.substr(0, andAt));
+                list.names.push_back(last.substr(andAt + 5));
+            } else {
+                list.names.push_back(last);
+            }
+            out.push_back(std::move(list));
+            break;
+        }
+    }
+    return out;
+}
+
+class EditionSentenceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!std::filesystem::exists(kSample / "node_modules/world-countries/countries.json")
+            || !std::filesystem::exists(kWordNet / "data.noun"))
+            return;
+        const mkdisc::DataPaths paths{kSample / "node_modules", kWordNet};
+        edition = std::make_unique<SentenceCollector>();
+        mkdisc::BuildSample(mkdisc::Edition::Default, paths, *edition);
+        index = std::make_unique<mkdisc::SampleIndex>(mkdisc::Edition::Default, paths);
+    }
+    static void TearDownTestSuite()
+    {
+        edition.reset();
+        index.reset();
+    }
+
+    void SetUp() override
+    {
+        if (!edition)
+            GTEST_SKIP() << "the sample's open data is not installed";
+    }
+
+    static bool IsWord(const Built& b)
+    {
+        return b.article.rin >= mkdisc::rin::kFirstWord && b.article.rin < mkdisc::rin::kFallback;
+    }
+    static const Built& Find(const std::string& title)
+    {
+        for (const Built& built : edition->articles)
+            if (built.article.title == title)
+                return built;
+        ADD_FAILURE() << "no article " << title;
+        return edition->articles.front();
+    }
+    static const mkdisc::WordEntry& WordOf(const Built& built)
+    {
+        return index->Words().at(built.article.rin - mkdisc::rin::kFirstWord);
+    }
+
+    static std::unique_ptr<SentenceCollector> edition;
+    static std::unique_ptr<mkdisc::SampleIndex> index;
+};
+
+std::unique_ptr<SentenceCollector> EditionSentenceTest::edition;
+std::unique_ptr<mkdisc::SampleIndex> EditionSentenceTest::index;
+
+TEST(WordPhrases, ClassesAndWholesTakeTheArticleEnglishGivesThem)
+{
+    const struct {
+        const char* name;
+        const char* asClass;
+        const char* asWhole;
+    } cases[] = {
+        {"American state", "an American state", "the American state"},
+        {"European country", "a European country", "the European country"},
+        {"hour", "an hour", "an hour"},
+        {"university", "a university", "a university"},
+        {"organism", "an organism", "an organism"},
+        {"Iberian Peninsula", "an Iberian Peninsula", "the Iberian Peninsula"},
+        {"Southwest", "a Southwest", "the Southwest"},
+        {"Deep South", "a Deep South", "the Deep South"},
+        {"Mid-Atlantic states", "a Mid-Atlantic states", "the Mid-Atlantic states"},
+        {"Bible", "a Bible", "the Bible"},
+        {"United States", "a United States", "the United States"},
+        {"Europe", "a Europe", "Europe"},
+        {"South America", "a South America", "South America"},
+        {"Southeast Asia", "a Southeast Asia", "Southeast Asia"},
+        {"Asia Minor", "an Asia Minor", "Asia Minor"},
+        {"Austria-Hungary", "an Austria-Hungary", "Austria-Hungary"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mkdisc::WithArticle(c.name), c.asClass);
+        EXPECT_EQ(mkdisc::WholeInText(c.name), c.asWhole);
+    }
+}
+
+TEST(WordPhrases, TheLexiconsLabelsAndPluralMeaningsAreTakenApart)
+{
+    const struct {
+        const char* word;
+        const char* gloss;
+        const char* field;
+        const char* usage;
+        const char* meaning;
+    } cases[] = {
+        {"program", "(computer science) a sequence of instructions", "computer science", "", "a sequence of instructions"},
+        {"county", "(United Kingdom) a region", "the United Kingdom", "", "a region"},
+        {"myth", "(Greek mythology) a tale", "Greek mythology", "", "a tale"},
+        {"period", "(in team sports) a part of play", "team sports", "", "a part of play"},
+        {"turn", "(game) the activity", "games", "", "the activity"},
+        {"firework", "(usually plural) a device", "", "usually in the plural", "a device"},
+        {"people", "(plural) any group", "", "in the plural", "any group"},
+        {"authority", "(usually plural) persons who exercise control", "", "usually in the plural",
+         "persons who exercise control"},
+        {"falcon", "diurnal birds of prey having long wings", "", "", "any of the diurnal birds of prey having long wings"},
+        {"finch", "various small birds with short bills", "", "", "any of various small birds with short bills"},
+        {"cattle", "domesticated bovine animals as a group", "", "", "domesticated bovine animals as a group"},
+        {"scissors", "edge tools used to cut", "", "", "edge tools used to cut"},
+        {"bird", "warm-blooded egg-laying vertebrates", "", "", "any of the warm-blooded egg-laying vertebrates"},
+        {"hawk", "a diurnal bird of prey", "", "", "a diurnal bird of prey"},
+        {"physics", "the science of matter and energy", "", "", "the science of matter and energy"},
+        {"mathematics", "mathematics applied to problems", "", "", "mathematics applied to problems"},
+        {"series", "species of a genus", "", "", "species of a genus"},
+        {"method", "means of doing things", "", "", "means of doing things"},
+    };
+    for (const auto& c : cases) {
+        const mkdisc::GlossOpening opening = mkdisc::OpenGloss(c.word, c.gloss);
+        EXPECT_EQ(opening.field, c.field) << c.gloss;
+        EXPECT_EQ(opening.usage, c.usage) << c.gloss;
+        EXPECT_EQ(opening.meaning, c.meaning) << c.gloss;
+    }
+}
+
+TEST_F(EditionSentenceTest, ClassesAndNamedWholesStandWithTheirArticle)
+{
+    // An instance's class stands with "a" or "an"; a name of a whole that
+    // ends in a common noun or a compass point takes "the".
+    static const std::regex bareClass(R"((^|\. )It is (?!(a|an|the|part) )\w)");
+    static const std::regex commonHead(R"(^[A-Z][\w'-]*( [\w'-]+)* [a-z][\w-]*$)");
+    static const std::set<std::string> compass = {"North", "South", "East", "West", "Midwest", "Southwest",
+                                                  "Northwest", "Southeast", "Northeast", "Deep South",
+                                                  "Middle East", "Far East"};
+    int wholes = 0;
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        for (const Paragraph& p : Paragraphs(built.article)) {
+            EXPECT_FALSE(std::regex_search(p.text, bareClass)) << built.article.title << ": " << p.text;
+            for (const NamedList& list : Lists(p.text)) {
+                if (list.opening != "It is part of ")
+                    continue;
+                for (const std::string& name : list.names) {
+                    ++wholes;
+                    EXPECT_FALSE(std::regex_match(name, commonHead) || compass.count(name) != 0)
+                        << built.article.title << ": " << list.sentence;
+                }
+            }
+        }
+    }
+    EXPECT_GT(wholes, 100);
+
+    const struct {
+        const char* title;
+        const char* says;
+    } cases[] = {
+        {"Nevada", "It is an American state."},
+        {"Nevada", "It is part of the United States and the Southwest."},
+        {"Portugal [European country]", "It is a European country."},
+        {"Portugal [European country]", "It is part of the Iberian Peninsula and Europe."},
+        {"San Marino", "Its capital is the City of San Marino."},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(AllText(Find(c.title).article).find(c.says), std::string::npos) << c.title << ": " << c.says;
+    // A capital named by its title takes "the"; a region without a capital
+    // of its own names none.
+    for (const Built& built : edition->articles)
+        EXPECT_EQ(AllText(built.article).find("capital is City of"), std::string::npos) << built.article.title;
+    const Built& hongKong = Find("Hong Kong");
+    EXPECT_EQ(AllText(hongKong.article).find("capital"), std::string::npos);
+    for (const mkdisc::Table& table : hongKong.article.tables)
+        for (const mkdisc::TableRow& row : table.body)
+            EXPECT_TRUE(row.cells.empty() || row.cells[0].text != "Capital") << table.title;
+}
+
+TEST_F(EditionSentenceTest, ListsNameEachThingOnceAndAsWhatItIs)
+{
+    // The word articles' titles without a qualifier: a named thing without
+    // an article of its own that is written like one reads as that article
+    // ("Colorado" the river in Nevada's parts, beside the state).
+    std::set<std::string> plainTitles;
+    for (const Built& built : edition->articles)
+        if (IsWord(built) && built.article.title.find('[') == std::string::npos)
+            plainTitles.insert(Lower(built.article.title));
+    const auto readsAsAnother = [&](const mkdisc::Synset& s) {
+        if (index->FindWord(s.offset) != nullptr || !std::isupper(static_cast<unsigned char>(s.words[0][0]))
+            || plainTitles.count(Lower(s.words[0])) == 0)
+            return false;
+        // Only where the lexicon gives the thing another name to go by.
+        return std::any_of(s.words.begin() + 1, s.words.end(),
+                           [&](const std::string& w) { return plainTitles.count(Lower(w)) == 0; });
+    };
+    int lists = 0;
+    int misread = 0;
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        std::set<std::string> misreadNames;
+        const mkdisc::Synset& own = *WordOf(built).synset;
+        for (const auto* related : {&own.hypernyms, &own.hyponyms, &own.partOf, &own.parts})
+            for (std::uint32_t offset : *related)
+                if (const mkdisc::Synset* s = index->FindSynset(offset); s != nullptr && readsAsAnother(*s))
+                    misreadNames.insert(s->words[0]);
+        misread += static_cast<int>(misreadNames.size());
+        for (const Paragraph& p : Paragraphs(built.article))
+            for (const NamedList& list : Lists(p.text)) {
+                ++lists;
+                std::set<std::string> seen;
+                for (const std::string& named : list.names) {
+                    const std::string name = std::regex_replace(named, std::regex("^(a|an|the) "), "");
+                    EXPECT_TRUE(seen.insert(Lower(name)).second)
+                        << built.article.title << " names " << name << " twice: " << list.sentence;
+                    const bool linked = std::find(p.bold.begin(), p.bold.end(), name) != p.bold.end();
+                    EXPECT_TRUE(linked || misreadNames.count(name) == 0)
+                        << built.article.title << ": " << name << " reads as the article of that title: "
+                        << list.sentence;
+                }
+            }
+    }
+    EXPECT_GT(lists, 2000);
+    EXPECT_GT(misread, 0);
+    const std::string war = AllText(Find("World War I").article);
+    for (const char* battle : {"first battle of Ypres", "second battle of Ypres", "third battle of Ypres"})
+        EXPECT_NE(war.find(battle), std::string::npos) << battle;
+    EXPECT_NE(AllText(Find("Nevada").article).find("Colorado River"), std::string::npos);
+}
+
+TEST_F(EditionSentenceTest, MeaningsReadAsSentencesOfTheirWord)
+{
+    // The lexicon's own marks: a label in brackets after "means", a count
+    // of one said as "one kind", a plural meaning for a singular word.
+    static const std::regex label(R"( means \()");
+    static const std::regex oneKind(R"(\bIts one kind is\b)");
+    static const std::regex pluralMeaning(R"(^([A-Z][a-z]+) means (?!(a|an|the|any|one|each|every|some) )(?:[a-z-]+ ){0,2}?([a-z]+s) (of|having|that|with|which|in) )");
+    static const std::set<std::string> singularInS = {"series", "species", "means", "news", "lens", "gas", "bias"};
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        for (const Paragraph& p : Paragraphs(built.article)) {
+            EXPECT_FALSE(std::regex_search(p.text, label)) << built.article.title << ": " << p.text;
+            EXPECT_FALSE(std::regex_search(p.text, oneKind)) << built.article.title << ": " << p.text;
+            std::smatch m;
+            if (std::regex_search(p.text, m, pluralMeaning)) {
+                const std::string word = m[1], head = m[3];
+                const bool singularHead = singularInS.count(head) != 0 || std::regex_search(head, std::regex("(ss|us|is|ics)$"));
+                EXPECT_TRUE(word.back() == 's' || singularHead) << built.article.title << ": " << p.text;
+            }
+        }
+    }
+    EXPECT_NE(AllText(Find("Falcon").article).find("Falcon means any of the diurnal birds of prey"), std::string::npos);
+    EXPECT_NE(AllText(Find("Program").article).find("In computer science, program"), std::string::npos);
+}
+
+TEST_F(EditionSentenceTest, WhatAnAnimalOrPlantGivesAsFoodIsNoPartOfIt)
+{
+    constexpr int kAnimalNouns = 5, kFoodNouns = 13, kPlantNouns = 20;
+    int foods = 0;
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        const mkdisc::Synset& whole = *WordOf(built).synset;
+        if (whole.lexFile != kAnimalNouns && whole.lexFile != kPlantNouns)
+            continue;
+        for (const Paragraph& p : Paragraphs(built.article))
+            for (const NamedList& list : Lists(p.text)) {
+                if (list.opening != "Its parts include ")
+                    continue;
+                for (std::uint32_t offset : whole.parts) {
+                    const mkdisc::Synset* part = index->FindSynset(offset);
+                    if (part == nullptr || part->lexFile != kFoodNouns)
+                        continue;
+                    ++foods;
+                    EXPECT_EQ(std::count(list.names.begin(), list.names.end(), part->words[0]), 0)
+                        << built.article.title << ": " << list.sentence;
+                }
+            }
+    }
+    EXPECT_GT(foods, 0);
+    const std::string herb = AllText(Find("Herb [vascular plant]").article);
+    EXPECT_EQ(herb.find("Its parts include vegetable"), std::string::npos);
+    EXPECT_NE(herb.find("As food it is called vegetable."), std::string::npos);
+}
+
+TEST_F(EditionSentenceTest, AWordIsFiledUnderTheSubjectItsMeaningGives)
+{
+    using namespace mkdisc::category;
+    const struct {
+        const char* title;
+        std::uint8_t subject;
+    } cases[] = {
+        {"Doctor", kLifeScience},         {"Cartoonist", kHumanities},      {"Start", kSocialScience},
+        {"Happening", kSocialScience},    {"World War I", kHistory},        {"Soldier", kHistory},
+        {"Program", kTechnology},         {"Antarctica [continent]", kGeography},
+        {"Actor", kRecreation},           {"Painter", kHumanities},           {"Athlete", kRecreation},         {"Deity", kHumanities},
+        {"Hour", kPhysicalScience},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Find(c.title).category, c.subject) << c.title;
+    // The lexicon's label of a field files the word under that field.
+    int labelled = 0;
+    for (const Built& built : edition->articles)
+        if (IsWord(built) && AllText(built.article).rfind("In law, ", 0) == 0) {
+            ++labelled;
+            EXPECT_EQ(built.category, kSocialScience) << built.article.title;
+        }
+    EXPECT_GT(labelled, 0);
+}
+
+TEST_F(EditionSentenceTest, TheWelcomeAndThePlatesShowTheBestKnownArticlesOfEachSubject)
+{
+    std::map<std::uint32_t, const Built*> byRin;
+    for (const Built& built : edition->articles)
+        byRin[built.article.rin] = &built;
+    const Built& welcome = Find("Welcome to the Veltrane Encyclopedia");
+    EXPECT_NE(AllText(welcome.article).find(" and 2,700 articles on the words"), std::string::npos);
+    // Each plate's panels open articles of its subject, one sense of a word
+    // each, and each of them that is a word is used in English at least as
+    // often as any other word of that subject the plate leaves out.
+    int plates = 0;
+    for (const mkdisc::PictureContainer& plate : edition->containers) {
+        if (plate.mediaNumber <= mkdisc::rin::kFirstCategoryPicture || plate.mediaNumber > mkdisc::rin::kFirstCategoryPicture + 8)
+            continue;
+        const auto subject = static_cast<std::uint8_t>(plate.mediaNumber - mkdisc::rin::kFirstCategoryPicture);
+        ++plates;
+        ASSERT_FALSE(plate.hotSpots.empty()) << plate.title;
+        int leastShown = 1 << 30;
+        std::set<std::uint32_t> shown;
+        std::set<std::string> bareTitles;
+        for (const mkdisc::HotSpot& spot : plate.hotSpots) {
+            ASSERT_EQ(byRin.count(spot.target), 1u) << plate.title;
+            EXPECT_EQ(byRin[spot.target]->category, subject) << plate.title << ": " << byRin[spot.target]->article.title;
+            shown.insert(spot.target);
+            const std::string& title = byRin[spot.target]->article.title;
+            EXPECT_TRUE(bareTitles.insert(Lower(title.substr(0, title.find(" [")))).second)
+                << plate.title << " shows two senses of " << title;
+            if (IsWord(*byRin[spot.target]))
+                leastShown = std::min(leastShown, WordOf(*byRin[spot.target]).synset->uses);
+        }
+        for (const mkdisc::WordEntry& word : index->Words()) {
+            const std::string bare = Lower(word.title.substr(0, word.title.find(" [")));
+            if (word.category == subject && shown.count(word.rin) == 0 && bareTitles.count(bare) == 0
+                && leastShown != 1 << 30) {
+                EXPECT_LE(word.synset->uses, leastShown) << plate.title << " leaves out " << word.title;
+            }
+        }
+    }
+    EXPECT_EQ(plates, 8);
+    const std::string text = AllText(welcome.article);
+    for (const char* picked : {"History: Happening", "Recreation: Accomplishment", "Humanities: Abstraction"})
+        EXPECT_EQ(text.find(picked), std::string::npos) << picked;
+}
+
+// The subject index of the whole edition, each heading as the engine reads
+// its record: key, heading, flags and sub-entry count.
+struct IndexedHeading {
+    std::string key;
+    std::string heading;
+    unsigned flags = 0;
+    unsigned entries = 0;
+};
+
+std::vector<IndexedHeading> ReadHeadings(const std::string& bytes)
+{
+    const auto le16 = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    std::vector<IndexedHeading> out;
+    std::size_t at = bytes.find("%FIRST-REC%") + 11;
+    while (at + 2 <= bytes.size() && le16(at) != 0) {
+        const std::size_t keyEnd = bytes.find('\0', at + 10);
+        const std::string key = bytes.substr(at + 10, keyEnd - at - 10);
+        if (!key.empty()) {
+            const std::size_t headingEnd = bytes.find('\0', keyEnd + 1);
+            out.push_back({key, bytes.substr(keyEnd + 1, headingEnd - keyEnd - 1),
+                           static_cast<unsigned char>(bytes[at + 4]), static_cast<unsigned char>(bytes[at + 5])});
+        }
+        at += le16(at);
+    }
+    return out;
+}
+
+TEST_F(EditionSentenceTest, ATopicSearchForATitleFindsThatArticleFirst)
+{
+    mkdisc::SubjectIndexBuilder builder;
+    for (const Built& built : edition->articles)
+        builder.AddArticle(built.article);
+    const TempFolder folder;
+    std::ostringstream log;
+    builder.Write(folder.Dir(), log);
+    std::map<std::string, std::vector<IndexedHeading>> byKey;
+    for (const IndexedHeading& h : ReadHeadings(folder.Read("SSUBJECT.NDX")))
+        byKey[h.key].push_back(h);
+    // A search for the bare title matches every heading of its key exactly;
+    // the engine orders them by score (sub-entries, raised 20 % for a
+    // preferred heading) and then moves the first that may lead to the front.
+    int shared = 0;
+    for (const Built& built : edition->articles) {
+        const std::string& title = built.article.title;
+        if (title.find('[') != std::string::npos || built.article.person)
+            continue;
+        const auto it = byKey.find(mkdisc::SubjectKey(title));
+        if (it == byKey.end() || it->second.size() < 2)
+            continue;
+        ++shared;
+        std::vector<IndexedHeading> ranked = it->second;
+        const auto score = [](const IndexedHeading& h) {
+            unsigned s = h.entries * 10;
+            return (h.flags & 0x02) ? s : s * 120 / 100;
+        };
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [&](const IndexedHeading& a, const IndexedHeading& b) { return score(a) > score(b); });
+        const auto leader = std::find_if(ranked.begin(), ranked.end(), [](const IndexedHeading& h) { return (h.flags & 0x40) != 0; });
+        const IndexedHeading& first = leader != ranked.end() ? *leader : ranked.front();
+        EXPECT_EQ(first.heading, title) << "a search for " << title;
+    }
+    EXPECT_GT(shared, 0);
+}
+
+}  // namespace
