@@ -1,5 +1,6 @@
 #include "mkdisc/OpenData.h"
 
+#include "mkdisc/CallingCodes.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/Json.h"
 
@@ -177,9 +178,11 @@ std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
             c.currencies.push_back(value["name"].String());
         c.domains = Strings(entry["tld"]);
         c.demonym = entry["demonyms"]["eng"]["m"].String();
-        const auto& suffixes = entry["idd"]["suffixes"].Items();
-        c.callingCode = entry["idd"]["root"].String()
-            + (suffixes.size() == 1 ? suffixes[0].String() : std::string());
+        const std::string& root = entry["idd"]["root"].String();
+        for (const JsonValue& suffix : entry["idd"]["suffixes"].Items())
+            c.dialledNumbers.push_back(root + suffix.String());
+        if (c.dialledNumbers.empty() && !root.empty())
+            c.dialledNumbers.push_back(root);
         const std::vector<Polygon> outline = ReadOutline(packageDir / "data" / (Lower(c.code) + ".geo.json"));
         c.outline = Simplify(outline, 0.01);
         c.coarseOutline = Simplify(outline, 0.3);
@@ -197,6 +200,7 @@ std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
     }
     if (countries.empty())
         throw std::runtime_error("no countries in " + (packageDir / "countries.json").string());
+    SettleCallingCodes(countries);
     return countries;
 }
 
@@ -268,6 +272,9 @@ void CorrectCountries(std::vector<Country>& countries)
         // Tamil is official in Tamil Nadu; the union's languages are Hindi and English.
         if (country.code == "IND")
             drop(country.languages, "Tamil");
+        // The data names the language by its ISO name, which is the country's.
+        if (country.code == "NRU")
+            std::replace(country.languages.begin(), country.languages.end(), std::string("Nauru"), std::string("Nauruan"));
         // Hong Kong and Macau are regions of China, not countries beside it.
         if (country.code == "CHN") {
             drop(country.borders, "HKG");
@@ -310,6 +317,17 @@ std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDi
     if (elements.empty())
         throw std::runtime_error("no elements in " + (packageDir / "data.json").string());
     return elements;
+}
+
+void SpellElementsBritish(std::vector<ChemicalElement>& elements)
+{
+    static const std::pair<const char*, const char*> kBritish[] = {{"Cesium", "Caesium"}, {"Aluminum", "Aluminium"}};
+    for (ChemicalElement& element : elements)
+        for (const auto& [data, british] : kBritish)
+            if (element.name == data) {
+                element.otherNames.push_back(element.name);
+                element.name = british;
+            }
 }
 
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
