@@ -27,12 +27,12 @@ int DecimalsOfThree(double value)
 
 std::string AreaFigure(double squareKilometres)
 {
-    if (squareKilometres >= 10 || squareKilometres <= 0)
+    const double rounded = ToSignificant(squareKilometres, 2);
+    if (rounded >= 10 || squareKilometres <= 0)
         return FormatNumber(squareKilometres);
     // Never more decimals than the data gives: Gibraltar's "6" stays "6".
-    const int decimals = std::min(1 - static_cast<int>(std::floor(std::log10(squareKilometres))),
-                                  SourceDecimals(squareKilometres));
-    return FormatNumber(ToSignificant(squareKilometres, 2), decimals);
+    const int decimals = std::min(1 - static_cast<int>(std::floor(std::log10(rounded))), SourceDecimals(squareKilometres));
+    return FormatNumber(rounded, decimals);
 }
 
 std::string PopulationFigure(double people)
