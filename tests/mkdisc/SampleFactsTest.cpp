@@ -379,6 +379,10 @@ TEST_F(SampleFacts, OneNameIsSpeltOneWay)
         }
         EXPECT_NE(std::find(article->otherNames.begin(), article->otherNames.end(), american), article->otherNames.end())
             << american << " leads to " << british;
+        std::string lower = american;
+        lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+        EXPECT_NE(mkdisc::FirstLineOf(*article).find("American spelling " + lower), std::string::npos)
+            << american << " is a word the reader sees, so a search for it is no misspelling";
     }
     // Each capital the data spells with accents, with its plain spelling,
     // looked for in the articles on places.

@@ -106,6 +106,13 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     a.Text(e.name, kBold);
     a.Text(" (symbol ");
     a.Text(e.symbol, kBold);
+    // The other spelling is named, and so a word of the article, so that a
+    // search typed that way is not taken for a misspelling before it
+    // reaches the topic index's heading for it.
+    for (std::string other : e.otherNames) {
+        other[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(other[0])));  // "cesium"
+        a.Text("; American spelling " + other);
+    }
     a.Text(") is the chemical element with atomic number " + std::to_string(e.number) + ".");
     if (!e.state.empty())
         a.Text(" In its standard state it is a " + e.state + ".");
