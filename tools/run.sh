@@ -21,6 +21,7 @@ sample_inputs() {
   find sample -path sample/node_modules -prune -o -type f -print | LC_ALL=C sort | xargs -d '\n' sha256sum
   sha256sum sample/node_modules/.installed-lock.json 2>/dev/null || true
   ls -l --time-style=+%s /usr/share/wordnet 2>/dev/null || true
+  ls -l --time-style=+%s /usr/share/bodr 2>/dev/null || true
 }
 if [ -x "$bin/mkdisc" ]; then
   inputs="$(sample_inputs)"

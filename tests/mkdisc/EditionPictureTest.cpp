@@ -376,6 +376,7 @@ TEST_F(EditionPictures, EveryCountryMapLegendExplainsItsMarks)
 TEST_F(EditionPictures, ElementTilesWriteSymbolsAsWrittenAndShowOnce)
 {
     const std::uint32_t black = PaletteColour(mkdisc::colour::kBlack);
+    const std::uint32_t white = PaletteColour(mkdisc::colour::kPureWhite);
     int twoLetters = 0;
     for (const mkdisc::ChemicalElement& element : edition->elements) {
         const std::uint32_t tileRin = mkdisc::rin::kFirstElementPicture + static_cast<std::uint32_t>(element.number);
@@ -390,10 +391,12 @@ TEST_F(EditionPictures, ElementTilesWriteSymbolsAsWrittenAndShowOnce)
         for (char& c : capitals)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const DecodedGif tile = Decode(edition->built.containers.at(tileRin).container.picture);
-        EXPECT_TRUE(ShowsTextAtSomeScale(tile, element.symbol, black)) << element.symbol;
+        // The lettering is black or white, whichever reads on the tile.
+        const std::uint32_t ink = ShowsTextAtSomeScale(tile, element.symbol, black) ? black : white;
+        EXPECT_TRUE(ShowsTextAtSomeScale(tile, element.symbol, ink)) << element.symbol;
         if (capitals != element.symbol) {
             ++twoLetters;
-            EXPECT_FALSE(ShowsTextAtSomeScale(tile, capitals, black)) << element.symbol << " drawn as " << capitals;
+            EXPECT_FALSE(ShowsTextAtSomeScale(tile, capitals, ink)) << element.symbol << " drawn as " << capitals;
         }
     }
     EXPECT_GT(twoLetters, 80) << "most symbols have a small letter";

@@ -122,7 +122,7 @@ bool ShowsNumber(const IndexedImage& picture, int number)
 
 class ElementPreview : public ::testing::TestWithParam<int> {};
 
-// The media browser shows an element's tile shrunk to its 60-pixel
+// The media browser shows an element's tile as its 60-pixel
 // preview: the atomic number still reads there, digit for digit.
 TEST_P(ElementPreview, ShowsTheAtomicNumberInWholeDigits)
 {
@@ -131,7 +131,7 @@ TEST_P(ElementPreview, ShowsTheAtomicNumberInWholeDigits)
     element.symbol = "Xx";
     element.name = "Element";
     element.colour = {204, 204, 136};
-    const IndexedImage preview = mkdisc::Shrink(mkdisc::ElementTile(element, 240), 60, 60);
+    const IndexedImage preview = mkdisc::ElementTile(element, 60);
     EXPECT_TRUE(ShowsNumber(preview, element.number));
     EXPECT_FALSE(ShowsNumber(preview, element.number + 1));
 }
@@ -140,13 +140,14 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ElementPreview, ::testing::Values(87, 82, 1, 1
 
 // The pixel font writes names as they are spelled: small letters apart
 // from capitals, and an accented letter (one character of two or three
-// bytes) as its plain letter in one place, so that a map label keeps the
-// length and the look of its name.
+// bytes) in one place, so that a map label keeps the length of its name:
+// with its accent where Windows-1252 has the letter, as the article writes
+// it, and as its plain letter where it has not, as the article writes that.
 TEST(PixelFont, WritesSmallLettersAndAccentedNamesAsSpelled)
 {
     const auto render = [](const char* text) {
-        IndexedImage image(120, 9, {{255, 255, 255}, {0, 0, 0}}, 0);
-        image.Text(1, 1, text, 1);
+        IndexedImage image(120, 12, {{255, 255, 255}, {0, 0, 0}}, 0);
+        image.Text(1, 3, text, 1);
         return image.Pixels();
     };
     EXPECT_NE(render("Ra"), render("RA"));
@@ -154,14 +155,18 @@ TEST(PixelFont, WritesSmallLettersAndAccentedNamesAsSpelled)
     const struct {
         const char* spelled;
         const char* plain;
-    } names[] = {{"C\xC3\xB4te d'Ivoire", "Cote d'Ivoire"},
-                 {"Cura\xC3\xA7" "ao", "Curacao"},
-                 {"\xC3\x85land", "Aland"},
-                 {"Chi\xC8\x99in\xC4\x83u", "Chisinau"}};
+        bool accented;
+    } names[] = {{"C\xC3\xB4te d'Ivoire", "Cote d'Ivoire", true},
+                 {"Cura\xC3\xA7" "ao", "Curacao", true},
+                 {"\xC3\x85land", "Aland", true},
+                 {"Bras\xC3\xADlia", "Brasilia", true},
+                 {"\xC5\xA0iauliai", "Siauliai", true},
+                 {"Chi\xC8\x99in\xC4\x83u", "Chisinau", false}};
     for (const auto& name : names) {
         EXPECT_EQ(IndexedImage::TextWidth(name.spelled), IndexedImage::TextWidth(name.plain)) << name.plain;
-        EXPECT_EQ(render(name.spelled), render(name.plain)) << name.plain;
+        EXPECT_EQ(render(name.spelled) != render(name.plain), name.accented) << name.plain;
     }
+    EXPECT_NE(render("\xC3\xA1"), render("\xC3\xA0")) << "acute and grave apart";
     EXPECT_EQ(IndexedImage::TextWidth("\xE2\x80\x94"), IndexedImage::TextWidth(" ")) << "a sign without a glyph";
     EXPECT_EQ(IndexedImage::TextWidth("a\xC3"), IndexedImage::TextWidth("a ")) << "a cut-off character";
 }

@@ -129,8 +129,56 @@ void ArticleComposer::AddRelatedHeading(std::string_view title, bool child)
     m_article.related.push_back({ToCp1252(title), child, true, {}});
 }
 
+namespace {
+
+bool ShowsSomething(const Section& section)
+{
+    for (const Element& element : section.elements) {
+        if ((element.flags & (kInlinePicture | kMediaElement)) != 0)
+            return true;
+        if ((element.flags & kHidden) == kHidden)
+            continue;
+        for (const TextRun& run : element.runs)
+            if (run.text.find_first_not_of(' ') != std::string::npos)
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ArticleComposer::DropEmptySections()
+{
+    // The first section holds the article's own heading and stays.
+    std::vector<std::size_t> newIndex(m_article.sections.size());
+    std::vector<Section> kept;
+    for (std::size_t s = 0; s < m_article.sections.size(); ++s) {
+        if (s == 0 || ShowsSomething(m_article.sections[s]))
+            kept.push_back(std::move(m_article.sections[s]));
+        newIndex[s] = kept.size() - 1;  // a dropped section's items go to the one kept before it
+    }
+    if (kept.size() == m_article.sections.size()) {
+        m_article.sections = std::move(kept);
+        return;
+    }
+    for (Placed& placed : m_placed)
+        placed.section = newIndex[placed.section];
+    for (mkdisc::Link& link : m_article.links)
+        for (Anchor& anchor : link.anchors)
+            if (anchor.part < kTablePartBase && anchor.part < newIndex.size())
+                anchor.part = static_cast<std::uint32_t>(newIndex[anchor.part]);
+    for (mkdisc::Link& link : m_article.links)
+        for (std::size_t s = 1; s < newIndex.size(); ++s)
+            if (link.target == ArticlePartUrl(m_article.rin, static_cast<int>(s))) {
+                link.target = ArticlePartUrl(m_article.rin, static_cast<int>(newIndex[s]));
+                break;
+            }
+    m_article.sections = std::move(kept);
+}
+
 Article ArticleComposer::Finish()
 {
+    DropEmptySections();
     // Each heading takes the next outline position, then the tables and
     // media items added in its section.
     std::size_t position = 0;

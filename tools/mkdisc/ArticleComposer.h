@@ -34,11 +34,15 @@ public:
     void AddRelated(std::string_view title, std::string_view url, bool child = false);
     void AddRelatedHeading(std::string_view title, bool child = false);
 
+    // The article; a section that shows nothing (no text, picture or media
+    // item, only its heading) is left out, its tables going to the section
+    // before it and the links to later sections following them.
     Article Finish();
 
 private:
     Section& Current();
     Element& CurrentElement();
+    void DropEmptySections();
 
     struct Placed {
         std::size_t section;

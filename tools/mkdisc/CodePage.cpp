@@ -255,4 +255,22 @@ bool IsLetterCp1252(unsigned char c)
            || c == 0xAA || c == 0xBA;
 }
 
+unsigned char PlainLetterCp1252(unsigned char c)
+{
+    // 0xC0 to 0xFF; '_' marks the signs and the letters with no plain form.
+    static constexpr std::string_view kPlain =
+        "AAAAAA_CEEEEIIII" "_NOOOOO_OUUUUY__" "aaaaaa_ceeeeiiii" "_nooooo_ouuuuy_y";
+    switch (c) {
+    case 0x8A: return 'S';
+    case 0x8E: return 'Z';
+    case 0x9A: return 's';
+    case 0x9E: return 'z';
+    case 0x9F: return 'Y';
+    default: break;
+    }
+    if (c < 0xC0 || kPlain[c - 0xC0] == '_')
+        return c;
+    return static_cast<unsigned char>(kPlain[c - 0xC0]);
+}
+
 }  // namespace mkdisc

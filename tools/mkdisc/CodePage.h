@@ -30,5 +30,8 @@ unsigned char UpperCp1252(unsigned char c);
 // Lower case of Windows-1252 text, as the program compares names and titles.
 unsigned char LowerCp1252(unsigned char c);
 bool IsLetterCp1252(unsigned char c);
+// A Windows-1252 letter with its accent taken off ("\xED" as "i"); other
+// bytes as they are.
+unsigned char PlainLetterCp1252(unsigned char c);
 
 }  // namespace mkdisc

@@ -1,6 +1,8 @@
 #include "mkdisc/Colours.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace mkdisc {
 namespace {
@@ -105,6 +107,34 @@ std::uint8_t NearestHue(Rgb wanted)
         }
     }
     return best;
+}
+
+namespace {
+
+double Luminance(Rgb c)
+{
+    const auto linear = [](std::uint8_t value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+}  // namespace
+
+double ContrastRatio(Rgb a, Rgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint8_t ReadableInk(std::uint8_t background)
+{
+    const auto& table = ProjectColours();
+    return ContrastRatio(table[background], table[colour::kBlack]) >= ContrastRatio(table[background], table[colour::kPureWhite])
+        ? colour::kBlack
+        : colour::kPureWhite;
 }
 
 }  // namespace mkdisc

@@ -50,4 +50,10 @@ constexpr std::uint8_t kPureWhite = 255;
 // The entry nearest to an RGB colour among the assorted hues.
 std::uint8_t NearestHue(Rgb wanted);
 
+// The contrast ratio of two colours by their relative luminance, from 1
+// (the same) to 21 (black on white); text reads well from 4.5 up.
+double ContrastRatio(Rgb a, Rgb b);
+// Black or white, whichever stands out more on the entry.
+std::uint8_t ReadableInk(std::uint8_t background);
+
 }  // namespace mkdisc

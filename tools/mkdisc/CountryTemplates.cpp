@@ -1,6 +1,7 @@
 #include "mkdisc/ArticleComposer.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/Colours.h"
+#include "mkdisc/CountryFigures.h"
 #include "mkdisc/CountryText.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/MapPainter.h"
@@ -200,7 +201,7 @@ Table QuickFacts(const SampleIndex& index, const Country& country)
     table.columnWidths = {18, 34, 14};
     table.footnotes = {ToCp1252("Area in square kilometres, inland water included."),
                        ToCp1252("Countries that share a land border with " + NameInText(country) + "."),
-                       "Approximate figure, as GeoNames gives it."};
+                       "Estimate for " + std::to_string(kPopulationYear) + " (GeoNames), to three figures."};
     if (!OfficialNameInText(country).empty())
         table.upperBand = {SpanningRow("Official name: " + country.officialName, CellFont::Italic)};
     if (!country.region.empty())
@@ -212,10 +213,10 @@ Table QuickFacts(const SampleIndex& index, const Country& country)
     if (!country.capitals.empty())
         table.body.push_back(CellsRow({Cell("Capital", CellFont::Bold), Cell(JoinList(country.capitals))}));
     if (country.area > 0)
-        table.body.push_back(CellsRow({Cell("Area", CellFont::Bold, 0), Cell(FormatNumber(country.area)),
+        table.body.push_back(CellsRow({Cell("Area", CellFont::Bold, 0), Cell(AreaFigure(country.area)),
                                        Cell(Ordinal(Rank(index, country, &Country::area)))}));
     if (country.population > 0)
-        table.body.push_back(CellsRow({Cell("Population", CellFont::Bold, 2), Cell(FormatNumber(country.population)),
+        table.body.push_back(CellsRow({Cell("Population", CellFont::Bold, 2), Cell(PopulationFigure(country.population)),
                                        Cell(Ordinal(Rank(index, country, &Country::population)))}));
     table.body.insert(table.body.end(), {
         CellsRow({Cell("Latitude", CellFont::Bold), Cell(Coordinate(country.latitude, 'N', 'S'))}),
@@ -299,7 +300,7 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.Text("The map shows " + NameInText(country) + (neighbours.empty() ? around : std::string(" with its neighbours.")));
     // The data writes an area it does not know as -1.
     if (country.area > 0) {
-        a.Text(" " + name + (PluralName(country) ? " cover " : " covers ") + FormatNumber(country.area) + " km");
+        a.Text(" " + name + (PluralName(country) ? " cover " : " covers ") + AreaFigure(country.area) + " km");
         a.Text("2", kRaised);
         a.Text(std::string(", which makes ") + (PluralName(country) ? "them " : "it ") + LargestPhrase(Rank(index, country, &Country::area)) + " of the "
                + std::to_string(index.Countries().size()) + " countries and territories in this edition.");
@@ -317,7 +318,8 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     a.BeginElement();
     std::vector<std::string> people;
     if (country.population > 0)
-        people.push_back("About " + FormatNumber(country.population) + " people live in " + NameInText(country) + ".");
+        people.push_back("In " + std::to_string(kPopulationYear) + " about " + PopulationFigure(country.population)
+                         + " people lived in " + NameInText(country) + ".");
     if (!PeopleSentence(country).empty())
         people.push_back(PeopleSentence(country));
     if (!country.languages.empty())

@@ -26,6 +26,7 @@ constexpr const char* kUsage =
     "  --edition small|default|large  size of the sample (default: default)\n"
     "  --node-modules DIR             npm data packages (default: SAMPLE/node_modules)\n"
     "  --wordnet DIR                  WordNet database (default: /usr/share/wordnet)\n"
+    "  --bodr DIR                     Blue Obelisk Data Repository (default: /usr/share/bodr)\n"
     "  --no-iso                       do not make ISO images of the discs\n"
     "  --no-profile                   do not touch the program's profile\n";
 
@@ -69,7 +70,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
         } else if (arg == "--no-profile") {
             options.writeProfile = false;
         } else if (arg == "--sample" || arg == "--out" || arg == "--program-dir" || arg == "--edition"
-                   || arg == "--node-modules" || arg == "--wordnet") {
+                   || arg == "--node-modules" || arg == "--wordnet" || arg == "--bodr") {
             v = value();
             if (!v)
                 return {std::nullopt, "mkdisc: " + arg + " needs a value\n" + kUsage};
@@ -78,6 +79,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
             else if (arg == "--program-dir") options.programDir = *v;
             else if (arg == "--node-modules") { options.data.nodeModules = *v; nodeModulesGiven = true; }
             else if (arg == "--wordnet") options.data.wordnet = *v;
+            else if (arg == "--bodr") options.data.blueObelisk = *v;
             else if (*v == "small") options.edition = Edition::Small;
             else if (*v == "default") options.edition = Edition::Default;
             else if (*v == "large") options.edition = Edition::Large;

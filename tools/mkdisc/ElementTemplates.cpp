@@ -6,6 +6,7 @@
 #include "mkdisc/SampleText.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace mkdisc {
 namespace {
@@ -13,12 +14,36 @@ namespace {
 std::uint32_t ElementRin(const ChemicalElement& e) { return rin::kFirstElement + static_cast<std::uint32_t>(e.number); }
 std::uint32_t TileRin(const ChemicalElement& e) { return rin::kFirstElementPicture + static_cast<std::uint32_t>(e.number); }
 
-// "55 K (-218 °C)": the Celsius figure from the kelvins as the data gives
-// them, to the same precision.
-std::string Kelvin(double value)
+// "14.0 K (−259.1 °C)": both scales from the one figure, to a tenth of a
+// degree where a data set gives the point so finely, else in whole degrees
+// after "about"; the minus is the Symbol font's minus sign, which the code
+// page lacks.
+void Temperature(ArticleComposer& a, double kelvin, bool toTenth)
 {
-    const int decimals = SourceDecimals(value);
-    return FormatNumber(value, decimals) + " K (" + FormatNumber(value - 273.15, decimals) + " \xC2\xB0" "C)";
+    const int decimals = toTenth ? 1 : 0;
+    const double celsius = kelvin - 273.15;
+    a.Text((toTenth ? "" : "about ") + FormatNumber(kelvin, decimals) + " K (");
+    if (std::round(celsius * (toTenth ? 10 : 1)) < 0)
+        a.Text("-", kSymbol);
+    a.Text(FormatNumber(std::abs(celsius), decimals) + " \xC2\xB0" "C)");
+}
+
+std::string KelvinCell(double kelvin, bool toTenth)
+{
+    return (toTenth ? "" : "about ") + FormatNumber(kelvin, toTenth ? 1 : 0) + " K";
+}
+
+// "a transition metal", "an actinoid".
+std::string WithArticle(const std::string& kind)
+{
+    const bool vowel = !kind.empty() && std::string("aeiou").find(kind[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + kind;
+}
+
+// "transition metals", "noble gases".
+std::string Plural(const std::string& kind)
+{
+    return kind + (!kind.empty() && kind.back() == 's' ? "es" : "s");
 }
 
 // "1s2 2s2 2p1": the electron counts are raised.
@@ -62,9 +87,9 @@ Table Facts(const ChemicalElement& e)
         table.body.push_back(CellsRow({Cell("Standard state", CellFont::Bold), Cell(e.state)}));
     table.body.push_back(RuleRow());
     if (e.meltingPoint > 0)
-        table.body.push_back(CellsRow({Cell("Melting point", CellFont::Bold, 0), Cell(FormatAsGiven(e.meltingPoint) + " K")}));
+        table.body.push_back(CellsRow({Cell("Melting point", CellFont::Bold, 0), Cell(KelvinCell(e.meltingPoint, e.meltingPointToTenth))}));
     if (e.boilingPoint > 0)
-        table.body.push_back(CellsRow({Cell("Boiling point", CellFont::Bold, 0), Cell(FormatAsGiven(e.boilingPoint) + " K")}));
+        table.body.push_back(CellsRow({Cell("Boiling point", CellFont::Bold, 0), Cell(KelvinCell(e.boilingPoint, e.boilingPointToTenth))}));
     if (e.density > 0)
         table.body.push_back(CellsRow({Cell("Density", CellFont::Bold), Cell(FormatAsGiven(e.density) + " g/cm\xC2\xB3")}));
     if (e.yearDiscovered > 0)
@@ -81,11 +106,18 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     a.Text(e.name, kBold);
     a.Text(" (symbol ");
     a.Text(e.symbol, kBold);
+    // The other spelling is named, and so a word of the article, so that a
+    // search typed that way is not taken for a misspelling before it
+    // reaches the topic index's heading for it.
+    for (std::string other : e.otherNames) {
+        other[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(other[0])));  // "cesium"
+        a.Text("; American spelling " + other);
+    }
     a.Text(") is the chemical element with atomic number " + std::to_string(e.number) + ".");
     if (!e.state.empty())
         a.Text(" In its standard state it is a " + e.state + ".");
     if (!e.block.empty())
-        a.Text(" It belongs to the " + e.block + " group.");
+        a.Text(" It is " + WithArticle(e.block) + ".");
     const ChemicalElement* before = index.FindElement(e.number - 1);
     const ChemicalElement* after = index.FindElement(e.number + 1);
     if (before != nullptr || after != nullptr) {
@@ -112,21 +144,25 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     a.BeginSection("Properties", 1);
     a.BeginElement();
     // Only what the data knows is said: no sentence about a missing figure.
-    std::string heat;
-    if (e.meltingPoint > 0)
-        heat = "melts at " + Kelvin(e.meltingPoint);
-    if (e.boilingPoint > 0)
-        heat += (heat.empty() ? "boils at " : " and boils at ") + Kelvin(e.boilingPoint);
-    std::string gap;
     // Each section names the element again, as an editor would after a
     // heading, so that the article on it holds its name more often than
     // the articles of its neighbours in the table do.
-    if (!heat.empty()) {
-        a.Text(e.name + " " + heat + ".");
+    const bool heat = e.meltingPoint > 0 || e.boilingPoint > 0;
+    if (e.meltingPoint > 0) {
+        a.Text(e.name + " melts at ");
+        Temperature(a, e.meltingPoint, e.meltingPointToTenth);
+    }
+    if (e.boilingPoint > 0) {
+        a.Text(e.meltingPoint > 0 ? " and boils at " : e.name + " boils at ");
+        Temperature(a, e.boilingPoint, e.boilingPointToTenth);
+    }
+    std::string gap;
+    if (heat) {
+        a.Text(".");
         gap = " ";
     }
     if (e.density > 0) {
-        a.Text(gap + (heat.empty() ? e.name + "'s density " : "Its density "));
+        a.Text(gap + (heat ? "Its density " : e.name + "'s density "));
         a.Text("r", kSymbol);
         a.Text(" is " + FormatAsGiven(e.density) + " g/cm");
         a.Text("3", kRaised);
@@ -143,8 +179,9 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
     a.BeginSection("Atomic structure", 1);
     if (!e.configuration.empty()) {
         a.BeginElement();
-        a.Text("The electron configuration of " + e.name + ": ");
+        a.Text(e.name + "'s electron configuration is ");
         Configuration(a, e.configuration);
+        a.Text(".");
     }
     a.BeginElement(kPreformatted);
     a.Text(e.symbol + "  Z=" + std::to_string(e.number) + (e.mass.empty() ? std::string() : "  A=" + e.mass));
@@ -155,8 +192,6 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
         const std::string year = std::to_string(e.yearDiscovered);
         a.Text(e.name + " was first described in ");
         a.Link(year, "tf://A" + year + "D");
-        a.Text(", in the ");
-        a.Link(year.substr(0, year.size() - 1) + "0's", "tf://A" + year.substr(0, year.size() - 1) + "#D");
         a.Text(".");
     } else {
         a.Text(e.name + " has been known since ");
@@ -179,10 +214,12 @@ void WriteElementArticle(const SampleIndex& index, const ChemicalElement& e, Sam
             && (before == nullptr || other.number != before->number) && (after == nullptr || other.number != after->number))
             sameGroup.push_back(&other);
     if (!sameGroup.empty())
-        a.AddRelatedHeading("Other elements of the " + e.block + " group");
+        a.AddRelatedHeading("Other " + Plural(e.block));
     for (const ChemicalElement* other : sameGroup)
         a.AddRelated(other->name, ArticleUrl(ElementRin(*other)));
-    sink.AddArticle(a.Finish(), category::kPhysicalScience);
+    Article article = a.Finish();
+    article.otherNames = e.otherNames;
+    sink.AddArticle(article, category::kPhysicalScience);
 }
 
 void WriteElementTile(const ChemicalElement& e, SampleSink& sink)
@@ -200,7 +237,8 @@ void WriteElementTile(const ChemicalElement& e, SampleSink& sink)
     c.hotSpots = {{80, 60, 170, 180, 0, HotSpotKind::Label}, {10, 10, 60, 70, ElementRin(e), HotSpotKind::Link}};
     c.labels = {ToCp1252(e.symbol + " stands for " + e.name)};
     c.firstPrintText = "Element data: periodic-table package, ISC licence";
-    c.preview = EncodeGif(Shrink(tile, 60, 60));
+    // Drawn at its own size, so that the letters of the preview stay whole.
+    c.preview = EncodeGif(ElementTile(e, 60));
     c.picture = EncodeGif(tile);
     sink.AddContainer(item);
 }

@@ -14,7 +14,8 @@ std::string FirstElementText(const Article& article)
 {
     for (const Section& section : article.sections)
         for (const Element& element : section.elements) {
-            if ((element.flags & (kInlinePicture | kOpeningPicture | kMediaElement)) != 0 ||
+            // A media element's text stands beside its thumbnail: it is read.
+            if ((element.flags & (kInlinePicture | kOpeningPicture)) != 0 ||
                 (element.flags & kHidden) == kHidden || element.runs.empty())
                 continue;
             std::string text;

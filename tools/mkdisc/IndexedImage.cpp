@@ -100,6 +100,27 @@ constexpr char kPlainLetters[] =
     "AaAaAaCcCcCcCcDd" "DdEeEeEeEeEeGgGg" "GgGgHhHhIiIiIiIi" "IiJjJjKkkLlLlLlL"
     "lLlNnNnNnnNnOoOo" "OoOoRrRrRrSsSsSs" "SsTtTtTtUuUuUuUu" "UuUuWwYyYZzZzZzs";
 
+// The accent each letter of U+00C0 to U+00FF carries, so that a label reads
+// as the article's Windows-1252 text spells the name ("Brasília"): acute,
+// grave, circumflex, tilde, diaeresis, ring, cedilla, or none.
+constexpr char kLatin1Marks[] =
+    "`'^~\"o ,`'^\"`'^\"" " ~`'^~\"  `'^\"'  " "`'^~\"o ,`'^\"`'^\"" " ~`'^~\"  `'^\"' \"";
+
+// Two rows of five columns, drawn above the letter (below it for a cedilla).
+struct Mark {
+    char name;
+    std::array<std::uint8_t, 2> rows;
+};
+constexpr Mark kMarks[] = {
+    {'\'', {0x02, 0x04}}, {'`', {0x08, 0x04}}, {'^', {0x04, 0x0A}}, {'~', {0x0D, 0x16}},
+    {'"', {0x00, 0x0A}},  {'o', {0x0E, 0x0A}}, {',', {0x04, 0x08}}, {'v', {0x0A, 0x04}},
+};
+
+struct Letter {
+    char plain = ' ';
+    char mark = ' ';
+};
+
 const Glyph* FindGlyph(char letter)
 {
     for (const Glyph& glyph : kGlyphs)
@@ -108,14 +129,24 @@ const Glyph* FindGlyph(char letter)
     return nullptr;
 }
 
-// The next character of UTF-8 text as the glyph letter it is drawn with:
-// accented Latin letters as their plain letters, anything else without a
-// glyph as a blank.
-char NextLetter(const char*& c)
+const Mark* FindMark(char name)
+{
+    for (const Mark& mark : kMarks)
+        if (mark.name == name)
+            return &mark;
+    return nullptr;
+}
+
+// The next character of UTF-8 text as the glyph letter it is drawn with and
+// its accent: Latin-1 letters with theirs, S and Z with caron and Y with
+// diaeresis as Windows-1252 has them, other accented Latin letters as their
+// plain letters (as the articles write them), anything else without a glyph
+// as a blank.
+Letter NextLetter(const char*& c)
 {
     const auto lead = static_cast<unsigned char>(*c++);
     if (lead < 0x80)
-        return static_cast<char>(lead);
+        return {static_cast<char>(lead), ' '};
     unsigned code = 0;
     int more = 0;
     if ((lead & 0xE0) == 0xC0) { code = lead & 0x1F; more = 1; }
@@ -123,11 +154,19 @@ char NextLetter(const char*& c)
     else if ((lead & 0xF8) == 0xF0) { code = lead & 0x07; more = 3; }
     for (; more > 0 && (static_cast<unsigned char>(*c) & 0xC0) == 0x80; --more)
         code = code << 6 | (static_cast<unsigned char>(*c++) & 0x3F);
-    if (more == 0 && code >= 0xC0 && code < 0x180 && kPlainLetters[code - 0xC0] != '_')
-        return kPlainLetters[code - 0xC0];
-    if (more == 0 && code >= 0x218 && code <= 0x21B)  // S and T with comma below
-        return "SsTt"[code - 0x218];
-    return ' ';
+    if (more != 0)
+        return {};
+    if (code >= 0xC0 && code < 0x100 && kPlainLetters[code - 0xC0] != '_')
+        return {kPlainLetters[code - 0xC0], kLatin1Marks[code - 0xC0]};
+    if (code == 0x160 || code == 0x161 || code == 0x17D || code == 0x17E)
+        return {kPlainLetters[code - 0xC0], 'v'};
+    if (code == 0x178)
+        return {'Y', '"'};
+    if (code >= 0xC0 && code < 0x180 && kPlainLetters[code - 0xC0] != '_')
+        return {kPlainLetters[code - 0xC0], ' '};
+    if (code >= 0x218 && code <= 0x21B)  // S and T with comma below
+        return {"SsTt"[code - 0x218], ' '};
+    return {};
 }
 
 }  // namespace
@@ -254,15 +293,26 @@ void IndexedImage::VerticalRamp(std::uint8_t first, std::uint8_t last)
 int IndexedImage::Text(int x, int y, const char* text, std::uint8_t colour, int scale)
 {
     const int start = x;
+    const auto draw = [&](std::uint8_t bits, int row) {
+        for (int column = 0; column < 5; ++column)
+            if (bits & (0x10 >> column))
+                FillRect(x + column * scale, y + row * scale, x + (column + 1) * scale, y + (row + 1) * scale, colour);
+    };
     for (const char* c = text; *c != '\0'; x += kGlyphAdvance * scale) {
-        const Glyph* glyph = FindGlyph(NextLetter(c));
+        const Letter letter = NextLetter(c);
+        const Glyph* glyph = FindGlyph(letter.plain);
         if (glyph == nullptr)
             continue;
+        const Mark* mark = FindMark(letter.mark);
+        // A small letter's accent takes the two rows above its body (an i
+        // loses its dot to it); a capital's stands above the letter.
+        const bool small = letter.plain >= 'a' && letter.plain <= 'z';
         for (int row = 0; row < 7; ++row)
-            for (int column = 0; column < 5; ++column)
-                if (glyph->rows[row] & (0x10 >> column))
-                    FillRect(x + column * scale, y + row * scale, x + (column + 1) * scale,
-                             y + (row + 1) * scale, colour);
+            if (!(mark != nullptr && small && row < 2 && mark->name != ','))
+                draw(glyph->rows[static_cast<std::size_t>(row)], row);
+        if (mark != nullptr)
+            for (int row = 0; row < 2; ++row)
+                draw(mark->rows[static_cast<std::size_t>(row)], mark->name == ',' ? 7 + row : small ? row : row - 2);
     }
     return x - start;
 }

@@ -7,6 +7,7 @@
 // them out.
 
 #include "mkdisc/ArticleComposer.h"
+#include "mkdisc/CountryFigures.h"
 #include "mkdisc/CountryText.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
@@ -52,7 +53,7 @@ std::vector<std::string> CountryParagraphs(const SampleIndex& index, const Count
     out.push_back(name + ", officially " + country.officialName + ", is "
                   + (country.independent ? "a country" : "a territory") + Whereabouts(country) + "."
                   + (country.capitals.empty() ? std::string() : " Its capital is " + JoinList(country.capitals) + ".")
-                  + " It covers " + FormatNumber(country.area) + " square kilometres of land and inland water.");
+                  + " It covers " + AreaFigure(country.area) + " square kilometres of land and inland water.");
     out.push_back("The centre of " + name + " lies near latitude " + FormatNumber(country.latitude, 1)
                   + " and longitude " + FormatNumber(country.longitude, 1) + ". "
                   + (country.landlocked ? "It has no coast of its own and reaches the sea only through its neighbours."

@@ -1,5 +1,6 @@
 #include "mkdisc/OpenData.h"
 
+#include "mkdisc/CallingCodes.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/Json.h"
 
@@ -178,9 +179,11 @@ std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
             c.currencies.push_back(value["name"].String());
         c.domains = Strings(entry["tld"]);
         c.demonym = entry["demonyms"]["eng"]["m"].String();
-        const auto& suffixes = entry["idd"]["suffixes"].Items();
-        c.callingCode = entry["idd"]["root"].String()
-            + (suffixes.size() == 1 ? suffixes[0].String() : std::string());
+        const std::string& root = entry["idd"]["root"].String();
+        for (const JsonValue& suffix : entry["idd"]["suffixes"].Items())
+            c.dialledNumbers.push_back(root + suffix.String());
+        if (c.dialledNumbers.empty() && !root.empty())
+            c.dialledNumbers.push_back(root);
         const std::vector<Polygon> outline = ReadOutline(packageDir / "data" / (Lower(c.code) + ".geo.json"));
         c.outline = Simplify(outline, 0.01);
         c.coarseOutline = Simplify(outline, 0.3);
@@ -198,6 +201,7 @@ std::vector<Country> ReadCountries(const std::filesystem::path& packageDir)
     }
     if (countries.empty())
         throw std::runtime_error("no countries in " + (packageDir / "countries.json").string());
+    SettleCallingCodes(countries);
     return countries;
 }
 
@@ -275,6 +279,9 @@ void CorrectCountries(std::vector<Country>& countries)
             country.capitals.clear();
             country.capitalKnown = false;
         }
+        // The data names the language by its ISO name, which is the country's.
+        if (country.code == "NRU")
+            std::replace(country.languages.begin(), country.languages.end(), std::string("Nauru"), std::string("Nauruan"));
         // Hong Kong and Macau are regions of China, not countries beside it.
         if (country.code == "CHN") {
             drop(country.borders, "HKG");
@@ -346,6 +353,17 @@ std::map<std::string, int> TagCounts(const std::filesystem::path& path)
 }
 
 }  // namespace
+
+void SpellElementsBritish(std::vector<ChemicalElement>& elements)
+{
+    static const std::pair<const char*, const char*> kBritish[] = {{"Cesium", "Caesium"}, {"Aluminum", "Aluminium"}};
+    for (ChemicalElement& element : elements)
+        for (const auto& [data, british] : kBritish)
+            if (element.name == data) {
+                element.otherNames.push_back(element.name);
+                element.name = british;
+            }
+}
 
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
 {

@@ -36,7 +36,8 @@ struct Country {
     std::vector<std::string> currencies;
     std::vector<std::string> domains;
     std::string demonym;
-    std::string callingCode;
+    std::string callingCode;  // "+379", or "+290 and +247" for a territory with two
+    std::vector<std::string> dialledNumbers;  // the data's root with each of its suffixes
     bool capitalKnown = false;  // whether capitalAt holds the first capital's position
     Point capitalAt;            // longitude, latitude
     std::vector<Polygon> outline;        // detailed, for maps of the country itself
@@ -55,9 +56,14 @@ struct ChemicalElement {
     double electronegativity = 0;  // 0: not known
     double meltingPoint = 0;       // kelvin; 0: not known
     double boilingPoint = 0;
+    // Whether a data set gives the point to a tenth of a kelvin or finer;
+    // otherwise it is known to the whole kelvin at best.
+    bool meltingPointToTenth = false;
+    bool boilingPointToTenth = false;
     double density = 0;
     int yearDiscovered = 0;        // 0: known since antiquity or not known
     Rgb colour;
+    std::vector<std::string> otherNames;  // spellings the edition does not use ("Cesium")
 };
 
 struct Synset {
@@ -90,6 +96,9 @@ void ReadPopulations(const std::filesystem::path& packageDir, std::vector<Countr
 // capital for a region that has none.
 void CorrectCountries(std::vector<Country>& countries);
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir);
+// Gives the elements the British spelling of the edition ("Caesium",
+// "Aluminium"), keeping the data's spelling as another name.
+void SpellElementsBritish(std::vector<ChemicalElement>& elements);
 // The nouns of data.noun, with the tag counts of cntlist.rev where the
 // lexicon has that file.
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir);

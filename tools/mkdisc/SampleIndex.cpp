@@ -1,10 +1,14 @@
 #include "mkdisc/SampleIndex.h"
 
+#include "mkdisc/CodePage.h"
+#include "mkdisc/PreciseTemperatures.h"
 #include "mkdisc/SampleText.h"
 #include "mkdisc/WordPhrases.h"
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace mkdisc {
@@ -22,6 +26,46 @@ std::string TitleKey(std::string title)
     std::transform(title.begin(), title.end(), title.begin(),
                    [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     return title;
+}
+
+// A name in plain letters, for matching the lexicon's unaccented
+// spellings against the country data's.
+std::string PlainName(const std::string& utf8)
+{
+    const std::optional<std::string> text = TryCp1252(utf8);
+    if (!text)
+        return {};
+    std::string plain;
+    for (char c : *text)
+        plain.push_back(static_cast<char>(PlainLetterCp1252(static_cast<unsigned char>(c))));
+    return plain;
+}
+
+// Gives the lexicon's words the spelling the country data has for the same
+// place ("Brasilia" as "Brasília"), so that a name is spelt one way in
+// every article.
+void SpellPlacesAsCountryData(const std::vector<Country>& countries, std::vector<Synset>& synsets)
+{
+    std::map<std::string, std::string> spelled;
+    for (const Country& country : countries) {
+        std::vector<std::string> names = country.capitals;
+        names.push_back(country.name);
+        for (const std::string& name : names)
+            if (PlainName(name) != name && !PlainName(name).empty())
+                spelled[PlainName(name)] = name;
+    }
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (Synset& synset : synsets) {
+        for (std::string& word : synset.words)
+            if (const auto it = spelled.find(word); it != spelled.end())
+                word = it->second;
+        for (const auto& [plain, name] : spelled)
+            for (std::size_t at = synset.gloss.find(plain); at != std::string::npos; at = synset.gloss.find(plain, at + 1)) {
+                const std::size_t end = at + plain.size();
+                if ((at == 0 || !isLetter(synset.gloss[at - 1])) && (end == synset.gloss.size() || !isLetter(synset.gloss[end])))
+                    synset.gloss.replace(at, plain.size(), name);
+            }
+    }
 }
 
 std::size_t WordCount(Edition edition)
@@ -158,12 +202,15 @@ SampleIndex::SampleIndex(Edition edition, const DataPaths& paths) : m_edition(ed
     m_regions.assign(regions.begin(), regions.end());
 
     m_elements = ReadElements(paths.nodeModules / "periodic-table");
+    ReadPreciseTemperatures(paths.blueObelisk, m_elements);
+    SpellElementsBritish(m_elements);
     std::sort(m_elements.begin(), m_elements.end(),
               [](const ChemicalElement& a, const ChemicalElement& b) { return a.number < b.number; });
     if (edition == Edition::Small)
         m_elements.resize(std::min<std::size_t>(m_elements.size(), 20));
 
     m_synsets = ReadNouns(paths.wordnet);
+    SpellPlacesAsCountryData(m_allCountries, m_synsets);
     for (std::size_t i = 0; i < m_synsets.size(); ++i)
         m_synsetIndex[m_synsets[i].offset] = i;
     ChooseWords(WordCount(edition));
@@ -177,8 +224,11 @@ void SampleIndex::ChooseWords(std::size_t count)
     // element finds before the element's own.
     constexpr int kSubstanceNouns = 27;
     std::set<std::string> elementNames;
-    for (const ChemicalElement& element : m_elements)
+    for (const ChemicalElement& element : m_elements) {
         elementNames.insert(TitleKey(element.name));
+        for (const std::string& name : element.otherNames)
+            elementNames.insert(TitleKey(name));
+    }
     std::vector<const Synset*> ranked;
     for (const Synset& synset : m_synsets)
         if (!synset.words.empty() && synset.words[0].size() >= 3 && !synset.gloss.empty()

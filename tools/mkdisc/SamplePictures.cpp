@@ -85,16 +85,23 @@ IndexedImage ElementTile(const ChemicalElement& element, int size)
 {
     IndexedImage image(size, size, ProjectColours(), colour::kPage);
     const std::uint8_t fill = NearestHue(element.colour);
-    image.FillRect(size / 16, size / 16, size - size / 16, size - size / 16, fill);
-    image.FrameRect(size / 16, size / 16, size - size / 16, size - size / 16, colour::kSlate);
+    const int inset = size / 16;
+    image.FillRect(inset, inset, size - inset, size - inset, fill);
+    image.FrameRect(inset, inset, size - inset, size - inset, colour::kSlate);
+    // Number, symbol and name in black or white, whichever reads on the fill.
+    const std::uint8_t ink = ReadableInk(fill);
     const int big = std::max(1, size / 30);
-    const int small = std::max(1, size / 100);
-    // The number's strokes are as wide as a pixel of the 60-pixel preview,
-    // so that the shrunk tile still shows whole digits.
-    const int number = std::max(small + 1, size / 60);
-    image.Text(size / 10, size / 10, std::to_string(element.number).c_str(), colour::kSlate, number);
-    CentredText(image, size / 2 - 4 * big, element.symbol, colour::kBlack, big);
-    CentredText(image, size - size / 4, element.name, colour::kSlate, small);
+    image.Text(size / 10, size / 10, std::to_string(element.number).c_str(), ink, std::max(1, size / 60));
+    CentredText(image, size / 2 - 4 * big, element.symbol, ink, big);
+    // The name as large as the tile's width lets it be, up to a font pixel
+    // of three at full size; a name too long for the smallest size is left
+    // to the caption.
+    const int room = size - 4 * inset;
+    int scale = std::max(1, size / 80);
+    while (scale > 1 && IndexedImage::TextWidth(element.name.c_str(), scale) > room)
+        --scale;
+    if (IndexedImage::TextWidth(element.name.c_str(), scale) <= room)
+        CentredText(image, size - size / 4, element.name, ink, scale);
     return image;
 }
 

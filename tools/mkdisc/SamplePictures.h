@@ -13,6 +13,8 @@ namespace mkdisc {
 
 enum class PosterKind { Animation, Video, Simulation, Panorama, Edition, Tour };
 
+// An element's tile at a size: its number, symbol and name in black or
+// white, whichever reads on the element's colour.
 IndexedImage ElementTile(const ChemicalElement& element, int size);
 IndexedImage SubjectPlate(std::uint8_t category, int width, int height);
 IndexedImage SubjectEmblem(std::uint8_t category, int size);
