@@ -331,14 +331,20 @@ TEST_F(SampleFacts, AreasKeepTheirSizeAndPopulationsAreRoundedWithTheirYear)
 
 // A calling code is a whole country code: zones 2 to 6, 8 and 9 have no
 // one-digit code, and every code shown begins one of the numbers the data
-// lists for the country.
+// lists for the country, but where the data gives another country's.
 TEST_F(SampleFacts, CallingCodesAreWholeCodesOfTheCountrysOwnNumbers)
 {
     static const std::regex code(R"(\+\d+)");
+    // The United States Minor Outlying Islands: the data gives Eswatini's +268.
+    static const std::map<std::string, std::string> corrected = {{"UMI", "+1"}};
     for (const mkdisc::Article* article : Countries()) {
         const mkdisc::Country* country = CountryOf(*article);
         ASSERT_NE(country, nullptr) << article->title;
         const std::string cell = FactsCell(*article, "Calling code");
+        if (const auto fixed = corrected.find(country->code); fixed != corrected.end()) {
+            EXPECT_EQ(cell, fixed->second) << article->title;
+            continue;
+        }
         const auto numbers = edition->numbers.find(country->code);
         for (auto it = std::sregex_iterator(cell.begin(), cell.end(), code); it != std::sregex_iterator(); ++it) {
             const std::string shown = it->str();

@@ -279,6 +279,10 @@ void CorrectCountries(std::vector<Country>& countries)
             country.capitals.clear();
             country.capitalKnown = false;
         }
+        // The data gives the islands Eswatini's "+268"; their few telephones
+        // are on the United States' numbers.
+        if (country.code == "UMI")
+            country.callingCode = "+1";
         // The data names the language by its ISO name, which is the country's.
         if (country.code == "NRU")
             std::replace(country.languages.begin(), country.languages.end(), std::string("Nauru"), std::string("Nauruan"));

@@ -93,7 +93,7 @@ void ReadPopulations(const std::filesystem::path& packageDir, std::vector<Countr
 // Mends the few records where the country data says what no editor would
 // print: a language official in one state only named as the nation's, a
 // country's own special administrative regions named as its neighbours, a
-// capital for a region that has none.
+// capital for a region that has none, another country's calling code.
 void CorrectCountries(std::vector<Country>& countries);
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir);
 // Gives the elements the British spelling of the edition ("Caesium",
