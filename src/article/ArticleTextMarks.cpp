@@ -3,7 +3,7 @@
 // marking.
 #include "article/cartxtwn.h"
 
-#include "annotations/rules/chltrcst.h"
+#include "annotationrules/chltrcst.h"
 #include "content/cartdoc.h"
 #include "content/creffact.h"
 #include "toolkit/cdibbtn.h"
