@@ -257,9 +257,3 @@ UINT CMenu::GetMenuState(UINT idOrPosition, UINT flags) const
     return item->flags & (StateBits | MF_POPUP | MF_SEPARATOR);
 }
 
-CMenu* CMenu::GetSubMenu(int position) const
-{
-    if (!m_hMenu || position < 0 || static_cast<size_t>(position) >= m_hMenu->items.size())
-        return nullptr;
-    return FromHandle(m_hMenu->items[static_cast<size_t>(position)].popup);
-}
