@@ -52,10 +52,6 @@ public:
             for (const Node& node : other->m_nodes)
                 AddTail(node.value);
     }
-    POSITION InsertBefore(POSITION position, ArgT value)
-    {
-        return InsertAt(position ? ToNode(position)->self : m_nodes.begin(), value);
-    }
     POSITION InsertAfter(POSITION position, ArgT value)
     {
         return InsertAt(position ? std::next(ToNode(position)->self) : m_nodes.end(), value);
