@@ -3,6 +3,7 @@
 // tables is tried on a small page.
 
 #include "DocumentedFiles.h"
+#include "JoinedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lines(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& text : texts)
-        joined += text + "\n";
-    return joined;
-}
 
 TEST(DocumentedFilesTest, EverySourceFileStandsInARow)
 {
@@ -37,7 +30,7 @@ TEST(DocumentedFilesTest, EverySourceFileStandsInARow)
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
     const std::vector<std::string> missing = UndocumentedFiles(files, ReadDocumentedSections(page));
-    EXPECT_TRUE(missing.empty()) << Lines(missing);
+    EXPECT_TRUE(missing.empty()) << JoinedLines(missing);
 }
 
 TEST(DocumentedFilesTest, ARowNamesFilesOfItsOwnSectionsFolders)
@@ -86,7 +79,7 @@ TEST(DocumentedFilesTest, ARowNamesFilesOfItsOwnSectionsFolders)
         SCOPED_TRACE(c.file);
         const std::vector<std::string> messages = UndocumentedFiles({c.file}, sections);
         if (!c.fault) {
-            EXPECT_TRUE(messages.empty()) << Lines(messages);
+            EXPECT_TRUE(messages.empty()) << JoinedLines(messages);
             continue;
         }
         ASSERT_EQ(messages.size(), 1u);

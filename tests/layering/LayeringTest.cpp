@@ -4,6 +4,7 @@
 // themselves are tried on small trees.
 
 #include "IncludeRules.h"
+#include "JoinedLines.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -83,20 +84,12 @@ TEST(LayeringTest, TheCheckerFindsEachKindOfWrongInclude)
     }
 }
 
-std::string Lines(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& text : texts)
-        joined += text + "\n";
-    return joined;
-}
-
 TEST(LayeringTest, TheFolderTreeShowsTheLayers)
 {
     std::ifstream file(VT_SOURCE_DIR "/cmake/layers.txt");
     ASSERT_TRUE(file) << "cmake/layers.txt";
     const std::vector<std::string> faults = CheckFolderOrder(ReadLayers(file));
-    EXPECT_TRUE(faults.empty()) << Lines(faults);
+    EXPECT_TRUE(faults.empty()) << JoinedLines(faults);
 }
 
 TEST(LayeringTest, TheFolderCheckFindsAUseRunningUpTheTree)
@@ -123,11 +116,11 @@ TEST(LayeringTest, TheFolderCheckFindsAUseRunningUpTheTree)
         std::istringstream text(c.layers);
         const std::vector<std::string> faults = CheckFolderOrder(ReadLayers(text));
         if (!c.fault) {
-            EXPECT_TRUE(faults.empty()) << Lines(faults);
+            EXPECT_TRUE(faults.empty()) << JoinedLines(faults);
             continue;
         }
         ASSERT_FALSE(faults.empty());
-        EXPECT_NE(Lines(faults).find(c.fault), std::string::npos) << Lines(faults);
+        EXPECT_NE(JoinedLines(faults).find(c.fault), std::string::npos) << JoinedLines(faults);
     }
 }
 
