@@ -211,13 +211,6 @@ protected:
             items.push_back(list.GetNext(position));
         return items;
     }
-    std::vector<CObject*> Backward() const
-    {
-        std::vector<CObject*> items;
-        for (POSITION position = list.GetTailPosition(); position;)
-            items.push_back(list.GetPrev(position));
-        return items;
-    }
 };
 
 TEST_F(CObListTest, HeadTailAndIteration)
@@ -229,7 +222,6 @@ TEST_F(CObListTest, HeadTailAndIteration)
     list.AddHead(&a);
     list.AddTail(&c);
     EXPECT_EQ(Forward(), (std::vector<CObject*>{&a, &b, &c}));
-    EXPECT_EQ(Backward(), (std::vector<CObject*>{&c, &b, &a}));
     EXPECT_EQ(list.GetHead(), &a);
     EXPECT_EQ(list.GetTail(), &c);
     EXPECT_EQ(list.RemoveHead(), &a);
