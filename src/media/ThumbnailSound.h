@@ -14,9 +14,8 @@ class CQTAudioWin;
 class ThumbnailSound {
 public:
     ThumbnailSound();
+    // Closes a window still held (the object is not copied: it owns it).
     ~ThumbnailSound();
-    ThumbnailSound(const ThumbnailSound&) = delete;
-    ThumbnailSound& operator=(const ThumbnailSound&) = delete;
 
     // The audio window while one is held; null otherwise.
     CQTAudioWin* Audio() const { return m_audio.get(); }

@@ -3,7 +3,7 @@
 // tables is tried on a small page.
 
 #include "DocumentedFiles.h"
-#include "JoinedLines.h"
+#include "FaultLines.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +78,8 @@ TEST(DocumentedFilesTest, ARowNamesFilesOfItsOwnSectionsFolders)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::vector<std::string> messages = UndocumentedFiles({c.file}, sections);
-        if (!c.fault) {
-            EXPECT_TRUE(messages.empty()) << JoinedLines(messages);
-            continue;
-        }
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find(c.fault), std::string::npos) << messages[0];
+        EXPECT_LE(messages.size(), 1u) << "one file, one message";
+        EXPECT_TRUE(FaultsAre(messages, c.fault));
     }
 }
 

@@ -4,7 +4,7 @@
 // themselves are tried on small trees.
 
 #include "IncludeRules.h"
-#include "JoinedLines.h"
+#include "FaultLines.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -114,13 +114,7 @@ TEST(LayeringTest, TheFolderCheckFindsAUseRunningUpTheTree)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layers);
         std::istringstream text(c.layers);
-        const std::vector<std::string> faults = CheckFolderOrder(ReadLayers(text));
-        if (!c.fault) {
-            EXPECT_TRUE(faults.empty()) << JoinedLines(faults);
-            continue;
-        }
-        ASSERT_FALSE(faults.empty());
-        EXPECT_NE(JoinedLines(faults).find(c.fault), std::string::npos) << JoinedLines(faults);
+        EXPECT_TRUE(FaultsAre(CheckFolderOrder(ReadLayers(text)), c.fault));
     }
 }
 
