@@ -1,7 +1,7 @@
 #include "annotations/csnmnwn.h"
 
-#include "annotations/rules/AnnotationServices.h"
-#include "annotations/rules/StickyNoteDialogModel.h"
+#include "annotationrules/AnnotationServices.h"
+#include "annotationrules/StickyNoteDialogModel.h"
 #include "annotations/csnotdlg.h"
 #include "content/cref.h"
 #include "platform/ui/MessageMap.h"

@@ -11,9 +11,9 @@
 // host takes (TakeMessagePayload<WM_STICKY_NOTES_REPLY>); the raw position
 // of 0x982 stays the sender's.
 
-#include "annotations/rules/StickyMessages.h"
-#include "annotations/rules/StickyNoteManager.h"
-#include "annotations/rules/csnpos.h"
+#include "annotationrules/StickyMessages.h"
+#include "annotationrules/StickyNoteManager.h"
+#include "annotationrules/csnpos.h"
 #include "platform/ui/CWnd.h"
 #include "shell/FrameMessages.h"
 

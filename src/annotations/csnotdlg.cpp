@@ -1,6 +1,6 @@
 #include "annotations/csnotdlg.h"
 
-#include "annotations/rules/StickyMessages.h"
+#include "annotationrules/StickyMessages.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CDC.h"

@@ -6,7 +6,7 @@
 // CStickyNoteDialogModel's; this window shows them and passes the user's
 // commands on.
 
-#include "annotations/rules/StickyNoteDialogModel.h"
+#include "annotationrules/StickyNoteDialogModel.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"

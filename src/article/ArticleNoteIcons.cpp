@@ -1,6 +1,6 @@
 #include "article/ArticleNoteIcons.h"
 
-#include "annotations/rules/csnpos.h"
+#include "annotationrules/csnpos.h"
 #include "article/rules/ArticleColours.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"

@@ -3,7 +3,7 @@
 // written at once, as after every marking.
 #include "article/cartxtwn.h"
 
-#include "annotations/rules/chltrcst.h"
+#include "annotationrules/chltrcst.h"
 #include "article/rules/HighlightClearing.h"
 #include "content/cartdoc.h"
 #include "content/creffact.h"

@@ -3,7 +3,7 @@
 
 #include "article/cartxtwn.h"
 
-#include "annotations/rules/chltrcst.h"
+#include "annotationrules/chltrcst.h"
 #include "article/ArticleDcDrawing.h"
 #include "article/rules/ArticleLinks.h"
 #include "article/rules/ArticleMarks.h"

@@ -95,9 +95,6 @@ constexpr ButtonRow kNoteRow{390, 310};
 const char* const kTabNames[CArticleMainWin::kTabCount] = {"Article Outline", "Related Articles", "Quick Facts",
                                                           "Online Extras"};
 
-// The program's first paint of the window gives the outline button the focus.
-bool g_firstPaint = true;
-
 // The action buttons' column starts this far right of the caption width.
 constexpr int kActionButtonOffset = 24;
 
@@ -318,8 +315,8 @@ void CArticleMainWin::OnPaint()
     dc.FillSolidRect(&band, kPageColourRgb);
     PaintTitle(dc, client);
 
-    if (g_firstPaint) {
-        g_firstPaint = false;
+    if (m_firstPaint) {
+        m_firstPaint = false;
         if (m_tabButtons[OutlineTab].GetSafeHwnd())
             m_tabButtons[OutlineTab].SetFocus();
     }

@@ -141,6 +141,8 @@ private:
     std::unique_ptr<CReferenceList> m_onlineExtras;
     int m_currentTab = NoTab;
     bool m_tall = true;
+    // The window's first paint gives the outline button the focus.
+    bool m_firstPaint = true;
     int m_extrasListed = 0;
     std::array<CDibButton, kTabCount> m_tabButtons;
     CRollButton m_printButton;

@@ -3,8 +3,8 @@
 
 #include "article/cartxtwn.h"
 
-#include "annotations/rules/chilst.h"
-#include "annotations/rules/chltrcst.h"
+#include "annotationrules/chilst.h"
+#include "annotationrules/chltrcst.h"
 #include "annotations/csnmnwn.h"
 #include "article/rules/ArticleColours.h"
 #include "article/ArticleDcDrawing.h"

@@ -1,7 +1,7 @@
 #include "article/ctblmnwn.h"
 
 #include "annotations/csnmnwn.h"
-#include "annotations/rules/StickyMessages.h"
+#include "annotationrules/StickyMessages.h"
 #include "content/CHITLST.h"
 #include "content/cartdoc.h"
 #include "content/carttbl.h"

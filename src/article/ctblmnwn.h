@@ -6,7 +6,7 @@
 // back to the article, footnotes on and off, print and sticky note, and
 // the note icon when the table has a note.
 
-#include "annotations/rules/csnpos.h"
+#include "annotationrules/csnpos.h"
 #include "article/ctblfoot.h"
 #include "article/ctbltext.h"
 #include "platform/ui/CFont.h"

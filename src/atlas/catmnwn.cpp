@@ -1,7 +1,7 @@
 #include "atlas/catmnwn.h"
 
 #include "annotations/csnmnwn.h"
-#include "annotations/rules/StickyMessages.h"
+#include "annotationrules/StickyMessages.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
 #include "atlas/catmpsrc.h"

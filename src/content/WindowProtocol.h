@@ -108,7 +108,7 @@ struct SharedArticleDocument {
 // window's own (0x401 to the table window); for any other window it hands
 // over what the message declares for every window. A library's own
 // messages declare theirs beside their numbers (the sticky notes' reply,
-// annotations/rules/StickyMessages.h).
+// annotationrules/StickyMessages.h).
 inline constexpr int kAnyWindow = 0;
 template <UINT Message, int Window = kAnyWindow>
 struct OwnedPayloadOf : OwnedPayloadOf<Message> {};

@@ -6,14 +6,27 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/WindowDC.h"
 
-CDictionaryScrollView::CDictionaryScrollView(CDictionaryViewOwner& owner) : m_owner(owner) {}
+CDictionaryScrollView::CDictionaryScrollView(CDictionaryViewOwner& owner, const char* windowName, UINT controlId)
+    : m_owner(owner), m_windowName(windowName), m_controlId(controlId)
+{
+}
 
-BOOL CDictionaryScrollView::CreateView(CWnd* parent, const char* windowName, UINT controlId)
+BOOL CDictionaryScrollView::Create(CWnd* parent)
 {
     CRect client;
     parent->GetClientRect(&client);
     const CRect rect = DictionaryViewRect(client.right, client.bottom);
-    return CWnd::Create(nullptr, windowName, WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, controlId);
+    return CWnd::Create(nullptr, m_windowName, WS_CHILD | WS_VSCROLL | WS_CLIPSIBLINGS, rect, parent, m_controlId);
+}
+
+int CDictionaryScrollView::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CVTScrollWnd::OnCreate(cs) == -1)
+        return -1;
+    CreateFonts();
+    // The bar's first range.
+    SetScrollRange(SB_VERT, 0, 20, FALSE);
+    return ScreenFont().GetSafeHandle() ? 0 : -1;
 }
 
 TEXTMETRIC CDictionaryScrollView::ScreenMetricsOf(CFont& font)
@@ -24,12 +37,6 @@ TEXTMETRIC CDictionaryScrollView::ScreenMetricsOf(CFont& font)
     dc.GetTextMetrics(&metrics);
     dc.SelectObject(previous);
     return metrics;
-}
-
-int CDictionaryScrollView::FinishCreate(const CFont& screenFont)
-{
-    SetScrollRange(SB_VERT, 0, 20, FALSE);
-    return screenFont.GetSafeHandle() ? 0 : -1;
 }
 
 int CDictionaryScrollView::ClientWidth() const

@@ -22,7 +22,11 @@ class CDictionaryViewOwner;
 
 class CDictionaryScrollView : public CVTScrollWnd, private DictionaryEntrySource {
 public:
-    explicit CDictionaryScrollView(CDictionaryViewOwner& owner);
+    // `windowName` and `controlId` name the view's window.
+    CDictionaryScrollView(CDictionaryViewOwner& owner, const char* windowName, UINT controlId);
+
+    // A child below the tab's entry line, as wide as the tab.
+    BOOL Create(CWnd* parent);
 
     void DoVScroll(UINT code, UINT position, CScrollBar* scrollBar) override;
 
@@ -35,13 +39,12 @@ public:
     virtual void ShowFromCursor() = 0;
 
 protected:
-    // A child below the tab's entry line, as wide as the tab.
-    BOOL CreateView(CWnd* parent, const char* windowName, UINT controlId);
+    // Makes the view's fonts and sets its row height, as its window is
+    // created; the window fails when the screen font could not be made.
+    int OnCreate(LPCREATESTRUCT cs) override;
+    virtual void CreateFonts() = 0;
     // The text metrics of the view's screen font.
     TEXTMETRIC ScreenMetricsOf(CFont& font);
-    // The end of a view's OnCreate: the bar's first range; -1 when the
-    // screen font could not be made.
-    int FinishCreate(const CFont& screenFont);
 
     BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
     void OnSize(UINT type, int cx, int cy) override;
@@ -77,6 +80,9 @@ protected:
     bool m_shown = false; // a look-up has filled the view
 
 private:
+    const char* m_windowName;
+    UINT m_controlId;
+
     Below ReadBelow(DWORD entry) override;
     Above ReadAbove(DWORD first) override;
     void FilledAbove(DWORD first) override;

@@ -32,22 +32,18 @@ DictionaryTextWidth WidthsIn(CDC& dc, CFont* fonts)
 
 } // namespace
 
-CDictionaryDefnWin::CDictionaryDefnWin(CDictionaryViewOwner& owner) : CDictionaryScrollView(owner) {}
+CDictionaryDefnWin::CDictionaryDefnWin(CDictionaryViewOwner& owner)
+    : CDictionaryScrollView(owner, "DCDefnWin ", kControlId)
+{
+}
 
 CDictionaryDefnWin::~CDictionaryDefnWin()
 {
     DestroyWindow();
 }
 
-BOOL CDictionaryDefnWin::Create(CWnd* parent)
+void CDictionaryDefnWin::CreateFonts()
 {
-    return CreateView(parent, "DCDefnWin ", kControlId);
-}
-
-int CDictionaryDefnWin::OnCreate(LPCREATESTRUCT cs)
-{
-    if (CVTScrollWnd::OnCreate(cs) == -1)
-        return -1;
     CreateArialFont(m_fonts[0], *this, 9, 535, FALSE);
     CreateArialFont(m_fonts[1], *this, 9, FW_BOLD, FALSE);
     CreateArialFont(m_fonts[2], *this, 9, 535, TRUE);
@@ -57,7 +53,6 @@ int CDictionaryDefnWin::OnCreate(LPCREATESTRUCT cs)
     CreateArialFont(m_printFonts[kPrintHeaderFont], *this, 50, FW_BOLD, FALSE);
     const TEXTMETRIC metrics = ScreenMetricsOf(m_fonts[0]);
     m_lineHeight = std::max<int>(1, metrics.tmHeight - (metrics.tmWeight > 600 ? 1 : 0));
-    return FinishCreate(m_fonts[0]);
 }
 
 DictionaryLayoutMetrics CDictionaryDefnWin::ScreenMetrics(CDC& dc)

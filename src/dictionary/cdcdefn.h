@@ -25,7 +25,6 @@ public:
     explicit CDictionaryDefnWin(CDictionaryViewOwner& owner);
     ~CDictionaryDefnWin() override;
 
-    virtual BOOL Create(CWnd* parent);
     void ShowFromCursor() override { ShowDefinition(); }
     // Starts afresh at the reader's cursor (the located entry).
     void ShowDefinition();
@@ -40,7 +39,7 @@ public:
     CString GetSelectedText(int limit = kSelectionLimit) const;
 
 protected:
-    int OnCreate(LPCREATESTRUCT cs) override;
+    void CreateFonts() override;
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;

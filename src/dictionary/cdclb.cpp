@@ -21,27 +21,22 @@ constexpr CPoint kPrintTextStart(1200, 1200);
 
 } // namespace
 
-CDictionaryWordListWin::CDictionaryWordListWin(CDictionaryViewOwner& owner) : CDictionaryScrollView(owner) {}
+CDictionaryWordListWin::CDictionaryWordListWin(CDictionaryViewOwner& owner)
+    : CDictionaryScrollView(owner, "DCWordListWin ", kControlId)
+{
+}
 
 CDictionaryWordListWin::~CDictionaryWordListWin()
 {
     DestroyWindow();
 }
 
-BOOL CDictionaryWordListWin::Create(CWnd* parent)
+void CDictionaryWordListWin::CreateFonts()
 {
-    return CreateView(parent, "DCWordListWin ", kControlId);
-}
-
-int CDictionaryWordListWin::OnCreate(LPCREATESTRUCT cs)
-{
-    if (CVTScrollWnd::OnCreate(cs) == -1)
-        return -1;
     CreateArialFont(m_font, *this, 9, FW_BOLD);
     CreateArialFont(m_printFont, *this, 90, FW_BOLD);
     CreateArialFont(m_printHeaderFont, *this, 50, FW_BOLD);
     m_rowHeight = std::max<int>(1, ScreenMetricsOf(m_font).tmHeight);
-    return FinishCreate(m_font);
 }
 
 void CDictionaryWordListWin::ReadEntry(CDictionaryDoc& doc, bool backward)

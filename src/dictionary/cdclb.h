@@ -24,7 +24,6 @@ public:
     explicit CDictionaryWordListWin(CDictionaryViewOwner& owner);
     ~CDictionaryWordListWin() override;
 
-    virtual BOOL Create(CWnd* parent);
     void ShowFromCursor() override { ShowWordList(); }
     // Starts afresh at the reader's cursor.
     void ShowWordList();
@@ -41,7 +40,7 @@ public:
     std::vector<CString> GetShownRows() const;
 
 protected:
-    int OnCreate(LPCREATESTRUCT cs) override;
+    void CreateFonts() override;
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;

@@ -1,7 +1,7 @@
 #include "media/CMERSMWN.h"
 
 #include "annotations/csnmnwn.h"
-#include "annotations/rules/StickyMessages.h"
+#include "annotationrules/StickyMessages.h"
 #include "content/cgrfdoc.h"
 #include "content/cref.h"
 #include "content/mediakind.h"

@@ -46,9 +46,6 @@ constexpr int kCaptionWidth = 250;
 constexpr int kCaptionHeight = 100;
 constexpr UINT kCaptionId = 1;
 
-// Whether the status line shows nothing of a picture window's hot spots.
-BOOL s_statusCleared = TRUE;
-
 void SetCursorResource(UINT id)
 {
     if (HCURSOR cursor = LoadCursorResource(id))
@@ -343,7 +340,7 @@ void CGrfPictureWin::OnMouseMove(UINT, CPoint point)
     default:
         SetCursorResource(kCursorOther);
         PostStatusText(nullptr);
-        s_statusCleared = TRUE;
+        m_statusCleared = TRUE;
         break;
     }
 }
@@ -351,7 +348,7 @@ void CGrfPictureWin::OnMouseMove(UINT, CPoint point)
 void CGrfPictureWin::ShowHotSpotStatus(const char* text)
 {
     PostStatusText(text);
-    s_statusCleared = FALSE;
+    m_statusCleared = FALSE;
     // The pointer may leave without another move here: out of the frame,
     // or onto a window that sets no text of its own.
     TRACKMOUSEEVENT track;
@@ -362,10 +359,10 @@ void CGrfPictureWin::ShowHotSpotStatus(const char* text)
 
 void CGrfPictureWin::ClearHotSpotStatus()
 {
-    if (s_statusCleared)
+    if (m_statusCleared)
         return;
     PostStatusText(nullptr);
-    s_statusCleared = TRUE;
+    m_statusCleared = TRUE;
 }
 
 void CGrfPictureWin::OnMouseLeave()

@@ -134,6 +134,8 @@ private:
     const int m_hPageStep = 100;
     CGrfDocument* m_document = nullptr;
     int m_currentHotSpot = 0;
+    // Whether the status line shows nothing of this window's hot spots.
+    BOOL m_statusCleared = TRUE;
     std::unique_ptr<CQTAudioWin> m_soundWindow;
     BOOL m_soundPlaying = FALSE;
     std::unique_ptr<CHotSpotCaption> m_captionWindow;

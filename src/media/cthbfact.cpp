@@ -148,7 +148,7 @@ CThumbnail* CThumbnailFactory::MakePictureThumbnail(const CReference& reference,
     std::unique_ptr<CDib> picture = TakePicture(document.CreatePicture());
     switch (choice) {
     case ThumbnailKind::Map: return new CBitmapThumbnail(std::move(picture), reference, &m_pictureCaption);
-    case ThumbnailKind::Movie: return new CVideoThumbnail(moviePath, std::move(picture), reference, firstLine);
+    case ThumbnailKind::Movie: return new CVideoThumbnail(m_sound, moviePath, std::move(picture), reference, firstLine);
     default: return new CBitmapThumbnail(std::move(picture), reference, firstLine);
     }
 }

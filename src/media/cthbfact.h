@@ -21,6 +21,7 @@
 
 #include "media/rules/FirstLineIndex.h"
 #include "media/rules/FlagLineIndex.h"
+#include "media/ThumbnailSound.h"
 #include "media/rules/ThumbnailChoice.h"
 #include "platform/core/CObject.h"
 #include "shell/rules/ServiceBases.h"
@@ -71,5 +72,7 @@ private:
     FirstLineIndex m_firstLines;
     FlagLineIndex m_flagLines;
     CString m_pictureCaption;
+    // The movie sound of the video thumbnails made here.
+    ThumbnailSound m_sound;
 };
 

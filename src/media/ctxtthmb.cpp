@@ -151,9 +151,7 @@ int CTextThumbnail::TextWidthLimit(CDC* dc) const
         const int perHundred = std::max(1, dc->GetDeviceCaps(LOGPIXELSX) / 100);
         return dc->GetDeviceCaps(HORZRES) / perHundred;
     }
-    CRect limits = m_textRect;
-    dc->DPtoLP(&limits);
-    return limits.right;
+    return m_textRect.right;
 }
 
 CString CTextThumbnail::Hyphenate(const CString& token, CString& rest, int room, CDC* dc)
@@ -169,9 +167,7 @@ void CTextThumbnail::SizeToText()
     CClientDC dc(this);
     CString text = m_statusText.IsEmpty() ? CString(kNoFirstLine) : m_statusText;
     const double width = TextWidthLimit(&dc);
-    CRect limits = m_textRect;
-    dc.DPtoLP(&limits);
-    const int height = limits.bottom;
+    const int height = m_textRect.bottom;
 
     CFont* old = dc.SelectObject(GetBoldFont());
     const int lineHeight = LineHeightOf(&dc);
@@ -295,9 +291,7 @@ void CTextThumbnail::DrawTitle(const CString& given, CDC* dc)
     m_hyphenated = false;
     CString text = given;
     const double width = TextWidthLimit(dc);
-    CRect limits = m_textRect;
-    dc->DPtoLP(&limits);
-    const int height = limits.bottom;
+    const int height = m_textRect.bottom;
 
     CFont* old = dc->SelectObject(GetBoldFont());
     TitlePen pen;

@@ -24,19 +24,6 @@ constexpr WPARAM kNotifyFailure = 8;
 constexpr int kBlankPictureWidth = CThumbnail::kDefaultWidth - 6;
 constexpr int kBlankPictureHeight = CThumbnail::kDefaultHeight - 22;
 
-// The one playing state of all video thumbnails: made once for the
-// program, never reset by a new thumbnail.
-struct SharedPlaying {
-    std::unique_ptr<CQTAudioWin> audio;
-    bool playing = false;
-};
-
-SharedPlaying& Shared()
-{
-    static SharedPlaying shared;
-    return shared;
-}
-
 void SetSoundCursor()
 {
     SetCursor(::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(CVideoThumbnail::kSoundCursor)));
@@ -44,9 +31,9 @@ void SetSoundCursor()
 
 } // namespace
 
-CVideoThumbnail::CVideoThumbnail(const CString& moviePath, std::unique_ptr<CDib> picture, const CReference& reference,
-                                 const CString* text)
-    : CThumbnail(reference), m_moviePath(moviePath), m_picture(std::move(picture))
+CVideoThumbnail::CVideoThumbnail(ThumbnailSound& sound, const CString& moviePath, std::unique_ptr<CDib> picture,
+                                 const CReference& reference, const CString* text)
+    : CThumbnail(reference), m_sound(sound), m_moviePath(moviePath), m_picture(std::move(picture))
 {
     if (text)
         m_statusText = *text;
@@ -62,10 +49,6 @@ CVideoThumbnail::~CVideoThumbnail()
         m_playButton->DestroyWindow();
     DestroyWindow();
 }
-
-CQTAudioWin* CVideoThumbnail::GetPlayingAudio() { return Shared().audio.get(); }
-
-bool CVideoThumbnail::IsPlaying() { return Shared().playing; }
 
 int CVideoThumbnail::PictureWidth() const { return m_picture ? m_picture->GetWidth() : kBlankPictureWidth; }
 
@@ -151,18 +134,12 @@ void CVideoThumbnail::OnPaint()
 
 void CVideoThumbnail::StopSound()
 {
-    SharedPlaying& shared = Shared();
-    if (shared.audio) {
-        shared.audio->DestroyWindow();
-        shared.audio.reset();
-    }
-    shared.playing = false;
+    m_sound.Stop();
 }
 
 void CVideoThumbnail::Play()
 {
-    SharedPlaying& shared = Shared();
-    if (shared.audio) {
+    if (m_sound.Audio()) {
         // A second press stops the sound.
         StopSound();
         if (GetCapture() == this)
@@ -174,10 +151,10 @@ void CVideoThumbnail::Play()
         MessageBox(kAudioPlayError, kQuickTimeErrorCaption, MB_OK);
         return;
     }
-    shared.audio = std::move(audio);
+    m_sound.Hold(std::move(audio));
     SetSoundCursor();
     SetCapture();
-    if (shared.audio->Play(m_moviePath) != 0) {
+    if (m_sound.Audio()->Play(m_moviePath) != 0) {
         // A sound that cannot be opened is reported, and nothing is left
         // holding the mouse as if it played.
         StopSound();
@@ -185,12 +162,12 @@ void CVideoThumbnail::Play()
         MessageBox(kAudioPlayError, kQuickTimeErrorCaption, MB_OK);
         return;
     }
-    shared.playing = true;
+    m_sound.SetPlaying();
 }
 
 void CVideoThumbnail::OnLButtonDown(UINT flags, CPoint point)
 {
-    if (Shared().playing) {
+    if (IsPlaying()) {
         StopSound();
         ReleaseCapture();
         SetSoundCursor();
@@ -207,7 +184,7 @@ void CVideoThumbnail::OnLButtonDown(UINT flags, CPoint point)
 
 void CVideoThumbnail::OnMouseMove(UINT flags, CPoint point)
 {
-    if (!Shared().playing)
+    if (!IsPlaying())
         CThumbnail::OnMouseMove(flags, point);
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 // CVideoThumbnail: previews an item with a movie of its own by its picture
 // with a play button and a play strip below it. A press on the button or
-// the strip plays the movie file as sound through one hidden CQTAudioWin
-// shared by every video thumbnail, so at most one sound plays at a time; a
-// second press, any press while it plays, the end of the sound or the
-// destruction of a video thumbnail stop it. Any other press opens the item
-// as every thumbnail does (0x403 to the parent).
-//
-// The shared playing state (the audio window and the playing flag) is set
-// once for the program; making a thumbnail never touches it, so a sound
-// playing while new thumbnails are made goes on and can still be stopped.
+// the strip plays the movie file as sound through the ThumbnailSound the
+// thumbnail is given (its factory's, shared by every video thumbnail the
+// factory makes), so at most one sound plays at a time; a second press,
+// any press while it plays, the end of the sound or the destruction of a
+// video thumbnail stop it. Any other press opens the item as every
+// thumbnail does (0x403 to the parent). Making a thumbnail never touches
+// the sound, so a sound playing while new thumbnails are made goes on and
+// can still be stopped.
 // Messages: WM_CREATE (button and strip), WM_PAINT, WM_LBUTTONDOWN,
 // WM_MOUSEMOVE, WM_COMMAND 29004 (the button) and 0x3B9 (the sound ended).
 
+#include "media/ThumbnailSound.h"
 #include "shell/Cthmbn.h"
 #include "toolkit/cdib.h"
 #include "toolkit/cdibbtn.h"
@@ -27,11 +27,12 @@ public:
     static constexpr UINT kPlayButtonId = 29004;
     static constexpr UINT kSoundCursor = 170;
 
-    // Takes the picture (may be null) and copies the rest. Throws the
-    // framework's file exception (file not found, with the path) when no
-    // file lies at the movie path.
-    CVideoThumbnail(const CString& moviePath, std::unique_ptr<CDib> picture, const CReference& reference,
-                    const CString* text);
+    // Plays through `sound` (not owned; it outlives the thumbnail), takes
+    // the picture (may be null) and copies the rest. Throws the framework's
+    // file exception (file not found, with the path) when no file lies at
+    // the movie path.
+    CVideoThumbnail(ThumbnailSound& sound, const CString& moviePath, std::unique_ptr<CDib> picture,
+                    const CReference& reference, const CString* text);
     ~CVideoThumbnail() override;
 
     BOOL Create(CWnd* parent, int x, int y) override;
@@ -44,9 +45,9 @@ public:
     const CString& GetMoviePath() const { return m_moviePath; }
     CRect GetPlayStripRect() const { return m_stripRect; }
     CRect GetPlayButtonRect() const { return m_buttonRect; }
-    // The sound playing now (of any video thumbnail), if any.
-    static CQTAudioWin* GetPlayingAudio();
-    static bool IsPlaying();
+    // The sound playing now (of any video thumbnail of the same sound), if any.
+    CQTAudioWin* GetPlayingAudio() const { return m_sound.Audio(); }
+    bool IsPlaying() const { return m_sound.IsPlaying(); }
 
 protected:
     const CMessageMap* GetMessageMap() const override;
@@ -61,6 +62,7 @@ private:
     int PictureWidth() const;
     int PictureHeight() const;
 
+    ThumbnailSound& m_sound;
     std::unique_ptr<CDibButton> m_playButton;
     std::unique_ptr<CDib> m_stripPicture;
     CString m_moviePath;

@@ -12,7 +12,6 @@
 class PlusMonthList {
 public:
     void Set(std::vector<DownloadMonth> months) { m_months = std::move(months); }
-    const std::vector<DownloadMonth>& Months() const { return m_months; }
 
     // What the list shows for each month ("March 1997"), first to last.
     std::vector<CString> Captions() const;

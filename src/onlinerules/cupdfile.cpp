@@ -121,12 +121,6 @@ CString COnlineUpdateFile::GetPath(const CString& cacheFolder)
     return CacheFilePath(cacheFolder, "online.upd", CacheFileKind::UpdatesIndex);
 }
 
-BOOL COnlineUpdateFile::GetFileStatus(const CString& cacheFolder, CFileStatus& status)
-{
-    const CString path = GetPath(cacheFolder);
-    return !path.IsEmpty() && CFile::GetStatus(path, status);
-}
-
 BOOL COnlineUpdateFile::GetEntry(int line, COnlineUpdateEntry& entry) const
 {
     if (line < 0 || line >= kLineCount)

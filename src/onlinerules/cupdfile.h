@@ -60,7 +60,6 @@ public:
 
     // The cache folder followed by "online.upd".
     static CString GetPath(const CString& cacheFolder);
-    static BOOL GetFileStatus(const CString& cacheFolder, CFileStatus& status);
 
     BOOL GetEntry(int line, COnlineUpdateEntry& entry) const;
     BOOL GetFlagFileEntry(COnlineUpdateEntry& entry) const { return GetEntry(0, entry); }

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
+#include "search/SearchCaption.h"
 #include "toolkit/ArialFont.h"
 #include "toolkit/palsel.h"
 
@@ -36,12 +37,12 @@ BOOL CMediaFilterWnd::Create(POINT point, CWnd* parent, CWnd* owner)
 
 COLORREF CMediaFilterWnd::GetCaptionColor()
 {
-    return PALETTERGB(80, 40, 68);
+    return kSearchCaption;
 }
 
 COLORREF CMediaFilterWnd::GetCaptionTextColor()
 {
-    return PALETTERGB(255, 255, 255);
+    return kSearchCaptionText;
 }
 
 int CMediaFilterWnd::OnCreate(LPCREATESTRUCT cs)

@@ -13,6 +13,7 @@
 #include "search/CMediaFilterWnd.h"
 #include "search/CNoticeDlg.h"
 #include "search/CWildcardListDlg.h"
+#include "search/SearchCaption.h"
 #include "search/cschkdlg.h"
 #include "search/rules/MediaFilterState.h"
 #include "search/rules/SearchQueryText.h"
@@ -93,12 +94,12 @@ BOOL CSearchTabWin::Create(POINT point, CWnd* parent)
 
 COLORREF CSearchTabWin::GetCaptionColor()
 {
-    return PALETTERGB(80, 40, 68);
+    return kSearchCaption;
 }
 
 COLORREF CSearchTabWin::GetCaptionTextColor()
 {
-    return PALETTERGB(255, 255, 255);
+    return kSearchCaptionText;
 }
 
 int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)

@@ -6,7 +6,7 @@
 // stores. The application registers them at start-up and withdraws them
 // at shut-down.
 
-#include "annotations/rules/AnnotationServices.h"
+#include "annotationrules/AnnotationServices.h"
 #include "content/ContentServices.h"
 #include "toolkit/ToolkitServices.h"
 

@@ -1,8 +1,8 @@
 #include "shell/cstklist.h"
 
-#include "annotations/rules/AnnotationServices.h"
-#include "annotations/rules/StickyListLines.h"
-#include "annotations/rules/csnrcst.h"
+#include "annotationrules/AnnotationServices.h"
+#include "annotationrules/StickyListLines.h"
+#include "annotationrules/csnrcst.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 // and writes its shut-down mark. Every part finds the shared services and
 // paths through it.
 
-#include "annotations/rules/csnrcst.h"
+#include "annotationrules/csnrcst.h"
 #include "platform/ui/CPalette.h"
 #include "platform/ui/CWinApp.h"
 #include "shell/AppServiceAdapters.h"

@@ -1,7 +1,7 @@
-#include "rules/AnnotationFixture.h"
+#include "annotationrules/AnnotationFixture.h"
 
 #include "annotations/csnmnwn.h"
-#include "annotations/rules/csnrcst.h"
+#include "annotationrules/csnrcst.h"
 #include "content/cref.h"
 #include "platform/ui/ButtonDefs.h"
 #include "platform/ui/CBitmap.h"

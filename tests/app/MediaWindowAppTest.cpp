@@ -6,7 +6,7 @@
 // that opens its item here, and a container that cannot be read.
 
 #include "annotations/csnmnwn.h"
-#include "annotations/rules/StickyMessages.h"
+#include "annotationrules/StickyMessages.h"
 #include "article/ArticleRegistration.h"
 #include "content/cgrfdoc.h"
 #include "content/clinkmgr.h"

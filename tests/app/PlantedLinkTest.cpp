@@ -5,8 +5,8 @@
 // their own tests the same way: the media indexes (FirstLineIndexTest),
 // the list index (CVTVDataTest) and downloads (TrueIpTest).
 
-#include "annotations/rules/AnnotationFile.h"
-#include "annotations/rules/AnnotationServices.h"
+#include "annotationrules/AnnotationFile.h"
+#include "annotationrules/AnnotationServices.h"
 #include "onlinerules/CacheFolderCopy.h"
 #include "platform/core/CObArray.h"
 #include "platform/core/Profile.h"

@@ -262,6 +262,29 @@ TEST_F(SearchTabAppTest, WordSearchOpensTheArticleWithItsHitsAndFiltersByKind)
     EXPECT_EQ(Shown().GetCount(), all);
 }
 
+TEST_F(SearchTabAppTest, TheTabAndItsFilterPopupWearThePlumCaptionWithWhiteText)
+{
+    ASSERT_NE(tab, nullptr);
+    tab->SendMessage(WM_COMMAND, CSearchTabWin::kFilterId, 0);
+    uitest::ProcessMessages();
+    ASSERT_NE(tab->GetParent(), nullptr);
+    CWnd* popup = tab->GetParent()->GetDlgItem(CMediaFilterWnd::kWindowId);
+    ASSERT_NE(popup, nullptr);
+    for (CWnd* panel : {static_cast<CWnd*>(tab), popup}) {
+        SCOPED_TRACE(panel == tab ? "the tab" : "the filter popup");
+        panel->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        const HWND h = panel->GetSafeHwnd();
+        EXPECT_EQ(uitest::WindowPixel(h, 150, 20), RGB(80, 40, 68));
+        int light = 0;
+        for (int y = 0; y < 23; ++y)
+            for (int x = 28; x < 140; ++x) {
+                const COLORREF c = uitest::WindowPixel(h, x, y);
+                light += GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200;
+            }
+        EXPECT_GT(light, 20) << "the caption's text";
+    }
+}
+
 TEST_F(SearchTabAppTest, WordSearchPlacesItsControlsByTheLayout)
 {
     ASSERT_NE(tab, nullptr);

@@ -4,12 +4,12 @@
 
 #include "TempAnnotations.h"
 
-#include "annotations/rules/StickyMessages.h"
-#include "annotations/rules/chilst.h"
-#include "annotations/rules/chltrcst.h"
-#include "annotations/rules/chltrec.h"
-#include "annotations/rules/csnote.h"
-#include "annotations/rules/csnrcst.h"
+#include "annotationrules/StickyMessages.h"
+#include "annotationrules/chilst.h"
+#include "annotationrules/chltrcst.h"
+#include "annotationrules/chltrec.h"
+#include "annotationrules/csnote.h"
+#include "annotationrules/csnrcst.h"
 #include "article/ArticleRegistration.h"
 #include "article/RelatedArticlesTab.h"
 #include "article/cartmnwn.h"

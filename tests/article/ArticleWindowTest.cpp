@@ -101,6 +101,27 @@ TEST_F(ArticleWindowTest, CreationShowsTheStartArticleWithItsOutlineOpen)
     EXPECT_TRUE(window->GetTextView().GetLayout().GetLineCount() > 0);
 }
 
+TEST_F(ArticleWindowTest, EachWindowsFirstPaintFocusesTheOutlineButtonAndLaterPaintsLeaveTheFocus)
+{
+    for (int opened = 0; opened < 2; ++opened) {
+        SCOPED_TRACE(opened == 0 ? "the first window" : "a window opened after it");
+        if (opened) {
+            auto* again = new FixtureLoader(*loader);
+            CloseArticleWindow(frame, window);
+            loader = again;
+            window = OpenArticleWindow<CArticleMainWin>(frame, loader);
+            ASSERT_TRUE(window);
+        }
+        window->UpdateWindow();
+        uitest::ProcessMessages();
+        EXPECT_EQ(CWnd::GetFocus(), &window->GetTabButton(CArticleMainWin::OutlineTab));
+        window->GetTabButton(CArticleMainWin::QuickFactsTab).SetFocus();
+        window->Invalidate();
+        window->UpdateWindow();
+        EXPECT_EQ(CWnd::GetFocus(), &window->GetTabButton(CArticleMainWin::QuickFactsTab));
+    }
+}
+
 TEST_F(ArticleWindowTest, RefusedRequestsChangeNothing)
 {
     const CArticleDocument* before = window->GetDocument().get();

@@ -2,7 +2,7 @@
 // Annotations in a temporary folder for the article tests, with the note
 // set a test gives.
 
-#include "annotations/rules/AnnotationServices.h"
+#include "annotationrules/AnnotationServices.h"
 
 #include <string>
 

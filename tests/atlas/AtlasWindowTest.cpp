@@ -5,9 +5,9 @@
 // that cannot be read, printing, a note that outlives the note set, and the
 // window's picture on the offscreen platform.
 
-#include "annotations/rules/AnnotationServices.h"
-#include "annotations/rules/StickyMessages.h"
-#include "annotations/rules/csnrcst.h"
+#include "annotationrules/AnnotationServices.h"
+#include "annotationrules/StickyMessages.h"
+#include "annotationrules/csnrcst.h"
 #include "atlas/catlegnd.h"
 #include "atlas/catlocat.h"
 #include "atlas/catmnwn.h"

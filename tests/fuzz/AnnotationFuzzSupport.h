@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "annotations/rules/AnnotationServices.h"
+#include "annotationrules/AnnotationServices.h"
 #include "platform/core/Profile.h"
 
 namespace fuzz {

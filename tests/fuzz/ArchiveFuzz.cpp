@@ -7,8 +7,8 @@
 
 #include "FuzzSupport.h"
 
-#include "annotations/rules/chltrec.h"
-#include "annotations/rules/csnote.h"
+#include "annotationrules/chltrec.h"
+#include "annotationrules/csnote.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/CObArray.h"

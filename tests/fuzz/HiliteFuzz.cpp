@@ -4,9 +4,9 @@
 
 #include "AnnotationFuzzSupport.h"
 
-#include "annotations/rules/chilst.h"
-#include "annotations/rules/chltrcst.h"
-#include "annotations/rules/chltrec.h"
+#include "annotationrules/chilst.h"
+#include "annotationrules/chltrcst.h"
+#include "annotationrules/chltrec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

@@ -4,8 +4,8 @@
 
 #include "AnnotationFuzzSupport.h"
 
-#include "annotations/rules/csnote.h"
-#include "annotations/rules/csnrcst.h"
+#include "annotationrules/csnote.h"
+#include "annotationrules/csnrcst.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

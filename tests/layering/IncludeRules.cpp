@@ -200,3 +200,75 @@ std::vector<IncludeViolation> CheckIncludes(const fs::path& root, const std::vec
     }
     return violations;
 }
+
+namespace {
+
+// A use of one folder by another side by side with it, and the libraries'
+// use it comes from.
+struct FolderUse {
+    std::string from;
+    std::string to;
+    std::string why;
+};
+
+// The two folders side by side under the nearest folder that holds both
+// (src/shell and src/annotations for src/shell and src/annotations/rules);
+// neither may lie inside the other.
+std::pair<std::string, std::string> SideBySide(const std::string& first, const std::string& second)
+{
+    const fs::path a(first);
+    const fs::path b(second);
+    auto inA = a.begin();
+    auto inB = b.begin();
+    fs::path common;
+    for (; *inA == *inB; ++inA, ++inB)
+        common /= *inA;
+    return {Generic(common / *inA), Generic(common / *inB)};
+}
+
+bool Reaches(const std::vector<FolderUse>& uses, const std::string& from, const std::string& to)
+{
+    std::set<std::string> seen{from};
+    std::vector<std::string> open{from};
+    while (!open.empty()) {
+        const std::string folder = open.back();
+        open.pop_back();
+        if (folder == to)
+            return true;
+        for (const FolderUse& use : uses)
+            if (use.from == folder && seen.insert(use.to).second)
+                open.push_back(use.to);
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> CheckFolderOrder(const std::vector<Layer>& layers)
+{
+    std::map<std::string, const Layer*> byName;
+    for (const Layer& layer : layers)
+        byName[layer.library] = &layer;
+    std::vector<FolderUse> uses;
+    std::vector<std::string> faults;
+    for (const Layer& layer : layers)
+        for (const std::string& usedName : layer.uses)
+            for (const std::string& folder : layer.folders)
+                for (const std::string& usedFolder : byName.at(usedName)->folders) {
+                    if (Within(usedFolder, folder))
+                        continue;
+                    const std::string why =
+                        layer.library + " (" + folder + ") uses " + usedName + " (" + usedFolder + ")";
+                    if (Within(folder, usedFolder)) {
+                        faults.push_back(why + ", whose folder holds its own");
+                        continue;
+                    }
+                    const auto [from, to] = SideBySide(folder, usedFolder);
+                    uses.push_back({from, to, why});
+                }
+    for (const FolderUse& use : uses)
+        if (Reaches(uses, use.to, use.from))
+            faults.push_back(use.why + ", but " + use.to + " reaches back to " + use.from +
+                             ": give one of them a folder of its own");
+    return faults;
+}

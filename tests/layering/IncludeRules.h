@@ -37,3 +37,11 @@ struct IncludeViolation {
 
 // Checks every C++ file under src/, tools/ and tests/ of `root`.
 std::vector<IncludeViolation> CheckIncludes(const std::filesystem::path& root, const std::vector<Layer>& layers);
+
+// Checks the libraries' folders against what they may use, so that the
+// folder tree shows the layers: a library may use one in a folder inside
+// its own, never the library whose folder holds its own; and between two
+// folders side by side (src/shell and src/annotations) the uses of their
+// libraries run one way only, so that no use runs back up. Returns one
+// text for each use that runs up, naming the libraries and folders.
+std::vector<std::string> CheckFolderOrder(const std::vector<Layer>& layers);

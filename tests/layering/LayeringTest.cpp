@@ -1,8 +1,10 @@
 // The layering of the tree: the libraries' order in cmake/layers.txt holds
-// for every #include of src/, tools/ and tests/, and no Qt header is used
-// outside the platform. The checker itself is tried on a small tree.
+// for every #include of src/, tools/ and tests/, no Qt header is used
+// outside the platform, and the folder tree shows the layers. The checkers
+// themselves are tried on small trees.
 
 #include "IncludeRules.h"
+#include "FaultLines.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,40 @@ TEST(LayeringTest, TheCheckerFindsEachKindOfWrongInclude)
         EXPECT_EQ(violations.empty(), c.allowed) << Describe(violations);
         for (const IncludeViolation& v : violations)
             EXPECT_EQ(v.file, c.file);
+    }
+}
+
+TEST(LayeringTest, TheFolderTreeShowsTheLayers)
+{
+    std::ifstream file(VT_SOURCE_DIR "/cmake/layers.txt");
+    ASSERT_TRUE(file) << "cmake/layers.txt";
+    const std::vector<std::string> faults = CheckFolderOrder(ReadLayers(file));
+    EXPECT_TRUE(faults.empty()) << JoinedLines(faults);
+}
+
+TEST(LayeringTest, TheFolderCheckFindsAUseRunningUpTheTree)
+{
+    struct Case {
+        const char* layers;
+        const char* fault; // a part of the one fault expected, or null
+    };
+    const Case cases[] = {
+        // Rules inside their subsystem's folder, used by it and by a folder beside it.
+        {"low src/low\nrules src/high/rules low\nhigh src/high low rules\nfeature src/feature high rules\n", nullptr},
+        // Deeper folders side by side: only the folders under the nearest common one count.
+        {"a src/x/a\nb src/x/b a\nc src/y b\n", nullptr},
+        // The rules below the shell in the folder of a subsystem above it.
+        {"rules src/notes/rules\nshell src/shell rules\nnotes src/notes shell rules\n",
+         "shell (src/shell) uses rules (src/notes/rules), but src/notes reaches back to src/shell"},
+        // Back through a third folder.
+        {"a src/a\nb src/b a\nc src/c b\ntop src/a/top c\n", "top (src/a/top) uses c (src/c)"},
+        // A library that uses the one whose folder holds its own.
+        {"outer src/outer\ninner src/outer/inner outer\n", "inner (src/outer/inner) uses outer (src/outer), whose folder holds its own"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layers);
+        std::istringstream text(c.layers);
+        EXPECT_TRUE(FaultsAre(CheckFolderOrder(ReadLayers(text)), c.fault));
     }
 }
 

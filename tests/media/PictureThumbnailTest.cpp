@@ -89,7 +89,8 @@ TEST_F(PictureThumbnailTest, ThePicturesSetTheSizesOfBothKinds)
     EXPECT_TRUE(picture.IsWindowVisible());
 
     const std::string movie = sample.folder.Write("VD000001.mov", "a movie");
-    CVideoThumbnail video(movie.c_str(), Picture(), MakeItem(1010019, MEDIA_PICTUREANDSOUND), nullptr);
+    ThumbnailSound sound;
+    CVideoThumbnail video(sound, movie.c_str(), Picture(), MakeItem(1010019, MEDIA_PICTUREANDSOUND), nullptr);
     ASSERT_TRUE(video.Create(&host, 150, 6));
     EXPECT_EQ(video.GetWidth(), 106);
     EXPECT_EQ(video.GetHeight(), 102);
@@ -98,7 +99,8 @@ TEST_F(PictureThumbnailTest, ThePicturesSetTheSizesOfBothKinds)
 
     // Without a file behind the movie path no movie thumbnail is made.
     try {
-        CVideoThumbnail missing(sample.folder.File("gone.mov").c_str(), Picture(), MakeItem(1, MEDIA_VIDEO), nullptr);
+        CVideoThumbnail missing(sound, sample.folder.File("gone.mov").c_str(), Picture(), MakeItem(1, MEDIA_VIDEO),
+                                nullptr);
         ADD_FAILURE() << "a thumbnail was made for a missing movie";
     } catch (CFileException* error) {
         EXPECT_EQ(error->m_cause, CFileException::fileNotFound);
@@ -111,7 +113,8 @@ TEST_F(PictureThumbnailTest, PictureThumbnailsDrawTheirPictureInAFrame)
     CBitmapThumbnail picture(Picture(RGB(0, 0, 255)), MakeItem(1000600, MEDIA_PICTURE), nullptr);
     ASSERT_TRUE(picture.Create(&host, 10, 10));
     const std::string movie = sample.folder.Write("VD000001.mov", "a movie");
-    CVideoThumbnail video(movie.c_str(), Picture(RGB(0, 0, 255)), MakeItem(1010019, MEDIA_PICTUREANDSOUND), nullptr);
+    ThumbnailSound sound;
+    CVideoThumbnail video(sound, movie.c_str(), Picture(RGB(0, 0, 255)), MakeItem(1010019, MEDIA_PICTUREANDSOUND), nullptr);
     ASSERT_TRUE(video.Create(&host, 150, 10));
     host.UpdateWindow();
     uitest::ProcessMessages();
@@ -153,6 +156,10 @@ protected:
         EXPECT_TRUE(thumbnail && thumbnail->Create(&host, x, 0));
         return thumbnail;
     }
+    static const CVideoThumbnail& Video(const CThumbnail& thumbnail)
+    {
+        return dynamic_cast<const CVideoThumbnail&>(thumbnail);
+    }
     static void PressStrip(const CThumbnail& thumbnail)
     {
         const CRect strip = static_cast<const CVideoThumbnail&>(thumbnail).GetPlayStripRect();
@@ -168,28 +175,29 @@ TEST_F(MovieThumbnailTest, PlaysItsSampleMovieUntilItEndsAndOneSoundAtATime)
     ASSERT_NE(dynamic_cast<CVideoThumbnail*>(first.get()), nullptr);
     EXPECT_NE(static_cast<CVideoThumbnail*>(first.get())->GetMoviePath().Find("VD000019.mov"), -1);
 
+    const CVideoThumbnail& video = Video(*first);
     PressStrip(*first);
-    ASSERT_TRUE(CVideoThumbnail::IsPlaying());
-    ASSERT_NE(CVideoThumbnail::GetPlayingAudio(), nullptr);
-    EXPECT_TRUE(CVideoThumbnail::GetPlayingAudio()->IsPlaying());
+    ASSERT_TRUE(video.IsPlaying());
+    ASSERT_NE(video.GetPlayingAudio(), nullptr);
+    EXPECT_TRUE(video.GetPlayingAudio()->IsPlaying());
     EXPECT_TRUE(host.clicks.empty());
 
     // A thumbnail made while the sound plays leaves it playing.
     const std::unique_ptr<CThumbnail> second = MakeMovieThumbnail(factory, 200);
-    EXPECT_TRUE(CVideoThumbnail::IsPlaying());
-    EXPECT_NE(CVideoThumbnail::GetPlayingAudio(), nullptr);
+    EXPECT_TRUE(Video(*second).IsPlaying());
+    EXPECT_EQ(Video(*second).GetPlayingAudio(), video.GetPlayingAudio());
 
     // A press on the other thumbnail's strip stops the sound without
     // starting another.
     PressStrip(*second);
-    EXPECT_FALSE(CVideoThumbnail::IsPlaying());
-    EXPECT_EQ(CVideoThumbnail::GetPlayingAudio(), nullptr);
+    EXPECT_FALSE(video.IsPlaying());
+    EXPECT_EQ(video.GetPlayingAudio(), nullptr);
 
     // Played again, the sound ends by itself and the state is idle again.
     PressStrip(*second);
-    ASSERT_TRUE(CVideoThumbnail::IsPlaying());
-    EXPECT_TRUE(uitest::RunFor(15000, [] { return !CVideoThumbnail::IsPlaying(); }));
-    EXPECT_EQ(CVideoThumbnail::GetPlayingAudio(), nullptr);
+    ASSERT_TRUE(video.IsPlaying());
+    EXPECT_TRUE(uitest::RunFor(15000, [&] { return !video.IsPlaying(); }));
+    EXPECT_EQ(video.GetPlayingAudio(), nullptr);
 
     // Outside the strip a press opens the item.
     uitest::Click(uitest::ToScreen(second->m_hWnd, CPoint(20, 20)));
@@ -201,17 +209,21 @@ TEST_F(MovieThumbnailTest, ThePlayButtonStartsAndASecondPressStops)
 {
     CThumbnailFactory factory(sample.Files());
     std::unique_ptr<CThumbnail> thumbnail = MakeMovieThumbnail(factory, 0);
+    const std::unique_ptr<CThumbnail> other = MakeMovieThumbnail(factory, 200);
     ASSERT_NE(thumbnail, nullptr);
+    ASSERT_NE(other, nullptr);
+    const CVideoThumbnail& video = Video(*other);
     thumbnail->SendMessage(WM_COMMAND, CVideoThumbnail::kPlayButtonId, 0);
-    EXPECT_TRUE(CVideoThumbnail::IsPlaying());
+    EXPECT_TRUE(video.IsPlaying());
     thumbnail->SendMessage(WM_COMMAND, CVideoThumbnail::kPlayButtonId, 0);
-    EXPECT_FALSE(CVideoThumbnail::IsPlaying());
-    EXPECT_EQ(CVideoThumbnail::GetPlayingAudio(), nullptr);
+    EXPECT_FALSE(video.IsPlaying());
+    EXPECT_EQ(video.GetPlayingAudio(), nullptr);
     // Destroying a thumbnail while it plays stops the sound.
     thumbnail->SendMessage(WM_COMMAND, CVideoThumbnail::kPlayButtonId, 0);
-    ASSERT_TRUE(CVideoThumbnail::IsPlaying());
+    ASSERT_TRUE(video.IsPlaying());
     thumbnail.reset();
-    EXPECT_FALSE(CVideoThumbnail::IsPlaying());
+    EXPECT_FALSE(video.IsPlaying());
+    EXPECT_EQ(video.GetPlayingAudio(), nullptr);
 }
 
 } // namespace

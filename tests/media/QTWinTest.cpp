@@ -1,5 +1,6 @@
 #include "MovieFiles.h"
 
+#include "media/ThumbnailSound.h"
 #include "media/cqtaudwn.h"
 #include "media/cqtwin.h"
 #include "platform/movie/MovieApi.h"
@@ -204,6 +205,29 @@ TEST_F(QTWinTest, TheHotSpotSoundPopupGoesWithItsWindowHoweverItEnds)
         }
         EXPECT_EQ(CQTWin::GetQuickTimeCounter(), alive - 1) << "the object is gone";
         TheShellRegistry().hotSpotSound = nullptr;
+    }
+}
+
+TEST_F(QTWinTest, TheThumbnailSoundClosesItsAudioWindowWhenStoppedOrWhenItGoes)
+{
+    for (const bool goes : {false, true}) {
+        SCOPED_TRACE(goes ? "the owner goes" : "stopped");
+        auto sound = std::make_unique<ThumbnailSound>();
+        auto made = std::make_unique<CQTAudioWin>();
+        ASSERT_TRUE(made->Create(&host));
+        CQTAudioWin* audio = made.get();
+        sound->Hold(std::move(made));
+        ASSERT_EQ(audio->Play(PathOf("VD000019.mov").c_str()), kMovieNoError);
+        sound->SetPlaying();
+        const int alive = CQTWin::GetQuickTimeCounter();
+        if (goes) {
+            sound.reset();
+        } else {
+            sound->Stop();
+            EXPECT_FALSE(sound->IsPlaying());
+            EXPECT_EQ(sound->Audio(), nullptr);
+        }
+        EXPECT_EQ(CQTWin::GetQuickTimeCounter(), alive - 1) << "the audio window is gone";
     }
 }
 

@@ -1,9 +1,9 @@
 // The Sticky Notes list on the offscreen platform: the notes' lines, and
 // the chosen line opening its own note's topic.
 
-#include "annotations/rules/AnnotationServices.h"
-#include "annotations/rules/csnote.h"
-#include "annotations/rules/csnrcst.h"
+#include "annotationrules/AnnotationServices.h"
+#include "annotationrules/csnote.h"
+#include "annotationrules/csnrcst.h"
 #include "content/cref.h"
 #include "shell/cstklist.h"
 

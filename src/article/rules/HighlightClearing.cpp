@@ -1,8 +1,8 @@
 #include "article/rules/HighlightClearing.h"
 
-#include "annotations/rules/chilst.h"
-#include "annotations/rules/chltrcst.h"
-#include "annotations/rules/chltrec.h"
+#include "annotationrules/chilst.h"
+#include "annotationrules/chltrcst.h"
+#include "annotationrules/chltrec.h"
 
 namespace {
 

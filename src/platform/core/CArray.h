@@ -43,15 +43,6 @@ public:
     T operator[](int index) const { return GetAt(index); }
     T& operator[](int index) { return ElementAt(index); }
     // Sets the element, growing the array with empty elements to reach it.
-    void SetAtGrow(int index, ArgT value)
-    {
-        if (index < 0)
-            return;
-        T copy = value; // value may be an element that the growth moves
-        if (index >= GetSize())
-            m_items.resize(static_cast<std::size_t>(index) + 1);
-        m_items[static_cast<std::size_t>(index)] = std::move(copy);
-    }
 
     // Returns the index of the new element.
     int Add(ArgT value)

@@ -30,7 +30,6 @@ public:
     T GetHead() const { return m_nodes.empty() ? T{} : m_nodes.front().value; }
     T GetTail() const { return m_nodes.empty() ? T{} : m_nodes.back().value; }
     POSITION GetHeadPosition() const { return m_nodes.empty() ? nullptr : ToPosition(m_nodes.front()); }
-    POSITION GetTailPosition() const { return m_nodes.empty() ? nullptr : ToPosition(m_nodes.back()); }
 
     POSITION AddHead(ArgT value) { return InsertAt(m_nodes.begin(), value); }
     POSITION AddTail(ArgT value) { return InsertAt(m_nodes.end(), value); }
@@ -52,10 +51,6 @@ public:
             for (const Node& node : other->m_nodes)
                 AddTail(node.value);
     }
-    POSITION InsertBefore(POSITION position, ArgT value)
-    {
-        return InsertAt(position ? ToNode(position)->self : m_nodes.begin(), value);
-    }
     POSITION InsertAfter(POSITION position, ArgT value)
     {
         return InsertAt(position ? std::next(ToNode(position)->self) : m_nodes.end(), value);
@@ -71,8 +66,8 @@ public:
     }
     void RemoveAll() { m_nodes.clear(); }
 
-    // The value at position; position moves to the next (or previous)
-    // element, null after the last (or before the first).
+    // The value at position; position moves to the next element, null after
+    // the last.
     T GetNext(POSITION& position) const
     {
         if (!position)
@@ -80,14 +75,6 @@ public:
         const Node* node = ToNode(position);
         const auto next = std::next(node->self);
         position = next == m_nodes.end() ? nullptr : ToPosition(*next);
-        return node->value;
-    }
-    T GetPrev(POSITION& position) const
-    {
-        if (!position)
-            return T{};
-        const Node* node = ToNode(position);
-        position = node->self == m_nodes.begin() ? nullptr : ToPosition(*std::prev(node->self));
         return node->value;
     }
     T GetAt(POSITION position) const { return position ? ToNode(position)->value : T{}; }

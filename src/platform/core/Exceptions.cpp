@@ -2,10 +2,8 @@
 
 #include "platform/core/PathText.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CUserException, CException)
@@ -43,19 +41,6 @@ void CException::Delete()
 {
     if (m_bAutoDelete)
         delete this;
-}
-
-BOOL CException::GetErrorMessage(char* buffer, UINT maxLength, UINT* helpContext) const
-{
-    if (helpContext)
-        *helpContext = 0;
-    const CString text = GetErrorText();
-    if (buffer && maxLength > 0) {
-        const size_t n = std::min<size_t>(static_cast<size_t>(text.GetLength()), maxLength - 1);
-        std::memcpy(buffer, text.GetString(), n);
-        buffer[n] = '\0';
-    }
-    return text.IsEmpty() ? FALSE : TRUE;
 }
 
 int CException::ReportError(UINT type, const char* fallback) const

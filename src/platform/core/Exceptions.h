@@ -15,7 +15,6 @@ public:
     void Delete();
     // Copies the message (cut to maxLength - 1 characters) and returns TRUE,
     // or FALSE with an empty text when the exception has no message.
-    virtual BOOL GetErrorMessage(char* buffer, UINT maxLength, UINT* helpContext = nullptr) const;
     virtual CString GetErrorText() const { return {}; }
     // Shows the message through the framework's message box (see
     // SetExceptionReporter) and returns its answer.

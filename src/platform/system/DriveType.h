@@ -1,5 +1,5 @@
 #pragma once
-// Drive types answered by GetDriveType, with the framework's values.
+// Drive types of the volume table's volumes (VolumeInfo::driveType), with the framework's values.
 
 #include "platform/core/Types.h"
 

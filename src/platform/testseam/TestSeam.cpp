@@ -144,7 +144,7 @@ QAction* FindAction(QWidget* container, UINT id)
         if (QMenu* menu = action->menu()) {
             if (QAction* found = FindAction(menu, id))
                 return found;
-        } else if (!action->isSeparator() && action->property("vtCommand").toUInt() == id) {
+        } else if (!action->isSeparator() && action->property(kMenuCommandProperty).toUInt() == id) {
             return action;
         }
     }
@@ -302,11 +302,6 @@ MessageBoxScript::~MessageBoxScript()
 void SetModalDialogHandler(std::function<void(CDialog&)> handler)
 {
     ModalDialogHook() = std::move(handler);
-}
-
-void SetPopupMenuChooser(std::function<UINT(HMENU, HWND)> chooser)
-{
-    PopupMenuHook() = std::move(chooser);
 }
 
 bool OpenMenuBarPopup(HWND frame, int index)

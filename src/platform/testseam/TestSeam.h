@@ -1,6 +1,6 @@
 #pragma once
 // The test seam of the window layer: tests answer message boxes, run modal
-// dialogs and popup menus, read any window's backing image and send real
+// dialogs and the menu bar's menus, read any window's backing image and send real
 // input (Qt events delivered to the windows' widgets, which the layer turns
 // into messages as it does for the user's input). Production code never
 // uses it: the library is built for the tests alone.
@@ -82,8 +82,6 @@ private:
 // Modal dialogs: the handler runs inside the dialog's modal loop once the
 // dialog is up; a dialog still open when it returns is cancelled.
 void SetModalDialogHandler(std::function<void(CDialog&)> handler);
-// Popup menus (TrackPopupMenu): the chooser returns the command, 0 for none.
-void SetPopupMenuChooser(std::function<UINT(HMENU, HWND owner)> chooser);
 
 // A window's menu bar: opening a popup asks the command update of its
 // items as the user's opening does.

@@ -111,14 +111,7 @@ int CComboBox::SelectString(int startAfter, LPCTSTR prefix)
     return static_cast<int>(SendMessage(CB_SELECTSTRING, Index(startAfter), reinterpret_cast<LPARAM>(prefix)));
 }
 
-void CComboBox::ShowDropDown(BOOL show) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show), 0); }
 BOOL CComboBox::GetDroppedState() const { return m_list && m_list->IsWindowVisible(); }
-
-void CComboBox::GetDroppedControlRect(LPRECT rect) const
-{
-    if (rect)
-        *rect = DroppedRect();
-}
 
 int CComboBox::Selection() const
 {

@@ -46,9 +46,7 @@ public:
     int FindString(int startAfter, LPCTSTR prefix) const;
     int FindStringExact(int startAfter, LPCTSTR text) const;
     int SelectString(int startAfter, LPCTSTR prefix);
-    void ShowDropDown(BOOL show = TRUE);
     BOOL GetDroppedState() const;
-    void GetDroppedControlRect(LPRECT rect) const;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

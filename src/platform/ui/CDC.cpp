@@ -33,8 +33,6 @@ QSize ScreenSize()
     return {1024, 768};
 }
 
-CPoint ToCPoint(QPoint p) { return {p.x(), p.y()}; }
-
 } // namespace
 
 COLORREF DcState::Resolve(COLORREF colour) const
@@ -241,27 +239,6 @@ int CDC::SetMapMode(int mode)
     return std::exchange(m_state->mapMode, mode);
 }
 
-CPoint CDC::SetViewportOrg(int x, int y) { return ToCPoint(std::exchange(m_state->viewportOrg, QPoint(x, y))); }
-CPoint CDC::SetWindowOrg(int x, int y) { return ToCPoint(std::exchange(m_state->windowOrg, QPoint(x, y))); }
-
-void CDC::DPtoLP(LPPOINT points, int count) const
-{
-    const QPoint offset = m_state->LogicalToDevice();
-    for (int i = 0; points && i < count; ++i)
-        points[i].x -= offset.x(), points[i].y -= offset.y();
-}
-
-void CDC::DPtoLP(LPRECT rect) const { DPtoLP(reinterpret_cast<LPPOINT>(rect), 2); }
-
-void CDC::LPtoDP(LPPOINT points, int count) const
-{
-    const QPoint offset = m_state->LogicalToDevice();
-    for (int i = 0; points && i < count; ++i)
-        points[i].x += offset.x(), points[i].y += offset.y();
-}
-
-void CDC::LPtoDP(LPRECT rect) const { LPtoDP(reinterpret_cast<LPPOINT>(rect), 2); }
-
 int CDC::GetDeviceCaps(int index) const
 {
     const bool printer = m_target && m_target->IsPrinter();
@@ -347,7 +324,7 @@ int CDC::SelectClipRgn(CRgn* region, int mode)
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom)
 {
-    const QRect rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).translated(m_state->LogicalToDevice());
+    const QRect rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
     m_state->clip = m_state->clip.value_or(QRegion(kEverywhere)).intersected(rect.isValid() ? QRegion(rect) : QRegion());
     return GetClipBox(nullptr);
 }
@@ -359,7 +336,7 @@ int CDC::IntersectClipRect(LPCRECT rect)
 
 int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
 {
-    const QRect rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).translated(m_state->LogicalToDevice());
+    const QRect rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
     m_state->clip = m_state->clip.value_or(QRegion(kEverywhere)).subtracted(rect.isValid() ? QRegion(rect) : QRegion());
     return GetClipBox(nullptr);
 }

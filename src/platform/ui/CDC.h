@@ -105,15 +105,6 @@ public:
     UINT SetTextAlign(UINT flags);
     int SetROP2(int mode);
     int SetMapMode(int mode);
-    // A logical point p lands on device point p - window origin + viewport origin.
-    CPoint SetViewportOrg(int x, int y);
-    CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
-    CPoint SetWindowOrg(int x, int y);
-    CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
-    void DPtoLP(LPPOINT points, int count = 1) const;
-    void DPtoLP(LPRECT rect) const;
-    void LPtoDP(LPPOINT points, int count = 1) const;
-    void LPtoDP(LPRECT rect) const;
     int GetDeviceCaps(int index) const;
     // A palette index resolved through the selected palette; other values
     // as plain RGB.
@@ -160,8 +151,6 @@ public:
     // Block transfers with ternary raster operations (SRCCOPY, PATCOPY, ...).
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop);
-    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, int sourceWidth,
-                    int sourceHeight, DWORD rop);
     // Device-independent bitmaps of 1, 4, 8 (with colour tables), 24 or 32
     // bits per pixel, uncompressed, bottom-up (positive height) or top-down.
     // Source coordinates count from the bitmap's lower left corner for

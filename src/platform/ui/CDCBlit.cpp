@@ -211,24 +211,6 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
     return TRUE;
 }
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, int sourceWidth,
-                     int sourceHeight, DWORD rop)
-{
-    if (!UsesSource(rop))
-        return PatBlt(x, y, width, height, rop);
-    if (!source || !source->m_target || width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0)
-        return FALSE;
-    QImage pixels = SourcePixels(*source, DestRect(xSource, ySource, sourceWidth, sourceHeight));
-    if (pixels.isNull())
-        return FALSE;
-    // Opposite signs of the two sizes mirror the picture.
-    const int w = (width < 0) != (sourceWidth < 0) ? -std::abs(width) : std::abs(width);
-    const int h = (height < 0) != (sourceHeight < 0) ? -std::abs(height) : std::abs(height);
-    const QImage adapted = AdaptSource(*source, *this, std::move(pixels));
-    Transfer(*this, DestRect(x, y, width, height), adapted.mirrored(w < 0, h < 0), rop);
-    return TRUE;
-}
-
 int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSource, int ySource,
                        int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage,
                        DWORD rop)

@@ -63,7 +63,6 @@ public:
     DWORD GetDefID() const;
     BOOL IsDialogMessage(MSG* msg);
     BOOL PreTranslateMessage(MSG* msg) override;
-    bool IsRunningModal() const { return m_runningModal; }
     // Whether a modal dialog's loop goes on (nothing has ended it yet).
     BOOL ContinueModal() const { return m_runningModal && m_continueModal; }
 

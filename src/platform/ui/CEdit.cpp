@@ -120,7 +120,6 @@ BOOL CEdit::SetReadOnly(BOOL readOnly)
 BOOL CEdit::Undo() { return static_cast<BOOL>(SendMessage(EM_UNDO, 0, 0)); }
 void CEdit::Clear() { SendMessage(WM_CLEAR, 0, 0); }
 void CEdit::Copy() { SendMessage(WM_COPY, 0, 0); }
-void CEdit::Cut() { SendMessage(WM_CUT, 0, 0); }
 void CEdit::Paste() { SendMessage(WM_PASTE, 0, 0); }
 
 // --- The control ---------------------------------------------------------

@@ -54,7 +54,6 @@ public:
     BOOL Undo();
     void Clear();
     void Copy();
-    void Cut();
     void Paste();
 
     // The text as a path in the file system's bytes: shown and edited in

@@ -32,13 +32,6 @@ inline constexpr UINT MF_POPUP = 0x0010;
 inline constexpr UINT MF_HILITE = 0x0080;
 inline constexpr UINT MF_DEFAULT = 0x1000;
 inline constexpr UINT MF_RIGHTJUSTIFY = 0x4000;
-inline constexpr UINT TPM_LEFTALIGN = 0x0000;
-inline constexpr UINT TPM_CENTERALIGN = 0x0004;
-inline constexpr UINT TPM_RIGHTALIGN = 0x0008;
-inline constexpr UINT TPM_LEFTBUTTON = 0x0000;
-inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
-inline constexpr UINT TPM_NONOTIFY = 0x0080;
-inline constexpr UINT TPM_RETURNCMD = 0x0100;
 
 class CMenu : public CObject {
     DECLARE_DYNAMIC(CMenu)
@@ -75,14 +68,11 @@ public:
     // The item's flags (MF_GRAYED, MF_CHECKED, MF_POPUP, MF_SEPARATOR ...),
     // or -1 when there is no such item.
     UINT GetMenuState(UINT idOrPosition, UINT flags) const;
+    // The popup at the position, or null.
     CMenu* GetSubMenu(int position) const;
     // The item's text with its "&" marks (MF_BYCOMMAND or MF_BYPOSITION);
     // its length, 0 with an empty text when there is no such item.
     int GetMenuString(UINT idOrPosition, CString& text, UINT flags) const;
-    // Shows the popup at a screen point and runs it until it closes; the
-    // chosen command goes to `owner` as WM_COMMAND, or with TPM_RETURNCMD
-    // is returned instead. 0 when nothing was chosen.
-    BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
 
     // Platform code: fills the menu from a menu resource's items.
     BOOL LoadFromTemplate(const std::vector<MenuTemplateItem>& items);

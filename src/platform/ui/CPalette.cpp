@@ -43,16 +43,6 @@ UINT CPalette::GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) 
     return n;
 }
 
-UINT CPalette::SetPaletteEntries(UINT start, UINT count, const PALETTEENTRY* entries)
-{
-    PaletteData* data = Data(m_hObject);
-    if (!data || !entries || start >= data->entries.size())
-        return 0;
-    const UINT n = std::min<UINT>(count, static_cast<UINT>(data->entries.size()) - start);
-    std::copy_n(entries, n, data->entries.begin() + start);
-    return n;
-}
-
 HPALETTE CreatePalette(const LOGPALETTE* logPalette)
 {
     if (!logPalette || logPalette->palNumEntries == 0 || logPalette->palVersion != 0x300)

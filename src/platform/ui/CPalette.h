@@ -15,7 +15,6 @@ public:
     BOOL CreatePalette(const LOGPALETTE* logPalette);
     int GetEntryCount() const;
     UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const;
-    UINT SetPaletteEntries(UINT start, UINT count, const PALETTEENTRY* entries);
 };
 
 HPALETTE CreatePalette(const LOGPALETTE* logPalette);

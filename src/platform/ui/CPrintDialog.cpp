@@ -9,7 +9,6 @@
 #include "platform/ui/PrinterChoice.h"
 #include "platform/ui/PrinterDevice.h"
 
-#include <QPrinterInfo>
 
 IMPLEMENT_DYNAMIC(CPrintDialog, CObject)
 
@@ -33,11 +32,6 @@ bool TakeScriptedAnswer(const PrintDialogAnswer& answer, PrinterChoice& choice)
     }
     choice.copies = answer.copies;
     return true;
-}
-
-QString PrinterNameOf(const PrinterChoice& choice)
-{
-    return choice.printerName.isEmpty() ? QPrinterInfo::defaultPrinterName() : choice.printerName;
 }
 
 } // namespace
@@ -96,11 +90,6 @@ HDC CPrintDialog::GetPrinterDC()
 }
 
 HDC CPrintDialog::CreatePrinterDC() { return PrinterDevice::CreateHandle(MakePrinter(*m_choice)); }
-
-CString CPrintDialog::GetPortName() const
-{
-    return m_choice->outputFile.isEmpty() ? FromQString(PrinterNameOf(*m_choice)) : FromQPath(m_choice->outputFile);
-}
 
 void CPrintDialog::KeepAsApplicationPrinter() const { ApplicationPrinterChoice() = *m_choice; }
 

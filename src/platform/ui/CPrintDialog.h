@@ -33,17 +33,8 @@ public:
     // The printer DC of the last confirmed dialog, or null; the caller
     // owns it from now on.
     HDC GetPrinterDC();
-    // A new printer DC for the chosen printer; the caller owns it.
-    HDC CreatePrinterDC();
 
-    // The output file of a job printed to a file, else the printer's name.
-    CString GetPortName() const;
-    BOOL PrintAll() const { return (m_pd.Flags & (PD_SELECTION | PD_PAGENUMS)) == 0; }
     BOOL PrintSelection() const { return (m_pd.Flags & PD_SELECTION) != 0; }
-    BOOL PrintRange() const { return (m_pd.Flags & PD_PAGENUMS) != 0; }
-    BOOL PrintToFile() const { return (m_pd.Flags & PD_PRINTTOFILE) != 0; }
-    int GetFromPage() const { return PrintRange() ? m_pd.nFromPage : -1; }
-    int GetToPage() const { return PrintRange() ? m_pd.nToPage : -1; }
 
     // Later dialogs start from this dialog's printer and paper (what the
     // application does with a confirmed dialog).
@@ -53,6 +44,8 @@ public:
     CWnd* m_pParentWnd = nullptr;
 
 private:
+    // A new printer DC for the chosen printer; the caller owns it.
+    HDC CreatePrinterDC();
     void ReleaseOwnDC();
 
     bool m_setupOnly;

@@ -46,12 +46,6 @@ BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
     return AttachNew(::CreateRectRgn(left, top, right, bottom));
 }
 
-BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
-{
-    const QRect box = ToQRect(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
-    return AttachNew(NewRegion(box.isEmpty() ? QRegion() : QRegion(box, QRegion::Ellipse)));
-}
-
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode)
 {
     return ::CombineRgn(static_cast<HRGN>(m_hObject), a ? static_cast<HRGN>(a->m_hObject) : nullptr,

@@ -14,7 +14,6 @@ public:
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
 
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
-    BOOL CreateEllipticRgn(int left, int top, int right, int bottom);
 
     // The region kind of the result (NULLREGION, SIMPLEREGION,
     // COMPLEXREGION), or ERROR. This region must exist already.

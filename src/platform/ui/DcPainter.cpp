@@ -20,7 +20,7 @@ QRegion DcAccess::DeviceClip(const CDC& dc)
 QPoint DcAccess::DeviceOffset(const CDC& dc)
 {
     DcTarget* target = dc.m_target.get();
-    return (target ? target->Origin() : QPoint()) + dc.m_state->LogicalToDevice();
+    return target ? target->Origin() : QPoint();
 }
 
 DcPainter::DcPainter(const CDC& dc)

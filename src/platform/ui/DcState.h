@@ -22,8 +22,6 @@ struct DcState {
     int stretchMode = BLACKONWHITE;
     int mapMode = MM_TEXT;
     bool paletteBackground = false;
-    QPoint viewportOrg;
-    QPoint windowOrg;
     QPoint brushOrg;
     QPoint position; // current position, logical
     // The application's clip region, in device units relative to the DC
@@ -36,8 +34,6 @@ struct DcState {
     PaletteData& Palette() const { return *palette.As<PaletteData>(); }
     BitmapData* Bitmap() const { return bitmap.As<BitmapData>(); }
 
-    // Logical to device offset (without the DC origin).
-    QPoint LogicalToDevice() const { return viewportOrg - windowOrg; }
     // A COLORREF as a plain RGB: palette indices through the selected palette
     // (an index beyond it takes entry 0), everything else as it is.
     COLORREF Resolve(COLORREF colour) const;

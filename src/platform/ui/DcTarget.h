@@ -22,7 +22,7 @@ public:
     virtual QPaintDevice* Device() { return Image(); }
     // A painter held open by the owner of the target, else null.
     virtual QPainter* HeldPainter() { return nullptr; }
-    // Device pixel of the DC's logical origin before any viewport change.
+    // Device pixel of the DC's logical origin.
     virtual QPoint Origin() const { return {}; }
     // Where the target may be drawn on, in device pixels.
     virtual QRegion SystemClip() const = 0;

@@ -1,4 +1,4 @@
-// The Qt side of menus: a window's menu bar and popup menus.
+// The Qt side of menus: a window's menu bar and its popup menus.
 
 #include "platform/core/QtText.h"
 #include "platform/ui/CMenu.h"
@@ -20,9 +20,8 @@
 
 namespace {
 
-const char* const CommandProperty = "vtCommand";
 
-void Fill(QMenu* menu, HMENU source, HWND owner, bool postCommands);
+void Fill(QMenu* menu, HMENU source, HWND owner);
 
 // Asks the owner for the popup's state, then shows its current items.
 void Prepare(QMenu* menu, HMENU popup, HWND owner, int index, bool fromBar)
@@ -31,25 +30,23 @@ void Prepare(QMenu* menu, HMENU popup, HWND owner, int index, bool fromBar)
         if (WindowState* s = StateOf(owner))
             SendMessage(owner, WM_INITMENU, reinterpret_cast<WPARAM>(s->menu), 0);
     SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(static_cast<WORD>(index), FALSE));
-    Fill(menu, popup, owner, true);
+    Fill(menu, popup, owner);
 }
 
-QAction* AddCommand(QWidget* container, const HMENU__::Item& item, HWND owner, bool postCommands)
+QAction* AddCommand(QWidget* container, const HMENU__::Item& item, HWND owner)
 {
     auto* action = new QAction(ToQString(item.text), container);
     action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     action->setCheckable((item.flags & MF_CHECKED) != 0);
     action->setChecked((item.flags & MF_CHECKED) != 0);
-    action->setProperty(CommandProperty, item.id);
-    if (postCommands) {
-        const UINT id = item.id;
-        QObject::connect(action, &QAction::triggered, [owner, id] { PostMessage(owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); });
-    }
+    action->setProperty(kMenuCommandProperty, item.id);
+    const UINT id = item.id;
+    QObject::connect(action, &QAction::triggered, [owner, id] { PostMessage(owner, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0); });
     container->addAction(action);
     return action;
 }
 
-void Fill(QMenu* menu, HMENU source, HWND owner, bool postCommands)
+void Fill(QMenu* menu, HMENU source, HWND owner)
 {
     for (QMenu* sub : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         delete sub;
@@ -65,12 +62,9 @@ void Fill(QMenu* menu, HMENU source, HWND owner, bool postCommands)
             sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
             const HMENU popup = item.popup;
             const int index = static_cast<int>(i);
-            if (postCommands)
-                QObject::connect(sub, &QMenu::aboutToShow, [sub, popup, owner, index] { Prepare(sub, popup, owner, index, false); });
-            else
-                Fill(sub, popup, owner, false);
+            QObject::connect(sub, &QMenu::aboutToShow, [sub, popup, owner, index] { Prepare(sub, popup, owner, index, false); });
         } else {
-            AddCommand(menu, item, owner, postCommands);
+            AddCommand(menu, item, owner);
         }
     }
 }
@@ -107,19 +101,13 @@ void Rebuild(HWND window)
             const int index = static_cast<int>(i);
             QObject::connect(menu, &QMenu::aboutToShow, [menu, popup, window, index] { Prepare(menu, popup, window, index, true); });
         } else {
-            AddCommand(bar, item, window, true);
+            AddCommand(bar, item, window);
         }
     }
     s->host->SyncGeometry();
 }
 
 } // namespace
-
-std::function<UINT(HMENU, HWND)>& PopupMenuHook()
-{
-    static std::function<UINT(HMENU, HWND)> hook;
-    return hook;
-}
 
 void RefreshMenuBar(HWND window)
 {
@@ -204,31 +192,4 @@ void PlaceMenuBar(WindowState& s)
     const int height = MenuBarHeight(s);
     // The frame is as wide on the right as on the left.
     s.menuBar->setGeometry(insets.left, insets.top - height, std::max(0, s.rect.Width() - 2 * insets.left), height);
-}
-
-BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
-{
-    if (!m_hMenu || !owner || !owner->m_hWnd)
-        return FALSE;
-    const HWND ownerHandle = owner->m_hWnd;
-    UINT chosen = 0;
-    if (PopupMenuHook()) {
-        SendMessage(ownerHandle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_hMenu), 0);
-        chosen = PopupMenuHook()(m_hMenu, ownerHandle);
-    } else {
-        SendMessage(ownerHandle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(m_hMenu), 0);
-        QMenu menu;
-        Fill(&menu, m_hMenu, ownerHandle, false);
-        // The menu closes when its window goes or the program ends.
-        MessagePump::Instance().EnterForeignModal(owner->GetTopLevelParent()->m_hWnd, [&menu] { menu.close(); });
-        QAction* action = menu.exec(QPoint(x, y));
-        MessagePump::Instance().LeaveForeignModal();
-        chosen = action ? action->property(CommandProperty).toUInt() : 0;
-    }
-    if (!chosen || !IsWindow(ownerHandle))
-        return 0;
-    if (flags & TPM_RETURNCMD)
-        return static_cast<BOOL>(chosen);
-    PostMessage(ownerHandle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), 0), 0);
-    return TRUE;
 }

@@ -35,6 +35,10 @@ class QAction;
 class QMenuBar;
 class QStyle;
 
+// Platform code: the Qt property of a menu bar's action that holds its
+// command id, by which the test seam finds an item.
+inline constexpr const char* kMenuCommandProperty = "vtCommand";
+
 // Platform code: the window's menu bar shows the menu's current items.
 void RefreshMenuBar(HWND window);
 // Platform code: opens the bar's menu of `item` with its first item that

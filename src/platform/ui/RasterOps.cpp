@@ -59,7 +59,7 @@ BrushTile MakeBrushTile(const BrushData& brush, const DcState& state, QPoint off
     const QRgb background = ToQRgb(state.Resolve(state.bkColour));
     // The brush origin counts from the DC's origin; `offset` takes logical
     // coordinates to device pixels.
-    tile.origin = state.brushOrg + offset - state.LogicalToDevice();
+    tile.origin = state.brushOrg + offset;
     switch (brush.log.lbStyle) {
     case BS_NULL:
         tile.null = true;

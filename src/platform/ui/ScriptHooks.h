@@ -21,6 +21,3 @@ struct MessageBoxRequest {
 std::function<int(const MessageBoxRequest&)>& MessageBoxHook();
 // Called inside a modal dialog's loop once the dialog is up.
 std::function<void(CDialog&)>& ModalDialogHook();
-// Chooses from a popup menu (TrackPopupMenu) instead of showing it: the
-// command id, or 0 for none.
-std::function<UINT(HMENU, HWND owner)>& PopupMenuHook();

@@ -39,7 +39,6 @@ void kw_read_all_pages(KwList* list);
 // Occurrence records first .. first + count - 1 of OCCURENC.LST; false (after
 // the message) when they cannot all be read.
 bool kw_read_records(DWORD first, DWORD count, std::vector<KwEntry>& entries);
-KwEntry kw_get_entry2(KwList* list, DWORD index);
 void kw_release_entry2();
 
 // A read cursor: it keeps one page of one list locked, so that a read
@@ -69,7 +68,8 @@ struct KwCursor {
 // cursors as they are: a word's page that is not in memory is not read for
 // it, the one record comes from OCCURENC.LST alone.
 KwEntry kw_peek_entry(KwList* list, DWORD index);
-// The first and the second read cursor (kw_get_entry, kw_get_entry2).
+// The first read cursor (kw_get_entry) and the second, which the evaluation
+// reads through.
 KwCursor& kw_first_cursor();
 KwCursor& kw_second_cursor();
 void kw_append_entry(KwList* list, const KwEntry& entry);

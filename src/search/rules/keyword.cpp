@@ -666,7 +666,6 @@ KwEntry GetOutside(KwCursor& cursor, KwList* list, DWORD index)
 
 KwEntry kw_get_entry(KwList* list, DWORD index) { return GetOutside(g_first, list, index); }
 void kw_release_entry() { g_first.Release(); }
-KwEntry kw_get_entry2(KwList* list, DWORD index) { return GetOutside(g_second, list, index); }
 void kw_release_entry2() { g_second.Release(); }
 
 void kw_append_entry(KwList* list, const KwEntry& entry)

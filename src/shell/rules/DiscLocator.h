@@ -34,8 +34,6 @@ public:
 class CDiscLocator {
 public:
     CDiscLocator(CDiscVolumes& volumes, CDiscPrompts& prompts) : m_volumes(&volumes), m_prompts(prompts) {}
-    // The drives looked at from now on (not owned).
-    void SetVolumes(CDiscVolumes& volumes) { m_volumes = &volumes; }
 
     // The stored data path of disc 1 or 2; another number raises the
     // framework's not-supported exception.

@@ -13,9 +13,7 @@ TEST(Exceptions, ThrownAsPointersAndDeleted)
         EXPECT_FALSE(e->IsKindOf(RUNTIME_CLASS(CArchiveException)));
         auto* fe = static_cast<CFileException*>(e);
         EXPECT_EQ(fe->m_cause, 2);
-        char text[12];
-        EXPECT_TRUE(e->GetErrorMessage(text, sizeof text));
-        EXPECT_STREQ(text, "VT.DAT was ") << "cut to the buffer";
+        EXPECT_EQ(e->GetErrorText().Find("VT.DAT was "), 0) << e->GetErrorText().GetString();
         e->Delete();
     }
 }

@@ -34,9 +34,7 @@ const FolderName kNames[] = {
 
 std::string Message(const CException& e)
 {
-    char text[512];
-    e.GetErrorMessage(text, sizeof text);
-    return text;
+    return e.GetErrorText().GetString();
 }
 
 class SystemNamesTest : public ::testing::Test {

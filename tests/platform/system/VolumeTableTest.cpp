@@ -4,7 +4,6 @@
 
 #include "TestSupport.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/sysmacros.h>
 
@@ -49,21 +48,31 @@ protected:
         TheVolumeTable().ClearDiscFolders();
     }
 
-    static std::vector<std::string> Split(const char* list)
+    // The roots of the mounted volumes, in the table's order.
+    static std::vector<std::string> MountedRoots()
     {
         std::vector<std::string> roots;
-        for (const char* p = list; *p; p += std::strlen(p) + 1)
-            roots.emplace_back(p);
+        for (const VolumeInfo& volume : TheVolumeTable().Enumerate())
+            if (volume.mounted)
+                roots.emplace_back(volume.root.GetString());
         return roots;
     }
 
-    // The label GetVolumeInformation reads, or "(none)" when it fails.
+    // The label of the mounted volume a root or device names, or "(none)".
     static std::string Label(const std::string& root)
     {
-        char name[33];
-        return GetVolumeInformation(root.c_str(), name, sizeof name, nullptr, nullptr, nullptr, nullptr, 0) ? name
-                                                                                                            : "(none)";
+        const auto volume = TheVolumeTable().Find(root.c_str());
+        return volume && volume->mounted ? volume->label.GetString() : "(none)";
     }
+
+    // The drive type of the volume a name names; DRIVE_NO_ROOT_DIR for none.
+    static UINT TypeOf(const std::string& name)
+    {
+        const auto volume = TheVolumeTable().Find(name.c_str());
+        return volume ? volume->driveType : DRIVE_NO_ROOT_DIR;
+    }
+
+    static std::string RootOf(const std::string& path) { return TheVolumeTable().VolumeRootOf(path.c_str()).GetString(); }
 
     TempFolder t;
     VolumeSources sources;
@@ -101,30 +110,15 @@ TEST_F(VolumeTableTest, ListsMountsAndDrivesWithTypesAndLabels)
 
 TEST_F(VolumeTableTest, FindsADiscByLabelTheWayTheShellDoes)
 {
-    char buffer[4096];
-    const DWORD length = GetLogicalDriveStrings(sizeof buffer, buffer);
-    ASSERT_GT(length, 0u);
-    ASSERT_LT(length, sizeof buffer);
     CString found;
-    for (const std::string& root : Split(buffer)) {
-        if (GetDriveType(root.c_str()) == DRIVE_CDROM && CString(Label(root).c_str()).CompareNoCase("vtd2400") == 0) {
-            found = root.c_str();
+    for (const VolumeInfo& volume : TheVolumeTable().Enumerate()) {
+        if (volume.mounted && volume.driveType == DRIVE_CDROM && volume.label.CompareNoCase("vtd2400") == 0) {
+            found = volume.root;
             break;
         }
     }
     EXPECT_EQ(found, (t / "mnt/loop/").c_str());
-}
-
-TEST_F(VolumeTableTest, DriveStringsFollowTheFrameworkBufferRules)
-{
-    const DWORD needed = GetLogicalDriveStrings(0, nullptr);
-    std::vector<char> buffer(needed, 'x');
-    EXPECT_EQ(GetLogicalDriveStrings(needed - 1, buffer.data()), needed) << "too small: the size is answered";
-    EXPECT_EQ(buffer[0], 'x') << "and nothing written";
-    EXPECT_EQ(GetLogicalDriveStrings(needed, buffer.data()), needed - 1);
-    EXPECT_EQ(buffer[needed - 1], '\0');
-    EXPECT_EQ(buffer[needed - 2], '\0');
-    EXPECT_EQ(Split(buffer.data()).size(), 5u) << "only mounted volumes have roots";
+    EXPECT_EQ(MountedRoots().size(), 5u) << "only mounted volumes have roots";
 }
 
 TEST_F(VolumeTableTest, AnswersForRootsDevicesAndOtherPaths)
@@ -146,25 +140,17 @@ TEST_F(VolumeTableTest, AnswersForRootsDevicesAndOtherPaths)
         {"", DRIVE_NO_ROOT_DIR},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetDriveType(c.name.c_str()), c.type) << c.name;
+        EXPECT_EQ(TypeOf(c.name), c.type) << c.name;
 
-    char name[33] = {};
-    char fileSystem[16] = {};
-    DWORD serial = 0;
-    DWORD flags = 0;
-    ASSERT_TRUE(GetVolumeInformation((t / "dev/cdrom").c_str(), name, sizeof name, &serial, nullptr, &flags,
-                                     fileSystem, sizeof fileSystem));
-    EXPECT_STREQ(name, "VTDS400");
-    EXPECT_STREQ(fileSystem, "iso9660");
-    EXPECT_NE(serial, 0u);
-    EXPECT_EQ(flags, FILE_READ_ONLY_VOLUME);
+    const auto byLink = TheVolumeTable().Find((t / "dev/cdrom").c_str());
+    ASSERT_TRUE(byLink);
+    EXPECT_EQ(byLink->root, opticalRoot.c_str());
+    EXPECT_EQ(byLink->label, "VTDS400");
+    EXPECT_EQ(byLink->fileSystem, "iso9660");
+    EXPECT_NE(byLink->serial, 0u);
 
-    char tiny[7];
-    EXPECT_FALSE(GetVolumeInformation(opticalRoot.c_str(), tiny, sizeof tiny, nullptr, nullptr, nullptr, nullptr, 0))
-        << "\"VTDS400\" and its '\\0' need 8 bytes";
     EXPECT_EQ(Label(t / "dev/sr1"), "(none)") << "a disc that is not mounted has no volume to read";
     EXPECT_EQ(Label(t / "media"), "(none)");
-    EXPECT_FALSE(GetVolumeInformation(nullptr, name, sizeof name, nullptr, nullptr, nullptr, nullptr, 0));
 }
 
 TEST_F(VolumeTableTest, FoldersStandInForDiscs)
@@ -179,19 +165,15 @@ TEST_F(VolumeTableTest, FoldersStandInForDiscs)
 
     const std::string first = t / "discs/VTDS400/";
     const std::string second = t / "discs/copy/";
-    const std::vector<std::string> roots = [] {
-        char buffer[8192];
-        GetLogicalDriveStrings(sizeof buffer, buffer);
-        return Split(buffer);
-    }();
+    const std::vector<std::string> roots = MountedRoots();
     ASSERT_GE(roots.size(), 2u);
     EXPECT_EQ(roots[0], first) << "stand-ins come first, the missing one is not listed";
     EXPECT_EQ(roots[1], second);
 
-    EXPECT_EQ(GetDriveType(first.c_str()), DRIVE_CDROM);
+    EXPECT_EQ(TypeOf(first), DRIVE_CDROM);
     EXPECT_EQ(Label(first), "VTDS400");
     EXPECT_EQ(Label(second), "VTD2400");
-    EXPECT_EQ(GetDriveType((t / "discs/later").c_str()), DRIVE_CDROM);
+    EXPECT_EQ(TypeOf(t / "discs/later"), DRIVE_CDROM);
     EXPECT_EQ(Label(t / "discs/later"), "(none)") << "not there yet";
     fs::create_directories(t.Dir() / "discs/later");
     EXPECT_EQ(Label(t / "discs/later"), "later");
@@ -206,15 +188,13 @@ TEST_F(VolumeTableTest, DiscFoldersOfAnyNameStandInForDiscs)
         const std::string disc = t / (std::string(name) + "/VTDS400");
         fs::create_directories(disc + "/info_dat");
         ASSERT_TRUE(TheVolumeTable().AddDiscFolder(CString((disc + "\\").c_str()))) << name;
-        EXPECT_EQ(GetDriveType((disc + "/").c_str()), DRIVE_CDROM) << name;
+        EXPECT_EQ(TypeOf(disc + "/"), DRIVE_CDROM) << name;
         EXPECT_EQ(Label(disc + "/"), "VTDS400") << name;
-        char root[4096];
-        ASSERT_TRUE(GetVolumePathName((disc + "/info_dat/VT.DAT").c_str(), root, sizeof root)) << name;
-        EXPECT_EQ(std::string(root), disc + "/") << name;
+        EXPECT_EQ(RootOf(disc + "/info_dat/VT.DAT"), disc + "/") << name;
     }
 }
 
-TEST_F(VolumeTableTest, VolumeOfAPathAndSameVolume)
+TEST_F(VolumeTableTest, VolumeOfAPath)
 {
     fs::create_directories(t.Dir() / "discs/VTDS400/info_dat");
     fs::create_directories(t.Dir() / "discs/VTD2400/info_dat");
@@ -231,16 +211,9 @@ TEST_F(VolumeTableTest, VolumeOfAPathAndSameVolume)
         {t / "media/VT ONEX/file", "/"}, // a longer name is no sub-folder
         {t / "elsewhere", "/"},
     };
-    for (const auto& c : cases) {
-        char root[4096];
-        ASSERT_TRUE(GetVolumePathName(c.path.c_str(), root, sizeof root)) << c.path;
-        EXPECT_EQ(std::string(root), c.root) << c.path;
-    }
-    char small[4];
-    EXPECT_FALSE(GetVolumePathName((t / "discs/VTDS400").c_str(), small, sizeof small));
-
-    EXPECT_TRUE(IsSameVolume((t / "media/VT ONE/info_dat/").c_str(), (t / "media/VT ONE/").c_str()));
-    EXPECT_FALSE(IsSameVolume((t / "discs/VTDS400/info_dat").c_str(), (t / "discs/VTD2400/info_dat").c_str()))
+    for (const auto& c : cases)
+        EXPECT_EQ(RootOf(c.path), c.root) << c.path;
+    EXPECT_NE(RootOf(t / "discs/VTDS400/info_dat"), RootOf(t / "discs/VTD2400/info_dat"))
         << "two stand-ins on one hard disk are two discs";
 }
 
@@ -285,10 +258,11 @@ TEST_F(VolumeTableTest, FallsBackToTheOlderMountTable)
 TEST(VolumeTableOfThisMachine, ListsARootForEveryPath)
 {
     // The real tables: whatever this machine mounts, the current folder lies on a listed volume.
-    char root[4096];
-    ASSERT_TRUE(GetVolumePathName(".", root, sizeof root));
-    EXPECT_NE(GetDriveType(root), DRIVE_NO_ROOT_DIR);
-    EXPECT_NE(GetDriveType(nullptr), DRIVE_NO_ROOT_DIR);
+    const CString root = TheVolumeTable().VolumeRootOf(".");
+    ASSERT_FALSE(root.IsEmpty());
+    const auto volume = TheVolumeTable().Find(root);
+    ASSERT_TRUE(volume);
+    EXPECT_NE(volume->driveType, DRIVE_NO_ROOT_DIR);
 }
 
 } // namespace

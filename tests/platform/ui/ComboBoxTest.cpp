@@ -65,7 +65,7 @@ TEST_F(ComboBoxTest, TheControlKeepsTheFieldHeightAndDropsItsList)
     EXPECT_EQ(f.parent.CountOf(CBN_DROPDOWN), 1);
     EXPECT_EQ(CWnd::GetFocus(), &f.combo) << "the dropped list does not take the focus";
     CRect dropped;
-    f.combo.GetDroppedControlRect(&dropped);
+    f.combo.SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     EXPECT_EQ(dropped.top, window.bottom);
     EXPECT_EQ(dropped.Width(), window.Width());
 
@@ -116,7 +116,7 @@ TEST_F(ComboBoxTest, APressOutsideTheDroppedListClosesIt)
 {
     DriveCombo f;
     f.combo.SetCurSel(2);
-    f.combo.ShowDropDown(TRUE);
+    f.combo.SendMessage(CB_SHOWDROPDOWN, TRUE, 0);
     ASSERT_TRUE(f.combo.GetDroppedState());
     uitest::Click(uitest::ToScreen(f.parent, POINT{300, 250}));
     EXPECT_FALSE(f.combo.GetDroppedState());

@@ -175,16 +175,6 @@ TEST_F(DrawingPixelTest, MemoryDCsBlitAndConvertMonochrome)
     EXPECT_EQ(surface.GetPixel(10, 10), kRed);
     EXPECT_EQ(surface.GetPixel(12, 12), kBlue);
     EXPECT_EQ(surface.GetPixel(18, 18), kWhite);
-    // Stretched to double size.
-    EXPECT_TRUE(dc.StretchBlt(20, 20, 16, 16, &memory, 0, 0, 8, 8, SRCCOPY));
-    EXPECT_EQ(surface.GetPixel(24, 24), kBlue);
-    EXPECT_EQ(surface.GetPixel(27, 27), kBlue);
-    EXPECT_EQ(surface.GetPixel(28, 28), kRed);
-    // Raster operations stretch too.
-    dc.FillSolidRect(20, 20, 16, 16, RGB(0xFF, 0xFF, 0xFF));
-    EXPECT_TRUE(dc.StretchBlt(20, 20, 16, 16, &memory, 0, 0, 8, 8, SRCINVERT));
-    EXPECT_EQ(surface.GetPixel(24, 24), RGB(0xFF, 0xFF, 0));
-    EXPECT_EQ(surface.GetPixel(20, 20), RGB(0, 0xFF, 0xFF));
     // SRCAND and SRCPAINT.
     dc.FillSolidRect(0, 0, 4, 1, RGB(0x0F, 0x0F, 0x0F));
     dc.BitBlt(0, 0, 2, 1, &memory, 0, 0, SRCAND);
@@ -231,16 +221,8 @@ TEST_F(DrawingPixelTest, ClippingAndOriginsShiftAndLimitDrawing)
     dc.SelectClipRgn(nullptr);
     EXPECT_TRUE(dc.PtVisible(0, 0));
 
-    // The viewport origin moves logical (0, 0); a DC bound at an origin
-    // inside its surface (a client DC) starts there.
+    // A DC bound at an origin inside its surface (a client DC) starts there.
     surface.Fill(kWhite);
-    dc.SetViewportOrg(5, 6);
-    dc.FillSolidRect(0, 0, 1, 1, kBlue);
-    EXPECT_EQ(surface.GetPixel(5, 6), kBlue);
-    POINT p{5, 6};
-    dc.DPtoLP(&p);
-    EXPECT_EQ(CPoint(p), CPoint(0, 0));
-    dc.SetViewportOrg(0, 0);
     SurfaceDC client(surface, POINT{3, 3}, QRegion(3, 3, 20, 20));
     client.FillSolidRect(-3, -3, 40, 40, kRed);
     EXPECT_EQ(surface.GetPixel(2, 2), kWhite);

@@ -97,7 +97,7 @@ TEST_F(EditTest, TheLimitRefusesTypingAndPastingPastIt)
     edit.Paste();
     EXPECT_EQ(TextOf(edit), "aXYd");
     edit.SetSel(0, 2);
-    edit.Cut();
+    edit.SendMessage(WM_CUT, 0, 0); // as Ctrl+X does
     EXPECT_EQ(TextOf(edit), "Yd");
     edit.Paste();
     EXPECT_EQ(TextOf(edit), "aXYd");

@@ -130,10 +130,6 @@ TEST_F(GdiObjectTest, RegionsCombineOffsetAndHitTest)
     CRgn empty;
     empty.CreateRectRgn(5, 5, 5, 9);
     EXPECT_EQ(empty.GetRgnBox(&box), NULLREGION);
-    CRgn ellipse;
-    ellipse.CreateEllipticRgn(0, 0, 20, 20);
-    EXPECT_TRUE(ellipse.PtInRegion(10, 10));
-    EXPECT_FALSE(ellipse.PtInRegion(0, 0));
     // A selected clip region is a copy: changing the region later does not
     // change the clip.
     CRgn clip;

@@ -1,4 +1,4 @@
-// Menu bars with command update, popup menus, accelerators.
+// Menu bars with command update and their popup menus, accelerators.
 
 #include "WindowTestSupport.h"
 
@@ -242,24 +242,6 @@ TEST_F(MenuTest, AcceleratorsBecomeCommandsBeforeDispatch)
     EXPECT_EQ(frame->saves, 1) << "without Ctrl it is a plain key";
     uitest::PressKey(VK_F5);
     EXPECT_EQ(frame->opens, 0) << "a command its update disables is not carried out";
-    frame->DestroyWindow();
-}
-
-TEST_F(MenuTest, PopupMenusReturnOrPostTheChosenCommand)
-{
-    Frame* frame = MakeFrame();
-    CMenu* file = frame->GetMenu()->GetSubMenu(0);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->GetMenuItemCount(), 4);
-    EXPECT_EQ(file->GetMenuItemID(1), 0u);
-    EXPECT_EQ(frame->GetMenu()->GetMenuItemID(0), static_cast<UINT>(-1));
-    uitest::SetPopupMenuChooser([](HMENU, HWND) { return ID_SAVE; });
-    EXPECT_EQ(file->TrackPopupMenu(TPM_RETURNCMD, 100, 100, frame), static_cast<BOOL>(ID_SAVE));
-    EXPECT_EQ(frame->saves, 0);
-    EXPECT_TRUE(file->TrackPopupMenu(0, 100, 100, frame));
-    uitest::ProcessMessages();
-    EXPECT_EQ(frame->saves, 1);
-    EXPECT_EQ(frame->updates, 2) << "each popup asks for command update";
     frame->DestroyWindow();
 }
 

@@ -59,7 +59,7 @@ TEST_F(PaletteTest, PaletteIndexResolvesThroughTheSelectedPalette)
     EXPECT_EQ(dc.RealizePalette(), 20u);
 }
 
-TEST_F(PaletteTest, EntriesCanBeReadAndChanged)
+TEST_F(PaletteTest, EntriesCanBeRead)
 {
     const std::vector<BYTE> block = RampPalette(16);
     CPalette palette;
@@ -68,10 +68,6 @@ TEST_F(PaletteTest, EntriesCanBeReadAndChanged)
     PALETTEENTRY entries[20];
     EXPECT_EQ(palette.GetPaletteEntries(14, 6, entries), 2u);
     EXPECT_EQ(entries[1].peRed, 15);
-    const PALETTEENTRY gold{255, 215, 0, 0};
-    EXPECT_EQ(palette.SetPaletteEntries(3, 1, &gold), 1u);
-    EXPECT_EQ(palette.GetPaletteEntries(3, 1, entries), 1u);
-    EXPECT_EQ(entries[0].peGreen, 215);
     WORD count = 0;
     EXPECT_EQ(palette.GetObject(sizeof count, &count), 2);
     EXPECT_EQ(count, 16);

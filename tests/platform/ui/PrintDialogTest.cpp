@@ -46,9 +46,8 @@ TEST_F(PrintTest, ConfirmedDialogGivesAPrinterDCForItsFile)
     EXPECT_FALSE(script.Calls()[0].setupOnly);
     EXPECT_TRUE(script.Calls()[0].flags & PD_RETURNDC);
     EXPECT_TRUE(script.Calls()[0].flags & PD_NOSELECTION);
-    EXPECT_TRUE(dialog.PrintAll());
-    EXPECT_TRUE(dialog.PrintToFile());
-    EXPECT_EQ(dialog.GetPortName(), path);
+    EXPECT_EQ(dialog.m_pd.Flags & (PD_SELECTION | PD_PAGENUMS), 0u) << "all pages";
+    EXPECT_TRUE(dialog.m_pd.Flags & PD_PRINTTOFILE);
 
     HDC handle = dialog.GetPrinterDC();
     ASSERT_NE(handle, nullptr);
@@ -97,10 +96,10 @@ TEST_F(PrintTest, AnswersCarryTheRangeChosen)
     dialog.m_pd.nMinPage = 1;
     dialog.m_pd.nMaxPage = 5;
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_TRUE(dialog.PrintRange());
+    EXPECT_TRUE(dialog.m_pd.Flags & PD_PAGENUMS);
     EXPECT_FALSE(dialog.PrintSelection());
-    EXPECT_EQ(dialog.GetFromPage(), 2);
-    EXPECT_EQ(dialog.GetToPage(), 3);
+    EXPECT_EQ(dialog.m_pd.nFromPage, 2);
+    EXPECT_EQ(dialog.m_pd.nToPage, 3);
 }
 
 TEST_F(PrintTest, HandlesAreDeletedByWhoeverOwnsThem)
@@ -187,7 +186,7 @@ TEST_F(PrintTest, DesktopDialogIsShownWithoutAScript)
     CPrintDialog confirmed(FALSE);
     answerWith(true);
     ASSERT_EQ(app.DoPrintDialog(&confirmed), IDOK);
-    EXPECT_TRUE(confirmed.PrintToFile());
+    EXPECT_TRUE(confirmed.m_pd.Flags & PD_PRINTTOFILE);
     CDC dc;
     ASSERT_TRUE(dc.Attach(confirmed.GetPrinterDC()));
     PrintOnePage(dc, "Chosen in the dialog");

@@ -29,7 +29,6 @@ protected:
     {
         uitest::SetMessageBoxResponder(nullptr);
         uitest::SetModalDialogHandler(nullptr);
-        uitest::SetPopupMenuChooser(nullptr);
         uitest::ProcessMessages();
         uitest::DiscardPendingMessages();
     }
