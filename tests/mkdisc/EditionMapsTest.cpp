@@ -1,8 +1,9 @@
-// The country maps of the whole default edition as a reader sees them in
-// the atlas and in the article thumbnails: every country shows, as a shape
-// or as a marked dot; no map reaches past a pole; every neighbour is named
-// on the map or in its legend; and a thumbnail's names are written in the
-// full-size pixel font.
+// The maps of the whole default edition as a reader sees them in the atlas
+// and in the article thumbnails: every country shows on its own map, as a
+// shape or as a marked dot; no map reaches past a pole; every neighbour on a
+// country's map, and every country on its region's map, is named on the map
+// or in its legend; and a thumbnail's names are written in the full-size
+// pixel font.
 #include "BuiltEdition.h"
 
 #include "mkdisc/Colours.h"
@@ -157,6 +158,38 @@ TEST_F(EditionMaps, EveryNeighbourIsNamedOnTheMapOrInItsLegend)
             EXPECT_TRUE(ShowsText(picture, Find(border)->name, slate, 1))
                 << "Map of " << country->name << " leaves " << Find(border)->name << " to its legend";
     }
+}
+
+// A region's map names each of its countries over its land or beside it,
+// or lists it in the legend where it finds no room.
+TEST_F(EditionMaps, EveryCountryOfARegionIsNamedOnItsMapOrInItsLegend)
+{
+    const std::uint32_t slate = PaletteColour(mkdisc::colour::kSlate);
+    int regions = 0;
+    for (const auto& [rin, item] : edition->built.containers) {
+        if (rin < mkdisc::rin::kFirstRegionMap || rin >= mkdisc::rin::kFirstCountryMap)
+            continue;
+        ++regions;
+        const DecodedGif picture = Decode(item.container.picture);
+        const auto legend = std::find_if(item.container.layers.begin(), item.container.layers.end(),
+                                         [](const mkdisc::Layer& l) { return l.name == "LEGEND"; });
+        for (const mkdisc::Country& country : edition->countries) {
+            if (item.container.title != "Map of " + country.region || country.code == "ATA")
+                continue;
+            const bool named = ShowsText(picture, country.name, slate, 1);
+            EXPECT_TRUE(named || (legend != item.container.layers.end() && ShowsText(Decode(legend->picture), country.name, slate, 1)))
+                << item.container.title << " leaves out " << country.name;
+        }
+    }
+    EXPECT_GT(regions, 0);
+    // Europe's map is set by Europe, not by Russia's reach into Asia, and
+    // has room for the names of its larger countries.
+    const auto europe = std::find_if(edition->built.containers.begin(), edition->built.containers.end(),
+                                     [](const auto& entry) { return entry.second.container.title == "Map of Europe"; });
+    ASSERT_NE(europe, edition->built.containers.end());
+    const DecodedGif picture = Decode(europe->second.container.picture);
+    for (const char* name : {"Russia", "France", "Germany", "Spain", "Poland", "Ukraine", "Norway", "Sweden"})
+        EXPECT_TRUE(ShowsText(picture, name, slate, 1)) << "the map of Europe does not name " << name;
 }
 
 // The thumbnail in the article is a quarter of the map's size: its names,

@@ -487,49 +487,18 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     sink.AddContainer(item);
 }
 
-// Names each country of a region whose name fits over the middle of its
-// own main land, the larger countries first.
-void NameCountriesOfRegion(const IndexedImage& image, const MapProjection& projection, const SampleIndex& index,
-                           const std::string& region, MapLabeller& labels)
-{
-    std::vector<std::pair<double, const Country*>> order;
-    for (const Country& country : index.Countries())
-        if (country.region == region)
-            order.emplace_back(-country.area, &country);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    const auto overLand = [&image](int x, int y) {
-        if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height())
-            return false;
-        const std::uint8_t c = image.At(x, y);
-        return c < colour::kSeaFirst || c > colour::kSeaLast;
-    };
-    for (const auto& [area, country] : order) {
-        const GeoBox land = BoundsOf(country->coarseOutline, true);
-        if (land.Empty())
-            continue;
-        const Point a = projection.ToPixel({land.west, land.north});
-        const Point b = projection.ToPixel({land.east, land.south});
-        const int width = IndexedImage::TextWidth(country->name.c_str());
-        if (width > (b.x - a.x) * 0.8)
-            continue;
-        const int x = static_cast<int>((a.x + b.x) / 2);
-        const int y = static_cast<int>((a.y + b.y) / 2);
-        bool clear = true;
-        for (int dx = -width / 2; dx <= width / 2 && clear; dx += 3)
-            clear = overLand(x + dx, y - 4) && overLand(x + dx, y) && overLand(x + dx, y + 4);
-        if (clear)
-            labels.PlaceCentred(country->name, x, y, colour::kSlate);
-    }
-}
-
 void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleSink& sink)
 {
+    // A country that stretches round a third of the world (Russia) is drawn
+    // but does not set the view, which would show half of Asia round Europe.
+    constexpr double kWidestSettingTheView = 120;  // degrees of longitude
     GeoBox box;
+    std::vector<const Country*> members;
     for (const Country& country : index.Countries())
         if (country.region == region && country.code != "ATA") {
+            members.push_back(&country);
             const GeoBox main = BoundsOf(country.coarseOutline, true);
-            if (!main.Empty()) {
+            if (!main.Empty() && main.east - main.west <= kWidestSettingTheView) {
                 box.Add({main.west, main.south});
                 box.Add({main.east, main.north});
             }
@@ -539,8 +508,13 @@ void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleS
     const MapProjection projection(box, 640, 400, 0.05);
     std::map<std::string, PixelBox> boxes;
     IndexedImage image = PaintMap(index.AllCountries(), projection, style, &boxes);
+    std::vector<std::string> codes;
+    for (const Country* member : members)
+        codes.push_back(member->code);
     MapLabeller labels(image);
-    NameCountriesOfRegion(image, projection, index, region, labels);
+    const std::vector<std::string> unnamed
+        = NameNeighbours(PaintOwners(index.AllCountries(), projection, style, codes), projection, members, labels,
+                         colour::kSlate);
     labels.NameSeas(projection);
 
     ContainerItem item = DiscOneItem(index.RegionMapRin(region), ItemType::Map, category::kGeography);
@@ -564,7 +538,7 @@ void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleS
                               static_cast<std::int16_t>(b.bottom), static_cast<std::int16_t>(b.right),
                               index.CountryMapRin(*country), HotSpotKind::Link});
     }
-    c.layers = {{"ZOOM_OUT", rin::kWorldMap, {}}};
+    c.layers = {{"LEGEND", 0, EncodeGif(RegionMapLegend(unnamed))}, {"ZOOM_OUT", rin::kWorldMap, {}}};
     c.firstPrintText = "Outlines: world-countries, ODbL 1.0";
     c.preview = EncodeGif(Shrink(image, 128, 80));
     c.picture = EncodeGif(image);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <tuple>
 
 namespace mkdisc {
@@ -69,24 +70,41 @@ std::vector<Visible> VisibleParts(const IndexedImage& owners, const std::vector<
     return parts;
 }
 
-// Over the neighbour's own land, the places nearest its middle first.
+// Where the label's box lies wholly over the neighbour's own land or,
+// failing that, where its middle row does for two thirds of its width,
+// from the middle of its centre outwards: the places nearest the middle of
+// what the map shows of it first.
 bool PlaceOverOwnLand(const IndexedImage& owners, const Visible& part, MapLabeller& labels, std::uint8_t ink)
 {
     const std::string& name = part.country->name;
     const int width = IndexedImage::TextWidth(name.c_str());
     const OwnedArea area(owners, part.owner);
-    std::vector<std::tuple<double, int, int>> spots;
-    for (int y = kLabelHeight / 2 + 1; y < owners.Height() - kLabelHeight / 2 - 1; y += 2)
-        for (int x = width / 2 + 1; x < owners.Width() - width / 2 - 1; x += 2) {
-            const int left = x - width / 2 - 1;
-            const int top = y - kLabelHeight / 2 - 1;
-            if (area.Whole(left, top, left + width + 2, top + kLabelHeight + 2))
-                spots.emplace_back((x - part.x) * (x - part.x) + (y - part.y) * (y - part.y), x, y);
-        }
-    std::sort(spots.begin(), spots.end());
-    return std::any_of(spots.begin(), spots.end(), [&](const auto& spot) {
-        return labels.PlaceCentred(name, std::get<1>(spot), std::get<2>(spot), ink);
-    });
+    const auto whollyOver = [&](int x, int y) {
+        const int left = x - width / 2 - 1;
+        const int top = y - kLabelHeight / 2 - 1;
+        return area.Whole(left, top, left + width + 2, top + kLabelHeight + 2);
+    };
+    const auto mostlyOver = [&](int x, int y) {
+        if (owners.At(x, y) != part.owner)
+            return false;
+        const int columns = 2 * (width / 2);
+        int owned = 0;
+        for (int dx = -columns / 2; dx < columns / 2; ++dx)
+            owned += area.Whole(x + dx, y - 1, x + dx + 1, y + 2) ? 1 : 0;
+        return 3 * owned >= 2 * columns;
+    };
+    for (const auto& over : {std::function<bool(int, int)>(whollyOver), std::function<bool(int, int)>(mostlyOver)}) {
+        std::vector<std::tuple<double, int, int>> spots;
+        for (int y = kLabelHeight / 2 + 1; y < owners.Height() - kLabelHeight / 2 - 1; y += 2)
+            for (int x = width / 2 + 1; x < owners.Width() - width / 2 - 1; x += 2)
+                if (over(x, y))
+                    spots.emplace_back((x - part.x) * (x - part.x) + (y - part.y) * (y - part.y), x, y);
+        std::sort(spots.begin(), spots.end());
+        for (const auto& [distance, x, y] : spots)
+            if (labels.PlaceCentred(name, x, y, ink))
+                return true;
+    }
+    return false;
 }
 
 // The neighbour's pixel nearest the middle of what the map shows of it,

@@ -1,6 +1,6 @@
-// Writes the names of a country map's neighbours where the reader sees
-// them: each over its own land where its name fits there, else beside it
-// with a leader line.
+// Writes the names of a country map's neighbours, or of a region map's
+// countries, where the reader sees them: each over its own land where its
+// name fits there, else beside it with a leader line.
 #pragma once
 
 #include "mkdisc/IndexedImage.h"

@@ -222,15 +222,18 @@ struct LegendRow {
 // One row per mark of the map: its sign on the left, what it means beside it.
 IndexedImage Legend(const std::vector<LegendRow>& rows)
 {
-    constexpr int kWidth = 200;
     constexpr int kRowHeight = 24;
     constexpr int kNoteHeight = 12;  // a line of text without a sign
     const auto rowHeight = [](const LegendRow& row) { return row.mark == LegendMark::Note ? kNoteHeight : kRowHeight; };
     int height = 10;
-    for (const LegendRow& row : rows)
+    int width = 200;  // wider only for a long name in a note
+    for (const LegendRow& row : rows) {
         height += rowHeight(row);
-    IndexedImage image(kWidth, height, ProjectColours(), colour::kPage);
-    image.FrameRect(0, 0, kWidth, height, colour::kSlate);
+        if (row.mark == LegendMark::Note)
+            width = std::max(width, 20 + IndexedImage::TextWidth(row.text.c_str()));
+    }
+    IndexedImage image(width, height, ProjectColours(), colour::kPage);
+    image.FrameRect(0, 0, width, height, colour::kSlate);
     int y = 10;
     for (const LegendRow& row : rows) {
         switch (row.mark) {
@@ -284,6 +287,20 @@ IndexedImage CountryMapLegend(const CountryMapMarks& marks)
         rows.push_back({LegendMark::Note, colour::kSlate, "Also bordering, not named"});
         rows.push_back({LegendMark::Note, colour::kSlate, "on the map:"});
         for (const std::string& name : marks.unnamedNeighbours)
+            rows.push_back({LegendMark::Note, colour::kSlate, "  " + name});
+    }
+    return Legend(rows);
+}
+
+IndexedImage RegionMapLegend(const std::vector<std::string>& unnamedCountries)
+{
+    std::vector<LegendRow> rows{{LegendMark::Fill, static_cast<std::uint8_t>(colour::kLandFirst + 16), "Land"},
+                                {LegendMark::Fill, colour::kSeaLast, "Sea"},
+                                {LegendMark::Name, colour::kSlate, "Country"},
+                                {LegendMark::Name, colour::kNavy, "Ocean or sea"}};
+    if (!unnamedCountries.empty()) {
+        rows.push_back({LegendMark::Note, colour::kSlate, "Too small to name here:"});
+        for (const std::string& name : unnamedCountries)
             rows.push_back({LegendMark::Note, colour::kSlate, "  " + name});
     }
     return Legend(rows);

@@ -31,6 +31,7 @@ struct CountryMapMarks {
 // shows, with what it means, and the neighbours a country's map leaves
 // unnamed.
 IndexedImage CountryMapLegend(const CountryMapMarks& marks);
+IndexedImage RegionMapLegend(const std::vector<std::string>& unnamedCountries);
 IndexedImage WorldMapLegend();
 // Part `part` of a mountain range seen all round, one view wide.
 IndexedImage MountainView(int part, int width, int height);
