@@ -362,8 +362,8 @@ int MarkTooSmallCountry(IndexedImage& image, const MapProjection& projection, co
 }
 
 // The map as the article's thumbnail shows it: drawn at the thumbnail's
-// own size, with only the names that stay readable there, the country's
-// and its capital's, in the full-size pixel font.
+// own size, with only the names that stay readable there, the capital's
+// beside its dot and then the country's, in the full-size pixel font.
 IndexedImage CountryMapPreview(const SampleIndex& index, const Country& country, const MapStyle& style, int width,
                                int height)
 {
@@ -377,17 +377,6 @@ IndexedImage CountryMapPreview(const SampleIndex& index, const Country& country,
     MapLabeller labels(image);
     const int clear = std::max(3, marked + 1);
     labels.KeepClear({dotX - clear, dotY - clear, dotX + clear + 1, dotY + clear + 1});
-    const std::vector<std::string> name = WrapWords(country.name, width - 6);
-    const Point middle = projection.ToPixel({(box.west + box.east) / 2, (box.south + box.north) / 2});
-    const int nameHeight = 9 * static_cast<int>(name.size());
-    const struct {
-        int x, y;
-    } nameSpots[] = {{static_cast<int>(middle.x), static_cast<int>(middle.y)},
-                     {dotX, dotY - clear - nameHeight / 2 - 2}, {dotX, dotY + clear + nameHeight / 2 + 2},
-                     {width / 2, nameHeight / 2 + 3}, {width / 2, height - nameHeight / 2 - 3}};
-    for (const auto& spot : nameSpots)
-        if (labels.PlaceCentredLines(name, spot.x, spot.y, colour::kBlack))
-            break;
     // A city state's capital shares its name, which stands once.
     if (country.capitalKnown && !country.capitals.empty() && country.capitals.front() != country.name) {
         const std::vector<std::string> capital = WrapWords(country.capitals.front(), width - 6);
@@ -402,6 +391,19 @@ IndexedImage CountryMapPreview(const SampleIndex& index, const Country& country,
             if (labels.PlaceCentredLines(capital, spot.x, spot.y, colour::kBlack))
                 break;
     }
+    const std::vector<std::string> name = WrapWords(country.name, width - 6);
+    const Point middle = projection.ToPixel({(box.west + box.east) / 2, (box.south + box.north) / 2});
+    const int nameHeight = 9 * static_cast<int>(name.size());
+    const struct {
+        int x, y;
+    } nameSpots[] = {{static_cast<int>(middle.x), static_cast<int>(middle.y)},
+                     {static_cast<int>(middle.x), static_cast<int>(middle.y) - nameHeight},
+                     {static_cast<int>(middle.x), static_cast<int>(middle.y) + nameHeight},
+                     {dotX, dotY - clear - nameHeight / 2 - 2}, {dotX, dotY + clear + nameHeight / 2 + 2},
+                     {width / 2, nameHeight / 2 + 3}, {width / 2, height - nameHeight / 2 - 3}};
+    for (const auto& spot : nameSpots)
+        if (labels.PlaceCentredLines(name, spot.x, spot.y, colour::kBlack))
+            break;
     image.FillCircle(dotX, dotY, 2, colour::kRed);
     return image;
 }

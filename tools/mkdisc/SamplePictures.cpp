@@ -232,6 +232,9 @@ IndexedImage Legend(const std::vector<LegendRow>& rows)
         if (row.mark == LegendMark::Note)
             width = std::max(width, 20 + IndexedImage::TextWidth(row.text.c_str()));
     }
+    // A last line of text keeps the margin below it that a last sign row has.
+    if (!rows.empty() && rows.back().mark == LegendMark::Note)
+        height += kRowHeight - kNoteHeight;
     IndexedImage image(width, height, ProjectColours(), colour::kPage);
     image.FrameRect(0, 0, width, height, colour::kSlate);
     int y = 10;
