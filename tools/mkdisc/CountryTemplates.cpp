@@ -345,19 +345,16 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     sink.AddArticle(a.Finish(), category::kGeography);
 }
 
-// The country's marked dot where the map shows too little of its shape to
-// make out, less than twice what the red dot of `dotRadius` covers;
-// returns the marked dot's radius, or 0 where the shape shows.
-int MarkTooSmallCountry(IndexedImage& image, const MapProjection& projection, const Country& country, int dotRadius,
-                        int radius)
+// The country's marked dot round its red dot at (x, y), where the map
+// shows too little of its shape to make out: less than twice what the red
+// dot of `dotRadius` covers. Returns the marked dot's radius, or 0 where
+// the shape shows.
+int MarkTooSmallCountry(IndexedImage& image, int x, int y, int dotRadius, int radius)
 {
     const int dotArea = (2 * dotRadius + 1) * (2 * dotRadius + 1);
     if (!TooSmallToDraw(image, 2 * dotArea))
         return 0;
-    const GeoBox land = BoundsOf(country.outline, true);
-    const Point at = land.Empty() ? projection.ToPixel(MarkedPlace(country))
-                                  : projection.ToPixel({(land.west + land.east) / 2, (land.south + land.north) / 2});
-    DrawMarkedDot(image, static_cast<int>(at.x), static_cast<int>(at.y), radius);
+    DrawMarkedDot(image, x, y, radius);
     return radius;
 }
 
@@ -370,10 +367,10 @@ IndexedImage CountryMapPreview(const SampleIndex& index, const Country& country,
     const GeoBox box = CountryView(country);
     const MapProjection projection(box, width, height, 0.25);
     IndexedImage image = PaintMap(index.AllCountries(), projection, style, nullptr);
-    const int marked = MarkTooSmallCountry(image, projection, country, 2, 6);
     const Point dot = projection.ToPixel(MarkedPlace(country));
     const int dotX = std::clamp(static_cast<int>(dot.x), 4, width - 4);
     const int dotY = std::clamp(static_cast<int>(dot.y), 4, height - 4);
+    const int marked = MarkTooSmallCountry(image, dotX, dotY, 2, 6);
     MapLabeller labels(image);
     const int clear = std::max(3, marked + 1);
     labels.KeepClear({dotX - clear, dotY - clear, dotX + clear + 1, dotY + clear + 1});
@@ -423,7 +420,6 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     for (const Country* other : neighbours)
         neighbourCodes.push_back(other->code);
     const IndexedImage neighbourOwners = PaintOwners(index.AllCountries(), projection, style, neighbourCodes);
-    const int markedDot = MarkTooSmallCountry(image, projection, country, 3, 9);
 
     ContainerItem item = DiscOneItem(index.CountryMapRin(country), ItemType::Map, category::kGeography);
     PictureContainer& c = item.container;
@@ -443,6 +439,7 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     const Point marked = projection.ToPixel(MarkedPlace(country));
     const auto cx = static_cast<std::int16_t>(std::clamp(static_cast<int>(marked.x), 8, kMapWidth - 8));
     const auto cy = static_cast<std::int16_t>(std::clamp(static_cast<int>(marked.y), 8, kMapHeight - 8));
+    const int markedDot = MarkTooSmallCountry(image, cx, cy, 3, 9);
     // A speaker in the corner says the country's name.
     const PixelBox speaker{kMapWidth - 28, kMapHeight - 28, kMapWidth - 8, kMapHeight - 8};
     const std::vector<std::string> unnamed
