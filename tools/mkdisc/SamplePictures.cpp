@@ -302,7 +302,7 @@ IndexedImage RegionMapLegend(const std::vector<std::string>& unnamedCountries)
                                 {LegendMark::Name, colour::kSlate, "Country"},
                                 {LegendMark::Name, colour::kNavy, "Ocean or sea"}};
     if (!unnamedCountries.empty()) {
-        rows.push_back({LegendMark::Note, colour::kSlate, "Too small to name here:"});
+        rows.push_back({LegendMark::Note, colour::kSlate, "Not named on the map:"});
         for (const std::string& name : unnamedCountries)
             rows.push_back({LegendMark::Note, colour::kSlate, "  " + name});
     }
