@@ -356,10 +356,10 @@ bool MapLabeller::PlaceCentred(const std::string& text, int x, int y, std::uint8
 
 bool MapLabeller::PlaceCentredLines(const std::vector<std::string>& lines, int x, int y, std::uint8_t ink, int scale)
 {
-    const int lineHeight = (kGlyphHeight + 2) * scale;
-    const int firstMiddle = y - lineHeight * (static_cast<int>(lines.size()) - 1) / 2;
     if (lines.empty())
         return false;
+    const int lineHeight = (kGlyphHeight + 2) * scale;
+    const int firstMiddle = y - lineHeight * (static_cast<int>(lines.size()) - 1) / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int width = IndexedImage::TextWidth(lines[i].c_str(), scale);
         if (lines[i].empty()

@@ -99,7 +99,8 @@ IndexedImage PaintOwners(const std::vector<Country>& countries, const MapProject
 bool TooSmallToDraw(const IndexedImage& map, int fewest);
 
 // The marked dot of a country too small to draw: a disc of the highlight
-// colour in a dark ring, `radius` pixels across to the ring's outer edge.
+// colour in a dark ring, `radius` pixels from its middle to the ring's
+// outer edge.
 void DrawMarkedDot(IndexedImage& image, int x, int y, int radius);
 
 // The text broken at spaces into lines at most `width` pixels wide in the
