@@ -165,7 +165,7 @@ TEST_F(AtlasWindowTest, HotSpotsLeadBetweenMapsAndZoomOutAddsNoGoBackEntry)
     EXPECT_EQ(atlas->GetMapNumber(), static_cast<int>(kEurope));
     EXPECT_STREQ(atlas->GetMapTitle(), "Europe");
     EXPECT_TRUE(atlas->GetColumnButton(CAtlasMainWin::ZoomOutButton).IsWindowEnabled());
-    EXPECT_FALSE(atlas->GetColumnButton(CAtlasMainWin::LegendButton).IsWindowEnabled());
+    EXPECT_TRUE(atlas->GetColumnButton(CAtlasMainWin::LegendButton).IsWindowEnabled()) << "a region map has its legend";
 
     const DWORD country = FirstCountryMapOf(*atlas->GetDocument());
     ASSERT_NE(country, 0u);

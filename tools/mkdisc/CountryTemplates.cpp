@@ -5,6 +5,7 @@
 #include "mkdisc/CountryText.h"
 #include "mkdisc/GifEncoder.h"
 #include "mkdisc/MapPainter.h"
+#include "mkdisc/NeighbourNames.h"
 #include "mkdisc/SamplePictures.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
@@ -142,21 +143,24 @@ std::string CapitalPlaceName(const SampleIndex& index, const Country& country, c
 
 // Writes the names a reader finds the way by: the capital beside its dot,
 // the country's name over its main land, the neighbours' names and the
-// seas in view.
-void LabelCountryMap(IndexedImage& image, const MapProjection& projection, const GeoBox& mainLand,
-                     const Country& country, const std::vector<const Country*>& neighbours,
-                     const std::map<std::string, PixelBox>& boxes, int dotX, int dotY, const PixelBox& speaker)
+// seas in view. Returns the neighbours it found no place for.
+std::vector<std::string> LabelCountryMap(IndexedImage& image, const MapProjection& projection, const GeoBox& mainLand,
+                                         const Country& country, const IndexedImage& neighbourOwners,
+                                         const std::vector<const Country*>& neighbours, int dotX, int dotY,
+                                         int dotRadius, const PixelBox& speaker)
 {
     MapLabeller labels(image);
     labels.KeepClear(speaker);
-    labels.KeepClear({dotX - 4, dotY - 4, dotX + 5, dotY + 5});
+    const int clear = std::max(4, dotRadius + 1);
+    labels.KeepClear({dotX - clear, dotY - clear, dotX + clear + 1, dotY + clear + 1});
     if (country.capitalKnown && !country.capitals.empty()) {
         const std::string& capital = country.capitals.front();
         const int width = IndexedImage::TextWidth(capital.c_str());
-        if (!labels.Place(capital, dotX + 7, dotY, colour::kBlack)
-            && !labels.Place(capital, dotX - 7 - width, dotY, colour::kBlack)
-            && !labels.PlaceCentred(capital, dotX, dotY + 11, colour::kBlack))
-            labels.PlaceCentred(capital, dotX, dotY - 11, colour::kBlack);
+        const int away = clear + 3;
+        if (!labels.Place(capital, dotX + away, dotY, colour::kBlack)
+            && !labels.Place(capital, dotX - away - width, dotY, colour::kBlack)
+            && !labels.PlaceCentred(capital, dotX, dotY + away + 4, colour::kBlack))
+            labels.PlaceCentred(capital, dotX, dotY - away - 4, colour::kBlack);
     }
     const Point middle = projection.ToPixel({(mainLand.west + mainLand.east) / 2, (mainLand.south + mainLand.north) / 2});
     const int mx = static_cast<int>(middle.x);
@@ -174,24 +178,9 @@ void LabelCountryMap(IndexedImage& image, const MapProjection& projection, const
                 named = true;
                 break;
             }
-    // A neighbour's name goes over the middle of its main land, where that
-    // is in view and drawn in the neighbours' colour.
-    const auto overNeighbour = [&image](int x, int y) {
-        return x >= 0 && y >= 0 && x < image.Width() && y < image.Height()
-            && image.At(x, y) == kNeighbourFill;
-    };
-    for (const Country* other : neighbours) {
-        const GeoBox land = BoundsOf(other->outline, true);
-        if (boxes.count(other->code) == 0 || land.Empty())
-            continue;
-        const Point p = projection.ToPixel({(land.west + land.east) / 2, (land.south + land.north) / 2});
-        const int x = static_cast<int>(p.x);
-        const int y = static_cast<int>(p.y);
-        const int half = IndexedImage::TextWidth(other->name.c_str()) / 2;
-        if (overNeighbour(x, y) && overNeighbour(x - half, y) && overNeighbour(x + half, y))
-            labels.PlaceCentred(other->name, x, y, colour::kSlate);
-    }
+    std::vector<std::string> unnamed = NameNeighbours(neighbourOwners, projection, neighbours, labels, colour::kSlate);
     labels.NameSeas(projection);
+    return unnamed;
 }
 
 Table QuickFacts(const SampleIndex& index, const Country& country)
@@ -369,6 +358,66 @@ void WriteCountryArticle(const SampleIndex& index, const Country& country, Sampl
     sink.AddArticle(a.Finish(), category::kGeography);
 }
 
+// The country's marked dot round its red dot at (x, y), where the map
+// shows too little of its shape to make out: less than twice what the red
+// dot of `dotRadius` covers. Returns the marked dot's radius, or 0 where
+// the shape shows.
+int MarkTooSmallCountry(IndexedImage& image, int x, int y, int dotRadius, int radius)
+{
+    const int dotArea = (2 * dotRadius + 1) * (2 * dotRadius + 1);
+    if (!TooSmallToDraw(image, 2 * dotArea))
+        return 0;
+    DrawMarkedDot(image, x, y, radius);
+    return radius;
+}
+
+// The map as the article's thumbnail shows it: drawn at the thumbnail's
+// own size, with only the names that stay readable there, the capital's
+// beside its dot and then the country's, in the full-size pixel font.
+IndexedImage CountryMapPreview(const SampleIndex& index, const Country& country, const MapStyle& style, int width,
+                               int height)
+{
+    const GeoBox box = CountryView(country);
+    const MapProjection projection(box, width, height, 0.25);
+    IndexedImage image = PaintMap(index.AllCountries(), projection, style, nullptr);
+    const Point dot = projection.ToPixel(MarkedPlace(country));
+    const int dotX = std::clamp(static_cast<int>(dot.x), 4, width - 4);
+    const int dotY = std::clamp(static_cast<int>(dot.y), 4, height - 4);
+    const int marked = MarkTooSmallCountry(image, dotX, dotY, 2, 6);
+    MapLabeller labels(image);
+    const int clear = std::max(3, marked + 1);
+    labels.KeepClear({dotX - clear, dotY - clear, dotX + clear + 1, dotY + clear + 1});
+    // A city state's capital shares its name, which stands once.
+    if (country.capitalKnown && !country.capitals.empty() && country.capitals.front() != country.name) {
+        const std::vector<std::string> capital = WrapWords(country.capitals.front(), width - 6);
+        const int capitalHeight = 9 * static_cast<int>(capital.size());
+        const int widest = IndexedImage::TextWidth(capital.front().c_str());
+        const struct {
+            int x, y;
+        } capitalSpots[] = {{dotX + clear + 2 + widest / 2, dotY}, {dotX - clear - 2 - widest / 2, dotY},
+                            {dotX, dotY + clear + capitalHeight / 2 + 2}, {dotX, dotY - clear - capitalHeight / 2 - 2},
+                            {width / 2, height - capitalHeight / 2 - 3}, {width / 2, capitalHeight / 2 + 3}};
+        for (const auto& spot : capitalSpots)
+            if (labels.PlaceCentredLines(capital, spot.x, spot.y, colour::kBlack))
+                break;
+    }
+    const std::vector<std::string> name = WrapWords(country.name, width - 6);
+    const Point middle = projection.ToPixel({(box.west + box.east) / 2, (box.south + box.north) / 2});
+    const int nameHeight = 9 * static_cast<int>(name.size());
+    const struct {
+        int x, y;
+    } nameSpots[] = {{static_cast<int>(middle.x), static_cast<int>(middle.y)},
+                     {static_cast<int>(middle.x), static_cast<int>(middle.y) - nameHeight},
+                     {static_cast<int>(middle.x), static_cast<int>(middle.y) + nameHeight},
+                     {dotX, dotY - clear - nameHeight / 2 - 2}, {dotX, dotY + clear + nameHeight / 2 + 2},
+                     {width / 2, nameHeight / 2 + 3}, {width / 2, height - nameHeight / 2 - 3}};
+    for (const auto& spot : nameSpots)
+        if (labels.PlaceCentredLines(name, spot.x, spot.y, colour::kBlack))
+            break;
+    image.FillCircle(dotX, dotY, 2, colour::kRed);
+    return image;
+}
+
 void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSink& sink)
 {
     const auto neighbours = Neighbours(index, country);
@@ -380,6 +429,10 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     const MapProjection projection(box, kMapWidth, kMapHeight, 0.25);
     std::map<std::string, PixelBox> boxes;
     IndexedImage image = PaintMap(index.AllCountries(), projection, style, &boxes);
+    std::vector<std::string> neighbourCodes;
+    for (const Country* other : neighbours)
+        neighbourCodes.push_back(other->code);
+    const IndexedImage neighbourOwners = PaintOwners(index.AllCountries(), projection, style, neighbourCodes);
 
     ContainerItem item = DiscOneItem(index.CountryMapRin(country), ItemType::Map, category::kGeography);
     PictureContainer& c = item.container;
@@ -399,9 +452,11 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     const Point marked = projection.ToPixel(MarkedPlace(country));
     const auto cx = static_cast<std::int16_t>(std::clamp(static_cast<int>(marked.x), 8, kMapWidth - 8));
     const auto cy = static_cast<std::int16_t>(std::clamp(static_cast<int>(marked.y), 8, kMapHeight - 8));
+    const int markedDot = MarkTooSmallCountry(image, cx, cy, 3, 9);
     // A speaker in the corner says the country's name.
     const PixelBox speaker{kMapWidth - 28, kMapHeight - 28, kMapWidth - 8, kMapHeight - 8};
-    LabelCountryMap(image, projection, box, country, neighbours, boxes, cx, cy, speaker);
+    const std::vector<std::string> unnamed
+        = LabelCountryMap(image, projection, box, country, neighbourOwners, neighbours, cx, cy, markedDot, speaker);
     image.FillCircle(cx, cy, 3, colour::kRed);
     for (const std::string& capital : country.capitals)
         if (country.capitalKnown && FitsCp1252(CapitalPlaceName(index, country, capital)))
@@ -431,7 +486,7 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
                               index.CountryRin(country), HotSpotKind::Link});
     }
     item.places.push_back(place);
-    c.layers = {{"LEGEND", 0, EncodeGif(CountryMapLegend(country.capitalKnown))},
+    c.layers = {{"LEGEND", 0, EncodeGif(CountryMapLegend({country.capitalKnown, markedDot > 0, unnamed}))},
                 {"ZOOM_OUT", index.RegionMapRin(country.region), {}},
                 {"MAP_OLAY", 0, {}}};
     c.itemLists = {{{ToCp1252(country.region), index.RegionMapRin(country.region)},
@@ -439,54 +494,23 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
     c.firstPrintText = "Outlines: world-countries, ODbL 1.0";
     c.secondPrintText = "Drawn for the Veltrane sample edition";
     c.locator = WorldLocator(index, country, 120, 60);
-    c.preview = EncodeGif(Shrink(image, 120, 90));
+    c.preview = EncodeGif(CountryMapPreview(index, country, style, 120, 90));
     c.picture = EncodeGif(image);
     sink.AddContainer(item);
 }
 
-// Names each country of a region whose name fits over the middle of its
-// own main land, the larger countries first.
-void NameCountriesOfRegion(const IndexedImage& image, const MapProjection& projection, const SampleIndex& index,
-                           const std::string& region, MapLabeller& labels)
-{
-    std::vector<std::pair<double, const Country*>> order;
-    for (const Country& country : index.Countries())
-        if (country.region == region)
-            order.emplace_back(-country.area, &country);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    const auto overLand = [&image](int x, int y) {
-        if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height())
-            return false;
-        const std::uint8_t c = image.At(x, y);
-        return c < colour::kSeaFirst || c > colour::kSeaLast;
-    };
-    for (const auto& [area, country] : order) {
-        const GeoBox land = BoundsOf(country->coarseOutline, true);
-        if (land.Empty())
-            continue;
-        const Point a = projection.ToPixel({land.west, land.north});
-        const Point b = projection.ToPixel({land.east, land.south});
-        const int width = IndexedImage::TextWidth(country->name.c_str());
-        if (width > (b.x - a.x) * 0.8)
-            continue;
-        const int x = static_cast<int>((a.x + b.x) / 2);
-        const int y = static_cast<int>((a.y + b.y) / 2);
-        bool clear = true;
-        for (int dx = -width / 2; dx <= width / 2 && clear; dx += 3)
-            clear = overLand(x + dx, y - 4) && overLand(x + dx, y) && overLand(x + dx, y + 4);
-        if (clear)
-            labels.PlaceCentred(country->name, x, y, colour::kSlate);
-    }
-}
-
 void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleSink& sink)
 {
+    // A country that stretches round a third of the world (Russia) is drawn
+    // but does not set the view, which would show half of Asia round Europe.
+    constexpr double kWidestSettingTheView = 120;  // degrees of longitude
     GeoBox box;
+    std::vector<const Country*> members;
     for (const Country& country : index.Countries())
         if (country.region == region && country.code != "ATA") {
+            members.push_back(&country);
             const GeoBox main = BoundsOf(country.coarseOutline, true);
-            if (!main.Empty()) {
+            if (!main.Empty() && main.east - main.west <= kWidestSettingTheView) {
                 box.Add({main.west, main.south});
                 box.Add({main.east, main.north});
             }
@@ -496,8 +520,13 @@ void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleS
     const MapProjection projection(box, 640, 400, 0.05);
     std::map<std::string, PixelBox> boxes;
     IndexedImage image = PaintMap(index.AllCountries(), projection, style, &boxes);
+    std::vector<std::string> codes;
+    for (const Country* member : members)
+        codes.push_back(member->code);
     MapLabeller labels(image);
-    NameCountriesOfRegion(image, projection, index, region, labels);
+    const std::vector<std::string> unnamed
+        = NameNeighbours(PaintOwners(index.AllCountries(), projection, style, codes), projection, members, labels,
+                         colour::kSlate);
     labels.NameSeas(projection);
 
     ContainerItem item = DiscOneItem(index.RegionMapRin(region), ItemType::Map, category::kGeography);
@@ -521,7 +550,7 @@ void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleS
                               static_cast<std::int16_t>(b.bottom), static_cast<std::int16_t>(b.right),
                               index.CountryMapRin(*country), HotSpotKind::Link});
     }
-    c.layers = {{"ZOOM_OUT", rin::kWorldMap, {}}};
+    c.layers = {{"LEGEND", 0, EncodeGif(RegionMapLegend(unnamed))}, {"ZOOM_OUT", rin::kWorldMap, {}}};
     c.firstPrintText = "Outlines: world-countries, ODbL 1.0";
     c.preview = EncodeGif(Shrink(image, 128, 80));
     c.picture = EncodeGif(image);

@@ -270,16 +270,6 @@ void IndexedImage::FillPolygon(const std::vector<std::vector<Point>>& rings, std
     }
 }
 
-void IndexedImage::StrokePolygon(const std::vector<Point>& ring, std::uint8_t colour)
-{
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Point& a = ring[i];
-        const Point& b = ring[(i + 1) % ring.size()];
-        Line(static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
-             static_cast<int>(std::lround(b.x)), static_cast<int>(std::lround(b.y)), colour);
-    }
-}
-
 void IndexedImage::VerticalRamp(std::uint8_t first, std::uint8_t last)
 {
     const int steps = std::abs(last - first) + 1;

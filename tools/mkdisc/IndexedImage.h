@@ -37,7 +37,6 @@ public:
     void FillCircle(int cx, int cy, int radius, std::uint8_t colour);
     // Even-odd fill of one or more closed rings.
     void FillPolygon(const std::vector<std::vector<Point>>& rings, std::uint8_t colour);
-    void StrokePolygon(const std::vector<Point>& ring, std::uint8_t colour);
     // A vertical blend from colour index first to last over the whole height.
     void VerticalRamp(std::uint8_t first, std::uint8_t last);
     // Text in the built-in pixel font, scale 1 or more; returns its width.

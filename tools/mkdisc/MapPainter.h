@@ -1,5 +1,6 @@
 // Draws maps from country outlines: the world, a region, or one country
-// with its neighbours, in an equirectangular projection.
+// with its neighbours, in an equirectangular projection that ends at the
+// poles, or a polar one for a view round the South Pole.
 #pragma once
 
 #include "mkdisc/Colours.h"
@@ -56,19 +57,25 @@ struct PixelBox {
 
 class MapProjection {
 public:
-    // Fits the box, widened by margin (a fraction of its size), into the picture.
+    // Fits the box, widened by margin (a fraction of its size), into the
+    // picture. A box that holds the South Pole and lies in the far south is
+    // seen from above the pole, with the Greenwich meridian upwards; any
+    // other box is drawn equirectangular, its picture moved north or south
+    // where it would reach past a pole, so that no row lies beyond one.
     MapProjection(GeoBox box, int width, int height, double margin);
     Point ToPixel(const Point& lonLat) const;
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    bool Polar() const { return m_polar; }
 
 private:
     int m_width;
     int m_height;
-    double m_west;
-    double m_north;
-    double m_scaleX;
-    double m_scaleY;
+    bool m_polar = false;
+    double m_west = 0;
+    double m_north = 0;
+    double m_scaleX = 1;
+    double m_scaleY = 1;  // pixels per degree of latitude, also from the pole when polar
 };
 
 struct MapStyle {
@@ -81,17 +88,46 @@ struct MapStyle {
 IndexedImage PaintMap(const std::vector<Country>& countries, const MapProjection& projection,
                       const MapStyle& style, std::map<std::string, PixelBox>* boxes);
 
+// Which of the listed countries each pixel of the same map shows: 1 plus
+// its place in `codes`, or 0 for sea and for any other country drawn there.
+IndexedImage PaintOwners(const std::vector<Country>& countries, const MapProjection& projection,
+                         const MapStyle& style, const std::vector<std::string>& codes);
+
+// Whether the map shows too little of its own country, in the highlight
+// colour, for a reader to make it out: fewer pixels than `fewest`. Such a
+// country gets a marked dot.
+bool TooSmallToDraw(const IndexedImage& map, int fewest);
+
+// The marked dot of a country too small to draw: a disc of the highlight
+// colour in a dark ring, `radius` pixels from its middle to the ring's
+// outer edge.
+void DrawMarkedDot(IndexedImage& image, int x, int y, int radius);
+
+// The text broken at spaces into lines at most `width` pixels wide in the
+// pixel font; a word wider than that stands on a line of its own.
+std::vector<std::string> WrapWords(const std::string& text, int width, int scale = 1);
+
 // Writes names into a map, each on a light halo so that it reads over land
 // and sea, and none over another or over a kept-clear box.
 class MapLabeller {
 public:
     explicit MapLabeller(IndexedImage& image) : m_image(image) {}
-    void KeepClear(const PixelBox& box) { m_taken.push_back(box); }
+    // Keeps labels off a mark of the map; a leader line may leave a mark it starts on.
+    void KeepClear(const PixelBox& box) { m_marks.push_back(box); }
+    // Whether no label or mark covers the pixel.
+    bool Free(int x, int y) const;
     // Writes the text with its left edge at x and its middle at y when the
     // label lies inside the picture and clear of the others.
     bool Place(const std::string& text, int x, int y, std::uint8_t ink, int scale = 1);
     // The same, centred on x.
     bool PlaceCentred(const std::string& text, int x, int y, std::uint8_t ink, int scale = 1);
+    // Writes the lines one below the other, each centred on x, the block's
+    // middle at y, when every one of them lies clear of the others.
+    bool PlaceCentredLines(const std::vector<std::string>& lines, int x, int y, std::uint8_t ink, int scale = 1);
+    // Writes the text near the anchor with a line from the label to a dot
+    // on the anchor, where such a label lies clear of the others and its
+    // line crosses none of them.
+    bool PlaceWithLeader(const std::string& text, int anchorX, int anchorY, std::uint8_t ink);
     // Names each ocean and sea that one of its label points puts in view,
     // where its whole label lies over open water.
     void NameSeas(const MapProjection& projection);
@@ -101,7 +137,8 @@ private:
     bool OverSea(const PixelBox& box) const;
 
     IndexedImage& m_image;
-    std::vector<PixelBox> m_taken;
+    std::vector<PixelBox> m_marks;
+    std::vector<PixelBox> m_taken;  // labels and leader lines
 };
 
 }  // namespace mkdisc

@@ -218,22 +218,32 @@ IndexedImage MountainView(int part, int width, int height)
 
 namespace {
 
-enum class LegendMark { Fill, Dot, Frame, Square, Name };
+enum class LegendMark { Fill, Dot, MarkedDot, Frame, Square, Name, Note };
 
 struct LegendRow {
     LegendMark mark;
     std::uint8_t colour;
-    const char* text;
+    std::string text;
 };
 
 // One row per mark of the map: its sign on the left, what it means beside it.
 IndexedImage Legend(const std::vector<LegendRow>& rows)
 {
-    constexpr int kWidth = 200;
     constexpr int kRowHeight = 24;
-    const int height = 10 + static_cast<int>(rows.size()) * kRowHeight;
-    IndexedImage image(kWidth, height, ProjectColours(), colour::kPage);
-    image.FrameRect(0, 0, kWidth, height, colour::kSlate);
+    constexpr int kNoteHeight = 12;  // a line of text without a sign
+    const auto rowHeight = [](const LegendRow& row) { return row.mark == LegendMark::Note ? kNoteHeight : kRowHeight; };
+    int height = 10;
+    int width = 200;  // wider only for a long name in a note
+    for (const LegendRow& row : rows) {
+        height += rowHeight(row);
+        if (row.mark == LegendMark::Note)
+            width = std::max(width, 20 + IndexedImage::TextWidth(row.text.c_str()));
+    }
+    // A last line of text keeps the margin below it that a last sign row has.
+    if (!rows.empty() && rows.back().mark == LegendMark::Note)
+        height += kRowHeight - kNoteHeight;
+    IndexedImage image(width, height, ProjectColours(), colour::kPage);
+    image.FrameRect(0, 0, width, height, colour::kSlate);
     int y = 10;
     for (const LegendRow& row : rows) {
         switch (row.mark) {
@@ -242,6 +252,10 @@ IndexedImage Legend(const std::vector<LegendRow>& rows)
             image.FrameRect(10, y, 34, y + 16, colour::kSlate);
             break;
         case LegendMark::Dot:
+            image.FillCircle(22, y + 8, 3, row.colour);
+            break;
+        case LegendMark::MarkedDot:
+            DrawMarkedDot(image, 22, y + 8, 8);
             image.FillCircle(22, y + 8, 3, row.colour);
             break;
         case LegendMark::Frame:
@@ -254,25 +268,52 @@ IndexedImage Legend(const std::vector<LegendRow>& rows)
         case LegendMark::Name:
             image.Text(10, y + 5, "Abc", row.colour, 1);
             break;
+        case LegendMark::Note:
+            image.Text(10, y, row.text.c_str(), colour::kSlate, 1);
+            y += kNoteHeight;
+            continue;
         }
-        image.Text(42, y + 5, row.text, colour::kSlate, 1);
-        y += kRowHeight;
+        image.Text(42, y + 5, row.text.c_str(), colour::kSlate, 1);
+        y += rowHeight(row);
     }
     return image;
 }
 
 }  // namespace
 
-IndexedImage CountryMapLegend(bool capitalKnown)
+IndexedImage CountryMapLegend(const CountryMapMarks& marks)
 {
-    return Legend({{LegendMark::Fill, kHighlightFill, "This country"},
-                   {LegendMark::Fill, kNeighbourFill, "Neighbour"},
-                   {LegendMark::Fill, static_cast<std::uint8_t>(colour::kLandFirst + 16), "Other land"},
-                   {LegendMark::Fill, colour::kSeaLast, "Sea"},
-                   {LegendMark::Dot, colour::kRed, capitalKnown ? "Capital" : "Centre of the country"},
-                   {LegendMark::Frame, colour::kRed, "Place found by Map Search"},
-                   {LegendMark::Square, colour::kNavy, "Click to hear the name"},
-                   {LegendMark::Name, colour::kNavy, "Ocean or sea"}});
+    std::vector<LegendRow> rows{{LegendMark::Fill, kHighlightFill, "This country"},
+                                {LegendMark::Fill, kNeighbourFill, "Neighbour"},
+                                {LegendMark::Fill, static_cast<std::uint8_t>(colour::kLandFirst + 16), "Other land"},
+                                {LegendMark::Fill, colour::kSeaLast, "Sea"},
+                                {LegendMark::Dot, colour::kRed, marks.capitalKnown ? "Capital" : "Centre of the country"}};
+    if (marks.markedDot)
+        rows.push_back({LegendMark::MarkedDot, colour::kRed, "Country too small to draw"});
+    rows.insert(rows.end(), {{LegendMark::Frame, colour::kRed, "Place found by Map Search"},
+                             {LegendMark::Square, colour::kNavy, "Click to hear the name"},
+                             {LegendMark::Name, colour::kNavy, "Ocean or sea"}});
+    if (!marks.unnamedNeighbours.empty()) {
+        rows.push_back({LegendMark::Note, colour::kSlate, "Also bordering, not named"});
+        rows.push_back({LegendMark::Note, colour::kSlate, "on the map:"});
+        for (const std::string& name : marks.unnamedNeighbours)
+            rows.push_back({LegendMark::Note, colour::kSlate, "  " + name});
+    }
+    return Legend(rows);
+}
+
+IndexedImage RegionMapLegend(const std::vector<std::string>& unnamedCountries)
+{
+    std::vector<LegendRow> rows{{LegendMark::Fill, static_cast<std::uint8_t>(colour::kLandFirst + 16), "Land"},
+                                {LegendMark::Fill, colour::kSeaLast, "Sea"},
+                                {LegendMark::Name, colour::kSlate, "Country"},
+                                {LegendMark::Name, colour::kNavy, "Ocean or sea"}};
+    if (!unnamedCountries.empty()) {
+        rows.push_back({LegendMark::Note, colour::kSlate, "Not named on the map:"});
+        for (const std::string& name : unnamedCountries)
+            rows.push_back({LegendMark::Note, colour::kSlate, "  " + name});
+    }
+    return Legend(rows);
 }
 
 IndexedImage WorldMapLegend()

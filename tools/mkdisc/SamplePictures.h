@@ -20,9 +20,20 @@ IndexedImage SubjectPlate(std::uint8_t category, int width, int height);
 IndexedImage SubjectEmblem(std::uint8_t category, int size);
 IndexedImage StartScreen();
 IndexedImage Poster(PosterKind kind, const std::string& caption, int width, int height);
+// What a country's map shows beyond its fills: the red dot at the capital
+// or the centre, the marked dot of a country too small to draw, and the
+// neighbours whose names the map has no room for.
+struct CountryMapMarks {
+    bool capitalKnown = false;
+    bool markedDot = false;
+    std::vector<std::string> unnamedNeighbours;
+};
+
 // The legends of the atlas: every mark a country's map or the world map
-// shows, with what it means.
-IndexedImage CountryMapLegend(bool capitalKnown);
+// shows, with what it means, and the neighbours a country's map leaves
+// unnamed.
+IndexedImage CountryMapLegend(const CountryMapMarks& marks);
+IndexedImage RegionMapLegend(const std::vector<std::string>& unnamedCountries);
 IndexedImage WorldMapLegend();
 // Part `part` of a mountain range seen all round, one view wide.
 IndexedImage MountainView(int part, int width, int height);
