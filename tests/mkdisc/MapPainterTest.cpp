@@ -135,4 +135,18 @@ TEST(MkdiscMapNames, NeighboursAreNamedOverTheirLandBesideItOrLeftForTheLegend)
     EXPECT_GT(thinlandInk, 0);
 }
 
+// Two names side by side keep a gap, so that they do not read as one; the
+// lines of one name stand closer.
+TEST(MkdiscMapNames, LabelsKeepAGapButTheLinesOfOneNameDoNot)
+{
+    mkdisc::IndexedImage image(200, 100, mkdisc::ProjectColours(), mkdisc::colour::kSeaFirst);
+    mkdisc::MapLabeller labels(image);
+    ASSERT_TRUE(labels.Place("Argentina", 10, 20, mkdisc::colour::kSlate));
+    const int end = 10 + mkdisc::IndexedImage::TextWidth("Argentina");
+    EXPECT_FALSE(labels.Place("Uruguay", end + 2, 20, mkdisc::colour::kSlate)) << "halos touching";
+    EXPECT_FALSE(labels.Place("Uruguay", 10, 30, mkdisc::colour::kSlate)) << "the line below, as close as one name's";
+    EXPECT_TRUE(labels.Place("Uruguay", end + 8, 20, mkdisc::colour::kSlate));
+    EXPECT_TRUE(labels.PlaceCentredLines({"Bosnia and", "Herzegovina"}, 100, 70, mkdisc::colour::kSlate));
+}
+
 }  // namespace

@@ -267,6 +267,8 @@ std::vector<std::string> WrapWords(const std::string& text, int width, int scale
 namespace {
 
 constexpr int kHalo = 1;
+// The least space between two labels' halos.
+constexpr int kLabelGap = 3;
 constexpr int kGlyphHeight = 7;
 
 // Label points of the oceans and seas: a name goes at the first of its
@@ -339,14 +341,26 @@ bool MapLabeller::Place(const std::string& text, int x, int y, std::uint8_t ink,
     const PixelBox box = LabelBox(text, x, y, scale);
     if (text.empty() || !Fits(box))
         return false;
+    Draw(text, x, box, ink, scale);
+    KeepGap(box);
+    return true;
+}
+
+void MapLabeller::Draw(const std::string& text, int x, const PixelBox& box, std::uint8_t ink, int scale)
+{
     const int top = box.top + kHalo;
     for (int dy = -kHalo; dy <= kHalo; ++dy)
         for (int dx = -kHalo; dx <= kHalo; ++dx)
             if (dx != 0 || dy != 0)
                 m_image.Text(x + dx, top + dy, text.c_str(), colour::kPage, scale);
     m_image.Text(x, top, text.c_str(), ink, scale);
-    m_taken.push_back(box);
-    return true;
+}
+
+void MapLabeller::KeepGap(const PixelBox& box)
+{
+    // Later labels keep a gap from this one, so that two names side by side
+    // do not read as one ("Argentina Uruguay").
+    m_taken.push_back({box.left - kLabelGap, box.top - kLabelGap, box.right + kLabelGap, box.bottom + kLabelGap});
 }
 
 bool MapLabeller::PlaceCentred(const std::string& text, int x, int y, std::uint8_t ink, int scale)
@@ -360,14 +374,18 @@ bool MapLabeller::PlaceCentredLines(const std::vector<std::string>& lines, int x
         return false;
     const int lineHeight = (kGlyphHeight + 2) * scale;
     const int firstMiddle = y - lineHeight * (static_cast<int>(lines.size()) - 1) / 2;
+    std::vector<PixelBox> boxes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int width = IndexedImage::TextWidth(lines[i].c_str(), scale);
-        if (lines[i].empty()
-            || !Fits(LabelBox(lines[i], x - width / 2, firstMiddle + static_cast<int>(i) * lineHeight, scale)))
+        boxes.push_back(LabelBox(lines[i], x - width / 2, firstMiddle + static_cast<int>(i) * lineHeight, scale));
+        if (lines[i].empty() || !Fits(boxes.back()))
             return false;
     }
+    // The lines of one label stand closer than two labels may.
     for (std::size_t i = 0; i < lines.size(); ++i)
-        PlaceCentred(lines[i], x, firstMiddle + static_cast<int>(i) * lineHeight, ink, scale);
+        Draw(lines[i], boxes[i].left + kHalo, boxes[i], ink, scale);
+    for (const PixelBox& box : boxes)
+        KeepGap(box);
     return true;
 }
 

@@ -134,6 +134,10 @@ public:
 
 private:
     bool Fits(const PixelBox& box) const;
+    // Draws the text with its halo at `x` in its label box.
+    void Draw(const std::string& text, int x, const PixelBox& box, std::uint8_t ink, int scale);
+    // Keeps later labels a gap away from the box.
+    void KeepGap(const PixelBox& box);
     bool OverSea(const PixelBox& box) const;
 
     IndexedImage& m_image;
