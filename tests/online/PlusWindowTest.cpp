@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -437,16 +438,22 @@ TEST_F(PlusWindowTest, CancelOnAProgressStripEndsTheWholeDownload)
         uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
         ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
     }
-    // March's chronology, its picture, then March's update, cancelled.
+    // March's chronology, its picture, then March's update, cancelled. The
+    // service is held from the picture's end, so that the update cannot
+    // arrive before its Cancel.
     int strips = 0;
-    uitest::SetModalDialogHandler([&strips](CDialog& shown) {
+    std::optional<ServiceProcess::Hold> held;
+    uitest::SetModalDialogHandler([&](CDialog& shown) {
         auto* strip = dynamic_cast<CCloudDlg*>(&shown);
         if (!strip)
             return;
-        if (++strips == 3)
+        if (++strips == 3) {
             shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
-        else
-            uitest::RunFor(20000, [strip] { return strip->HasEnded(); });
+            return;
+        }
+        uitest::RunFor(20000, [strip] { return strip->HasEnded(); });
+        if (strips == 2)
+            held.emplace(*service);
     });
     uitest::MessageBoxScript boxes;
     plus.OnDownloadAll();

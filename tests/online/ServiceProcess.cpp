@@ -55,3 +55,15 @@ ServiceProcess::~ServiceProcess()
         ::waitpid(m_pid, &status, 0);
     }
 }
+
+ServiceProcess::Hold::Hold(const ServiceProcess& service) : m_pid(service.m_pid)
+{
+    if (m_pid > 0)
+        ::kill(m_pid, SIGSTOP);
+}
+
+ServiceProcess::Hold::~Hold()
+{
+    if (m_pid > 0)
+        ::kill(m_pid, SIGCONT);
+}

@@ -17,6 +17,20 @@ public:
     // "http://127.0.0.1:<port>/vt-tokens/".
     const std::string& BaseAddress() const { return m_base; }
 
+    // While a Hold lives, the service process is stopped: a request sent to
+    // it meanwhile stays unanswered, so a test can act on a transfer that
+    // is certain to be still in flight.
+    class Hold {
+    public:
+        explicit Hold(const ServiceProcess& service);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        pid_t m_pid;
+    };
+
 private:
     pid_t m_pid = -1;
     std::string m_base;
