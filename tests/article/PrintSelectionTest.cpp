@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -87,6 +88,27 @@ protected:
         uitest::Click(uitest::ToScreen(item.m_hWnd, CPoint(6, rect.Height() / 2)));
         uitest::ProcessMessages();
     }
+    // Runs the dialog with `act` working on it once it is up: what it
+    // returned, and whether `act` left it running (it is cancelled then).
+    struct Outcome {
+        int result;
+        bool stillOpen;
+    };
+    Outcome RunWith(const std::function<void(CPrintSelectDlg&)>& act)
+    {
+        bool stillOpen = false;
+        uitest::SetModalDialogHandler([&](CDialog& base) {
+            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+            act(dialog);
+            uitest::ProcessMessages();
+            stillOpen = dialog.ContinueModal();
+            if (stillOpen)
+                dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kCancelId, 0);
+        });
+        CPrintSelectDlg dialog(&parent);
+        const int result = dialog.DoModal();
+        return {result, stillOpen};
+    }
     static std::vector<bool> States(CPrintSelectDlg& dialog)
     {
         std::vector<bool> states;
@@ -116,21 +138,13 @@ TEST_F(PrintSelectDialogTest, EnterPrintsWhereverTheFocusIs)
     };
     const Case cases[] = {{-1, 0x200}, {4, 0x200 | 0x20}, {6, 0x200 | 0x08}};
     for (const Case& c : cases) {
-        bool stillOpen = false;
-        uitest::SetModalDialogHandler([&](CDialog& base) {
-            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+        const Outcome outcome = RunWith([&](CPrintSelectDlg& dialog) {
             if (c.focusedItem >= 0)
                 ClickItem(dialog, c.focusedItem);
             uitest::PressKey(VK_RETURN);
-            uitest::ProcessMessages();
-            stillOpen = dialog.ContinueModal();
-            if (stillOpen)
-                dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kCancelId, 0);
         });
-        CPrintSelectDlg dialog(&parent);
-        const int result = dialog.DoModal();
-        EXPECT_FALSE(stillOpen) << "Enter left the dialog open with item " << c.focusedItem << " clicked";
-        EXPECT_EQ(result, c.expected) << "item " << c.focusedItem;
+        EXPECT_FALSE(outcome.stillOpen) << "Enter left the dialog open with item " << c.focusedItem << " clicked";
+        EXPECT_EQ(outcome.result, c.expected) << "item " << c.focusedItem;
     }
 }
 
@@ -153,23 +167,16 @@ TEST_F(PrintSelectDialogTest, TheKeyboardAloneChoosesAndPrints)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bool stillOpen = false;
-        uitest::SetModalDialogHandler([&](CDialog& base) {
-            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+        const Outcome outcome = RunWith([&](CPrintSelectDlg& dialog) {
             if (c.focusCancel)
                 dialog.GetCancelButton().SetFocus();
             for (const UINT key : c.keys) {
                 uitest::PressKey(key);
                 uitest::ProcessMessages();
             }
-            stillOpen = dialog.ContinueModal();
-            if (stillOpen)
-                dialog.SendMessage(WM_COMMAND, CPrintSelectDlg::kCancelId, 0);
         });
-        CPrintSelectDlg dialog(&parent);
-        const int result = dialog.DoModal();
-        EXPECT_FALSE(stillOpen);
-        EXPECT_EQ(result, c.expected);
+        EXPECT_FALSE(outcome.stillOpen);
+        EXPECT_EQ(outcome.result, c.expected);
     }
 }
 
@@ -220,9 +227,7 @@ TEST_F(PrintSelectDialogTest, EscapeCloseAndTheCaptionSquareEndItWithoutPrinting
         {Way::EscapeKey, "Escape"}, {Way::CloseMessage, "the window manager's close"},
         {Way::CaptionSquare, "the caption's square"}};
     for (const auto& [way, name] : ways) {
-        bool ended = false;
-        uitest::SetModalDialogHandler([&, way = way](CDialog& base) {
-            auto& dialog = static_cast<CPrintSelectDlg&>(base);
+        const Outcome outcome = RunWith([way = way](CPrintSelectDlg& dialog) {
             ClickItem(dialog, 4);
             ClickItem(dialog, 8);
             switch (way) {
@@ -232,12 +237,9 @@ TEST_F(PrintSelectDialogTest, EscapeCloseAndTheCaptionSquareEndItWithoutPrinting
                 uitest::Click(uitest::ToScreen(dialog.m_hWnd, dialog.GetCaptionBox().CenterPoint()));
                 break;
             }
-            uitest::ProcessMessages();
-            ended = !dialog.ContinueModal();
         });
-        CPrintSelectDlg dialog(&parent);
-        EXPECT_EQ(dialog.DoModal(), 0) << name;
-        EXPECT_TRUE(ended) << name << " left the dialog open";
+        EXPECT_EQ(outcome.result, 0) << name;
+        EXPECT_FALSE(outcome.stillOpen) << name << " left the dialog open";
     }
 }
 

@@ -6,6 +6,8 @@
 // a missing figure, instances listed as kinds, figures shown past or short of
 // their precision, neighbours that are parts of the country, ranks and news
 // that say nothing) and for word searches that lead to the article named.
+#include "ArticleCollector.h"
+
 #include "mkdisc/Article.h"
 #include "mkdisc/ArticleComposer.h"
 #include "mkdisc/CodePage.h"
@@ -40,22 +42,8 @@ namespace {
 const std::filesystem::path kSample = VT_SAMPLE_SOURCE_DIR;
 const std::filesystem::path kWordNet = "/usr/share/wordnet";
 
-struct Built {
-    mkdisc::Article article;
-    std::uint8_t category = 0;
-};
-
-class EditionCollector : public mkdisc::SampleSink {
-public:
-    void AddArticle(const mkdisc::Article& article, std::uint8_t category) override
-    {
-        articles.push_back({article, category});
-    }
-    void AddContainer(const mkdisc::ContainerItem& item) override { containers.push_back(item.container); }
-
-    std::vector<Built> articles;
-    std::vector<mkdisc::PictureContainer> containers;
-};
+using Built = disctest::BuiltArticle;
+using EditionCollector = disctest::ArticleCollector;
 
 std::string ElementText(const mkdisc::Element& element)
 {

@@ -4,6 +4,8 @@
 // lexicon's labels and plural meanings do not show through, a word is filed
 // under the subject its meaning gives, the welcome article's examples are
 // articles a reader knows, and a search for a title finds that article first.
+#include "ArticleCollector.h"
+
 #include "mkdisc/Article.h"
 #include "mkdisc/PictureContainer.h"
 #include "mkdisc/Sample.h"
@@ -30,22 +32,8 @@ namespace {
 const std::filesystem::path kSample = VT_SAMPLE_SOURCE_DIR;
 const std::filesystem::path kWordNet = "/usr/share/wordnet";
 
-struct Built {
-    mkdisc::Article article;
-    std::uint8_t category = 0;
-};
-
-class SentenceCollector : public mkdisc::SampleSink {
-public:
-    void AddArticle(const mkdisc::Article& article, std::uint8_t category) override
-    {
-        articles.push_back({article, category});
-    }
-    void AddContainer(const mkdisc::ContainerItem& item) override { containers.push_back(item.container); }
-
-    std::vector<Built> articles;
-    std::vector<mkdisc::PictureContainer> containers;
-};
+using Built = disctest::BuiltArticle;
+using SentenceCollector = disctest::ArticleCollector;
 
 std::string Lower(std::string text)
 {

@@ -164,6 +164,18 @@ protected:
         return index;
     }
 
+    // Update over the fixture's cache: both indexes arrive and the two
+    // months newer online are listed.
+    void UpdateToTheTwoNewMonths()
+    {
+        ASSERT_EQ(cloud->Initialize(), 1);
+        FinishDownloads();
+        uitest::MessageBoxScript boxes;
+        plus.OnUpdate();
+        uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
+        ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
+    }
+
     // Both indexes in the cache, whole and as new as the service has them.
     void WriteWholeIndexes() const
     {
@@ -366,14 +378,7 @@ TEST_F(PlusWindowTest, ANewRunOnTheDayOfTheUpdateShowsTheMonthsLeftOrThatAllIsCu
 // offers Download All again for the months still newer online.
 TEST_F(PlusWindowTest, WithTheServiceGoneDownloadAllAsksOnceAndIsOfferedAgain)
 {
-    ASSERT_EQ(cloud->Initialize(), 1);
-    FinishDownloads();
-    {
-        uitest::MessageBoxScript boxes;
-        plus.OnUpdate();
-        uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
-        ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
-    }
+    ASSERT_NO_FATAL_FAILURE(UpdateToTheTwoNewMonths());
     service.reset();
     const std::string question = "The download from Veltrane Online failed at the March 1997 Chronology file.  "
                                  "Remote error: No access to host.  Would you like to try again?";
@@ -430,14 +435,7 @@ TEST_F(PlusWindowTest, AnUpdatesIndexThatCannotBeFetchedAsksOnceAndLeavesDownloa
 // download: the files after it are not fetched and nothing is asked.
 TEST_F(PlusWindowTest, CancelOnAProgressStripEndsTheWholeDownload)
 {
-    ASSERT_EQ(cloud->Initialize(), 1);
-    FinishDownloads();
-    {
-        uitest::MessageBoxScript boxes;
-        plus.OnUpdate();
-        uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
-        ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
-    }
+    ASSERT_NO_FATAL_FAILURE(UpdateToTheTwoNewMonths());
     // March's chronology, its picture, then March's update, cancelled. The
     // service is held from the picture's end, so that the update cannot
     // arrive before its Cancel.

@@ -162,48 +162,47 @@ void ReportWriteFailure(const ResolvedPath& path, int error)
         CFileException(CFileException::ErrnoToCause(error), error, path.path).ReportError(kWarningType);
 }
 
-// The message for a profile that holds no settings text.
-class NotAProfile : public CException {
-public:
-    NotAProfile(const CString& path, const CString& aside) : m_path(path), m_aside(aside) {}
-    CString GetErrorText() const override
-    {
-        CString text;
-        if (m_aside.IsEmpty())
-            text.Format("The settings in %s could not be read: the file holds no settings. The program goes on with "
-                        "its default settings and leaves the file as it is, without saving settings in it.",
-                        m_path.GetString());
-        else
-            text.Format("The settings in %s could not be read: the file holds no settings. It was kept as %s, and "
-                        "the program goes on with its default settings.",
-                        m_path.GetString(), m_aside.GetString());
-        return text;
-    }
-
-private:
-    CString m_path;
-    CString m_aside;
+// The message for a damaged profile: one text for a file left as it is and
+// one for a file whose first form was kept aside (its name the second %s).
+struct ProfileDamageTexts {
+    const char* leftAsItIs;
+    const char* keptAside;
 };
 
-// The message for a profile of which only a part could be read.
-class PartlyReadProfile : public CException {
+// A profile that holds no settings text.
+constexpr ProfileDamageTexts kNoSettings = {
+    "The settings in %s could not be read: the file holds no settings. The program goes on with its default "
+    "settings and leaves the file as it is, without saving settings in it.",
+    "The settings in %s could not be read: the file holds no settings. It was kept as %s, and the program goes on "
+    "with its default settings.",
+};
+
+// A profile of which only a part could be read.
+constexpr ProfileDamageTexts kPartlyRead = {
+    "Part of the settings in %s could not be read and was left out. The program goes on with the settings that "
+    "could be read and leaves the file as it is, without saving settings in it.",
+    "Part of the settings in %s could not be read and was left out. The program goes on with the settings that "
+    "could be read, which the file now holds; the file as it was is kept as %s.",
+};
+
+class DamagedProfile : public CException {
 public:
-    PartlyReadProfile(const CString& path, const CString& aside) : m_path(path), m_aside(aside) {}
+    DamagedProfile(const ProfileDamageTexts& texts, const CString& path, const CString& aside)
+        : m_texts(texts), m_path(path), m_aside(aside)
+    {
+    }
     CString GetErrorText() const override
     {
         CString text;
         if (m_aside.IsEmpty())
-            text.Format("Part of the settings in %s could not be read and was left out. The program goes on with the "
-                        "settings that could be read and leaves the file as it is, without saving settings in it.",
-                        m_path.GetString());
+            text.Format(m_texts.leftAsItIs, m_path.GetString());
         else
-            text.Format("Part of the settings in %s could not be read and was left out. The program goes on with the "
-                        "settings that could be read, which the file now holds; the file as it was is kept as %s.",
-                        m_path.GetString(), m_aside.GetString());
+            text.Format(m_texts.keptAside, m_path.GetString(), m_aside.GetString());
         return text;
     }
 
 private:
+    const ProfileDamageTexts& m_texts;
     CString m_path;
     CString m_aside;
 };
@@ -307,24 +306,24 @@ ProfileText ReadReportedProfile(const ResolvedPath& path)
     if (text.damaged) {
         const CString aside = MendPartlyRead(path, text);
         if (!aside.IsEmpty()) {
-            PartlyReadProfile(path.path, aside).ReportError(kWarningType);
+            DamagedProfile(kPartlyRead, path.path, aside).ReportError(kWarningType);
             TheFailedReads().Remove(path.native);
             text.damaged = false;
             return text;
         }
         if (TheFailedReads().Add(path.native))
-            PartlyReadProfile(path.path, {}).ReportError(kWarningType);
+            DamagedProfile(kPartlyRead, path.path, {}).ReportError(kWarningType);
         return text;
     }
     if (text.notText) {
         const CString aside = SetAside(path, text);
         if (!aside.IsEmpty()) {
-            NotAProfile(path.path, aside).ReportError(kWarningType);
+            DamagedProfile(kNoSettings, path.path, aside).ReportError(kWarningType);
             TheFailedReads().Remove(path.native);
             return {};
         }
         if (TheFailedReads().Add(path.native))
-            NotAProfile(path.path, {}).ReportError(kWarningType);
+            DamagedProfile(kNoSettings, path.path, {}).ReportError(kWarningType);
         return text;
     }
     if (!text.Readable()) {
