@@ -168,6 +168,8 @@ BOOL CGrfDocument::Create(const CReference& reference, BOOL full)
                 ReportMessage("Can't open Second CD GRF file.");
             return FALSE;
         }
+        // The disc is in place: its next absence is said again.
+        NoteDiscFileOpened();
     } else if (EndsWithNoCase(reference.GetDataFilePath(), "vt.dat")) {
         CRomFile* shared = SharedDataFileForReading();
         if (!shared)

@@ -42,9 +42,12 @@ BOOL CGrfSim::OpenFile(const char* folder, const char* file, CWnd* parent, const
         VT_SimClose(m_window);
     m_window = VT_SimOpen(m_folder, m_file, 0, parent, &rect, kSimulationVersion);
     // A simulation whose disc is gone says so once, as every disc reader
-    // does; the window then stays without it.
+    // does; the window then stays without it. One that opens shows the disc
+    // is back, so its next absence is said again.
     if (!m_window)
         MissingDiscOf(m_folder + "/" + m_file);
+    else
+        NoteDiscFileOpened();
     return m_window != nullptr;
 }
 

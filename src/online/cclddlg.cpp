@@ -22,6 +22,10 @@ IMPLEMENT_DYNAMIC(CCloudDlg, CDialog)
 namespace {
 
 constexpr UINT kProgressId = 1008;
+// How often the strip looks where the status line is: the frame can be
+// moved, sized or restored while the download runs.
+constexpr UINT_PTR kFollowTimerId = 1;
+constexpr UINT kFollowInterval = 200;
 
 void RegisterProgressTemplate()
 {
@@ -163,7 +167,19 @@ void CCloudDlg::PlaceOverStatusLine()
     // A popup is placed in screen coordinates, where the status line is.
     CRect rect;
     status->GetWindowRect(&rect);
-    SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+    CRect strip;
+    GetWindowRect(&strip);
+    if (rect != strip || !IsWindowVisible())
+        SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+}
+
+void CCloudDlg::OnTimer(UINT_PTR id)
+{
+    if (id != kFollowTimerId) {
+        CDialog::OnTimer(id);
+        return;
+    }
+    PlaceOverStatusLine();
 }
 
 BOOL CCloudDlg::OnInitDialog()
@@ -171,6 +187,7 @@ BOOL CCloudDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetWindowText(AfxGetAppName());
     PlaceOverStatusLine();
+    SetTimer(kFollowTimerId, kFollowInterval);
     CRect client;
     GetClientRect(&client);
     m_progress.Create(WS_CHILD | WS_VISIBLE, ProgressBarPlace(client), this, kProgressId);

@@ -8,7 +8,8 @@
 // request (its partial file is removed) and ends with 0: a cancelled
 // download is a failed one, told apart by WasCancelled. The codes are reset
 // each time the dialog runs. The strip is a window of the program's own
-// title, owned by the frame and kept out of the task bar.
+// title, owned by the frame and kept out of the task bar; it keeps to the
+// status line while the frame is moved or sized.
 // The dialog owns nothing of the request; the request names the dialog by
 // handle and is detached from it when the dialog ends.
 
@@ -45,6 +46,7 @@ protected:
     void OnCancel() override;
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnTimer(UINT_PTR id) override;
     const CMessageMap* GetMessageMap() const override;
 
 private:

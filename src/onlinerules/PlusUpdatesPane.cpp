@@ -115,7 +115,10 @@ void PlusUpdatesPane::ShowMonths(bool anyMonth)
 
 void PlusUpdatesPane::StartDownload(DownloadButton pressed)
 {
+    // A report of the last transfer is taken away with the months.
     m_state = kNothingShown;
+    m_text.clear();
+    m_shown.text = false;
     m_shown.monthList = false;
     (pressed == kDownloadAll ? m_shown.downloadAllButton : m_shown.downloadButton) = false;
 }

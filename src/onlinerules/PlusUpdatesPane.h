@@ -68,6 +68,8 @@ public:
     void StartUpdate();
     // A new index listed months to download (none leaves the pane as it is).
     void ShowMonths(bool anyMonth);
+    // A download began: the months, the button pressed and any report of
+    // the last download go.
     void StartDownload(DownloadButton pressed);
     // After the downloads: the lines of the report, when there are any,
     // and what can be done next. While months are still newer online

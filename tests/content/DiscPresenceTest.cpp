@@ -8,6 +8,7 @@
 #include "content/cgrfdoc.h"
 
 #include "DiscFixture.h"
+#include "GrfWriter.h"
 
 #include <filesystem>
 #include <vector>
@@ -40,8 +41,8 @@ protected:
         CGrfDocument picture;
         return failed && noArticle && !picture.Load(map, TRUE);
     }
-    void TakeDiscAway() const { fs::rename(dir.File("disc1"), dir.File("disc1.away")); }
-    void PutDiscBack() const { fs::rename(dir.File("disc1.away"), dir.File("disc1")); }
+    void TakeDiscAway(const char* disc = "disc1") const { fs::rename(dir.File(disc), dir.File(disc) + ".away"); }
+    void PutDiscBack(const char* disc = "disc1") const { fs::rename(dir.File(disc) + ".away", dir.File(disc)); }
 };
 
 TEST_F(DiscPresenceTest, ADiscTakenAwayUnderOpenFilesIsReportedOnceForAllReaders)
@@ -70,6 +71,30 @@ TEST_F(DiscPresenceTest, ADiscThatCameBackAndWentAgainIsReportedAgain)
     TakeDiscAway();
     EveryReaderFails();
     EXPECT_EQ(services.messages, (std::vector<std::string>{MissingDiscMessage(1).str(), MissingDiscMessage(1).str()}));
+}
+
+// Disc 2's picture containers are files of their own: one read while the
+// disc is back counts as the disc seen again.
+TEST_F(DiscPresenceTest, ASecondDiscThatCameBackAndWentAgainIsReportedAgain)
+{
+    OpenLinks(kSampleLinkTable);
+    GrfSpec spec;
+    spec.mediaNumber = 4'020'019;
+    dir.Write("disc2/MOVIES/04020019.GRF", WriteGrf(spec).bytes);
+    CReference movie(4'020'019, CString());
+    ASSERT_EQ(movie.GetDisc(), 2);
+    const auto loads = [&movie] {
+        CGrfDocument document;
+        return document.Load(movie, TRUE) != FALSE;
+    };
+    TakeDiscAway("disc2");
+    EXPECT_FALSE(loads());
+    EXPECT_FALSE(loads());
+    PutDiscBack("disc2");
+    EXPECT_TRUE(loads());
+    TakeDiscAway("disc2");
+    EXPECT_FALSE(loads());
+    EXPECT_EQ(services.messages, (std::vector<std::string>{MissingDiscMessage(2).str(), MissingDiscMessage(2).str()}));
 }
 
 // A file missing or damaged on a disc that is there is no missing disc:

@@ -166,6 +166,23 @@ TEST_F(OnlineTest, TheProgressStripLiesOverTheFramesStatusLine)
     EXPECT_EQ(title, "Veltrane Encyclopedia");
     EXPECT_NE(exStyle & WS_EX_TOOLWINDOW, 0u);
     EXPECT_EQ(owner, &frame);
+
+    // The frame moved and sized while a download waits: the strip goes with
+    // its status line.
+    CRect following;
+    uitest::SetModalDialogHandler([&](CDialog& shown) {
+        frame.SetWindowPos(nullptr, 300, 150, 500, 300, SWP_NOZORDER);
+        status.SetWindowPos(nullptr, 0, 280, 500, 20, SWP_NOZORDER);
+        status.GetWindowRect(&line);
+        uitest::RunFor(5000, [&] {
+            shown.GetWindowRect(&following);
+            return following == line;
+        });
+        shown.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(cloud->DownloadFile(Address("hostile-slow.rcv"), "slow", "Downloading..."), 0);
+    EXPECT_EQ(line, CRect(300, 430, 800, 450));
+    EXPECT_EQ(following, line);
     cloud.reset();
     status.DestroyWindow();
     frame.DestroyWindow();

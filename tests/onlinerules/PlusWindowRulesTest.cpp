@@ -184,6 +184,16 @@ TEST(PlusUpdatesPaneTest, AReportOffersWhatCanBeDoneNext)
         EXPECT_EQ(pane.GetState(), c.state);
         EXPECT_EQ(pane.GetShown(), c.shown);
         EXPECT_EQ(Strings(pane.GetText()), c.text);
+        // The button the report offers takes the report away while the next
+        // transfer runs: the old outcome is not shown as the new one's.
+        if (c.shown.downloadAllButton)
+            pane.StartDownload(PlusUpdatesPane::kDownloadAll);
+        else if (c.shown.updateButton)
+            pane.StartUpdate();
+        else
+            continue;
+        EXPECT_EQ(pane.GetShown(), Shown{});
+        EXPECT_TRUE(pane.GetText().empty());
     }
 }
 

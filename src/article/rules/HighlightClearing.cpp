@@ -37,7 +37,8 @@ int CountArticleHighlights(const CHiliteRecordSet& set, DWORD topic)
 
 CString ClearAllHighlightsQuestion(const HighlightTally& tally)
 {
-    return "Clear all " + Counted(tally.marks, "highlight", "highlights") + " in " +
+    // "all" fits many marks, not a single one.
+    return (tally.marks == 1 ? "Clear the " : "Clear all ") + Counted(tally.marks, "highlight", "highlights") + " in " +
            Counted(tally.articles, "article", "articles") + "?" + kNoUndo;
 }
 

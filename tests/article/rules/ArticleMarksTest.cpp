@@ -1,9 +1,10 @@
 // Marks and note places without a window: the marks of a marking across
-// a section boundary, note numbers on a paragraph, icon lines and which
-// icon a press opens.
+// a section boundary, note numbers on a paragraph, icon lines, which icon a
+// press opens, and the questions asked before marks are cleared.
 
 #include "article/rules/ArticleMarks.h"
 #include "article/rules/ArticleSelection.h"
+#include "article/rules/HighlightClearing.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,24 @@ TEST(ArticleMarksTest, IconsStandBesideTheirLinesAndAPressOpensTheLastHit)
     EXPECT_EQ(FindPressedNote(notes, lines, 0, 20, height, icon, CPoint(5, 32)), 0);
     EXPECT_EQ(FindPressedNote(notes, lines, 0, 20, height, icon, CPoint(40, 50)), -1) << "right of the icons";
     EXPECT_EQ(FindPressedNote(notes, lines, 0, 20, height, icon, CPoint(5, 5)), -1) << "beside element 0";
+}
+
+// The questions name the count in words that fit it, a single mark
+// included.
+TEST(ArticleMarksTest, TheClearingQuestionsCountTheMarks)
+{
+    const struct {
+        HighlightTally tally;
+        const char* question;
+    } all[] = {
+        {{1, 1}, "Clear the 1 highlight in 1 article?\nThis cannot be undone."},
+        {{3, 1}, "Clear all 3 highlights in 1 article?\nThis cannot be undone."},
+        {{5, 2}, "Clear all 5 highlights in 2 articles?\nThis cannot be undone."},
+    };
+    for (const auto& c : all)
+        EXPECT_EQ(ClearAllHighlightsQuestion(c.tally), c.question);
+    EXPECT_EQ(ClearArticleHighlightsQuestion(1), "Clear the 1 highlight of this article?\nThis cannot be undone.");
+    EXPECT_EQ(ClearArticleHighlightsQuestion(2), "Clear the 2 highlights of this article?\nThis cannot be undone.");
 }
 
 } // namespace
