@@ -230,6 +230,10 @@ TEST(WordPhrases, TheLexiconsLabelsAndPluralMeaningsAreTakenApart)
         {"mathematics", "mathematics applied to problems", "", "", "mathematics applied to problems"},
         {"series", "species of a genus", "", "", "species of a genus"},
         {"method", "means of doing things", "", "", "means of doing things"},
+        {"writer", "writes (books or stories) professionally", "", "", "someone who writes (books or stories) professionally"},
+        {"teacher", "teaches pupils", "", "", "someone who teaches pupils"},
+        {"wrestler", "wrestles", "", "", "someone who wrestles"},
+        {"fox", "foxes of the north", "", "", "any of the foxes of the north"},
     };
     for (const auto& c : cases) {
         const mkdisc::GlossOpening opening = mkdisc::OpenGloss(c.word, c.gloss);
@@ -365,6 +369,7 @@ TEST_F(EditionSentenceTest, MeaningsReadAsSentencesOfTheirWord)
         }
     }
     EXPECT_NE(AllText(Find("Falcon").article).find("Falcon means any of the diurnal birds of prey"), std::string::npos);
+    EXPECT_NE(AllText(Find("Writer").article).find("means someone who writes (books"), std::string::npos);
     EXPECT_NE(AllText(Find("Program").article).find("In computer science, program"), std::string::npos);
 }
 

@@ -116,6 +116,21 @@ bool PluralNoun(const std::string& word)
     return word.size() > 3;
 }
 
+// A meaning that opens with what the word's bearer does, for a word that
+// names the doer ("writes (books or stories …)" for "writer").
+bool OpensWithTheDoersVerb(const std::string& word, const std::string& meaning)
+{
+    const std::string verb = Lower(meaning.substr(0, meaning.find(' ')));
+    if (verb.size() < 4 || !EndsWith(verb, "s") || EndsWith(verb, "ss"))
+        return false;
+    const std::string doer = Lower(word);
+    const std::string stem = verb.substr(0, verb.size() - 1);  // "write", "teache"
+    for (const std::string& form : {stem + "r", stem + "er", stem + "or", stem.substr(0, stem.size() - 1) + "er"})
+        if (doer == form)
+            return true;
+    return false;
+}
+
 // A meaning that names many for a word that names one ("diurnal birds of
 // prey" for "falcon").
 bool PluralForSingular(const std::string& word, const std::string& meaning)
@@ -177,7 +192,9 @@ GlossOpening OpenGloss(const std::string& word, const std::string& meaning)
                 opening.field = EveryWordCapitalised(label) ? WholeInText(label) : label;
         }
     }
-    if (opening.usage.empty() && PluralForSingular(word, opening.meaning))
+    if (OpensWithTheDoersVerb(word, opening.meaning))
+        opening.meaning = "someone who " + opening.meaning;
+    else if (opening.usage.empty() && PluralForSingular(word, opening.meaning))
         opening.meaning = (StartsWith(opening.meaning, "various ") || StartsWith(opening.meaning, "numerous ")
                                ? "any of "
                                : "any of the ")
