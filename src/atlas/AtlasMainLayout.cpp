@@ -49,7 +49,7 @@ constexpr ButtonBitmaps kColumnBitmaps[] = {
 constexpr ButtonBitmaps kNotesBitmaps{CAtlasMainWin::kNotesCommand, 7274, 7272, 0, 0, 0, 7273};
 constexpr ButtonBitmaps kPrintBitmaps{CAtlasMainWin::kPrintCommand, 7270, 7268, 0, 7271, 0, 7269};
 
-constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_OWNERDRAW;
+constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_OWNERDRAW;
 
 CSize WindowSize(const CWnd& window)
 {

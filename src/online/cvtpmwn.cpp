@@ -156,7 +156,7 @@ int CVTPlusMainWin::OnCreate(LPCREATESTRUCT cs)
 BOOL CVTPlusMainWin::CreateOwnerDrawnButton(CDibButton& button, const char* text, const CRect& rect, UINT id,
                                             UINT normal, UINT pressed, UINT third, bool thirdIsChecked, bool visible)
 {
-    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW | BS_PUSHBUTTON | (visible ? WS_VISIBLE : 0);
+    const DWORD style = WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | BS_OWNERDRAW | BS_PUSHBUTTON | (visible ? WS_VISIBLE : 0);
     if (!button.Create(text, style, rect, this, id))
         return FALSE;
     const UINT checked = thirdIsChecked ? third : 0;

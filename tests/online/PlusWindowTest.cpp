@@ -21,6 +21,7 @@
 #include "platform/ui/MessagePayload.h"
 #include "platform/ui/WinStyles.h"
 #include "support/ProgramPalettes.h"
+#include "toolkit/TabFocus.h"
 #include "toolkit/TreeViewDefs.h"
 
 #include <cstdlib>
@@ -266,6 +267,22 @@ TEST_F(PlusWindowTest, TheReminderShowsWhenTheUpdatesIndexIsMissingOrOld)
     edited[2] = edited[2] == '0' ? '1' : '0';
     AfxGetAppProfile().WriteProfileString("Online", "Last", edited.c_str());
     EXPECT_EQ(prompt(), notCurrent);
+}
+
+// The pane's buttons are reached by Tab, as the other windows' buttons are,
+// so that Update and Download All can be pressed from the keyboard.
+TEST_F(PlusWindowTest, TabReachesThePanesButtons)
+{
+    ASSERT_EQ(cloud->Initialize(), 1);
+    plus.SendMessage(PlusPromptForUpdateMessage());
+    ASSERT_TRUE(plus.GetButton(CVTPlusMainWin::kUpdateButton).IsWindowVisible());
+    plus.SetFocus();
+    bool reached = false;
+    for (int i = 0; i < 20 && !reached; ++i) {
+        ASSERT_TRUE(MoveTabFocus(plus, false));
+        reached = CWnd::GetFocus() == &plus.GetButton(CVTPlusMainWin::kUpdateButton);
+    }
+    EXPECT_TRUE(reached) << "Tab never came to Update";
 }
 
 TEST_F(PlusWindowTest, UpdateAndDownloadAllFetchExactlyTheMonthsNewerOnline)
