@@ -768,12 +768,8 @@ TEST_F(PlusWindowTest, DownloadedFilesCutShortAreRefusedAndLeaveTheCache)
     // the end of the file.
     WriteServiceFile("apr1997.wuc", "{BASE}apr1997.gif\r\n5|Rain in the north.|\r\n12|A tre");
     WriteServiceFile("mar1997.wum", "Cairo|000031|900301\r\nAlbania|000020|900302\r\n\r\n900301|Cairo in March|<p>x");
-    ASSERT_EQ(cloud->Initialize(), 1);
-    FinishDownloads();
+    ASSERT_NO_FATAL_FAILURE(UpdateToTheTwoNewMonths());
     uitest::MessageBoxScript boxes;
-    plus.OnUpdate();
-    uitest::RunFor(20000, [this] { return frame.flagNotices > 0; });
-    ASSERT_EQ(plus.GetMonthList().GetCount(), 2);
     plus.OnDownloadAll();
 
     std::vector<std::string> texts;
