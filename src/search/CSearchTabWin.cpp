@@ -132,14 +132,16 @@ int CSearchTabWin::OnCreate(LPCREATESTRUCT cs)
                         kFindWithinId);
     m_findWithin.LoadStateBitmaps(7358, 7357);
     m_findWithin.SetChecked(TRUE);
-    // The caption is indented past the distance box that lies over the
-    // option.
-    m_wordsOption.Create(" WORDS", WS_CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | kRadioIndentCaption,
-                         CRect(m_margin + 15, 124, m_margin + 125, 137), this, kWordsOptionId);
-    m_wordsOption.LoadStateBitmaps(7358, 7357);
+    // The distance box lies over the WORDS option, whose caption is indented
+    // past it. The panel's windows are stacked in the order they are made,
+    // the first on top (the result list is put last below), so the box is
+    // made first.
     m_distance.Create(WS_CHILD | WS_TABSTOP | WS_BORDER, CRect(m_margin + 33, 120, m_margin + 55, 139), this, kDistanceId);
     m_distance.SetLimitText(2);
     m_distance.SetWindowText("8");
+    m_wordsOption.Create(" WORDS", WS_CHILD | WS_TABSTOP | BS_AUTORADIOBUTTON | kRadioIndentCaption,
+                         CRect(m_margin + 15, 124, m_margin + 125, 137), this, kWordsOptionId);
+    m_wordsOption.LoadStateBitmaps(7358, 7357);
     m_searchButton.CreateAt(kSearchId, CPoint(100, 85), this, 7356, 7354);
     m_toWordSearch.CreateAt(kToWordSearchId, CPoint(100, 62), this, 7372, 7370);
     m_toTopicSearch.CreateAt(kToTopicSearchId, CPoint(100, 150), this, 7365, 7363);

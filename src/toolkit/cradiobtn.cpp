@@ -163,11 +163,13 @@ void CRadioButton::DrawLabel(CDC& dc, const DRAWITEMSTRUCT& item)
     CPen grey(PS_SOLID, 1, kGrey);
     CPen* oldPen = disabled ? dc.SelectObject(&grey) : nullptr;
     const COLORREF oldText = disabled ? dc.SetTextColor(kGrey) : dc.GetTextColor();
+    // The whole button takes the background, the gap between the box and
+    // an indented caption included, and then the box.
+    CBrush* oldBrush = dc.SelectObject(m_background.get());
+    dc.PatBlt(rect.left, rect.top, rect.Width(), rect.Height(), PATCOPY);
+    dc.SelectObject(oldBrush);
     DrawBox(dc, disabled);
     const int x = CaptionX();
-    CBrush* oldBrush = dc.SelectObject(m_background.get());
-    dc.PatBlt(x, rect.top, rect.right - x, rect.Height(), PATCOPY);
-    dc.SelectObject(oldBrush);
     CString text;
     GetWindowText(text);
     if (!text.IsEmpty())

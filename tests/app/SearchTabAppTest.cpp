@@ -315,6 +315,18 @@ TEST_F(SearchTabAppTest, WordSearchPlacesItsControlsByTheLayout)
     EXPECT_EQ(placeOf(CSearchTabWin::kCloseId).top, layout.lowerButtonsY);
     EXPECT_EQ(placeOf(CSearchTabWin::kSearchId).top, layout.lowerButtonsY);
     EXPECT_EQ(placeOf(CSearchResultList::kListId).top, layout.bandHeight);
+
+    // The distance box lies over the WORDS option, whose caption is indented
+    // past it: it is the window at its own middle, also once the filter
+    // popup has been put on top of the panel's windows and closed.
+    CRect distance;
+    tab->GetDlgItem(CSearchTabWin::kDistanceId)->GetWindowRect(&distance);
+    EXPECT_EQ(CWnd::WindowFromPoint(distance.CenterPoint()), tab->GetDlgItem(CSearchTabWin::kDistanceId));
+    tab->SendMessage(WM_COMMAND, CSearchTabWin::kFilterId, 0);
+    uitest::ProcessMessages();
+    tab->SendMessage(WM_COMMAND, CSearchTabWin::kFilterId, 0);
+    uitest::ProcessMessages();
+    EXPECT_EQ(CWnd::WindowFromPoint(distance.CenterPoint()), tab->GetDlgItem(CSearchTabWin::kDistanceId));
 }
 
 TEST_F(SearchTabAppTest, TheSpellCheckCorrectsTheQueryAndNothingFoundShowsTheNotice)

@@ -577,14 +577,23 @@ TEST(RadioButtonCreateTest, StyleChoosesRadioOrCheckBoxAndIndent)
     };
     for (const Case& c : cases) {
         CRadioButton button;
-        ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | c.style, CRect(0, 0, 200, 16), &parent, 5));
+        ASSERT_TRUE(button.Create("WORDS", WS_CHILD | WS_VISIBLE | c.style, CRect(0, 0, 200, 16), &parent, 5));
         EXPECT_EQ(button.IsRadio() != FALSE, c.radio) << c.style;
         EXPECT_EQ(button.GetStyle() & WS_POPUP, 0u);
         EXPECT_TRUE(button.GetStyle() & WS_CLIPSIBLINGS);
-        // The caption area (cream) starts after the box, 40 pixels later when indented.
+        // After the box (a check box's is as wide as the button is high; a
+        // radio button here has no bitmap) the button is cream up to its
+        // caption, which starts 4 pixels later, 44 when indented.
         button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        const COLORREF at30 = uitest::ClientPixel(button.GetSafeHwnd(), 30, 15);
-        EXPECT_EQ(at30 == kCream, !c.indented) << c.style;
+        const int box = c.radio ? 0 : 16;
+        int firstInk = -1;
+        for (int x = box; x < 200 && firstInk < 0; ++x)
+            for (int y = 0; y < 16 && firstInk < 0; ++y)
+                if (uitest::ClientPixel(button.GetSafeHwnd(), x, y) != kCream)
+                    firstInk = x;
+        const int caption = box + (c.indented ? 44 : 4);
+        EXPECT_GE(firstInk, caption) << c.style;
+        EXPECT_LT(firstInk, caption + 3) << c.style;
     }
 }
 
