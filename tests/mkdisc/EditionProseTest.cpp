@@ -219,6 +219,7 @@ TEST_F(EditionProseTest, SentencesReadAsAnEditorWouldWriteThem)
         {"a people named by an adjective", std::regex(R"(are called [\w-]*(an|ese|ish|ch|ss|ic)\.)")},
         {"a plural name with a singular verb", std::regex(R"(\b(Islands|Lands)( \([^)]*\))? (is|covers)\b)")},
         {"a figure written as not known", std::regex(R"(\bnot known\b|\bunknown\b|(^|: )-1\b| -1 km)")},
+        {"a continent named twice", std::regex(R"(\bof (?:[\w-]+ )+(\w+), in (?:the )?\1\b)")},
     };
     const Fault faults[] = {
         {"a doubled full stop", std::regex(R"([^.]\.\.($|[^.]))")},

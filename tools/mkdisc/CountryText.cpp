@@ -117,7 +117,14 @@ std::string Whereabouts(const Country& country)
         return subregion.empty() ? std::string() : " in " + WithThe(subregion);
     if (subregion.empty() || subregion == country.region)
         return " in " + WithThe(country.region);
-    return " of " + WithThe(subregion) + ", in " + WithThe(country.region);
+    // "Southern Europe" says the continent already; "South America" does not
+    // say "the Americas".
+    const std::string& region = country.region;
+    const bool namesTheRegion = subregion.size() > region.size() && subregion.ends_with(region)
+                                && subregion[subregion.size() - region.size() - 1] == ' ';
+    if (namesTheRegion)
+        return " of " + WithThe(subregion);
+    return " of " + WithThe(subregion) + ", in " + WithThe(region);
 }
 
 std::string PeopleSentence(const Country& country)

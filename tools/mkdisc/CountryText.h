@@ -20,7 +20,8 @@ bool PluralName(const Country& country);
 // Republic of Brazil"); empty where it only repeats it ("Canada").
 std::string OfficialNameInText(const Country& country);
 
-// " of North America, in the Americas"; " in the Antarctic" for a record
+// " of North America, in the Americas", " of Southern Europe" (a subregion
+// whose name ends in its region's); " in the Antarctic" for a record
 // without a subregion or with one named after the country itself
 // (Australia, of "Australia and New Zealand"); empty for one with neither.
 std::string Whereabouts(const Country& country);
