@@ -113,8 +113,9 @@ BOOL CCloud::CheckDownloadPreconditions()
 BOOL CCloud::QueueRequest(std::unique_ptr<CRequestUrl> record, CWnd* notify, UINT doneMessage, UINT progressMessage)
 {
     // Whatever stands in the file's place and is no readable file (a folder,
-    // a pipe, ...) is set aside, so that the download can take its place.
-    SetAsideUnreadableEntry(record->destination);
+    // a pipe, ...) is set aside, and a read-only copy removed, so that the
+    // download can take its place.
+    ClearPlaceForDownload(record->destination);
     record->statusCallback = &CCloud::RequestStatus;
     const DownloadLimits limits = DownloadLimitsFor(CacheNameOf(record->destination));
     record->sizeLimit = limits.sizeLimit;

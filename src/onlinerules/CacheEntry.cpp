@@ -62,3 +62,19 @@ bool SetAsideUnreadableEntry(const CString& path)
     CFileStatus status;
     return CFile::GetStatus(path, status) && (status.m_attribute & CFile::directory) && RenameAside(path);
 }
+
+bool ClearPlaceForDownload(const CString& path)
+{
+    if (!SetAsideUnreadableEntry(path))
+        return false;
+    CFileStatus status;
+    if (!CFile::GetStatus(path, status) || !(status.m_attribute & CFile::readOnly))
+        return true;
+    try {
+        CFile::Remove(path);
+        return true;
+    } catch (CFileException* e) {
+        e->Delete();
+        return false;
+    }
+}

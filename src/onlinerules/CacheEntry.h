@@ -18,3 +18,9 @@ CacheEntry ExamineCacheEntry(const CString& path);
 // Sets aside the entry at `path` when it is Unreadable; true when its place
 // is free afterwards (or was).
 bool SetAsideUnreadableEntry(const CString& path);
+
+// Makes the place of a download free for it: sets aside what is
+// Unreadable, and removes a readable file that nobody may write (a copy
+// made read-only, by its mode or by a copy from a disc), which the download
+// would not replace. True when the place is free of both afterwards.
+bool ClearPlaceForDownload(const CString& path);

@@ -79,4 +79,26 @@ TEST(CacheEntryTest, AFileThisUserMayNotReadIsSetAside)
     EXPECT_FALSE(fs::exists(path));
 }
 
+// A download does not replace a file nobody may write: its place is cleared
+// of a read-only copy first (readable or not: to the superuser a file of
+// mode 0 still reads), and a writable one is left for the download to
+// replace.
+TEST(CacheEntryTest, AReadOnlyCopyLeavesThePlaceOfItsDownload)
+{
+    TempFolder folder;
+    for (const mode_t mode : {0444, 0400, 0}) {
+        SCOPED_TRACE(mode);
+        const std::string path = folder.Write("online.upd", "an index");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        EXPECT_TRUE(ClearPlaceForDownload(path.c_str()));
+        EXPECT_FALSE(fs::exists(path));
+    }
+    const std::string writable = folder.Write("online.upd", "an index");
+    EXPECT_TRUE(ClearPlaceForDownload(writable.c_str()));
+    EXPECT_EQ(folder.Read("online.upd"), "an index");
+    folder.Write("flag.upd/inside.txt", "kept");
+    EXPECT_TRUE(ClearPlaceForDownload(folder.File("flag.upd").c_str()));
+    EXPECT_EQ(folder.Read("flag.upd.set-aside/inside.txt"), "kept");
+}
+
 } // namespace
