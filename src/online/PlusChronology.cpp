@@ -235,9 +235,16 @@ BOOL CVTPlusMainWin::ProcessChronologyFile(const CString& path, const CString& d
         } else if (CCloud* cloud = CCloud::Instance()) {
             CString progress;
             progress.Format("Downloading %s file.  Please wait...", displayName.GetString());
-            if (transfer.Fetch(displayName,
-                               [&] { return cloud->TryDownloadFile(picture.address, displayName, progress); }))
-                ShowDownloadedGraphic(picture.path);
+            if (!transfer.Fetch(displayName,
+                                [&] { return cloud->TryDownloadFile(picture.address, displayName, progress); })) {
+                // Without its picture the month is not on hand: the
+                // chronology goes too, so the month stays newer online and
+                // the next download fetches both.
+                file.reset();
+                RemoveFileQuietly(path.GetString());
+                return FALSE;
+            }
+            ShowDownloadedGraphic(picture.path);
         }
         const std::optional<CalendarMonth> month = MonthOfChronologyFile(CacheNameOf(path));
         if (!month) {

@@ -421,6 +421,39 @@ TEST_F(PlusWindowTest, WithTheServiceGoneDownloadAllAsksOnceAndIsOfferedAgain)
     }
 }
 
+// A month whose picture did not come is not on hand: its chronology leaves
+// the cache with it, the report does not count it, and the month stays
+// listed with Download All, which fetches both.
+TEST_F(PlusWindowTest, AMonthWhosePictureDidNotComeIsOfferedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(UpdateToTheTwoNewMonths());
+    std::filesystem::remove(serviceRoot + "/apr1997.gif");
+    {
+        uitest::MessageBoxScript boxes({IDCANCEL});
+        plus.OnDownloadAll();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+    }
+    const std::vector<std::string> cached = CacheFiles();
+    EXPECT_EQ(std::count(cached.begin(), cached.end(), "apr1997.wuc"), 0);
+    EXPECT_EQ(std::count(cached.begin(), cached.end(), "mar1997.wuc"), 1);
+    EXPECT_EQ(WindowText(plus.GetUpdatesText()), "Downloaded from Veltrane Online:\r\n"
+                                                 "Chronology: March 1997.\r\n"
+                                                 "Updated articles: March 1997.\r\n"
+                                                 "The download was cancelled.\r\n"
+                                                 "Do you wish to try again?");
+    EXPECT_TRUE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+    ASSERT_EQ(plus.GetMonthList().GetCount(), 1);
+
+    WriteServiceFile("apr1997.gif", kGif);
+    uitest::MessageBoxScript boxes;
+    plus.OnDownloadAll();
+    EXPECT_TRUE(boxes.Calls().empty());
+    const std::vector<std::string> after = CacheFiles();
+    for (const char* name : {"apr1997.wuc", "apr1997.gif"})
+        EXPECT_EQ(std::count(after.begin(), after.end(), name), 1) << name;
+    EXPECT_FALSE(plus.GetButton(CVTPlusMainWin::kDownloadAllButton).IsWindowVisible());
+}
+
 // A new run fetches the updates index before its first file; when that
 // fails, the one question names it, and after Cancel the pane still shows
 // the months' report and Download All.
