@@ -1,6 +1,7 @@
 #include "media/cgrfpcwn.h"
 
 #include "content/ContentServices.h"
+#include "content/DiscPresence.h"
 #include "content/cgrfdoc.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
@@ -83,13 +84,18 @@ void CGrfPictureWin::ReadPicture()
     m_pictureWidth = m_pictureHeight = 0;
     if (!m_document || !m_document->IsLoaded())
         return;
+    const CString path = m_document->GetDataFilePath();
     try {
-        auto picture = std::make_unique<CDib>(m_document->GetDataFilePath().GetString(),
-                                              static_cast<long>(m_document->GetPictureOffset()));
+        auto picture = std::make_unique<CDib>(path.GetString(), static_cast<long>(m_document->GetPictureOffset()));
+        // The file opened: its disc is in place, so its next absence is said.
+        NoteDiscFileOpened();
         if (!picture->IsEmpty())
             m_picture = std::move(picture);
     } catch (CException* e) {
-        // The reader has said what was wrong; the window shows no picture.
+        // The file did not open. When its disc went away after the container
+        // was read, that is said once for all readers, as every disc reader
+        // says it; the window shows no picture.
+        MissingDiscOf(path);
         e->Delete();
     }
     if (m_picture) {

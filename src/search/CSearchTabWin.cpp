@@ -548,17 +548,23 @@ void CSearchTabWin::OnKeyDown(UINT ch, UINT, UINT)
 {
     if (ch == VK_RETURN)
         Search();
-    else if (ch == VK_ESCAPE)
+    else if (ch == VK_ESCAPE && !CloseDropLists())
         CloseTab();
 }
 
 void CSearchTabWin::OnLButtonDown(UINT, CPoint)
 {
-    m_entryLine.HideList();
-    for (CDropListWnd& choice : m_connectors)
-        choice.HideList();
-    m_scopeChoice.HideList();
+    CloseDropLists();
     FocusEntry();
+}
+
+BOOL CSearchTabWin::CloseDropLists()
+{
+    BOOL closed = m_entryLine.CloseList();
+    for (CDropListWnd& choice : m_connectors)
+        closed |= choice.CloseList();
+    closed |= m_scopeChoice.CloseList();
+    return closed;
 }
 
 const CMessageMap* CSearchTabWin::GetMessageMap() const

@@ -131,6 +131,9 @@ private:
     void ShowModeControls();
     void LayoutControls();
     void FocusEntry();
+    // Closes the entry line's and the choices' dropped lists; FALSE when
+    // none was dropped (Escape then closes the tab).
+    BOOL CloseDropLists();
     // Closes the other choices' lists and checks FIND WITHIN as the rules say.
     void OnChoicePressed(SearchChoice pressed);
     void CheckScopeOption(bool byWords);

@@ -93,6 +93,13 @@ BOOL CVTListWindow::SelectItem(HTREEITEM item)
     return line >= 0;
 }
 
+void CVTListWindow::MoveSelectionQuietly(UINT key)
+{
+    SendMessage(WM_KEYDOWN, key, 0);
+    if (const int line = GetCurSel(); line >= 0)
+        m_model.NoteSelectedLineDrawn(line);
+}
+
 HTREEITEM CVTListWindow::GetSelectedItem()
 {
     return m_model.GetSelectedItem();

@@ -30,6 +30,11 @@ public:
     // The item of the line last drawn selected; 0 when that line shows none.
     HTREEITEM GetSelectedItem();
     HTREEITEM GetItemAt(int line);
+    // Moves the selection as the list box's own key does (Up, Down, Page
+    // Up, Page Down, Home, End) without a report: the line reached counts
+    // as drawn selected, so no TVN_SELCHANGED follows. A drop-down list
+    // moved from its entry line is chosen from only when the line says so.
+    void MoveSelectionQuietly(UINT key);
 
     // Handles that name no item give 0, an empty text and FALSE.
     DWORD GetItemData(HTREEITEM item);

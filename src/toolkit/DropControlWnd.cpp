@@ -28,6 +28,21 @@ void CDropControlWnd<List>::HideList()
 }
 
 template <class List>
+bool CDropControlWnd<List>::IsListDropped() const
+{
+    return m_list.GetSafeHwnd() && m_list.IsWindowVisible();
+}
+
+template <class List>
+BOOL CDropControlWnd<List>::CloseList()
+{
+    if (!IsListDropped())
+        return FALSE;
+    ToggleDropList(m_list);
+    return TRUE;
+}
+
+template <class List>
 BOOL CDropControlWnd<List>::PressButton(CPoint point)
 {
     CRect client;
@@ -55,8 +70,7 @@ void CDropControlWnd<List>::ChooseLine(int index, const CString& line)
     InvalidateText();
     m_list.SetCurSel(index);
     m_selection = index;
-    if (m_list.IsWindowVisible())
-        ToggleDropList(m_list);
+    CloseList();
 }
 
 template <class List>

@@ -23,6 +23,10 @@ public:
     ~CDropControlWnd() override;
 
     void HideList();
+    bool IsListDropped() const;
+    // Closes a dropped list as the button does (the parent repaints where
+    // it lay); FALSE when it was not dropped.
+    BOOL CloseList();
 
     const CString& GetText() const { return m_text; }
     int GetSelection() const { return m_selection; }

@@ -1,6 +1,7 @@
 #include "toolkit/ccomboed.h"
 
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowDC.h"
 #include "toolkit/DropControlParts.h"
 
@@ -82,9 +83,11 @@ BOOL CComboEditWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 const CMessageMap* CComboEditWnd::GetMessageMap() const
 {
     using M = CMessageMap;
-    static const CMessageMap map(CDropControlWnd::GetMessageMap(), {
-                                                            M::Notify(TVN_SELCHANGED, kDropListId, &CComboEditWnd::OnListSelChanged),
-                                                        });
+    static const CMessageMap map(CDropControlWnd::GetMessageMap(),
+                                 {
+                                     M::Notify(TVN_SELCHANGED, kDropListId, &CComboEditWnd::OnListSelChanged),
+                                     M::Control(EN_CHANGE, kComboEditId, &CComboEditWnd::OnEditChanged),
+                                 });
     return &map;
 }
 
@@ -166,15 +169,51 @@ int CComboEditWnd::SetCurSel(int index)
 void CComboEditWnd::OnListSelChanged(NMHDR* header, LRESULT* result)
 {
     const auto* record = reinterpret_cast<const NM_TREEVIEW*>(header);
-    if (record && record->itemNew.hItem) {
-        m_text = m_list.GetItemText(record->itemNew.hItem);
+    TakeEntry(record ? record->itemNew.hItem : nullptr);
+    if (result)
+        *result = 0;
+}
+
+void CComboEditWnd::TakeEntry(HTREEITEM item)
+{
+    if (item) {
+        m_text = m_list.GetItemText(item);
         m_edit.SetWindowText(m_text);
         InvalidateText();
         m_selection = m_list.GetCurSel();
     }
-    HideList();
-    if (result)
-        *result = 0;
+    CloseList();
+    if (GetFocus() == &m_list)
+        m_edit.SetFocus();
+}
+
+void CComboEditWnd::OnEditChanged() { CloseList(); }
+
+void CComboEditWnd::OnDropButtonPressed()
+{
+    if (IsListDropped())
+        m_edit.SetFocus();
+}
+
+BOOL CComboEditWnd::TakeDroppedListKey(UINT ch)
+{
+    if (!IsListDropped())
+        return FALSE;
+    switch (ch) {
+    case VK_ESCAPE: CloseList(); return TRUE;
+    case VK_RETURN: {
+        const int line = m_list.GetCurSel();
+        TakeEntry(line >= 0 ? m_list.GetItemAt(line) : nullptr);
+        return TRUE;
+    }
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: m_list.MoveSelectionQuietly(ch); return TRUE;
+    default: return FALSE;
+    }
 }
 
 void CComboEditWnd::OnShowWindow(BOOL show, UINT status)
@@ -199,7 +238,7 @@ void CComboEditWnd::PostToParent(UINT message, UINT ch, UINT repeatCount, UINT f
 
 void CComboEditWnd::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
 {
-    if (IsNavigationKey(ch))
+    if (IsNavigationKey(ch) && !TakeDroppedListKey(ch))
         PostToParent(WM_KEYDOWN, ch, repeatCount, flags);
 }
 

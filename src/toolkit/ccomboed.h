@@ -5,7 +5,12 @@
 // the list. The navigation keys pressed in the line (Tab, Enter, Esc, Page
 // Up, Page Down, End, Home, Up, Down, F2) reach the control's parent as
 // posted key messages, with every character typed there; the line takes
-// the rest.
+// the rest. While the list is dropped the line has the focus and the list
+// its keys: Up, Down, Page Up, Page Down, Home and End move in the list,
+// Enter takes the line reached (as a click does), Esc closes the list and
+// leaves the line as it was, and a change of the line's text (typing)
+// closes it too; those keys go no further then. A line chosen gives the
+// focus back to the entry line.
 
 #include "platform/ui/CEdit.h"
 #include "toolkit/CListWin.h"
@@ -68,9 +73,18 @@ protected:
     void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnKeyUp(UINT ch, UINT repeatCount, UINT flags) override;
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
+    // A dropped list takes the keys through the line.
+    void OnDropButtonPressed() override;
 
 private:
     void OnListSelChanged(NMHDR* header, LRESULT* result);
+    void OnEditChanged();
+    // Carries out a key of a dropped list; FALSE when the list is not
+    // dropped or the key is not the list's.
+    BOOL TakeDroppedListKey(UINT ch);
+    // The entry (none: nothing) becomes the text of the line; the list
+    // closes and, when it had the focus, gives it back to the line.
+    void TakeEntry(HTREEITEM item);
     void PostToParent(UINT message, UINT ch, UINT repeatCount, UINT flags);
 
     CComboEditField m_edit;

@@ -3,7 +3,8 @@
 // category, finds an item by the start of its title, opens an article and
 // comes back to the same state with Go Back; a rebuild on "VTUpdateFlagFile"
 // is refused while it is the current window and merges the online extras
-// when another window is current.
+// when another window is current; with its disc taken away it says the one
+// disc message, also for the pictures it opens.
 
 #include "../browser/BrowserFiles.h"
 
@@ -14,7 +15,9 @@
 #include "content/WindowProtocol.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
+#include "media/CMERSMWN.h"
 #include "media/MediaWindowRegistration.h"
+#include "media/cgrfpcwn.h"
 #include "media/ThumbnailRegistration.h"
 #include "platform/testseam/TestSeam.h"
 #include "platform/ui/MessagePayload.h"
@@ -572,6 +575,45 @@ TEST_F(BrowserAppTest, WithItsDiscTakenAwayTheBrowserSaysOnlyTheOneDiscMessage)
         messages.texts.clear();
         EXPECT_EQ(EndProgram(run, frame), 0);
     }
+}
+
+// Pictures the browser shows from the data file it holds open, clicked
+// once their disc was taken away: each opens in the media window without
+// its picture, and the disc's absence is said once for all of them.
+TEST_F(BrowserAppTest, PicturesOpenedWithTheirDiscGoneSayTheOneDiscMessage)
+{
+    const std::string discOne = folder.File("VTDS400/info_dat/");
+    std::filesystem::create_directories(discOne);
+    std::filesystem::copy(SampleDiscOne(), discOne, std::filesystem::copy_options::recursive);
+    folder.Write(ProgramNameOfThisProcess("vt97browser") + ".ini", SampleProgramSettings(discOne));
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    ChooseContent(*browser, 2);
+    ASSERT_EQ(browser->GetContentLetter(), 'P');
+    messages.texts.clear();
+    std::filesystem::rename(folder.File("VTDS400"), folder.File("VTDS400.away"));
+
+    browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kRandomId, 0);
+    std::vector<std::unique_ptr<CReference>> pictures;
+    for (CThumbnail* thumbnail : browser->GetThumbnails())
+        pictures.push_back(thumbnail->CloneReference());
+    ASSERT_GE(pictures.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        frame->SendMessage(WM_COMMAND, ID_TB_ZOZUZAVADAV, 0);
+        PostOwnedMessage<VTM_THUMBCLICK>(browser, 0, std::move(pictures[i]));
+        uitest::ProcessMessages();
+        auto* media = dynamic_cast<CMediaResourceMainWin*>(frame->GetCurrentMainWindow());
+        ASSERT_NE(media, nullptr) << i;
+        ASSERT_NE(media->GetPictureWindow(), nullptr) << i;
+        EXPECT_FALSE(media->GetPictureWindow()->HasPicture()) << i;
+    }
+    EXPECT_EQ(messages.texts, std::vector<std::string>{MissingDiscMessage(1).GetString()});
+
+    std::filesystem::rename(folder.File("VTDS400.away"), folder.File("VTDS400"));
+    messages.texts.clear();
+    EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 // wildcard word list's choice narrows the hits, and a cancelled word list
 // or spell check is offered again for the same query; a "See also" entry
 // searches the heading it names; a search without results shows the
-// notice; the result list prints with its titles.
+// notice; the result list prints with its titles; Escape closes a dropped
+// list before it closes the tab.
 
 #include "article/ArticleRegistration.h"
 #include "article/cartmnwn.h"
@@ -29,6 +30,7 @@
 #include "shell/ShellRegistry.h"
 #include "shell/vtapp.h"
 #include "toolkit/ccomboed.h"
+#include "toolkit/cdroplst.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/ProgramName.h"
 #include "support/ProgramStart.h"
@@ -574,6 +576,51 @@ TEST_F(SearchTabAppTest, TheSameQueryAfterACancelledChoiceOffersTheChoiceAgain)
         EXPECT_GT(Shown().GetCount(), 0);
         EXPECT_EQ(script.notices.size(), 1u);
     }
+}
+
+// Escape closes a dropped list first, the entry line's earlier queries or
+// a choice of Word Search, and leaves the entry as it was; only with no
+// list open does it close the tab.
+TEST_F(SearchTabAppTest, EscapeClosesADroppedListBeforeTheTab)
+{
+    ASSERT_NE(tab, nullptr);
+    auto* entry = dynamic_cast<CComboEditWnd*>(tab->GetDlgItem(CSearchTabWin::kEntryLineId));
+    auto* connector = dynamic_cast<CDropListWnd*>(tab->GetDlgItem(CSearchTabWin::kConnectorIds[0]));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(connector, nullptr);
+    const auto pressDropButton = [](CWnd& control, int buttonWidth) {
+        CRect client;
+        control.GetClientRect(&client);
+        uitest::Click(uitest::ToScreen(control.m_hWnd, CPoint(client.right - buttonWidth / 2, 10)));
+        uitest::ProcessMessages();
+    };
+    const auto pressEscape = [] {
+        uitest::PressKey(VK_ESCAPE);
+        uitest::ProcessMessages();
+    };
+    Search("Belgium");
+    Search("France");
+    entry->SetEditText("Bel");
+
+    pressDropButton(*entry, entry->GetButtonWidth());
+    ASSERT_TRUE(entry->GetList().IsWindowVisible());
+    pressEscape();
+    EXPECT_FALSE(entry->GetList().IsWindowVisible());
+    EXPECT_TRUE(tab->IsWindowVisible());
+    EXPECT_EQ(tab->GetEntryText(), CString("Bel"));
+
+    tab->ToggleSearchMode();
+    uitest::ProcessMessages();
+    CWnd* firstWordBox = tab->GetDlgItem(static_cast<int>(CSearchTabWin::kWordBoxIds[0]));
+    uitest::Click(uitest::ToScreen(firstWordBox->m_hWnd, CPoint(4, 4)));
+    pressDropButton(*connector, connector->GetButtonWidth());
+    ASSERT_TRUE(connector->GetList().IsWindowVisible());
+    pressEscape();
+    EXPECT_FALSE(connector->GetList().IsWindowVisible());
+    EXPECT_TRUE(tab->IsWindowVisible());
+
+    pressEscape();
+    EXPECT_FALSE(tab->IsWindowVisible()) << "with no list open Escape closes the tab";
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // windows post or send to it (items to show, media requests, Go Back
 // entries, status and caption texts) and answers the media window's
 // requests as the shell's frame would (items for the media window are
-// handed to it when it is named).
+// handed to it when it is named); and the smallest picture a container can
+// hold.
 
 #include "content/cref.h"
 #include "platform/ui/CWnd.h"
@@ -14,6 +15,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The smallest GIF: one white pixel.
+inline const std::string kOnePixelGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                                      35);
 
 class RecordingFrame : public CWnd {
 public:

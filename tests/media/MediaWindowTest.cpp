@@ -19,11 +19,6 @@
 
 namespace {
 
-// The smallest GIF: one white pixel.
-const std::string kOnePixelGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
-                               ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
-                               35);
-
 class MediaWindowTest : public DiscFixture {
 protected:
     void SetUp() override

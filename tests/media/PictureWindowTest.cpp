@@ -1,7 +1,7 @@
 // The picture window over the small sample's pictures and maps: its size
 // and bars, scrolling, the hot spots (cursor, status line, links, sounds),
 // search-hit frames, printing and copying; and a container whose picture
-// cannot be read.
+// cannot be read, or whose disc went away after it was read.
 
 #include "media/cgrfpcwn.h"
 
@@ -13,12 +13,16 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/SystemMetrics.h"
 
+#include "content/DiscPresence.h"
+
 #include "../content/DiscFixture.h"
 #include "../content/GrfWriter.h"
 #include "SampleMediaFixture.h"
 #include "support/TestAppPalette.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -459,6 +463,41 @@ TEST_F(UnreadablePictureTest, ALabelWithoutItsCaptionShowsNothing)
     ASSERT_EQ(document.GetHotSpotStringId(1), kFirstLabelCaption);
     window.ShowHotSpotCaption(kFirstLabelCaption);
     EXPECT_EQ(window.GetCaptionWindow(), nullptr);
+}
+
+// The window reads its picture from the container's file by name: when the
+// disc went away after the container was read, the disc's absence is said
+// once, as every disc reader says it, and the window shows no picture; a
+// picture file opened once the disc is back counts as the disc seen again,
+// so that its next absence is said again.
+TEST_F(UnreadablePictureTest, APictureWhoseDiscWentAwaySaysTheDiscMessageOnce)
+{
+    GrfSpec spec;
+    spec.picture = kOnePixelGif;
+    WriteContainer(spec);
+    CGrfDocument::CloseSharedDataFile();
+    CGrfDocument document;
+    uitest::MessageBoxScript boxes;
+    CReference reference(1'000'001, CString());
+    ASSERT_TRUE(document.Load(reference, FALSE));
+    const auto showWithTheDisc = [&](bool there) {
+        const std::string disc = dir.File("disc1");
+        if (!there)
+            std::filesystem::rename(disc, disc + ".away");
+        CGrfPictureWin window(kBackground, kThumb);
+        EXPECT_TRUE(window.Create(&frame, 400, 300, &document));
+        EXPECT_EQ(window.HasPicture(), there ? TRUE : FALSE);
+        if (!there)
+            std::filesystem::rename(disc + ".away", disc);
+    };
+    showWithTheDisc(false);
+    showWithTheDisc(false);
+    EXPECT_EQ(services.messages, std::vector<std::string>{MissingDiscMessage(1).str()});
+    showWithTheDisc(true);
+    showWithTheDisc(false);
+    EXPECT_EQ(services.messages, (std::vector<std::string>{MissingDiscMessage(1).str(), MissingDiscMessage(1).str()}));
+    for (const uitest::MessageBoxCall& box : boxes.Calls())
+        ADD_FAILURE() << "a box: " << box.text.str();
 }
 
 TEST(HotSpotCaptionPlace, StaysInsideTheWindow)

@@ -1,6 +1,7 @@
 // The combo's entry line on the offscreen platform: where its parts lie,
 // the 40-character limit, keys passed on to the parent, choosing an
-// earlier entry from the dropped list, and the list keeping its height.
+// earlier entry from the dropped list by mouse or keys, closing the list
+// by Escape or typing, and the list keeping its height.
 
 #include "support/TestAppPalette.h"
 #include "KeyRecordingParent.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/VirtualKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -93,6 +96,48 @@ TEST_F(ComboEditTest, ChoosingAnEntryCopiesItIntoTheLine)
     EXPECT_EQ(combo.GetText(), "beta");
     EXPECT_EQ(combo.GetSelection(), 1);
     EXPECT_FALSE(list.IsWindowVisible());
+    EXPECT_EQ(CWnd::GetFocus(), &combo.GetEdit()) << "the keys come back to the line";
+}
+
+// While the list is dropped the line keeps the keys: the list keys move in
+// the list without taking a line, Enter takes the line reached, Escape
+// closes the list leaving the line as it was, and typing closes it too.
+// None of these keys reaches the parent then.
+TEST_F(ComboEditTest, ADroppedListTakesItsKeysFromTheLine)
+{
+    const struct {
+        const char* what;
+        std::vector<UINT> keys;
+        const char* text;
+    } cases[] = {
+        {"Escape", {VK_ESCAPE}, "gam"},
+        {"list keys, then Escape", {VK_END, VK_UP, VK_ESCAPE}, "gam"},
+        {"a letter", {'X'}, "gamx"},
+        {"Backspace", {VK_BACK}, "ga"},
+        {"Enter on the second line", {VK_HOME, VK_DOWN, VK_RETURN}, "beta"},
+        {"Enter on the last line", {VK_END, VK_RETURN}, "gamma"},
+        {"Enter back on the first line", {VK_END, VK_HOME, VK_RETURN}, "alpha"},
+    };
+    CVTListWnd& list = combo.GetList();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        combo.SetEditText("gam");
+        combo.SetFocusToEdit();
+        combo.SetSel(3, 3);
+        PressButton();
+        ASSERT_TRUE(list.IsWindowVisible());
+        ASSERT_EQ(CWnd::GetFocus(), &combo.GetEdit()) << "the dropped list's keys come through the line";
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            EXPECT_TRUE(list.IsWindowVisible()) << "before key " << i;
+            EXPECT_EQ(EditText(), "gam") << "before key " << i;
+            uitest::PressKey(c.keys[i]);
+            uitest::ProcessMessages();
+        }
+        EXPECT_FALSE(list.IsWindowVisible());
+        EXPECT_EQ(EditText(), c.text);
+        EXPECT_TRUE(parent.KeyDowns().empty()) << parent.KeyDowns().front();
+        parent.keys.clear();
+    }
 }
 
 TEST_F(ComboEditTest, TextOperations)
