@@ -81,16 +81,23 @@ int CAtlasMapSearch::OnCreate(LPCREATESTRUCT cs)
     const BOOL closeMade = m_closeButton->CreateAt(kCloseId, places.close, this, kCloseNormal, kClosePressed);
     if (!entryMade || !closeMade)
         return 0;
+    // Tab goes through the panel's box, CLOSE and list where the panel
+    // stands among the atlas's windows.
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    m_closeButton->ModifyStyle(0, WS_TABSTOP);
     CRect button;
     m_closeButton->GetWindowRect(&button);
     m_closeSize = button.Size();
 
     m_places = std::make_unique<CAtlasLocationData>(m_dataFolder);
     m_placeList = std::make_unique<CAtlasTreeControl>(m_places.get());
-    if (m_placeList->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, CRect(0, 0, 200, 400), this, kListId)) {
+    if (m_placeList->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP, 0, CRect(0, 0, 200, 400), this,
+                            kListId)) {
         m_placeList->SelectTopItem();
         m_placeList->ShowWindow(SW_SHOW);
-        m_placeList->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        // Last in the Tab order, after the box and CLOSE above it (it lies
+        // over neither).
+        m_placeList->SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
     PlaceControls();
     return 0;
@@ -157,6 +164,34 @@ void CAtlasMapSearch::ClosePlaces()
     if (m_places && !m_placesClosed)
         m_places->CloseDataFile();
     m_placesClosed = true;
+}
+
+// Escape closes the panel from any of its controls. In the list, Up and
+// Down move the selection a line (the selected line shown at the top) and
+// Enter opens the place selected, as a double click does.
+BOOL CAtlasMapSearch::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN)
+        return CGenericTabWin::PreTranslateMessage(msg);
+    if (msg->wParam == VK_ESCAPE) {
+        SendMessage(WM_CLOSE);
+        return TRUE;
+    }
+    if (!m_placeList || msg->hwnd != m_placeList->m_hWnd)
+        return CGenericTabWin::PreTranslateMessage(msg);
+    const int selected = m_placeList->GetSelectedKey();
+    switch (msg->wParam) {
+    case VK_RETURN:
+        if (selected > 0)
+            GoToSelectedPlace();
+        return TRUE;
+    case VK_DOWN: m_placeList->ScrollToItem(selected + 1); return TRUE;
+    case VK_UP:
+        if (selected > 1)
+            m_placeList->ScrollToItem(selected - 1);
+        return TRUE;
+    default: return CGenericTabWin::PreTranslateMessage(msg);
+    }
 }
 
 void CAtlasMapSearch::OnKeyDown(UINT ch, UINT, UINT)

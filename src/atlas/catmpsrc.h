@@ -63,6 +63,7 @@ public:
     bool IsLookUpPending() const { return m_timer != 0; }
 
     void OnClose() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;

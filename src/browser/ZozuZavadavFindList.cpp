@@ -31,7 +31,21 @@ BOOL CZozuZavadavMainWin::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE && CloseOnEscape())
         return TRUE;
+    if (IsCaptionOpenKey(*msg)) {
+        // A focused caption opens its list as a click on it does.
+        PostMessage(WM_COMMAND, static_cast<WPARAM>(CWnd::FromHandle(msg->hwnd)->GetDlgCtrlID()), 0);
+        return TRUE;
+    }
     return CVTMainWin::PreTranslateMessage(msg);
+}
+
+bool CZozuZavadavMainWin::IsCaptionOpenKey(const MSG& msg)
+{
+    const bool onCaption =
+        msg.hwnd == m_choices.ContentCaption().m_hWnd || msg.hwnd == m_choices.CategoryCaption().m_hWnd;
+    const bool openKey = (msg.message == WM_KEYDOWN && (msg.wParam == VK_SPACE || msg.wParam == VK_RETURN)) ||
+                         (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_DOWN);
+    return onCaption && openKey;
 }
 
 BOOL CZozuZavadavMainWin::CloseOnEscape()

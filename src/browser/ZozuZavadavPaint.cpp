@@ -104,6 +104,10 @@ void CZozuZavadavMainWin::CreateChildren()
     m_categoryButton.CreateAt(kCategoryButtonId, corner(PanelControl::CategoryButton), this, kChoiceBitmap, 0);
     m_contentButton.CreateAt(kContentButtonId, corner(PanelControl::ContentButton), this, kChoiceBitmap, 0);
     m_findButton.CreateAt(kFindButtonId, corner(PanelControl::FindButton), this, kFindBitmap, kFindBitmap);
+    // Tab reaches the panel's buttons and captions; the bitmaps beside the
+    // captions open the same lists and are passed over.
+    for (CDibButton* button : {&m_randomButton, &m_clearButton, &m_findButton})
+        button->ModifyStyle(0, WS_TABSTOP);
 
     const ZozuZavadavFiles& files = m_dataBase->Files();
     m_find.Create(origin, this, {kFindListId, kEditLineId, kBackdropId, kCloseFindId}, &m_font,

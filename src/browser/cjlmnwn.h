@@ -124,6 +124,8 @@ private:
     void HideLists();
     // Closes what Escape closes; FALSE when nothing was open.
     BOOL CloseOnEscape();
+    // Space, Enter or Alt+Down pressed on a caption.
+    bool IsCaptionOpenKey(const MSG& msg);
     // A message box with OK and the icon of `type`; the data base reports
     // through it too.
     void ShowMessage(const CString& text, UINT type);

@@ -12,8 +12,8 @@ constexpr int kBackdropEntry = 45;
 
 BOOL CZozuZavadavChoiceWnd::Create(const RECT& rect, CWnd* parent, UINT id)
 {
-    return CWnd::Create(nullptr, "CZozuZavadavChoiceWnd", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER, rect,
-                        parent, id);
+    return CWnd::Create(nullptr, "CZozuZavadavChoiceWnd",
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | WS_BORDER, rect, parent, id);
 }
 
 void CZozuZavadavChoiceWnd::OnPaint()

@@ -1,7 +1,8 @@
 #pragma once
 // The small windows of the browser's panel:
-// - CZozuZavadavChoiceWnd: a caption ("Content", "Category") that posts
-//   WM_COMMAND (its own id, 0) to its parent when clicked; setting its text
+// - CZozuZavadavChoiceWnd: a caption ("Content", "Category"), a tab stop,
+//   that posts WM_COMMAND (its own id, 0) to its parent when clicked (the
+//   browser does the same for Space, Enter and Alt+Down); setting its text
 //   does not repaint it (the browser's paint redraws both captions).
 // - CZozuZavadavEditListSearch: the find list's edit line; after its own
 //   handling every key goes on to the parent as WM_KEYDOWN (key, 0).

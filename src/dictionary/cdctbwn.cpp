@@ -89,11 +89,17 @@ int CDictionaryTabWin::OnCreate(LPCREATESTRUCT cs)
     m_margin = DictionaryTabMargin(GetSystemMetrics(SM_CXSCREEN));
     CreateArialFont(m_labelFont, *this, 8, FW_BOLD);
     CreateArialFont(m_entryFont, *this, 8, FW_BOLD);
-    m_entryLine.Create(WS_CHILD | WS_VISIBLE, CRect(m_margin, kDictionaryEntryTop, 150, 85), this, kEntryLineId);
+    // Tab goes from the entry line to GO and CLOSE (the order they are made
+    // in) and then to the view toggle, which the layout keeps at the bottom
+    // of the panel's windows.
+    m_entryLine.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(m_margin, kDictionaryEntryTop, 150, 85), this,
+                       kEntryLineId);
     m_entryLine.SetFonts(&m_entryFont, FALSE);
     m_goButton.CreateAt(kGoId, kDictionaryGoStart, this, kGoArt.normal, kGoArt.pressed);
     m_closeButton.CreateAt(kCloseId, kDictionaryCloseStart, this, kCloseArt.normal, kCloseArt.pressed);
     m_wordListButton.CreateAt(kToggleId, kDictionaryToggleStart, this, kWordListArt.normal, kWordListArt.pressed);
+    for (CDibButton* button : {&m_goButton, &m_closeButton, &m_wordListButton})
+        button->ModifyStyle(0, WS_TABSTOP);
     m_state.AskForCreationLookUp();
     LayoutControls();
     m_entryLine.SetFocusToEdit();
@@ -229,6 +235,7 @@ void CDictionaryTabWin::ShowView(DictionaryView view)
     if (wordList && !m_definitionsButton.GetSafeHwnd()) {
         m_definitionsButton.CreateAt(kToggleId, kDictionaryToggleStart, this, kDefinitionsArt.normal,
                                      kDefinitionsArt.pressed);
+        m_definitionsButton.ModifyStyle(0, WS_TABSTOP);
         LayoutControls();
     }
     CDibButton& offered = wordList ? m_definitionsButton : m_wordListButton;

@@ -152,11 +152,11 @@ BOOL CBaseWindow::PreTranslateMessage(MSG* msg)
 }
 
 // Tab goes from the toolbar's buttons to the controls of the current main
-// window, then to those of the search panel when it is shown over it, and
-// round to the toolbar; from the frame itself it starts at the toolbar.
+// window, then to those of the search and dictionary panels shown over it,
+// and round to the toolbar; from the frame itself it starts at the toolbar.
 bool CBaseWindow::MoveFocusByTab(bool backwards)
 {
-    return MoveTabFocusAcross({this, &m_toolbar, m_current, m_searchTab.get()}, backwards);
+    return MoveTabFocusAcross({this, &m_toolbar, m_current, m_searchTab.get(), m_dictionaryTab.get()}, backwards);
 }
 
 // --- Creation and destruction ------------------------------------------------

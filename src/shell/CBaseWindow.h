@@ -107,7 +107,8 @@ protected:
 
 private:
     // Moves the focus by Tab round the toolbar, the current main window and
-    // the search panel; false when the focus is outside the frame.
+    // the search and dictionary panels; false when the focus is outside the
+    // frame.
     bool MoveFocusByTab(bool backwards);
     // Navigation messages.
     LRESULT OnShowReference(WPARAM wParam, LPARAM lParam);

@@ -77,6 +77,8 @@ int CTimeMachineWin::OnCreate(LPCREATESTRUCT cs)
             return -1;
     if (!CreateButtons() || !CreateLists())
         return -1;
+    // Tab goes through the panel's buttons where it stands in the window.
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     // The digits show above the frame pictures laid over them.
     for (CTimeFrameDigitWin& digit : m_digits)
         digit.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -94,6 +96,9 @@ BOOL CTimeMachineWin::CreateButtons()
         DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_OWNERDRAW;
         if (spec.start != Start::Hidden && spec.start != Start::HiddenDisabled)
             style |= WS_VISIBLE;
+        // Tab reaches the buttons that do something, not the frame pictures.
+        if (CommandOf(spec.id).action != TimeMachineAction::None)
+            style |= WS_TABSTOP;
         if (!button->Create("", style, CRect(spec.at, CSize(1, 1)), this, spec.id))
             return FALSE;
         // A digit's arrow steps once for every press, however quick.

@@ -5,6 +5,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/VirtualKeys.h"
+#include "platform/ui/WinStyles.h"
 
 namespace {
 
@@ -21,6 +22,22 @@ bool IsTabStop(const CWnd& child)
     return (child.GetStyle() & WS_TABSTOP) && child.IsWindowVisible() && child.IsWindowEnabled();
 }
 
+// A panel inside a window whose controls the round goes through where the
+// panel stands, as a dialog goes into a child that holds controls.
+bool IsControlParent(const CWnd& child)
+{
+    return (child.GetExStyle() & WS_EX_CONTROLPARENT) && child.IsWindowVisible() && child.IsWindowEnabled();
+}
+
+void AddChildren(CWnd& window, std::vector<TabPlace>& places)
+{
+    for (CWnd* child = window.GetTopWindow(); child; child = child->GetNextWindow()) {
+        places.push_back({child, false, IsTabStop(*child)});
+        if (IsControlParent(*child))
+            AddChildren(*child, places);
+    }
+}
+
 std::vector<TabPlace> TabRound(const std::vector<CWnd*>& windows)
 {
     std::vector<TabPlace> places;
@@ -28,8 +45,7 @@ std::vector<TabPlace> TabRound(const std::vector<CWnd*>& windows)
         if (!window || !window->m_hWnd || !window->IsWindowVisible())
             continue;
         places.push_back({window, true, false});
-        for (CWnd* child = window->GetTopWindow(); child; child = child->GetNextWindow())
-            places.push_back({child, false, IsTabStop(*child)});
+        AddChildren(*window, places);
     }
     return places;
 }

@@ -2,10 +2,12 @@
 // Tab and Shift+Tab between the controls of windows that are no dialog (a
 // main window, a floating panel, the toolbar), as a dialog moves its focus:
 // over each window's direct children that are visible, enabled tab stops,
-// in their z-order (the order they were made in). Several windows are gone
-// through in turn as though they were one, from the last tab stop of one to
-// the first of the next, and round from the last window to the first. An
-// edit that comes to the focus this way has its text selected.
+// in their z-order (the order they were made in), and into a visible,
+// enabled child with WS_EX_CONTROLPARENT (a panel holding controls), whose
+// own tab stops come where it stands. Several windows are gone through in
+// turn as though they were one, from the last tab stop of one to the first
+// of the next, and round from the last window to the first. An edit that
+// comes to the focus this way has its text selected.
 
 #include "platform/ui/WinTypes.h"
 

@@ -468,6 +468,46 @@ TEST_F(BrowserAppTest, TheDropListsShowWholeLinesAndEscapeClosesThem)
     EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
+// Tab goes round the panel's buttons and captions; a caption reached by
+// Tab opens its list on Enter, Space or Alt+Down, the open list having the
+// keys, and Escape closes it again.
+TEST_F(BrowserAppTest, TabReachesTheCaptionsWhichOpenTheirListsFromTheKeyboard)
+{
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    const struct {
+        const char* name;
+        CZozuZavadavChoiceWnd& caption;
+        CWnd& list;
+        UINT key;
+        UINT keys;
+    } cases[] = {
+        {"Category on Enter", browser->GetCategoryCaption(), browser->GetCategoryList(), VK_RETURN, 0},
+        {"Content on Space", browser->GetContentCaption(), browser->GetContentList(), VK_SPACE, 0},
+        {"Category on Alt+Down", browser->GetCategoryCaption(), browser->GetCategoryList(), VK_DOWN, uitest::ALT_KEY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        browser->SetFocus();
+        bool reached = false;
+        for (int i = 0; i < 30 && !reached; ++i) {
+            uitest::PressKey(VK_TAB);
+            uitest::ProcessMessages();
+            reached = CWnd::GetFocus() == &c.caption;
+        }
+        ASSERT_TRUE(reached) << "Tab never came to the caption";
+        uitest::PressKey(c.key, c.keys);
+        uitest::ProcessMessages();
+        EXPECT_TRUE(c.list.IsWindowVisible());
+        uitest::PressKey(VK_ESCAPE);
+        uitest::ProcessMessages();
+        EXPECT_FALSE(c.list.IsWindowVisible());
+    }
+    EXPECT_EQ(EndProgram(app, frame), 0);
+}
+
 // The find list's search line heads the list with what it holds: a title
 // picked from the whole list does not stay above a list of other items
 // once the choices change. Escape closes the find list from its line and

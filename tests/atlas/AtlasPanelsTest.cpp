@@ -9,6 +9,7 @@
 #include "atlas/catovlay.h"
 #include "content/CHITLST.h"
 #include "platform/testseam/TestSeam.h"
+#include "toolkit/TabFocus.h"
 #include "platform/ui/VirtualKeys.h"
 #include "support/TestAppPalette.h"
 
@@ -112,6 +113,40 @@ TEST_F(AtlasPanelsTest, EnterLooksUpAtOnceAndOpensThePlaceMarked)
     uitest::ProcessMessages();
     ASSERT_EQ(frame.shown.size(), 2u);
     EXPECT_EQ(frame.shown[1].reference->GetHitList()->GetAt(0)->GetPart(), 224u);
+}
+
+// Tab goes from the location box to CLOSE and the list and out of the
+// panel; in the list Down and Up move the selection and Enter opens the
+// place; Escape closes the panel from its list as from its box.
+TEST_F(AtlasPanelsTest, TheKeyboardReachesTheBoxCloseAndTheList)
+{
+    CountingMapSearch& panel = OpenSearch();
+    CWnd* box = panel.GetDlgItem(CAtlasMapSearch::kEntryId);
+    CWnd* close = panel.GetDlgItem(CAtlasMapSearch::kCloseId);
+    CAtlasTreeControl* list = panel.GetPlaceList();
+    ASSERT_EQ(CWnd::GetFocus(), box);
+    for (CWnd* next : {close, static_cast<CWnd*>(list)}) {
+        EXPECT_TRUE(MoveTabFocus(atlas, false));
+        EXPECT_EQ(CWnd::GetFocus(), next);
+    }
+    const int top = list->GetSelectedKey();
+    uitest::PressKey(VK_DOWN);
+    uitest::PressKey(VK_DOWN);
+    uitest::PressKey(VK_UP);
+    uitest::ProcessMessages();
+    EXPECT_EQ(list->GetSelectedKey(), top + 1);
+    uitest::PressKey(VK_RETURN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(frame.shown.size(), 1u);
+    uitest::PressKey(VK_ESCAPE);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(panel.IsWindowVisible());
+
+    panel.ShowWindow(SW_SHOW);
+    panel.SetEditFocus();
+    uitest::PressKey(VK_ESCAPE);
+    uitest::ProcessMessages();
+    EXPECT_FALSE(panel.IsWindowVisible());
 }
 
 TEST_F(AtlasPanelsTest, EnterWithoutASelectionOpensNothing)

@@ -135,6 +135,52 @@ TEST_F(DictionaryTabAppTest, StartUpReadsNoDictionaryFileAndTheFirstShowingLooks
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 
+// The tab's control that holds the focus (the focus or its parent that is
+// the tab's child), 0 with the focus elsewhere.
+int FocusedControlOf(const CWnd& tab)
+{
+    for (CWnd* w = CWnd::GetFocus(); w && w->m_hWnd; w = w->GetParent())
+        if (CWnd* parent = w->GetParent(); parent && parent->m_hWnd == tab.m_hWnd)
+            return w->GetDlgCtrlID();
+    return 0;
+}
+
+// Tab goes round the frame and through the panel shown over the article:
+// from the word box to GO, CLOSE and the view toggle, out to the toolbar
+// and the article window, and round to the word box; Shift+Tab the other
+// way.
+TEST_F(DictionaryTabAppTest, TabGoesThroughTheWordBoxAndTheButtons)
+{
+    ASSERT_TRUE(app.InitInstance()) << (messages.texts.empty() ? "" : messages.texts.front());
+    uitest::ProcessMessages();
+    CBaseWindow* frame = app.GetBaseWindow();
+    ASSERT_NE(frame, nullptr);
+    frame->SendMessage(WM_COMMAND, ID_TB_DICTIONARY, 0);
+    uitest::ProcessMessages();
+    auto* tab = dynamic_cast<CDictionaryTabWin*>(frame->GetDictionaryTab());
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->IsWindowVisible());
+    ASSERT_EQ(FocusedControlOf(*tab), static_cast<int>(CDictionaryTabWin::kEntryLineId));
+    const auto round = [&](UINT shift) {
+        std::vector<int> reached;
+        const int entry = static_cast<int>(CDictionaryTabWin::kEntryLineId);
+        for (int i = 0; i < 60 && (reached.empty() || reached.back() != entry); ++i) {
+            uitest::PressKey(VK_TAB, shift);
+            uitest::ProcessMessages();
+            if (const int id = FocusedControlOf(*tab); id != 0 && (reached.empty() || reached.back() != id))
+                reached.push_back(id);
+        }
+        return reached;
+    };
+    using T = CDictionaryTabWin;
+    EXPECT_EQ(round(0), (std::vector<int>{T::kGoId, T::kCloseId, T::kToggleId, T::kEntryLineId}));
+    EXPECT_EQ(round(MK_SHIFT), (std::vector<int>{T::kToggleId, T::kCloseId, T::kGoId, T::kEntryLineId}));
+
+    frame->SendMessage(WM_CLOSE);
+    uitest::ProcessMessages();
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
 // Over a data folder without the master index: nothing is said at start-up;
 // the tab's first showing says what the look-up of "a" at start said before.
 TEST_F(DictionaryTabAppTest, AMissingIndexIsReportedWhenTheTabFirstShows)

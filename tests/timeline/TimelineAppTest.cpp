@@ -34,6 +34,8 @@
 #include "timeline/ctfthumb.h"
 #include "timeline/ctftmach.h"
 #include "timeline/rules/CTimeFramePositionEntry.h"
+#include "timeline/rules/TimeMachineControls.h"
+#include "toolkit/TabFocus.h"
 
 #include "../shell/ShellTestSupport.h"
 
@@ -278,6 +280,28 @@ TEST_F(TimelineAppTest, TheToolbarOpensTheNineteenNineties)
     EXPECT_EQ(placed.top, 501 - CTimeMachineWin::kHeight);
     view->GetWindowRect(&placed);
     EXPECT_EQ(placed.Height(), 501 - CTimeMachineWin::kHeight);
+}
+
+// Tab goes from the window into the panel and through the buttons that do
+// something (the digits' arrows, the scales, Find, the category list's
+// button), never to a frame picture laid over the digits.
+TEST_F(TimelineAppTest, TabReachesThePanelsButtonsAndNoPicture)
+{
+    Start(dataDir);
+    OpenFromToolbar();
+    timeline->SetFocus();
+    std::set<UINT> reached;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(MoveTabFocus(*timeline, false));
+        if (CWnd* focus = CWnd::GetFocus(); focus && focus->GetParent() == panel)
+            reached.insert(static_cast<UINT>(focus->GetDlgCtrlID()));
+    }
+    using Ids = TimeMachineIds;
+    for (UINT id : {Ids::kFindId, Ids::kMillenniumStepId, Ids::kMillenniumStepId + 2, Ids::kCenturyId,
+                    Ids::kCategoryDropId})
+        EXPECT_TRUE(reached.count(id)) << id;
+    for (UINT id : {Ids::kPictureLeftId, Ids::kPictureRightId, Ids::kFirstDigitFrameId})
+        EXPECT_FALSE(reached.count(id)) << id;
 }
 
 // Clicked about four times a second, an arrow gets its second press as a

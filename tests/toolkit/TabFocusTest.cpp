@@ -148,6 +148,51 @@ TEST(TabFocusAcrossTest, TheWindowsAreGoneThroughInTurn)
     EXPECT_EQ(FocusHandle(), elsewhere.m_hWnd);
 }
 
+// A panel inside the window that holds controls of its own (extended
+// style WS_EX_CONTROLPARENT) has its tab stops gone through where it stands
+// among the window's children, in and out of it both ways; a plain child
+// window's stops are not, nor those of a control parent that is hidden.
+TEST(TabFocusAcrossTest, AControlParentsStopsComeWhereItStands)
+{
+    TestAppPalette palette;
+    RecordingParent window;
+    CWnd panel, plain, hiddenPanel;
+    CButton before, inPanel, inPlain, inHidden, after;
+    const auto make = [](CButton& button, CWnd& in, UINT id) {
+        return button.Create("b", kShown | WS_TABSTOP | BS_PUSHBUTTON, CRect(5, 5, 60, 25), &in, id);
+    };
+    ASSERT_TRUE(make(before, window, 1));
+    ASSERT_TRUE(panel.Create(nullptr, "panel", kShown, CRect(0, 30, 200, 90), &window, 2));
+    ASSERT_TRUE(plain.Create(nullptr, "plain", kShown, CRect(0, 90, 200, 150), &window, 3));
+    ASSERT_TRUE(hiddenPanel.Create(nullptr, "hidden", WS_CHILD, CRect(0, 150, 200, 210), &window, 4));
+    ASSERT_TRUE(make(after, window, 5));
+    ASSERT_TRUE(make(inPanel, panel, 21));
+    ASSERT_TRUE(make(inPlain, plain, 31));
+    ASSERT_TRUE(make(inHidden, hiddenPanel, 41));
+    panel.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    hiddenPanel.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    uitest::ProcessMessages();
+    const struct {
+        const char* name;
+        CWnd* from;
+        bool backwards;
+        CWnd* to;
+    } cases[] = {
+        {"into the panel", &before, false, &inPanel},
+        {"out of it past the plain child and the hidden panel", &inPanel, false, &after},
+        {"back into the panel", &after, true, &inPanel},
+        {"back out of it", &inPanel, true, &before},
+        {"the panel itself starts at its stop", &panel, false, &inPanel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.from->SetFocus();
+        ASSERT_EQ(FocusHandle(), c.from->m_hWnd);
+        EXPECT_TRUE(MoveTabFocus(window, c.backwards));
+        EXPECT_EQ(FocusHandle(), c.to->m_hWnd);
+    }
+}
+
 TEST(TabFocusKeyTest, OnlyAPlainOrShiftedTabPressCounts)
 {
     const struct {

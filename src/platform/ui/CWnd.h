@@ -95,6 +95,8 @@ public:
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0);
+    // The same for the extended style; FALSE when it does not change.
+    BOOL ModifyStyleEx(DWORD remove, DWORD add);
     int GetDlgCtrlID() const;
     void SetWindowText(LPCTSTR text);
     int GetWindowText(LPTSTR buffer, int maxCount) const;

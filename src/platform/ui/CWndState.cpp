@@ -49,6 +49,18 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags)
     return TRUE;
 }
 
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add)
+{
+    WindowState* s = m_state.get();
+    if (!s)
+        return FALSE;
+    const DWORD exStyle = (s->exStyle & ~remove) | add;
+    if (exStyle == s->exStyle)
+        return FALSE;
+    s->exStyle = exStyle;
+    return TRUE;
+}
+
 int CWnd::GetDlgCtrlID() const
 {
     return m_state ? static_cast<int>(m_state->id) : 0;
