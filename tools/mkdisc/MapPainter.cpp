@@ -65,6 +65,11 @@ Point MarkedPlace(const Country& country)
     return country.capitalKnown ? country.capitalAt : Point{country.longitude, country.latitude};
 }
 
+bool HoldsSouthPole(const GeoBox& box)
+{
+    return box.south <= -89.5;
+}
+
 GeoBox BoundsOf(const std::vector<Polygon>& outline, bool mainPartOnly)
 {
     GeoBox all;
@@ -91,7 +96,7 @@ MapProjection::MapProjection(GeoBox box, int width, int height, double margin)
 {
     if (box.Empty())
         box = kInhabitedWorld;
-    if (box.south <= -89.5 && box.north <= -45) {
+    if (HoldsSouthPole(box) && box.north <= -45) {
         m_polar = true;
         const double reach = std::max((90 + box.north) * (1 + margin), 0.5);  // degrees from the pole
         m_scaleY = std::min(width, height) / (2 * reach);

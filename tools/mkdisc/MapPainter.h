@@ -43,6 +43,9 @@ GeoBox CountryView(const Country& country);
 // data places it, else its centre.
 Point MarkedPlace(const Country& country);
 
+// Whether the box holds the South Pole.
+bool HoldsSouthPole(const GeoBox& box);
+
 // The box of the polygon with the largest box (the main land of a country
 // with far-away islands), or of all polygons.
 GeoBox BoundsOf(const std::vector<Polygon>& outline, bool mainPartOnly);
