@@ -49,6 +49,14 @@ int CountOf(const DecodedGif& gif, std::uint32_t colour)
                                           [&](std::uint8_t index) { return gif.colours.at(index) == colour; }));
 }
 
+bool IsSea(std::uint32_t colour)
+{
+    for (int sea = mkdisc::colour::kSeaFirst; sea <= mkdisc::colour::kSeaLast; ++sea)
+        if (colour == PaletteColour(static_cast<std::uint8_t>(sea)))
+            return true;
+    return false;
+}
+
 DecodedGif LegendOf(const mkdisc::ContainerItem& map)
 {
     for (const mkdisc::Layer& layer : map.container.layers)
@@ -161,7 +169,8 @@ TEST_F(EditionMaps, EveryNeighbourIsNamedOnTheMapOrInItsLegend)
 }
 
 // A region's map names each of its countries over its land or beside it,
-// or lists it in the legend where it finds no room.
+// or lists it in the legend where it finds no room: Antarctica on the map
+// of the Antarctic too, which the reader reaches by zooming out of it.
 TEST_F(EditionMaps, EveryCountryOfARegionIsNamedOnItsMapOrInItsLegend)
 {
     const std::uint32_t slate = PaletteColour(mkdisc::colour::kSlate);
@@ -174,7 +183,7 @@ TEST_F(EditionMaps, EveryCountryOfARegionIsNamedOnItsMapOrInItsLegend)
         const auto legend = std::find_if(item.container.layers.begin(), item.container.layers.end(),
                                          [](const mkdisc::Layer& l) { return l.name == "LEGEND"; });
         for (const mkdisc::Country& country : edition->countries) {
-            if (item.container.title != "Map of " + country.region || country.code == "ATA")
+            if (item.container.title != "Map of " + country.region)
                 continue;
             const bool named = ShowsText(picture, country.name, slate, 1);
             EXPECT_TRUE(named || (legend != item.container.layers.end() && ShowsText(Decode(legend->picture), country.name, slate, 1)))
@@ -190,6 +199,16 @@ TEST_F(EditionMaps, EveryCountryOfARegionIsNamedOnItsMapOrInItsLegend)
     const DecodedGif picture = Decode(europe->second.container.picture);
     for (const char* name : {"Russia", "France", "Germany", "Spain", "Poland", "Ukraine", "Norway", "Sweden"})
         EXPECT_TRUE(ShowsText(picture, name, slate, 1)) << "the map of Europe does not name " << name;
+    // The Antarctic's map is seen from above the pole, as Antarctica's own
+    // map is: land round its middle, no sea, and the continent named.
+    const auto antarctic = std::find_if(edition->built.containers.begin(), edition->built.containers.end(),
+                                        [](const auto& entry) { return entry.second.container.title == "Map of Antarctic"; });
+    ASSERT_NE(antarctic, edition->built.containers.end());
+    const DecodedGif polar = Decode(antarctic->second.container.picture);
+    for (int y = polar.height / 2 - 10; y <= polar.height / 2 + 10; ++y)
+        for (int x = polar.width / 2 - 10; x <= polar.width / 2 + 10; ++x)
+            ASSERT_FALSE(IsSea(Pixel(polar, x, y))) << "the map of the Antarctic shows sea at " << x << ", " << y;
+    EXPECT_TRUE(ShowsText(polar, "Antarctica", slate, 1)) << "the map of the Antarctic does not name Antarctica";
 }
 
 // The thumbnail in the article is a quarter of the map's size: its names,

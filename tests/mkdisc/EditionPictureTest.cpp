@@ -315,6 +315,38 @@ TEST_F(EditionPictures, ElementTilesWriteSymbolsAsWrittenAndShowOnce)
     EXPECT_GT(twoLetters, 80) << "most symbols have a small letter";
 }
 
+// Whether the tile writes the name on one line at some scale, or broken
+// in two at the font's own scale, the first part ending in a hyphen.
+bool ShowsName(const DecodedGif& tile, const std::string& name, std::uint32_t ink)
+{
+    if (ShowsTextAtSomeScale(tile, name, ink))
+        return true;
+    for (std::size_t split = 2; split + 2 <= name.size(); ++split)
+        if (ShowsText(tile, name.substr(0, split) + "-", ink, 1) && ShowsText(tile, name.substr(split), ink, 1))
+            return true;
+    return false;
+}
+
+// Every element's tile names it, in the article and on the media board
+// (the small tile) as in the picture, however long the name: Rutherfordium
+// as well as Tin, as the edition spells it (Aluminium), in the ink its
+// symbol is written in.
+TEST_F(EditionPictures, EveryElementTileWritesItsName)
+{
+    const std::uint32_t black = PaletteColour(mkdisc::colour::kBlack);
+    const std::uint32_t white = PaletteColour(mkdisc::colour::kPureWhite);
+    for (const mkdisc::ChemicalElement& element : edition->elements) {
+        const mkdisc::PictureContainer& tile
+            = edition->built.containers.at(mkdisc::rin::kFirstElementPicture + static_cast<std::uint32_t>(element.number))
+                  .container;
+        for (const auto& [what, gif] : {std::pair{"tile", &tile.picture}, std::pair{"small tile", &tile.preview}}) {
+            const DecodedGif picture = Decode(*gif);
+            const std::uint32_t ink = ShowsTextAtSomeScale(picture, element.symbol, black) ? black : white;
+            EXPECT_TRUE(ShowsName(picture, tile.title, ink)) << "the " << what << " of " << tile.title;
+        }
+    }
+}
+
 // A picture beside an article shows that article's subject: no picture is
 // shared by articles on different subjects (a subject emblem or plate
 // would be), and each picture an article opens stands for that article.

@@ -135,18 +135,69 @@ TEST(MkdiscMapNames, NeighboursAreNamedOverTheirLandBesideItOrLeftForTheLegend)
     EXPECT_GT(thinlandInk, 0);
 }
 
-// Two names side by side keep a gap, so that they do not read as one; the
-// lines of one name stand closer.
+// The rows of the picture that hold ink of the colour.
+std::vector<int> InkedRows(const mkdisc::IndexedImage& image, std::uint8_t ink)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.At(x, y) == ink) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+// Two names side by side stand twice the font's word space apart, so that
+// they do not read as one name as the words of "French Guiana" do; one
+// below the other, further apart than the lines of one name, which stand
+// close.
 TEST(MkdiscMapNames, LabelsKeepAGapButTheLinesOfOneNameDoNot)
 {
-    mkdisc::IndexedImage image(200, 100, mkdisc::ProjectColours(), mkdisc::colour::kSeaFirst);
+    using mkdisc::IndexedImage;
+    const auto width = [](const char* text, int scale) { return IndexedImage::TextWidth(text, scale); };
+    const auto space = [&](int scale) { return width(" ", scale); };
+    constexpr int kFirstX = 70;
+    constexpr int kFirstY = 40;
+    const struct {
+        const char* what;
+        const char* first;
+        int firstScale;
+        const char* second;
+        int x, y;
+        bool placed;
+    } cases[] = {
+        {"halos touching", "Argentina", 1, "Uruguay", kFirstX + width("Argentina", 1) + 2, kFirstY, false},
+        {"a word space apart, as the words of one name", "Argentina", 1, "Uruguay",
+         kFirstX + width("Argentina", 1) + space(1), kFirstY, false},
+        {"a pixel short of two word spaces", "Argentina", 1, "Uruguay",
+         kFirstX + width("Argentina", 1) + 2 * space(1) - 1, kFirstY, false},
+        {"two word spaces apart", "Argentina", 1, "Uruguay", kFirstX + width("Argentina", 1) + 2 * space(1), kFirstY,
+         true},
+        {"a pixel short of two word spaces to the left", "Finland", 1, "Sweden",
+         kFirstX - 2 * space(1) + 1 - width("Sweden", 1), kFirstY, false},
+        {"two word spaces to the left", "Finland", 1, "Sweden", kFirstX - 2 * space(1) - width("Sweden", 1), kFirstY,
+         true},
+        {"beside a large name, a pixel short of its two word spaces", "Brazil", 2, "Peru",
+         kFirstX + width("Brazil", 2) + 2 * space(2) - 1, kFirstY, false},
+        {"beside a large name, its two word spaces apart", "Brazil", 2, "Peru",
+         kFirstX + width("Brazil", 2) + 2 * space(2), kFirstY, true},
+        {"the line below, as close as one name's", "Argentina", 1, "Uruguay", kFirstX, kFirstY + 9, false},
+        {"the line below, a few rows further", "Argentina", 1, "Uruguay", kFirstX, kFirstY + 12, true},
+    };
+    for (const auto& c : cases) {
+        IndexedImage image(200, 100, mkdisc::ProjectColours(), mkdisc::colour::kSeaFirst);
+        mkdisc::MapLabeller labels(image);
+        ASSERT_TRUE(labels.Place(c.first, kFirstX, kFirstY, mkdisc::colour::kSlate, c.firstScale)) << c.what;
+        EXPECT_EQ(labels.Place(c.second, c.x, c.y, mkdisc::colour::kSlate), c.placed) << c.what;
+    }
+
+    IndexedImage image(200, 100, mkdisc::ProjectColours(), mkdisc::colour::kSeaFirst);
     mkdisc::MapLabeller labels(image);
-    ASSERT_TRUE(labels.Place("Argentina", 10, 20, mkdisc::colour::kSlate));
-    const int end = 10 + mkdisc::IndexedImage::TextWidth("Argentina");
-    EXPECT_FALSE(labels.Place("Uruguay", end + 2, 20, mkdisc::colour::kSlate)) << "halos touching";
-    EXPECT_FALSE(labels.Place("Uruguay", 10, 30, mkdisc::colour::kSlate)) << "the line below, as close as one name's";
-    EXPECT_TRUE(labels.Place("Uruguay", end + 8, 20, mkdisc::colour::kSlate));
-    EXPECT_TRUE(labels.PlaceCentredLines({"Bosnia and", "Herzegovina"}, 100, 70, mkdisc::colour::kSlate));
+    ASSERT_TRUE(labels.PlaceCentredLines({"Bosnia and", "Herzegovina"}, 100, 50, mkdisc::colour::kSlate));
+    const std::vector<int> rows = InkedRows(image, mkdisc::colour::kSlate);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.back() - rows.front() + 1, 2 * 7 + 2) << "the two lines of one name stand close";
 }
 
 }  // namespace

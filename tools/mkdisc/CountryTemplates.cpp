@@ -502,15 +502,16 @@ void WriteCountryMap(const SampleIndex& index, const Country& country, SampleSin
 void WriteRegionMap(const SampleIndex& index, const std::string& region, SampleSink& sink)
 {
     // A country that stretches round a third of the world (Russia) is drawn
-    // but does not set the view, which would show half of Asia round Europe.
+    // but does not set the view, which would show half of Asia round Europe;
+    // land round the South Pole (Antarctica) does, seen from above the pole.
     constexpr double kWidestSettingTheView = 120;  // degrees of longitude
     GeoBox box;
     std::vector<const Country*> members;
     for (const Country& country : index.Countries())
-        if (country.region == region && country.code != "ATA") {
+        if (country.region == region) {
             members.push_back(&country);
             const GeoBox main = BoundsOf(country.coarseOutline, true);
-            if (!main.Empty() && main.east - main.west <= kWidestSettingTheView) {
+            if (!main.Empty() && (main.east - main.west <= kWidestSettingTheView || HoldsSouthPole(main))) {
                 box.Add({main.west, main.south});
                 box.Add({main.east, main.north});
             }

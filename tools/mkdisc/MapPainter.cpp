@@ -65,6 +65,11 @@ Point MarkedPlace(const Country& country)
     return country.capitalKnown ? country.capitalAt : Point{country.longitude, country.latitude};
 }
 
+bool HoldsSouthPole(const GeoBox& box)
+{
+    return box.south <= -89.5;
+}
+
 GeoBox BoundsOf(const std::vector<Polygon>& outline, bool mainPartOnly)
 {
     GeoBox all;
@@ -91,7 +96,7 @@ MapProjection::MapProjection(GeoBox box, int width, int height, double margin)
 {
     if (box.Empty())
         box = kInhabitedWorld;
-    if (box.south <= -89.5 && box.north <= -45) {
+    if (HoldsSouthPole(box) && box.north <= -45) {
         m_polar = true;
         const double reach = std::max((90 + box.north) * (1 + margin), 0.5);  // degrees from the pole
         m_scaleY = std::min(width, height) / (2 * reach);
@@ -267,8 +272,10 @@ std::vector<std::string> WrapWords(const std::string& text, int width, int scale
 namespace {
 
 constexpr int kHalo = 1;
-// The least space between two labels' halos.
-constexpr int kLabelGap = 3;
+// The least space round a label's halo: from another label above or
+// below it, a few rows more than the lines of one name stand apart, and
+// from a leader line.
+constexpr int kGapAround = 3;
 constexpr int kGlyphHeight = 7;
 
 // Label points of the oceans and seas: a name goes at the first of its
@@ -305,24 +312,40 @@ PixelBox LabelBox(const std::string& text, int x, int y, int scale)
             top + kGlyphHeight * scale + kHalo};
 }
 
+// The least space between two labels' halos side by side: enough that the
+// names stand twice the font's word space apart, clearly further than the
+// words of one name.
+int LabelGapBeside(int scale)
+{
+    return 2 * IndexedImage::TextWidth(" ", scale) - 2 * kHalo;
+}
+
 bool Overlap(const PixelBox& a, const PixelBox& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Clear(const PixelBox& box, const std::vector<PixelBox>& taken)
+{
+    return std::none_of(taken.begin(), taken.end(), [&](const PixelBox& t) { return Overlap(t, box); });
 }
 
 }  // namespace
 
 bool MapLabeller::Fits(const PixelBox& box) const
 {
-    if (box.left < 1 || box.top < 1 || box.right > m_image.Width() - 1 || box.bottom > m_image.Height() - 1)
-        return false;
-    const auto overlaps = [&](const PixelBox& t) { return Overlap(t, box); };
-    return std::none_of(m_taken.begin(), m_taken.end(), overlaps) && std::none_of(m_marks.begin(), m_marks.end(), overlaps);
+    return InPicture(box) && Clear(box, m_labelRoom) && Clear(box, m_lineRoom) && Clear(box, m_marks);
+}
+
+bool MapLabeller::InPicture(const PixelBox& box) const
+{
+    return box.left >= 1 && box.top >= 1 && box.right <= m_image.Width() - 1 && box.bottom <= m_image.Height() - 1;
 }
 
 bool MapLabeller::Free(int x, int y) const
 {
-    return Fits({x, y, x + 1, y + 1});
+    const PixelBox pixel{x, y, x + 1, y + 1};
+    return InPicture(pixel) && Clear(pixel, m_lineRoom) && Clear(pixel, m_marks);
 }
 
 bool MapLabeller::OverSea(const PixelBox& box) const
@@ -342,7 +365,7 @@ bool MapLabeller::Place(const std::string& text, int x, int y, std::uint8_t ink,
     if (text.empty() || !Fits(box))
         return false;
     Draw(text, x, box, ink, scale);
-    KeepGap(box);
+    KeepGap(box, scale);
     return true;
 }
 
@@ -356,11 +379,13 @@ void MapLabeller::Draw(const std::string& text, int x, const PixelBox& box, std:
     m_image.Text(x, top, text.c_str(), ink, scale);
 }
 
-void MapLabeller::KeepGap(const PixelBox& box)
+void MapLabeller::KeepGap(const PixelBox& box, int scale)
 {
     // Later labels keep a gap from this one, so that two names side by side
-    // do not read as one ("Argentina Uruguay").
-    m_taken.push_back({box.left - kLabelGap, box.top - kLabelGap, box.right + kLabelGap, box.bottom + kLabelGap});
+    // do not read as one ("Argentina Uruguay"); leader lines may pass closer.
+    const int beside = LabelGapBeside(scale);
+    m_labelRoom.push_back({box.left - beside, box.top - kGapAround, box.right + beside, box.bottom + kGapAround});
+    m_lineRoom.push_back({box.left - kGapAround, box.top - kGapAround, box.right + kGapAround, box.bottom + kGapAround});
 }
 
 bool MapLabeller::PlaceCentred(const std::string& text, int x, int y, std::uint8_t ink, int scale)
@@ -385,7 +410,7 @@ bool MapLabeller::PlaceCentredLines(const std::vector<std::string>& lines, int x
     for (std::size_t i = 0; i < lines.size(); ++i)
         Draw(lines[i], boxes[i].left + kHalo, boxes[i], ink, scale);
     for (const PixelBox& box : boxes)
-        KeepGap(box);
+        KeepGap(box, scale);
     return true;
 }
 
@@ -397,7 +422,7 @@ bool MapLabeller::PlaceWithLeader(const std::string& text, int anchorX, int anch
     } directions[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
     // A mark over the anchor itself, such as a capital's dot on the land
     // the line leads to, does not stop the line leaving it.
-    std::vector<PixelBox> others = m_taken;
+    std::vector<PixelBox> others = m_lineRoom;
     std::copy_if(m_marks.begin(), m_marks.end(), std::back_inserter(others), [&](const PixelBox& t) {
         return !(anchorX >= t.left && anchorX < t.right && anchorY >= t.top && anchorY < t.bottom);
     });
@@ -432,7 +457,7 @@ bool MapLabeller::PlaceWithLeader(const std::string& text, int anchorX, int anch
             for (int i = 0; i <= steps; i += 2) {
                 const int x = anchorX + (endX - anchorX) * i / std::max(steps, 1);
                 const int y = anchorY + (endY - anchorY) * i / std::max(steps, 1);
-                m_taken.push_back({x - 2, y - 2, x + 3, y + 3});
+                m_lineRoom.push_back({x - 2, y - 2, x + 3, y + 3});
             }
             return true;
         }

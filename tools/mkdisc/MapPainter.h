@@ -43,6 +43,9 @@ GeoBox CountryView(const Country& country);
 // data places it, else its centre.
 Point MarkedPlace(const Country& country);
 
+// Whether the box holds the South Pole.
+bool HoldsSouthPole(const GeoBox& box);
+
 // The box of the polygon with the largest box (the main land of a country
 // with far-away islands), or of all polygons.
 GeoBox BoundsOf(const std::vector<Polygon>& outline, bool mainPartOnly);
@@ -134,15 +137,17 @@ public:
 
 private:
     bool Fits(const PixelBox& box) const;
+    bool InPicture(const PixelBox& box) const;
     // Draws the text with its halo at `x` in its label box.
     void Draw(const std::string& text, int x, const PixelBox& box, std::uint8_t ink, int scale);
-    // Keeps later labels a gap away from the box.
-    void KeepGap(const PixelBox& box);
+    // Keeps later labels a gap away from the box of a label at the scale.
+    void KeepGap(const PixelBox& box, int scale);
     bool OverSea(const PixelBox& box) const;
 
     IndexedImage& m_image;
     std::vector<PixelBox> m_marks;
-    std::vector<PixelBox> m_taken;  // labels and leader lines
+    std::vector<PixelBox> m_labelRoom;  // the labels with the room other labels keep from them
+    std::vector<PixelBox> m_lineRoom;   // the labels with the room a leader line keeps, and the leader lines
 };
 
 }  // namespace mkdisc

@@ -4,8 +4,11 @@
 #include "mkdisc/MapPainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 namespace mkdisc {
@@ -17,6 +20,55 @@ void CentredText(IndexedImage& image, int y, const std::string& text, std::uint8
 {
     const int width = IndexedImage::TextWidth(text.c_str(), scale);
     image.Text((image.Width() - width) / 2, y, text.c_str(), colour, scale);
+}
+
+bool Vowel(char c)
+{
+    return c != '\0' && std::strchr("aeiouy", std::tolower(static_cast<unsigned char>(c))) != nullptr;
+}
+
+bool Consonant(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0 && !Vowel(c);
+}
+
+// Whether two consonants begin a syllable together ("thorium", "strontium",
+// "promethium"), and so stay on one line.
+bool OnsetPair(char first, char second)
+{
+    static const std::set<std::string> kPairs{"bl", "br", "ch", "cl", "cr", "dr", "fl", "fr", "gl",
+                                              "gr", "ph", "pl", "pr", "sh", "st", "th", "tr"};
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    return kPairs.count({lower(first), lower(second)}) != 0;
+}
+
+// Whether a syllable of the word may begin at `at`: a consonant before a
+// vowel, or a pair of consonants that begins syllables before one, but not
+// the second letter of such a pair.
+bool SyllableStart(const std::string& word, std::size_t at)
+{
+    const char c = word[at];
+    if (!Consonant(c) || OnsetPair(word[at - 1], c))
+        return false;
+    return Vowel(word[at + 1]) || (OnsetPair(c, word[at + 1]) && Vowel(word[at + 2]));
+}
+
+// The word broken in two lines at the syllable that leaves the longer of
+// them shortest in the pixel font, the first ending in a hyphen; at its
+// middle where it has no syllable to break at.
+std::vector<std::string> BreakInTwo(const std::string& word)
+{
+    std::size_t best = word.size() / 2;
+    int narrowest = 0;
+    for (std::size_t at = 2; at + 2 <= word.size(); ++at) {
+        const int wider = std::max(IndexedImage::TextWidth((word.substr(0, at) + "-").c_str()),
+                                   IndexedImage::TextWidth(word.substr(at).c_str()));
+        if (SyllableStart(word, at) && (narrowest == 0 || wider < narrowest)) {
+            narrowest = wider;
+            best = at;
+        }
+    }
+    return {word.substr(0, best) + "-", word.substr(best)};
 }
 
 void Globe(IndexedImage& image, int cx, int cy, int radius)
@@ -94,14 +146,23 @@ IndexedImage ElementTile(const ChemicalElement& element, int size)
     image.Text(size / 10, size / 10, std::to_string(element.number).c_str(), ink, std::max(1, size / 60));
     CentredText(image, size / 2 - 4 * big, element.symbol, ink, big);
     // The name as large as the tile's width lets it be, up to a font pixel
-    // of three at full size; a name too long for the smallest size is left
-    // to the caption.
+    // of three at full size; a name too long for one line at the font's
+    // own size is broken in two, midway between the symbol and the frame.
     const int room = size - 4 * inset;
     int scale = std::max(1, size / 80);
     while (scale > 1 && IndexedImage::TextWidth(element.name.c_str(), scale) > room)
         --scale;
-    if (IndexedImage::TextWidth(element.name.c_str(), scale) <= room)
+    if (IndexedImage::TextWidth(element.name.c_str(), scale) <= room) {
         CentredText(image, size - size / 4, element.name, ink, scale);
+        return image;
+    }
+    constexpr int kLineHeight = 9;  // the font's seven rows and two between lines
+    const int symbolBottom = size / 2 + 3 * big;
+    const int frame = size - inset - 1;
+    const int top = (symbolBottom + frame) / 2 - (kLineHeight + 7) / 2;
+    const std::vector<std::string> lines = BreakInTwo(element.name);
+    CentredText(image, top, lines[0], ink, 1);
+    CentredText(image, top + kLineHeight, lines[1], ink, 1);
     return image;
 }
 
