@@ -26,8 +26,25 @@ void CZozuZavadavChoiceWnd::OnPaint()
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     dc.DrawText(m_text, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (GetFocus() == this) {
+        CRect mark = client;
+        mark.DeflateRect(2, 2);
+        dc.DrawFocusRect(&mark);
+    }
     if (old)
         dc.SelectObject(old);
+}
+
+void CZozuZavadavChoiceWnd::OnSetFocus(CWnd* oldWnd)
+{
+    CWnd::OnSetFocus(oldWnd);
+    Invalidate();
+}
+
+void CZozuZavadavChoiceWnd::OnKillFocus(CWnd* newWnd)
+{
+    CWnd::OnKillFocus(newWnd);
+    Invalidate();
 }
 
 void CZozuZavadavChoiceWnd::OnLButtonDown(UINT, CPoint)

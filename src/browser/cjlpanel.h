@@ -27,6 +27,9 @@ public:
 protected:
     void OnPaint() override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    // The focus is marked round the caption's text while the caption has it.
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnKillFocus(CWnd* newWnd) override;
 
 private:
     CString m_text;

@@ -488,9 +488,21 @@ TEST_F(BrowserAppTest, TabReachesTheCaptionsWhichOpenTheirListsFromTheKeyboard)
         {"Content on Space", browser->GetContentCaption(), browser->GetContentList(), VK_SPACE, 0},
         {"Category on Alt+Down", browser->GetCategoryCaption(), browser->GetCategoryList(), VK_DOWN, uitest::ALT_KEY},
     };
+    // The focus mark: a dotted frame inside the caption's white field.
+    const auto marked = [](CZozuZavadavChoiceWnd& caption) {
+        caption.UpdateWindow();
+        CRect client;
+        caption.GetClientRect(&client);
+        for (int x = 2; x < client.right - 2; ++x)
+            if (uitest::ClientPixel(caption.GetSafeHwnd(), x, 2) != RGB(255, 255, 255))
+                return true;
+        return false;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         browser->SetFocus();
+        uitest::ProcessMessages();
+        EXPECT_FALSE(marked(c.caption));
         bool reached = false;
         for (int i = 0; i < 30 && !reached; ++i) {
             uitest::PressKey(VK_TAB);
@@ -498,6 +510,7 @@ TEST_F(BrowserAppTest, TabReachesTheCaptionsWhichOpenTheirListsFromTheKeyboard)
             reached = CWnd::GetFocus() == &c.caption;
         }
         ASSERT_TRUE(reached) << "Tab never came to the caption";
+        EXPECT_TRUE(marked(c.caption));
         uitest::PressKey(c.key, c.keys);
         uitest::ProcessMessages();
         EXPECT_TRUE(c.list.IsWindowVisible());
