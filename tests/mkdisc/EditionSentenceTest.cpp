@@ -195,11 +195,24 @@ TEST(WordPhrases, ClassesAndWholesTakeTheArticleEnglishGivesThem)
         {"Southeast Asia", "a Southeast Asia", "Southeast Asia"},
         {"Asia Minor", "an Asia Minor", "Asia Minor"},
         {"Austria-Hungary", "an Austria-Hungary", "Austria-Hungary"},
+        {"South Pole", "a South Pole", "the South Pole"},
+        {"Arctic Archipelago", "an Arctic Archipelago", "the Arctic Archipelago"},
+        {"Northwest Territories", "a Northwest Territories", "the Northwest Territories"},
+        {"Madeira Islands", "a Madeira Islands", "the Madeira Islands"},
+        {"Azores", "an Azores", "the Azores"},
+        {"Baffin Island", "a Baffin Island", "Baffin Island"},
+        {"Victoria Land", "a Victoria Land", "Victoria Land"},
+        {"Texas", "a Texas", "Texas"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mkdisc::WithArticle(c.name), c.asClass);
         EXPECT_EQ(mkdisc::WholeInText(c.name), c.asWhole);
     }
+    // In a list of parts a word for a thing stays bare, even one named
+    // after someone.
+    for (const char* thing : {"leaf", "Cowper's gland", "Fallopian tube"})
+        EXPECT_EQ(mkdisc::NameInList(thing), thing);
+    EXPECT_EQ(mkdisc::NameInList("Ross Sea"), "the Ross Sea");
 }
 
 TEST(WordPhrases, TheLexiconsLabelsAndPluralMeaningsAreTakenApart)
@@ -292,6 +305,45 @@ TEST_F(EditionSentenceTest, ClassesAndNamedWholesStandWithTheirArticle)
     for (const mkdisc::Table& table : hongKong.article.tables)
         for (const mkdisc::TableRow& row : table.body)
             EXPECT_TRUE(row.cells.empty() || row.cells[0].text != "Capital") << table.title;
+}
+
+TEST_F(EditionSentenceTest, NamedPartsAndExamplesStandWithTheArticleEnglishGivesThem)
+{
+    // A name of a part or an example that ends in the kind of feature it
+    // is, or in a plural of one, takes "the", as it does after "part of".
+    static const std::regex namedFeature(
+        R"(^[A-Z][\w'-]*( [A-Z][\w'-]*)* (Peninsula|Sea|Ocean|Pole|Plateau|Archipelago|Range|Gulf|Strait|Islands|Provinces|Territories|Mountains)$)");
+    int lists = 0;
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        for (const Paragraph& p : Paragraphs(built.article))
+            for (const NamedList& list : Lists(p.text)) {
+                if (list.opening != "Its parts include " && list.opening != "Examples are ")
+                    continue;
+                ++lists;
+                for (const std::string& name : list.names)
+                    EXPECT_FALSE(std::regex_match(name, namedFeature))
+                        << built.article.title << ": " << name << " without \"the\": " << list.sentence;
+            }
+    }
+    EXPECT_GT(lists, 500);
+
+    const struct {
+        const char* title;
+        const char* says;
+    } cases[] = {
+        {"Canada [North American country]", "Its parts include Baffin Island, the Laurentian Plateau, the Maritime Provinces"},
+        {"Canada [North American country]", "the Northwest Territories, Nunavut, the Arctic Archipelago, Ontario and Quebec."},
+        {"Antarctica [continent]", "the South Pole, Victoria Land, Wilkes Land, the Admiralty Range, the Antarctic Peninsula and the Ross Sea."},
+        {"Portugal [European country]", "Its parts include the Azores, the Madeira Islands"},
+        {"Portugal [European country]", "Lisbon"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(AllText(Find(c.title).article).find(c.says), std::string::npos) << c.title << ": " << c.says;
+    for (const char* bare : {"the Baffin Island", "the Nunavut", "the Victoria Land", "the Lisbon", "the Ontario"})
+        for (const char* title : {"Canada [North American country]", "Antarctica [continent]", "Portugal [European country]"})
+            EXPECT_EQ(AllText(Find(title).article).find(bare), std::string::npos) << title << ": " << bare;
 }
 
 TEST_F(EditionSentenceTest, ListsNameEachThingOnceAndAsWhatItIs)

@@ -51,20 +51,26 @@ bool EveryWordCapitalised(const std::string& name)
 
 // Names English writes with "the" beyond the places the country text knows
 // (PlaceInText):
-// features named by their kind ("the Iberian Peninsula"), parts of a
-// country named by a compass point ("the Southwest", "the Deep South") and
-// single names of books, seas and regions.
+// features named by their kind ("the Iberian Peninsula", "the South Pole"),
+// groups named by a plural ("the Northwest Territories", "the Madeira
+// Islands"), parts of a country named by a compass point ("the Southwest",
+// "the Deep South") and single names of books, seas, regions and groups of
+// islands or mountains ("the Azores", "the Andes").
 bool NameTakesThe(const std::string& name)
 {
     static const std::set<std::string> featureWords = {
         "Peninsula", "Ocean", "Sea", "Gulf", "Strait", "Channel", "River", "Desert", "Mountains", "Alps",
         "Belt", "System", "Testament", "Basin", "Valley", "Coast", "Canal", "Lakes", "Bay", "Church",
-        "Empire", "Isthmus", "Plateau", "Highlands", "Lowlands", "Range", "Arctic"};
+        "Empire", "Isthmus", "Plateau", "Highlands", "Lowlands", "Range", "Arctic", "Pole", "Archipelago",
+        "Territory",
+        // Names of many: a group of islands, provinces, states or hills.
+        "Islands", "Isles", "Provinces", "Territories", "States", "Hills", "Plains", "Heights", "Indies"};
     static const std::set<std::string> compassWords = {
         "North", "South", "East", "West", "Midwest", "Southwest", "Northwest", "Southeast", "Northeast"};
     static const std::set<std::string> singleNames = {
         "Bible", "Tanakh", "Torah", "Talmud", "Koran", "Quran", "Maghreb", "Levant", "Atlantic", "Pacific",
-        "Earth", "Arctic", "Vatican"};
+        "Earth", "Arctic", "Vatican", "Antilles", "Azores", "Bahamas", "Balkans", "Hebrides", "Andes", "Alps",
+        "Pyrenees", "Dardanelles"};
     if (name.find(' ') == std::string::npos && name.find('-') == std::string::npos)
         return singleNames.count(name) != 0 || compassWords.count(name) != 0;
     const std::string last = LastWord(name);
@@ -170,6 +176,11 @@ std::string WholeInText(const std::string& name)
     if (place != name)
         return place;
     return NameTakesThe(name) ? "the " + name : name;
+}
+
+std::string NameInList(const std::string& name)
+{
+    return Capitalised(LastWord(name)) ? WholeInText(name) : name;
 }
 
 GlossOpening OpenGloss(const std::string& word, const std::string& meaning)

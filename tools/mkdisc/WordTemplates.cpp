@@ -78,8 +78,9 @@ std::string ShownName(const Synset& synset)
 }
 
 // How the names of a list stand in the sentence: bare, as classes ("an
-// American state") or as wholes a thing is part of ("the Iberian Peninsula").
-enum class Listing { Bare, Classes, Wholes };
+// American state"), as wholes a thing is part of ("the Iberian Peninsula")
+// or as named parts and examples ("the Ross Sea", "Victoria Land").
+enum class Listing { Bare, Classes, Wholes, Names };
 
 // Titles of the edition's word articles that carry no qualifier, in lower
 // case: another sense written like one of them reads as that article. (A
@@ -174,6 +175,32 @@ std::vector<ListedName> ListedNames(const SampleIndex& index, const std::vector<
     return out;
 }
 
+// A person or a settlement goes by its bare name, whatever it ends in
+// ("Catherine of Aragon", "Green Bay", "Key West").
+bool NamedBare(const SampleIndex& index, const Synset& synset)
+{
+    constexpr int kPersonNouns = 18;
+    static const std::set<std::string> settlements = {"city", "town", "port", "village"};
+    if (synset.lexFile == kPersonNouns)
+        return true;
+    return std::any_of(synset.instanceOf.begin(), synset.instanceOf.end(), [&](std::uint32_t offset) {
+        const Synset* kind = index.FindSynset(offset);
+        return kind != nullptr && settlements.count(kind->words[0]) != 0;
+    });
+}
+
+// A listed name as it stands in the sentence, with the article it takes.
+std::string InText(const SampleIndex& index, const ListedName& item, Listing listing)
+{
+    switch (listing) {
+    case Listing::Bare: return item.name;
+    case Listing::Classes: return WithArticle(item.name);
+    case Listing::Wholes: return WholeInText(item.name);
+    case Listing::Names: return NamedBare(index, *item.synset) ? item.name : NameInList(item.name);
+    }
+    return item.name;
+}
+
 // Writes the names, linked where they have articles, at most kMaxListed.
 void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<ListedName>& names,
               Listing listing = Listing::Bare)
@@ -183,10 +210,8 @@ void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<Li
         if (i > 0)
             a.Text(i + 1 == count ? " and " : ", ");
         const std::string& name = names[i].name;
-        if (listing != Listing::Bare) {
-            const std::string inText = listing == Listing::Classes ? WithArticle(name) : WholeInText(name);
-            a.Text(inText.substr(0, inText.size() - name.size()));
-        }
+        const std::string inText = InText(index, names[i], listing);
+        a.Text(inText.substr(0, inText.size() - name.size()));
         if (const WordEntry* word = index.FindWord(names[i].synset->offset))
             a.Link(name, ArticleUrl(word->rin));
         else
@@ -296,7 +321,7 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         }
         if (!examples.empty()) {
             a.Text(gap + (examples.size() == 1 ? "An example is " : "Examples are "));
-            NameList(a, index, examples);
+            NameList(a, index, examples, Listing::Names);
             a.Text(".");
         }
     }
@@ -321,7 +346,7 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         }
         if (!parts.empty()) {
             a.Text(gap + "Its parts include ");
-            NameList(a, index, parts);
+            NameList(a, index, parts, Listing::Names);
             a.Text(".");
             gap = " ";
         }
