@@ -201,7 +201,8 @@ std::string InText(const SampleIndex& index, const ListedName& item, Listing lis
     return item.name;
 }
 
-// Writes the names, linked where they have articles, at most kMaxListed.
+// Writes the names, linked where they have articles, at most kMaxListed,
+// and the full stop that ends the sentence (none more after "D.C.").
 void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<ListedName>& names,
               Listing listing = Listing::Bare)
 {
@@ -217,6 +218,8 @@ void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<Li
         else
             a.Text(name);
     }
+    const std::string& last = names.back().name;
+    a.Text(EndSentence(last).substr(last.size()));
 }
 
 // The offsets of `all` that are not in `except`.
@@ -304,25 +307,21 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         if (!classes.empty()) {
             a.Text("It is a kind of ");
             NameList(a, index, classes);
-            a.Text(".");
             gap = " ";
         }
         if (!instanceOf.empty()) {
             a.Text(gap + "It is ");
             NameList(a, index, instanceOf, Listing::Classes);
-            a.Text(".");
             gap = " ";
         }
         if (!kinds.empty()) {
             a.Text(gap + (kinds.size() > kMaxListed ? "Among its many kinds are " : kinds.size() == 1 ? "It has one kind: " : "Its kinds are "));
             NameList(a, index, kinds);
-            a.Text(".");
             gap = " ";
         }
         if (!examples.empty()) {
             a.Text(gap + (examples.size() == 1 ? "An example is " : "Examples are "));
             NameList(a, index, examples, Listing::Names);
-            a.Text(".");
         }
     }
     std::vector<std::uint32_t> madeOf;
@@ -341,19 +340,16 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         if (!wholes.empty()) {
             a.Text("It is part of ");
             NameList(a, index, wholes, Listing::Wholes);
-            a.Text(".");
             gap = " ";
         }
         if (!parts.empty()) {
             a.Text(gap + "Its parts include ");
             NameList(a, index, parts, Listing::Names);
-            a.Text(".");
             gap = " ";
         }
         if (!foods.empty()) {
             a.Text(gap + "As food it is called ");
             NameList(a, index, foods);
-            a.Text(".");
         }
     }
 
