@@ -247,6 +247,10 @@ TEST(WordPhrases, TheLexiconsLabelsAndPluralMeaningsAreTakenApart)
         {"teacher", "teaches pupils", "", "", "someone who teaches pupils"},
         {"wrestler", "wrestles", "", "", "someone who wrestles"},
         {"fox", "foxes of the north", "", "", "any of the foxes of the north"},
+        {"book", "physical objects consisting of pages", "", "", "any of the physical objects consisting of pages"},
+        {"thrush", "songbirds characteristically having a spotted breast", "", "",
+         "any of the songbirds characteristically having a spotted breast"},
+        {"gem", "a stone sparkling in the light", "", "", "a stone sparkling in the light"},
     };
     for (const auto& c : cases) {
         const mkdisc::GlossOpening opening = mkdisc::OpenGloss(c.word, c.gloss);
@@ -404,7 +408,7 @@ TEST_F(EditionSentenceTest, MeaningsReadAsSentencesOfTheirWord)
     // of one said as "one kind", a plural meaning for a singular word.
     static const std::regex label(R"( means \()");
     static const std::regex oneKind(R"(\bIts one kind is\b)");
-    static const std::regex pluralMeaning(R"(^([A-Z][a-z]+) means (?!(a|an|the|any|one|each|every|some) )(?:[a-z-]+ ){0,2}?([a-z]+s) (of|having|that|with|which|in) )");
+    static const std::regex pluralMeaning(R"(^([A-Z][a-z]+) means (?!(a|an|the|any|one|each|every|some) )(?:[a-z-]+ ){0,2}?([a-z]+s) (of|having|that|with|which|in|(?!(some|any|no|every)thing )[a-z]+ing|[a-z]+ly) )");
     static const std::set<std::string> singularInS = {"series", "species", "means", "news", "lens", "gas", "bias"};
     for (const Built& built : edition->articles) {
         if (!IsWord(built))
@@ -421,6 +425,8 @@ TEST_F(EditionSentenceTest, MeaningsReadAsSentencesOfTheirWord)
         }
     }
     EXPECT_NE(AllText(Find("Falcon").article).find("Falcon means any of the diurnal birds of prey"), std::string::npos);
+    EXPECT_NE(AllText(Find("Book [product]").article).find("means any of the physical objects consisting of"),
+              std::string::npos);
     EXPECT_NE(AllText(Find("Writer").article).find("means someone who writes (books"), std::string::npos);
     EXPECT_NE(AllText(Find("Program").article).find("In computer science, program"), std::string::npos);
 }

@@ -79,6 +79,29 @@ bool NameTakesThe(const std::string& name)
     return !Capitalised(last) || featureWords.count(last) != 0 || compassWords.count(last) != 0;
 }
 
+bool PluralNoun(const std::string& word)
+{
+    static const std::set<std::string> irregular = {"men", "women", "people", "children", "mice", "geese",
+                                                    "teeth", "feet", "fungi", "bacteria", "cattle", "persons"};
+    static const std::set<std::string> singular = {"gas", "atlas", "canvas", "bias", "chaos", "lens", "series",
+                                                   "species", "means", "news", "corps", "apparatus"};
+    if (irregular.count(word) != 0)
+        return true;
+    if (singular.count(word) != 0 || !EndsWith(word, "s"))
+        return false;
+    for (const char* tail : {"ss", "us", "is", "ics", "ous"})
+        if (EndsWith(word, tail))
+            return false;
+    return word.size() > 3;
+}
+
+// A participle or an adverb after a plural ends the phrase it heads
+// ("objects consisting of ...", "songbirds characteristically having ...").
+bool EndsPluralPhrase(const std::string& head, const std::string& word)
+{
+    return PluralNoun(head) && (EndsWith(word, "ing") || EndsWith(word, "ly"));
+}
+
 // The head word of a meaning's opening phrase: the last word before the
 // first word that begins what is said of it ("birds" in "diurnal birds of
 // prey having ...").
@@ -95,7 +118,7 @@ std::string HeadWord(const std::string& meaning)
         if (end == std::string::npos)
             end = meaning.size();
         const std::string word = meaning.substr(at, end - at);
-        if (stops.count(word) != 0)
+        if (stops.count(word) != 0 || EndsPluralPhrase(head, word))
             break;
         if (!word.empty())
             head = word;
@@ -106,21 +129,6 @@ std::string HeadWord(const std::string& meaning)
     return head;
 }
 
-bool PluralNoun(const std::string& word)
-{
-    static const std::set<std::string> irregular = {"men", "women", "people", "children", "mice", "geese",
-                                                    "teeth", "feet", "fungi", "bacteria", "cattle", "persons"};
-    static const std::set<std::string> singular = {"gas", "atlas", "canvas", "bias", "chaos", "lens", "series",
-                                                   "species", "means", "news", "corps", "apparatus"};
-    if (irregular.count(word) != 0)
-        return true;
-    if (singular.count(word) != 0 || !EndsWith(word, "s"))
-        return false;
-    for (const char* tail : {"ss", "us", "is", "ics", "ous"})
-        if (EndsWith(word, tail))
-            return false;
-    return word.size() > 3;
-}
 
 // A meaning that opens with what the word's bearer does, for a word that
 // names the doer ("writes (books or stories …)" for "writer").
