@@ -210,7 +210,7 @@ TEST(WordPhrases, ClassesAndWholesTakeTheArticleEnglishGivesThem)
     }
     // In a list of parts a word for a thing stays bare, even one named
     // after someone.
-    for (const char* thing : {"leaf", "Cowper's gland", "Fallopian tube"})
+    for (const char* thing : {"leaf", "Cowper's gland", "Fallopian tube", "off-Broadway"})
         EXPECT_EQ(mkdisc::NameInList(thing), thing);
     EXPECT_EQ(mkdisc::NameInList("Ross Sea"), "the Ross Sea");
 }
@@ -337,15 +337,15 @@ TEST_F(EditionSentenceTest, NamedPartsAndExamplesStandWithTheArticleEnglishGives
         const char* title;
         const char* says;
     } cases[] = {
-        {"Canada [North American country]", "Its parts include Baffin Island, the Laurentian Plateau, the Maritime Provinces"},
-        {"Canada [North American country]", "the Northwest Territories, Nunavut, the Arctic Archipelago, Ontario and Quebec."},
+        {"Canada [North American country]", "Its parts include Alberta, Baffin Island, British Columbia, the Great Lakes"},
+        {"Canada [North American country]", "the Maritime Provinces, Newfoundland and Labrador, the Northwest Territories, Ontario"},
         {"Antarctica [continent]", "the South Pole, Victoria Land, Wilkes Land, the Admiralty Range, the Antarctic Peninsula and the Ross Sea."},
         {"Portugal [European country]", "Its parts include the Azores, the Madeira Islands"},
         {"Portugal [European country]", "Lisbon"},
     };
     for (const auto& c : cases)
         EXPECT_NE(AllText(Find(c.title).article).find(c.says), std::string::npos) << c.title << ": " << c.says;
-    for (const char* bare : {"the Baffin Island", "the Nunavut", "the Victoria Land", "the Lisbon", "the Ontario"})
+    for (const char* bare : {"the Baffin Island", "the Alberta", "the Victoria Land", "the Lisbon", "the Ontario"})
         for (const char* title : {"Canada [North American country]", "Antarctica [continent]", "Portugal [European country]"})
             EXPECT_EQ(AllText(Find(title).article).find(bare), std::string::npos) << title << ": " << bare;
 }
@@ -400,6 +400,64 @@ TEST_F(EditionSentenceTest, ListsNameEachThingOnceAndAsWhatItIs)
     for (const char* battle : {"first battle of Ypres", "second battle of Ypres", "third battle of Ypres"})
         EXPECT_NE(war.find(battle), std::string::npos) << battle;
     EXPECT_NE(AllText(Find("Nevada").article).find("Colorado River"), std::string::npos);
+}
+
+TEST_F(EditionSentenceTest, AListCutShortNamesTheBestKnownOfItsItems)
+{
+    // No kind or example a cut list leaves out is used in English more
+    // often than one it names (the lexicon's tag counts).
+    int cut = 0;
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        const mkdisc::Synset& own = *WordOf(built).synset;
+        std::vector<std::uint32_t> kinds;
+        for (std::uint32_t offset : own.hyponyms)
+            if (std::find(own.instances.begin(), own.instances.end(), offset) == own.instances.end())
+                kinds.push_back(offset);
+        for (const Paragraph& p : Paragraphs(built.article))
+            for (const NamedList& list : Lists(p.text)) {
+                if (list.names.size() != 12 || (list.opening != "Among its many kinds are " && list.opening != "Examples are "))
+                    continue;
+                ++cut;
+                // A name as the list gives it, without the sentence's full stop ("Washington D.C.").
+                const auto key = [](const std::string& name) {
+                    return Lower(std::regex_replace(name, std::regex("^the |\\.$"), ""));
+                };
+                std::set<std::string> names;
+                for (const std::string& name : list.names)
+                    names.insert(key(name));
+                // Senses that share a name are named once, as the best used of them.
+                std::map<std::string, int> usesOfName;
+                int mostLeftOut = 0;
+                std::string leftOut;
+                for (std::uint32_t offset : list.opening == "Examples are " ? own.instances : kinds) {
+                    // A thing may be named by another of its words ("Colorado River").
+                    const mkdisc::Synset& s = *index->FindSynset(offset);
+                    const bool named = std::any_of(s.words.begin(), s.words.end(),
+                                                   [&](const std::string& w) { return names.count(key(w)) != 0; });
+                    if (names.count(key(s.words[0])) != 0)
+                        usesOfName[key(s.words[0])] = std::max(usesOfName[key(s.words[0])], s.uses);
+                    else if (!named && s.uses > mostLeftOut)
+                        mostLeftOut = s.uses, leftOut = s.words[0];
+                }
+                int leastListed = 1 << 30;
+                for (const auto& [name, uses] : usesOfName)
+                    leastListed = std::min(leastListed, uses);
+                EXPECT_LE(mostLeftOut, leastListed) << built.article.title << " leaves out " << leftOut << ": " << list.sentence;
+            }
+    }
+    EXPECT_GT(cut, 50);
+
+    const struct {
+        const char* title;
+        const char* names;
+    } cases[] = {
+        {"Tree", "oak"}, {"Tree", "elm"}, {"Tree", "willow"}, {"River", "the Mississippi River"},
+        {"River", "Danube"}, {"Writer", "Jean-Jacques Rousseau"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(AllText(Find(c.title).article).find(c.names), std::string::npos) << c.title << ": " << c.names;
 }
 
 TEST_F(EditionSentenceTest, MeaningsReadAsSentencesOfTheirWord)

@@ -188,7 +188,7 @@ std::string WholeInText(const std::string& name)
 
 std::string NameInList(const std::string& name)
 {
-    return Capitalised(LastWord(name)) ? WholeInText(name) : name;
+    return Capitalised(name) && Capitalised(LastWord(name)) ? WholeInText(name) : name;
 }
 
 GlossOpening OpenGloss(const std::string& word, const std::string& meaning)

@@ -97,6 +97,7 @@ std::string LowerCase(std::string text)
 struct ListedName {
     const Synset* synset;
     std::string name;
+    int uses = 0;  // the tag count of the best used of the senses the name stands for
 };
 
 // Another word of the synset than the name that passes `usable`; empty when none does.
@@ -160,17 +161,19 @@ std::vector<ListedName> ListedNames(const SampleIndex& index, const std::vector<
     std::vector<ListedName> listed;
     for (std::uint32_t offset : offsets)
         if (const Synset* synset = index.FindSynset(offset)) {
-            listed.push_back({synset, ShownName(*synset)});
+            listed.push_back({synset, ShownName(*synset), synset->uses});
             NameApartFromTitles(index, plainTitles, listed.back());
         }
     std::vector<ListedName> out;
     for (std::size_t i = 0; i < listed.size(); ++i) {
-        const ListedName item{listed[i].synset, NameApartFromSenses(listed, i)};
-        const bool named = std::any_of(out.begin(), out.end(), [&](const ListedName& o) {
+        const ListedName item{listed[i].synset, NameApartFromSenses(listed, i), listed[i].uses};
+        const auto named = std::find_if(out.begin(), out.end(), [&](const ListedName& o) {
             return LowerCase(o.name) == LowerCase(item.name);
         });
-        if (!named)
+        if (named == out.end())
             out.push_back(item);
+        else
+            named->uses = std::max(named->uses, item.uses);
     }
     return out;
 }
@@ -201,12 +204,42 @@ std::string InText(const SampleIndex& index, const ListedName& item, Listing lis
     return item.name;
 }
 
+// How much the lexicon tells of a sense: its broader and narrower terms,
+// its parts and its wholes.
+std::size_t Relations(const Synset& synset)
+{
+    return synset.hypernyms.size() + synset.hyponyms.size() + synset.parts.size() + synset.partOf.size();
+}
+
+// At most kMaxListed of the names: where there are more, the best known,
+// that is those English uses most often (the lexicon's tag counts, the
+// best of the senses a name stands for), then those the lexicon tells most
+// of, in the order of the lexicon's first word for them (a person's
+// surname), so that a river's examples are the Mississippi and the Danube
+// rather than the first twelve from Aare on.
+std::vector<ListedName> BestKnown(std::vector<ListedName> names)
+{
+    if (names.size() <= kMaxListed)
+        return names;
+    std::stable_sort(names.begin(), names.end(), [](const ListedName& x, const ListedName& y) {
+        if (x.uses != y.uses)
+            return x.uses > y.uses;
+        return Relations(*x.synset) > Relations(*y.synset);
+    });
+    names.resize(kMaxListed);
+    std::sort(names.begin(), names.end(), [](const ListedName& x, const ListedName& y) {
+        return LowerCase(x.synset->words[0]) < LowerCase(y.synset->words[0]);
+    });
+    return names;
+}
+
 // Writes the names, linked where they have articles, at most kMaxListed,
 // and the full stop that ends the sentence (none more after "D.C.").
-void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<ListedName>& names,
+void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<ListedName>& all,
               Listing listing = Listing::Bare)
 {
-    const std::size_t count = std::min(names.size(), kMaxListed);
+    const std::vector<ListedName> names = BestKnown(all);
+    const std::size_t count = names.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             a.Text(i + 1 == count ? " and " : ", ");
