@@ -195,11 +195,24 @@ TEST(WordPhrases, ClassesAndWholesTakeTheArticleEnglishGivesThem)
         {"Southeast Asia", "a Southeast Asia", "Southeast Asia"},
         {"Asia Minor", "an Asia Minor", "Asia Minor"},
         {"Austria-Hungary", "an Austria-Hungary", "Austria-Hungary"},
+        {"South Pole", "a South Pole", "the South Pole"},
+        {"Arctic Archipelago", "an Arctic Archipelago", "the Arctic Archipelago"},
+        {"Northwest Territories", "a Northwest Territories", "the Northwest Territories"},
+        {"Madeira Islands", "a Madeira Islands", "the Madeira Islands"},
+        {"Azores", "an Azores", "the Azores"},
+        {"Baffin Island", "a Baffin Island", "Baffin Island"},
+        {"Victoria Land", "a Victoria Land", "Victoria Land"},
+        {"Texas", "a Texas", "Texas"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mkdisc::WithArticle(c.name), c.asClass);
         EXPECT_EQ(mkdisc::WholeInText(c.name), c.asWhole);
     }
+    // In a list of parts a word for a thing stays bare, even one named
+    // after someone.
+    for (const char* thing : {"leaf", "Cowper's gland", "Fallopian tube", "off-Broadway"})
+        EXPECT_EQ(mkdisc::NameInList(thing), thing);
+    EXPECT_EQ(mkdisc::NameInList("Ross Sea"), "the Ross Sea");
 }
 
 TEST(WordPhrases, TheLexiconsLabelsAndPluralMeaningsAreTakenApart)
@@ -234,6 +247,10 @@ TEST(WordPhrases, TheLexiconsLabelsAndPluralMeaningsAreTakenApart)
         {"teacher", "teaches pupils", "", "", "someone who teaches pupils"},
         {"wrestler", "wrestles", "", "", "someone who wrestles"},
         {"fox", "foxes of the north", "", "", "any of the foxes of the north"},
+        {"book", "physical objects consisting of pages", "", "", "any of the physical objects consisting of pages"},
+        {"thrush", "songbirds characteristically having a spotted breast", "", "",
+         "any of the songbirds characteristically having a spotted breast"},
+        {"gem", "a stone sparkling in the light", "", "", "a stone sparkling in the light"},
     };
     for (const auto& c : cases) {
         const mkdisc::GlossOpening opening = mkdisc::OpenGloss(c.word, c.gloss);
@@ -294,6 +311,45 @@ TEST_F(EditionSentenceTest, ClassesAndNamedWholesStandWithTheirArticle)
             EXPECT_TRUE(row.cells.empty() || row.cells[0].text != "Capital") << table.title;
 }
 
+TEST_F(EditionSentenceTest, NamedPartsAndExamplesStandWithTheArticleEnglishGivesThem)
+{
+    // A name of a part or an example that ends in the kind of feature it
+    // is, or in a plural of one, takes "the", as it does after "part of".
+    static const std::regex namedFeature(
+        R"(^[A-Z][\w'-]*( [A-Z][\w'-]*)* (Peninsula|Sea|Ocean|Pole|Plateau|Archipelago|Range|Gulf|Strait|Islands|Provinces|Territories|Mountains)$)");
+    int lists = 0;
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        for (const Paragraph& p : Paragraphs(built.article))
+            for (const NamedList& list : Lists(p.text)) {
+                if (list.opening != "Its parts include " && list.opening != "Examples are ")
+                    continue;
+                ++lists;
+                for (const std::string& name : list.names)
+                    EXPECT_FALSE(std::regex_match(name, namedFeature))
+                        << built.article.title << ": " << name << " without \"the\": " << list.sentence;
+            }
+    }
+    EXPECT_GT(lists, 500);
+
+    const struct {
+        const char* title;
+        const char* says;
+    } cases[] = {
+        {"Canada [North American country]", "Its parts include Alberta, Baffin Island, British Columbia, the Great Lakes"},
+        {"Canada [North American country]", "the Maritime Provinces, Newfoundland and Labrador, the Northwest Territories, Ontario"},
+        {"Antarctica [continent]", "the South Pole, Victoria Land, Wilkes Land, the Admiralty Range, the Antarctic Peninsula and the Ross Sea."},
+        {"Portugal [European country]", "Its parts include the Azores, the Madeira Islands"},
+        {"Portugal [European country]", "Lisbon"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(AllText(Find(c.title).article).find(c.says), std::string::npos) << c.title << ": " << c.says;
+    for (const char* bare : {"the Baffin Island", "the Alberta", "the Victoria Land", "the Lisbon", "the Ontario"})
+        for (const char* title : {"Canada [North American country]", "Antarctica [continent]", "Portugal [European country]"})
+            EXPECT_EQ(AllText(Find(title).article).find(bare), std::string::npos) << title << ": " << bare;
+}
+
 TEST_F(EditionSentenceTest, ListsNameEachThingOnceAndAsWhatItIs)
 {
     // The word articles' titles without a qualifier: a named thing without
@@ -346,13 +402,71 @@ TEST_F(EditionSentenceTest, ListsNameEachThingOnceAndAsWhatItIs)
     EXPECT_NE(AllText(Find("Nevada").article).find("Colorado River"), std::string::npos);
 }
 
+TEST_F(EditionSentenceTest, AListCutShortNamesTheBestKnownOfItsItems)
+{
+    // No kind or example a cut list leaves out is used in English more
+    // often than one it names (the lexicon's tag counts).
+    int cut = 0;
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        const mkdisc::Synset& own = *WordOf(built).synset;
+        std::vector<std::uint32_t> kinds;
+        for (std::uint32_t offset : own.hyponyms)
+            if (std::find(own.instances.begin(), own.instances.end(), offset) == own.instances.end())
+                kinds.push_back(offset);
+        for (const Paragraph& p : Paragraphs(built.article))
+            for (const NamedList& list : Lists(p.text)) {
+                if (list.names.size() != 12 || (list.opening != "Among its many kinds are " && list.opening != "Examples are "))
+                    continue;
+                ++cut;
+                // A name as the list gives it, without the sentence's full stop ("Washington D.C.").
+                const auto key = [](const std::string& name) {
+                    return Lower(std::regex_replace(name, std::regex("^the |\\.$"), ""));
+                };
+                std::set<std::string> names;
+                for (const std::string& name : list.names)
+                    names.insert(key(name));
+                // Senses that share a name are named once, as the best used of them.
+                std::map<std::string, int> usesOfName;
+                int mostLeftOut = 0;
+                std::string leftOut;
+                for (std::uint32_t offset : list.opening == "Examples are " ? own.instances : kinds) {
+                    // A thing may be named by another of its words ("Colorado River").
+                    const mkdisc::Synset& s = *index->FindSynset(offset);
+                    const bool named = std::any_of(s.words.begin(), s.words.end(),
+                                                   [&](const std::string& w) { return names.count(key(w)) != 0; });
+                    if (names.count(key(s.words[0])) != 0)
+                        usesOfName[key(s.words[0])] = std::max(usesOfName[key(s.words[0])], s.uses);
+                    else if (!named && s.uses > mostLeftOut)
+                        mostLeftOut = s.uses, leftOut = s.words[0];
+                }
+                int leastListed = 1 << 30;
+                for (const auto& [name, uses] : usesOfName)
+                    leastListed = std::min(leastListed, uses);
+                EXPECT_LE(mostLeftOut, leastListed) << built.article.title << " leaves out " << leftOut << ": " << list.sentence;
+            }
+    }
+    EXPECT_GT(cut, 50);
+
+    const struct {
+        const char* title;
+        const char* names;
+    } cases[] = {
+        {"Tree", "oak"}, {"Tree", "elm"}, {"Tree", "willow"}, {"River", "the Mississippi River"},
+        {"River", "Danube"}, {"Writer", "Jean-Jacques Rousseau"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(AllText(Find(c.title).article).find(c.names), std::string::npos) << c.title << ": " << c.names;
+}
+
 TEST_F(EditionSentenceTest, MeaningsReadAsSentencesOfTheirWord)
 {
     // The lexicon's own marks: a label in brackets after "means", a count
     // of one said as "one kind", a plural meaning for a singular word.
     static const std::regex label(R"( means \()");
     static const std::regex oneKind(R"(\bIts one kind is\b)");
-    static const std::regex pluralMeaning(R"(^([A-Z][a-z]+) means (?!(a|an|the|any|one|each|every|some) )(?:[a-z-]+ ){0,2}?([a-z]+s) (of|having|that|with|which|in) )");
+    static const std::regex pluralMeaning(R"(^([A-Z][a-z]+) means (?!(a|an|the|any|one|each|every|some) )(?:[a-z-]+ ){0,2}?([a-z]+s) (of|having|that|with|which|in|(?!(some|any|no|every)thing )[a-z]+ing|[a-z]+ly) )");
     static const std::set<std::string> singularInS = {"series", "species", "means", "news", "lens", "gas", "bias"};
     for (const Built& built : edition->articles) {
         if (!IsWord(built))
@@ -369,6 +483,8 @@ TEST_F(EditionSentenceTest, MeaningsReadAsSentencesOfTheirWord)
         }
     }
     EXPECT_NE(AllText(Find("Falcon").article).find("Falcon means any of the diurnal birds of prey"), std::string::npos);
+    EXPECT_NE(AllText(Find("Book [product]").article).find("means any of the physical objects consisting of"),
+              std::string::npos);
     EXPECT_NE(AllText(Find("Writer").article).find("means someone who writes (books"), std::string::npos);
     EXPECT_NE(AllText(Find("Program").article).find("In computer science, program"), std::string::npos);
 }

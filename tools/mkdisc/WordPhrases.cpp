@@ -51,26 +51,55 @@ bool EveryWordCapitalised(const std::string& name)
 
 // Names English writes with "the" beyond the places the country text knows
 // (PlaceInText):
-// features named by their kind ("the Iberian Peninsula"), parts of a
-// country named by a compass point ("the Southwest", "the Deep South") and
-// single names of books, seas and regions.
+// features named by their kind ("the Iberian Peninsula", "the South Pole"),
+// groups named by a plural ("the Northwest Territories", "the Madeira
+// Islands"), parts of a country named by a compass point ("the Southwest",
+// "the Deep South") and single names of books, seas, regions and groups of
+// islands or mountains ("the Azores", "the Andes").
 bool NameTakesThe(const std::string& name)
 {
     static const std::set<std::string> featureWords = {
         "Peninsula", "Ocean", "Sea", "Gulf", "Strait", "Channel", "River", "Desert", "Mountains", "Alps",
         "Belt", "System", "Testament", "Basin", "Valley", "Coast", "Canal", "Lakes", "Bay", "Church",
-        "Empire", "Isthmus", "Plateau", "Highlands", "Lowlands", "Range", "Arctic"};
+        "Empire", "Isthmus", "Plateau", "Highlands", "Lowlands", "Range", "Arctic", "Pole", "Archipelago",
+        "Territory",
+        // Names of many: a group of islands, provinces, states or hills.
+        "Islands", "Isles", "Provinces", "Territories", "States", "Hills", "Plains", "Heights", "Indies"};
     static const std::set<std::string> compassWords = {
         "North", "South", "East", "West", "Midwest", "Southwest", "Northwest", "Southeast", "Northeast"};
     static const std::set<std::string> singleNames = {
         "Bible", "Tanakh", "Torah", "Talmud", "Koran", "Quran", "Maghreb", "Levant", "Atlantic", "Pacific",
-        "Earth", "Arctic", "Vatican"};
+        "Earth", "Arctic", "Vatican", "Antilles", "Azores", "Bahamas", "Balkans", "Hebrides", "Andes", "Alps",
+        "Pyrenees", "Dardanelles"};
     if (name.find(' ') == std::string::npos && name.find('-') == std::string::npos)
         return singleNames.count(name) != 0 || compassWords.count(name) != 0;
     const std::string last = LastWord(name);
     if (name.find(" of ") != std::string::npos)
         return true;
     return !Capitalised(last) || featureWords.count(last) != 0 || compassWords.count(last) != 0;
+}
+
+bool PluralNoun(const std::string& word)
+{
+    static const std::set<std::string> irregular = {"men", "women", "people", "children", "mice", "geese",
+                                                    "teeth", "feet", "fungi", "bacteria", "cattle", "persons"};
+    static const std::set<std::string> singular = {"gas", "atlas", "canvas", "bias", "chaos", "lens", "series",
+                                                   "species", "means", "news", "corps", "apparatus"};
+    if (irregular.count(word) != 0)
+        return true;
+    if (singular.count(word) != 0 || !EndsWith(word, "s"))
+        return false;
+    for (const char* tail : {"ss", "us", "is", "ics", "ous"})
+        if (EndsWith(word, tail))
+            return false;
+    return word.size() > 3;
+}
+
+// A participle or an adverb after a plural ends the phrase it heads
+// ("objects consisting of ...", "songbirds characteristically having ...").
+bool EndsPluralPhrase(const std::string& head, const std::string& word)
+{
+    return PluralNoun(head) && (EndsWith(word, "ing") || EndsWith(word, "ly"));
 }
 
 // The head word of a meaning's opening phrase: the last word before the
@@ -89,7 +118,7 @@ std::string HeadWord(const std::string& meaning)
         if (end == std::string::npos)
             end = meaning.size();
         const std::string word = meaning.substr(at, end - at);
-        if (stops.count(word) != 0)
+        if (stops.count(word) != 0 || EndsPluralPhrase(head, word))
             break;
         if (!word.empty())
             head = word;
@@ -100,21 +129,6 @@ std::string HeadWord(const std::string& meaning)
     return head;
 }
 
-bool PluralNoun(const std::string& word)
-{
-    static const std::set<std::string> irregular = {"men", "women", "people", "children", "mice", "geese",
-                                                    "teeth", "feet", "fungi", "bacteria", "cattle", "persons"};
-    static const std::set<std::string> singular = {"gas", "atlas", "canvas", "bias", "chaos", "lens", "series",
-                                                   "species", "means", "news", "corps", "apparatus"};
-    if (irregular.count(word) != 0)
-        return true;
-    if (singular.count(word) != 0 || !EndsWith(word, "s"))
-        return false;
-    for (const char* tail : {"ss", "us", "is", "ics", "ous"})
-        if (EndsWith(word, tail))
-            return false;
-    return word.size() > 3;
-}
 
 // A meaning that opens with what the word's bearer does, for a word that
 // names the doer ("writes (books or stories …)" for "writer").
@@ -170,6 +184,11 @@ std::string WholeInText(const std::string& name)
     if (place != name)
         return place;
     return NameTakesThe(name) ? "the " + name : name;
+}
+
+std::string NameInList(const std::string& name)
+{
+    return Capitalised(name) && Capitalised(LastWord(name)) ? WholeInText(name) : name;
 }
 
 GlossOpening OpenGloss(const std::string& word, const std::string& meaning)

@@ -15,6 +15,11 @@ std::string WithArticle(const std::string& name);
 // Peninsula", "the Southwest", "the Gregorian calendar", "the Bible") and
 // without it where not ("Europe", "South America").
 std::string WholeInText(const std::string& name);
+// A named part or example in a list, beside the lexicon's words for things:
+// a proper name as WholeInText has it ("the Antarctic Peninsula", "the
+// Azores", "Baffin Island"); a word for a thing, even one named after
+// someone, bare ("leaf", "Cowper's gland").
+std::string NameInList(const std::string& name);
 
 // A meaning as the lexicon gives it, taken apart: the field it belongs to,
 // how the word is used, and the meaning itself.

@@ -78,8 +78,9 @@ std::string ShownName(const Synset& synset)
 }
 
 // How the names of a list stand in the sentence: bare, as classes ("an
-// American state") or as wholes a thing is part of ("the Iberian Peninsula").
-enum class Listing { Bare, Classes, Wholes };
+// American state"), as wholes a thing is part of ("the Iberian Peninsula")
+// or as named parts and examples ("the Ross Sea", "Victoria Land").
+enum class Listing { Bare, Classes, Wholes, Names };
 
 // Titles of the edition's word articles that carry no qualifier, in lower
 // case: another sense written like one of them reads as that article. (A
@@ -96,6 +97,7 @@ std::string LowerCase(std::string text)
 struct ListedName {
     const Synset* synset;
     std::string name;
+    int uses = 0;  // the tag count of the best used of the senses the name stands for
 };
 
 // Another word of the synset than the name that passes `usable`; empty when none does.
@@ -159,39 +161,98 @@ std::vector<ListedName> ListedNames(const SampleIndex& index, const std::vector<
     std::vector<ListedName> listed;
     for (std::uint32_t offset : offsets)
         if (const Synset* synset = index.FindSynset(offset)) {
-            listed.push_back({synset, ShownName(*synset)});
+            listed.push_back({synset, ShownName(*synset), synset->uses});
             NameApartFromTitles(index, plainTitles, listed.back());
         }
     std::vector<ListedName> out;
     for (std::size_t i = 0; i < listed.size(); ++i) {
-        const ListedName item{listed[i].synset, NameApartFromSenses(listed, i)};
-        const bool named = std::any_of(out.begin(), out.end(), [&](const ListedName& o) {
+        const ListedName item{listed[i].synset, NameApartFromSenses(listed, i), listed[i].uses};
+        const auto named = std::find_if(out.begin(), out.end(), [&](const ListedName& o) {
             return LowerCase(o.name) == LowerCase(item.name);
         });
-        if (!named)
+        if (named == out.end())
             out.push_back(item);
+        else
+            named->uses = std::max(named->uses, item.uses);
     }
     return out;
 }
 
-// Writes the names, linked where they have articles, at most kMaxListed.
-void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<ListedName>& names,
+// A person or a settlement goes by its bare name, whatever it ends in
+// ("Catherine of Aragon", "Green Bay", "Key West").
+bool NamedBare(const SampleIndex& index, const Synset& synset)
+{
+    constexpr int kPersonNouns = 18;
+    static const std::set<std::string> settlements = {"city", "town", "port", "village"};
+    if (synset.lexFile == kPersonNouns)
+        return true;
+    return std::any_of(synset.instanceOf.begin(), synset.instanceOf.end(), [&](std::uint32_t offset) {
+        const Synset* kind = index.FindSynset(offset);
+        return kind != nullptr && settlements.count(kind->words[0]) != 0;
+    });
+}
+
+// A listed name as it stands in the sentence, with the article it takes.
+std::string InText(const SampleIndex& index, const ListedName& item, Listing listing)
+{
+    switch (listing) {
+    case Listing::Bare: return item.name;
+    case Listing::Classes: return WithArticle(item.name);
+    case Listing::Wholes: return WholeInText(item.name);
+    case Listing::Names: return NamedBare(index, *item.synset) ? item.name : NameInList(item.name);
+    }
+    return item.name;
+}
+
+// How much the lexicon tells of a sense: its broader and narrower terms,
+// its parts and its wholes.
+std::size_t Relations(const Synset& synset)
+{
+    return synset.hypernyms.size() + synset.hyponyms.size() + synset.parts.size() + synset.partOf.size();
+}
+
+// At most kMaxListed of the names: where there are more, the best known,
+// that is those English uses most often (the lexicon's tag counts, the
+// best of the senses a name stands for), then those the lexicon tells most
+// of, in the order of the lexicon's first word for them (a person's
+// surname), so that a river's examples are the Mississippi and the Danube
+// rather than the first twelve from Aare on.
+std::vector<ListedName> BestKnown(std::vector<ListedName> names)
+{
+    if (names.size() <= kMaxListed)
+        return names;
+    std::stable_sort(names.begin(), names.end(), [](const ListedName& x, const ListedName& y) {
+        if (x.uses != y.uses)
+            return x.uses > y.uses;
+        return Relations(*x.synset) > Relations(*y.synset);
+    });
+    names.resize(kMaxListed);
+    std::sort(names.begin(), names.end(), [](const ListedName& x, const ListedName& y) {
+        return LowerCase(x.synset->words[0]) < LowerCase(y.synset->words[0]);
+    });
+    return names;
+}
+
+// Writes the names, linked where they have articles, at most kMaxListed,
+// and the full stop that ends the sentence (none more after "D.C.").
+void NameList(ArticleComposer& a, const SampleIndex& index, const std::vector<ListedName>& all,
               Listing listing = Listing::Bare)
 {
-    const std::size_t count = std::min(names.size(), kMaxListed);
+    const std::vector<ListedName> names = BestKnown(all);
+    const std::size_t count = names.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             a.Text(i + 1 == count ? " and " : ", ");
         const std::string& name = names[i].name;
-        if (listing != Listing::Bare) {
-            const std::string inText = listing == Listing::Classes ? WithArticle(name) : WholeInText(name);
-            a.Text(inText.substr(0, inText.size() - name.size()));
-        }
+        const std::string inText = InText(index, names[i], listing);
+        a.Text(inText.substr(0, inText.size() - name.size()));
         if (const WordEntry* word = index.FindWord(names[i].synset->offset))
             a.Link(name, ArticleUrl(word->rin));
         else
             a.Text(name);
     }
+    const std::string& last = names.back().name;
+    a.Text(EndSentence(last).substr(last.size()));
 }
 
 // The offsets of `all` that are not in `except`.
@@ -279,25 +340,21 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         if (!classes.empty()) {
             a.Text("It is a kind of ");
             NameList(a, index, classes);
-            a.Text(".");
             gap = " ";
         }
         if (!instanceOf.empty()) {
             a.Text(gap + "It is ");
             NameList(a, index, instanceOf, Listing::Classes);
-            a.Text(".");
             gap = " ";
         }
         if (!kinds.empty()) {
             a.Text(gap + (kinds.size() > kMaxListed ? "Among its many kinds are " : kinds.size() == 1 ? "It has one kind: " : "Its kinds are "));
             NameList(a, index, kinds);
-            a.Text(".");
             gap = " ";
         }
         if (!examples.empty()) {
             a.Text(gap + (examples.size() == 1 ? "An example is " : "Examples are "));
-            NameList(a, index, examples);
-            a.Text(".");
+            NameList(a, index, examples, Listing::Names);
         }
     }
     std::vector<std::uint32_t> madeOf;
@@ -316,19 +373,16 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         if (!wholes.empty()) {
             a.Text("It is part of ");
             NameList(a, index, wholes, Listing::Wholes);
-            a.Text(".");
             gap = " ";
         }
         if (!parts.empty()) {
             a.Text(gap + "Its parts include ");
-            NameList(a, index, parts);
-            a.Text(".");
+            NameList(a, index, parts, Listing::Names);
             gap = " ";
         }
         if (!foods.empty()) {
             a.Text(gap + "As food it is called ");
             NameList(a, index, foods);
-            a.Text(".");
         }
     }
 
