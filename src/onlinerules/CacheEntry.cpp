@@ -32,6 +32,18 @@ bool RenameAside(const CString& path)
     return false;
 }
 
+// True when the entry at `path` is gone.
+bool Removed(const CString& path)
+{
+    try {
+        CFile::Remove(path);
+        return true;
+    } catch (CFileException* e) {
+        e->Delete();
+        return false;
+    }
+}
+
 } // namespace
 
 CacheEntry ExamineCacheEntry(const CString& path)
@@ -53,12 +65,8 @@ bool SetAsideUnreadableEntry(const CString& path)
         return true;
     // Removing takes a link itself away, whatever it names; only a folder
     // is left to rename.
-    try {
-        CFile::Remove(path);
+    if (Removed(path))
         return true;
-    } catch (CFileException* e) {
-        e->Delete();
-    }
     CFileStatus status;
     return CFile::GetStatus(path, status) && (status.m_attribute & CFile::directory) && RenameAside(path);
 }
@@ -68,13 +76,5 @@ bool ClearPlaceForDownload(const CString& path)
     if (!SetAsideUnreadableEntry(path))
         return false;
     CFileStatus status;
-    if (!CFile::GetStatus(path, status) || !(status.m_attribute & CFile::readOnly))
-        return true;
-    try {
-        CFile::Remove(path);
-        return true;
-    } catch (CFileException* e) {
-        e->Delete();
-        return false;
-    }
+    return !CFile::GetStatus(path, status) || !(status.m_attribute & CFile::readOnly) || Removed(path);
 }

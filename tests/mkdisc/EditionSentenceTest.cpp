@@ -164,6 +164,16 @@ protected:
     {
         return index->Words().at(built.article.rin - mkdisc::rin::kFirstWord);
     }
+    // Each article, by its title, says the text beside it.
+    struct Says {
+        const char* title;
+        const char* text;
+    };
+    static void ExpectSays(const std::vector<Says>& cases)
+    {
+        for (const Says& c : cases)
+            EXPECT_NE(AllText(Find(c.title).article).find(c.text), std::string::npos) << c.title << ": " << c.text;
+    }
 
     static std::unique_ptr<SentenceCollector> edition;
     static std::unique_ptr<mkdisc::SampleIndex> index;
@@ -288,18 +298,13 @@ TEST_F(EditionSentenceTest, ClassesAndNamedWholesStandWithTheirArticle)
     }
     EXPECT_GT(wholes, 100);
 
-    const struct {
-        const char* title;
-        const char* says;
-    } cases[] = {
+    ExpectSays({
         {"Nevada", "It is an American state."},
         {"Nevada", "It is part of the United States and the Southwest."},
         {"Portugal [European country]", "It is a European country."},
         {"Portugal [European country]", "It is part of the Iberian Peninsula and Europe."},
         {"San Marino", "Its capital is the City of San Marino."},
-    };
-    for (const auto& c : cases)
-        EXPECT_NE(AllText(Find(c.title).article).find(c.says), std::string::npos) << c.title << ": " << c.says;
+    });
     // A capital named by its title takes "the"; a region without a capital
     // of its own names none.
     for (const Built& built : edition->articles)
@@ -333,18 +338,13 @@ TEST_F(EditionSentenceTest, NamedPartsAndExamplesStandWithTheArticleEnglishGives
     }
     EXPECT_GT(lists, 500);
 
-    const struct {
-        const char* title;
-        const char* says;
-    } cases[] = {
+    ExpectSays({
         {"Canada [North American country]", "Its parts include Alberta, Baffin Island, British Columbia, the Great Lakes"},
         {"Canada [North American country]", "the Maritime Provinces, Newfoundland and Labrador, the Northwest Territories, Ontario"},
         {"Antarctica [continent]", "the South Pole, Victoria Land, Wilkes Land, the Admiralty Range, the Antarctic Peninsula and the Ross Sea."},
         {"Portugal [European country]", "Its parts include the Azores, the Madeira Islands"},
         {"Portugal [European country]", "Lisbon"},
-    };
-    for (const auto& c : cases)
-        EXPECT_NE(AllText(Find(c.title).article).find(c.says), std::string::npos) << c.title << ": " << c.says;
+    });
     for (const char* bare : {"the Baffin Island", "the Alberta", "the Victoria Land", "the Lisbon", "the Ontario"})
         for (const char* title : {"Canada [North American country]", "Antarctica [continent]", "Portugal [European country]"})
             EXPECT_EQ(AllText(Find(title).article).find(bare), std::string::npos) << title << ": " << bare;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
@@ -21,6 +23,28 @@ HWND FocusHandle()
 {
     const CWnd* focus = CWnd::GetFocus();
     return focus ? focus->m_hWnd : nullptr;
+}
+
+// One Tab (or Shift+Tab) from a window with the focus, and where it lands.
+struct TabMove {
+    const char* name;
+    CWnd* from;
+    bool backwards;
+    CWnd* to;
+};
+
+// Puts the focus on each move's `from`, tabs by `tab` and checks where the
+// focus went.
+template <typename Tab>
+void ExpectTabMoves(const std::vector<TabMove>& moves, Tab tab)
+{
+    for (const TabMove& m : moves) {
+        SCOPED_TRACE(m.name);
+        m.from->SetFocus();
+        ASSERT_EQ(FocusHandle(), m.from->m_hWnd);
+        EXPECT_TRUE(tab(m.backwards));
+        EXPECT_EQ(FocusHandle(), m.to->m_hWnd);
+    }
 }
 
 class TabFocusTest : public ::testing::Test {
@@ -120,12 +144,7 @@ TEST(TabFocusAcrossTest, TheWindowsAreGoneThroughInTurn)
     ASSERT_TRUE(make(hiddenButton, hidden, 41, WS_TABSTOP));
     uitest::ProcessMessages();
     const std::vector<CWnd*> round = {&frame, &bar, nullptr, &window, &panel, &hidden};
-    const struct {
-        const char* name;
-        CWnd* from;
-        bool backwards;
-        CWnd* to;
-    } cases[] = {
+    ExpectTabMoves({
         {"within the bar", &barFirst, false, &barLast},
         {"from the bar to the window", &barLast, false, &windowButton},
         {"past the disabled one into the panel", &windowButton, false, &panelButton},
@@ -134,14 +153,7 @@ TEST(TabFocusAcrossTest, TheWindowsAreGoneThroughInTurn)
         {"back out of the panel", &panelButton, true, &windowButton},
         {"the frame itself starts at the bar", &frame, false, &barFirst},
         {"the panel itself starts at its stop", &panel, false, &panelButton},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.from->SetFocus();
-        ASSERT_EQ(FocusHandle(), c.from->m_hWnd);
-        EXPECT_TRUE(MoveTabFocusAcross(round, c.backwards));
-        EXPECT_EQ(FocusHandle(), c.to->m_hWnd);
-    }
+    }, [&](bool backwards) { return MoveTabFocusAcross(round, backwards); });
     RecordingParent elsewhere;
     elsewhere.SetFocus();
     EXPECT_FALSE(MoveTabFocusAcross(round, false));
@@ -172,25 +184,13 @@ TEST(TabFocusAcrossTest, AControlParentsStopsComeWhereItStands)
     panel.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     hiddenPanel.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     uitest::ProcessMessages();
-    const struct {
-        const char* name;
-        CWnd* from;
-        bool backwards;
-        CWnd* to;
-    } cases[] = {
+    ExpectTabMoves({
         {"into the panel", &before, false, &inPanel},
         {"out of it past the plain child and the hidden panel", &inPanel, false, &after},
         {"back into the panel", &after, true, &inPanel},
         {"back out of it", &inPanel, true, &before},
         {"the panel itself starts at its stop", &panel, false, &inPanel},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.from->SetFocus();
-        ASSERT_EQ(FocusHandle(), c.from->m_hWnd);
-        EXPECT_TRUE(MoveTabFocus(window, c.backwards));
-        EXPECT_EQ(FocusHandle(), c.to->m_hWnd);
-    }
+    }, [&](bool backwards) { return MoveTabFocus(window, backwards); });
 }
 
 TEST(TabFocusKeyTest, OnlyAPlainOrShiftedTabPressCounts)
