@@ -328,6 +328,29 @@ LRESULT CSearchTabWin::OnFollowCrossReferenceMessage(WPARAM, LPARAM)
         return 0;
     m_entryLine.SetEditText(heading);
     Search();
+    // The keys stay in the list, which now shows the heading's lines, on
+    // the line of the article opened.
+    if (HasResults())
+        KeepFocusOn(m_resultList);
+    return 0;
+}
+
+void CSearchTabWin::KeepFocusOn(CWnd& control)
+{
+    control.SetFocus();
+    // An article opened by the search lays itself out at its first paint
+    // and then asks for its notes; painting now puts that answer, which
+    // gives the article the focus, ahead of the focus coming back.
+    if (CWnd* frame = GetTopLevelParent())
+        frame->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PostMessage(kFocusBackMessage, static_cast<WPARAM>(control.GetDlgCtrlID()), 0);
+}
+
+LRESULT CSearchTabWin::OnFocusBackMessage(WPARAM control, LPARAM)
+{
+    CWnd* shown = GetDlgItem(static_cast<int>(control));
+    if (shown && shown->IsWindowVisible() && IsWindowVisible())
+        shown->SetFocus();
     return 0;
 }
 
@@ -357,10 +380,11 @@ void CSearchTabWin::OnFilterMask(DWORD mask)
         Invalidate(FALSE);
     if (change.searchAgain) {
         Search();
-        return;
+    } else {
+        CWaitCursor wait;
+        ShowResults(FilteredResults());
     }
-    CWaitCursor wait;
-    ShowResults(FilteredResults());
+    KeepFocusOn(m_filterButton);
 }
 
 void CSearchTabWin::OnPrintResults()
@@ -585,6 +609,7 @@ const CMessageMap* CSearchTabWin::GetMessageMap() const
         M::Message(kSearchFilterClosedMessage, &CSearchTabWin::OnFilterClosedMessage),
         M::Message(kSearchOpenItemMessage, &CSearchTabWin::OnOpenItemMessage),
         M::Message(kFollowCrossReferenceMessage, &CSearchTabWin::OnFollowCrossReferenceMessage),
+        M::Message(kFocusBackMessage, &CSearchTabWin::OnFocusBackMessage),
         M::Message(VTM_PRINTSEARCHRESULTS, &CSearchTabWin::OnPrintResultsMessage),
         M::Message(VTM_HASSEARCHRESULTS, &CSearchTabWin::OnHasResultsMessage),
     });
@@ -643,6 +668,9 @@ LRESULT CSearchTabWin::OnFilterMaskMessage(WPARAM, LPARAM mask)
 
 LRESULT CSearchTabWin::OnFilterClosedMessage(WPARAM, LPARAM)
 {
+    // The popup is left by its own buttons or keys; the keys come back to
+    // the button that opened it, also when OK searches again.
+    m_filterButton.SetFocus();
     return 0;
 }
 

@@ -57,6 +57,10 @@ public:
     static constexpr UINT kCloseId = 113;
     // Posted to itself when a cross-reference was opened.
     static constexpr UINT kFollowCrossReferenceMessage = 0x7EB;
+    // Posted to itself with a control's id: the control takes the focus back
+    // from the article the search before opened, which takes it when the
+    // article's notes are known.
+    static constexpr UINT kFocusBackMessage = 0x7EC;
 
     CSearchTabWin();
     ~CSearchTabWin() override;
@@ -112,6 +116,7 @@ private:
     // and is searched.
     LRESULT OnFollowCrossReferenceMessage(WPARAM, LPARAM);
     LRESULT OnPrintResultsMessage(WPARAM, LPARAM);
+    LRESULT OnFocusBackMessage(WPARAM control, LPARAM);
     LRESULT OnHasResultsMessage(WPARAM, LPARAM);
     void OnWordsOption();
     void OnFindWithinOption();
@@ -119,6 +124,9 @@ private:
     void OnSecondConnectorClicked(NMHDR*, LRESULT*);
     void OnScopeChoiceClicked(NMHDR*, LRESULT*);
 
+    // The control has the keys now and again after what the messages
+    // already posted do.
+    void KeepFocusOn(CWnd& control);
     CString BuildQuery();
     void UpdateScope();
     // Carries out what the model plans for the query built from the entry.

@@ -39,6 +39,7 @@
 #include "../shell/ShellTestSupport.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -475,9 +476,54 @@ TEST_F(SearchTabAppTest, TabGoesRoundTheTabsLinesAndButtonsThenTheListAndOnToThe
     EXPECT_TRUE(tab->IsWindowVisible()) << "Tab neither closes nor searches";
 }
 
+// However the filter popup closes, by OK (Enter), Cancel or Escape, the
+// focus comes back to FILTERS, marked there, and Enter opens the popup again.
+TEST_F(SearchTabAppTest, TheFocusComesBackToFiltersWhenItsPopupCloses)
+{
+    ASSERT_NE(tab, nullptr);
+    Search("Belgium");
+    CWnd* filters = tab->GetDlgItem(static_cast<int>(CSearchTabWin::kFilterId));
+    ASSERT_NE(filters, nullptr);
+    const auto pressKey = [](UINT key) {
+        uitest::PressKey(key);
+        uitest::ProcessMessages();
+    };
+    struct Close {
+        const char* name;
+        std::function<void(CMediaFilterWnd&)> close;
+    };
+    const Close closes[] = {
+        {"OK by Enter, which searches again", [&](CMediaFilterWnd& popup) {
+             popup.OnCheck(107);
+             pressKey(VK_RETURN);
+         }},
+        {"Escape", [&](CMediaFilterWnd&) { pressKey(VK_ESCAPE); }},
+        {"Cancel by the mouse", [](CMediaFilterWnd& popup) {
+             CWnd* cancel = popup.GetDlgItem(static_cast<int>(CMediaFilterWnd::kCancelId));
+             ASSERT_NE(cancel, nullptr);
+             uitest::Click(uitest::ToScreen(cancel->m_hWnd, CPoint(6, 6)));
+             uitest::ProcessMessages();
+         }},
+    };
+    filters->SetFocus();
+    for (const Close& c : closes) {
+        SCOPED_TRACE(c.name);
+        pressKey(VK_RETURN);
+        CMediaFilterWnd* popup = tab->GetFilterPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->IsWindowVisible()) << "Enter on FILTERS opens the popup";
+        c.close(*popup);
+        EXPECT_FALSE(popup->IsWindowVisible());
+        EXPECT_EQ(CWnd::GetFocus(), filters);
+    }
+    pressKey(VK_RETURN);
+    EXPECT_TRUE(tab->GetFilterPopup()->IsWindowVisible());
+}
+
 // The result list from the keyboard: a typed letter goes to the next line
 // that begins with it, Up and Down move the selection, and Enter opens the
-// selected line as a double click does, a "See also" line included.
+// selected line as a double click does, a "See also" line included, whose
+// heading's lines then have the keys.
 TEST_F(SearchTabAppTest, TheResultListIsChosenFromAndOpenedByKeys)
 {
     ASSERT_NE(tab, nullptr);
@@ -515,6 +561,14 @@ TEST_F(SearchTabAppTest, TheResultListIsChosenFromAndOpenedByKeys)
     ASSERT_GT(Shown().GetCount(), 0);
     EXPECT_EQ(Shown().GetAt(0)->GetTitle().Left(named.GetLength()), named);
     EXPECT_TRUE(script.notices.empty());
+    // The keys stay in the refilled list, from the line of the article
+    // opened on.
+    EXPECT_EQ(CWnd::GetFocus(), &list);
+    const int opened = list.GetCurSel();
+    ASSERT_GE(opened, 0);
+    uitest::PressKey(VK_DOWN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(list.GetCurSel(), opened + 1);
 }
 
 // A "See ..." entry has no place of its own: opening it searches the
