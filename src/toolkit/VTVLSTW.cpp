@@ -211,6 +211,29 @@ void CVTVListWnd::OnPaint()
         dc.PatBlt(0, bottom, client.Width(), client.bottom - bottom, PATCOPY);
     }
     dc.SelectObject(previousBrush);
+    if (const CVisibleItemRect* line = FocusLine(); line && CWnd::GetFocus() == this)
+        dc.DrawFocusRect(&line->rect);
+}
+
+const CVisibleItemRect* CVTVListWnd::FocusLine() const
+{
+    const CVirtualVisibleRectArray& lines = m_layout.Lines();
+    for (int i = 0; i < lines.GetSize(); ++i)
+        if (lines.GetAt(i).key - 1 == m_layout.GetSelectedIndex())
+            return &lines.GetAt(i);
+    return lines.GetSize() > 0 ? &lines.GetAt(0) : nullptr;
+}
+
+void CVTVListWnd::OnSetFocus(CWnd* oldWnd)
+{
+    CVTScrollWnd::OnSetFocus(oldWnd);
+    Invalidate(FALSE);
+}
+
+void CVTVListWnd::OnKillFocus(CWnd* newWnd)
+{
+    CVTScrollWnd::OnKillFocus(newWnd);
+    Invalidate(FALSE);
 }
 
 void CVTVListWnd::Pick(CPoint point, bool doubleClick)

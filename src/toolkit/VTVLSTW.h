@@ -8,7 +8,9 @@
 // A click selects a line when the button is released (nobody is told; the
 // owner reads GetSelectedKey); a double click also posts WM_COMMAND with
 // notification code 2 and the list's control id to the parent (or, with no
-// parent, to the window given to Create).
+// parent, to the window given to Create). While it has the focus, a dotted
+// frame marks the selected line, or the first line shown when the selected
+// one is not on show.
 
 #include "toolkit/CVTLSDAT.h"
 #include "toolkit/Cscrlwn.h"
@@ -50,8 +52,13 @@ protected:
     void OnPaint() override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnKillFocus(CWnd* newWnd) override;
 
 private:
+    // The line the focus frame goes round: the selected one when shown,
+    // else the first; none with no lines.
+    const CVisibleItemRect* FocusLine() const;
     void Pick(CPoint point, bool doubleClick);
     CRect ClientArea() const;
     // What the first layout of this window takes off its first line: the

@@ -1,6 +1,6 @@
 // CVTVListWnd on the offscreen platform over an in-memory item source:
 // creation and layout, scrolling by the drawn bar, selection by click and
-// the double-click command.
+// the double-click command, the focus mark.
 
 #include "WindowTestSupport.h"
 #include "toolkit/VTVLSTW.h"
@@ -127,6 +127,53 @@ TEST_F(VListWndTest, AClickSelectsOnReleaseAndADoubleClickPostsTheCommand)
     EXPECT_EQ(uitest::ClientPixel(h, line.right - 3, line.top + 2), RGB(255, 255, 255));
     const CRect& other = list->Layout().Lines().GetAt(1).rect;
     EXPECT_EQ(uitest::ClientPixel(h, other.left + 2, other.top), RGB(255, 255, 255));
+}
+
+// The pixels of the top row of a visible line that differ from those of
+// `before`, and that row now.
+struct LineTopRow {
+    std::vector<COLORREF> pixels;
+    int DifferencesFrom(const LineTopRow& before) const
+    {
+        int changed = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            changed += pixels[i] != before.pixels[i];
+        return changed;
+    }
+};
+
+TEST_F(VListWndTest, TheFocusedListMarksItsCurrentLineWithADottedFrame)
+{
+    struct Case {
+        const char* name;
+        int selectedKey; // 0: nothing selected
+        int markedLine;
+    };
+    for (const Case c : {Case{"nothing selected: the first line", 0, 0}, Case{"the selected line", 3, 2}}) {
+        SCOPED_TRACE(c.name);
+        Make(30);
+        if (c.selectedKey)
+            uitest::Click(LinePoint(c.selectedKey - 1));
+        uitest::ProcessMessages();
+        const auto topRow = [this](int line) {
+            list->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            const CRect& r = list->Layout().Lines().GetAt(line).rect;
+            LineTopRow row;
+            for (int x = r.left; x < r.right; ++x)
+                row.pixels.push_back(uitest::ClientPixel(list->GetSafeHwnd(), x, r.top));
+            return row;
+        };
+        parent.SetFocus();
+        const LineTopRow marked = topRow(c.markedLine);
+        const LineTopRow other = topRow(c.markedLine + 1);
+        list->SetFocus();
+        EXPECT_GT(topRow(c.markedLine).DifferencesFrom(marked), 20) << "dots along the line's top";
+        EXPECT_EQ(topRow(c.markedLine + 1).DifferencesFrom(other), 0) << "on that line only";
+        parent.SetFocus();
+        EXPECT_EQ(topRow(c.markedLine).DifferencesFrom(marked), 0) << "the mark goes with the focus";
+        list->DestroyWindow();
+        list.reset();
+    }
 }
 
 TEST_F(VListWndTest, ScrollToItemSelectsAndMovesTheBar)
