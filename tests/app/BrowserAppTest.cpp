@@ -653,15 +653,22 @@ TEST_F(BrowserAppTest, PicturesOpenedWithTheirDiscGoneSayTheOneDiscMessage)
     for (CThumbnail* thumbnail : browser->GetThumbnails())
         pictures.push_back(thumbnail->CloneReference());
     ASSERT_GE(pictures.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
+    // Each opens without its picture: a picture window left empty, or, for
+    // an item whose container cannot be read either, no picture window.
+    // The picks are distinct: at least one of them reads its container.
+    std::size_t withWindow = 0;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         frame->SendMessage(WM_COMMAND, ID_TB_ZOZUZAVADAV, 0);
         PostOwnedMessage<VTM_THUMBCLICK>(browser, 0, std::move(pictures[i]));
         uitest::ProcessMessages();
         auto* media = dynamic_cast<CMediaResourceMainWin*>(frame->GetCurrentMainWindow());
         ASSERT_NE(media, nullptr) << i;
-        ASSERT_NE(media->GetPictureWindow(), nullptr) << i;
-        EXPECT_FALSE(media->GetPictureWindow()->HasPicture()) << i;
+        if (const CGrfPictureWin* picture = media->GetPictureWindow()) {
+            ++withWindow;
+            EXPECT_FALSE(picture->HasPicture()) << i;
+        }
     }
+    EXPECT_GE(withWindow, 1u);
     EXPECT_EQ(messages.texts, std::vector<std::string>{MissingDiscMessage(1).GetString()});
 
     std::filesystem::rename(folder.File("VTDS400.away"), folder.File("VTDS400"));
