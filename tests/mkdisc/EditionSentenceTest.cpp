@@ -270,6 +270,113 @@ TEST(WordPhrases, TheLexiconsLabelsAndPluralMeaningsAreTakenApart)
     }
 }
 
+TEST(WordPhrases, TheLexiconsGlossesTellWhichNounsEnglishCounts)
+{
+    // Each gloss counted `times` over.
+    const struct {
+        const char* gloss;
+        int times;
+        const char* noun;
+        bool countable;
+        bool mass;
+    } cases[] = {
+        {"a bird of prey; a large bird", 4, "bird", true, false},
+        {"a bird of prey", 7, "bird", false, false},  // too seldom used to tell
+        {"a large bird; a diurnal bird of prey", 4, "bird", false, false},  // never right after its article
+        {"a kind of bird; a genus of bird; a bird", 8, "bird", true, false},
+        {"a bird; a bird; a bird; a bird; a bird; a bird; a bird; a bird; a bird; as bird", 1, "bird", true, false},
+        {"a bird; a bird; a bird; a bird; a bird; a bird; a bird; a bird; as bird; as bird", 1, "bird", false, false},
+        {"the flesh of a duck; made of flesh", 8, "flesh", false, true},
+        {"a glass of water; an ice; of water", 8, "water", false, true},
+        {"a device similar to a lever; a device", 8, "similar", false, false},
+        {"a lever; Lever", 8, "Lever", false, false},
+    };
+    for (const auto& c : cases) {
+        mkdisc::NounUses nouns;
+        for (int i = 0; i < c.times; ++i)
+            nouns.CountUses(c.gloss);
+        EXPECT_EQ(nouns.Countable(c.noun), c.countable) << c.gloss << ": " << c.noun;
+        EXPECT_EQ(nouns.Mass(c.noun), c.mass) << c.gloss << ": " << c.noun;
+    }
+}
+
+// Nouns the lexicon counts and nouns it does not, as its glosses would
+// tell of them.
+const mkdisc::NounUses& CountedAndMassNouns()
+{
+    static const mkdisc::NounUses nouns = [] {
+        mkdisc::NounUses uses;
+        for (int i = 0; i < 8; ++i) {
+            uses.CountUses("a compound; an hour; a unit; a potherb; a bird; an insect; a device; a shrub; a vine; "
+                           "a goddess; a vegetable; a duck; a law; a street; a deception");
+            uses.CountUses("a glass of water; made of flesh; a piece of equipment; a plate of meat; a lack of grey");
+        }
+        uses.CountUses("a kestrel");
+        return uses;
+    }();
+    return nouns;
+}
+
+TEST(WordPhrases, ABareSingularMeaningTakesTheArticleItsHeadIsCountedWith)
+{
+    const struct {
+        const char* meaning;
+        const char* predicate;
+    } cases[] = {
+        {"aromatic potherb used in cookery", "an aromatic potherb used in cookery"},
+        {"binary compound that occurs at room temperature", "a binary compound that occurs at room temperature"},
+        {"two-winged insect whose female bites", "a two-winged insect whose female bites"},
+        {"hour of the day", "an hour of the day"},
+        {"unit of length", "a unit of length"},
+        {"one-way street", "a one-way street"},
+        {"Roman goddess of love", "a Roman goddess of love"},
+        {"intentional deception resulting in injury", "an intentional deception resulting in injury"},
+        {"stately heavy-bodied aquatic bird with a long neck", "a stately heavy-bodied aquatic bird with a long neck"},
+        {"shrub or vine of the genus Lonicera", "a shrub or vine of the genus Lonicera"},
+        {"wild or tame bird", "a wild or tame bird"},
+        {"medium to large bird", "a medium to large bird"},
+        // A mass, a plural, a name, a word seldom used, what opens with a
+        // determiner, a possessive or a number, and what is no thing.
+        {"water from a spring", "water from a spring"},
+        {"equipment designed to serve a function", "equipment designed to serve a function"},
+        {"equipment or device used in a game", "equipment or device used in a game"},
+        {"diurnal birds of prey", "diurnal birds of prey"},
+        {"amounts paid for goods", "amounts paid for goods"},
+        {"annual or perennial herbs having showy flowers", "annual or perennial herbs having showy flowers"},
+        {"medium to large butterflies found worldwide", "medium to large butterflies found worldwide"},
+        {"Holy Roman Empire", "Holy Roman Empire"},
+        {"small kestrel of the north", "small kestrel of the north"},
+        {"the science of matter", "the science of matter"},
+        {"someone who writes", "someone who writes"},
+        {"any of the diurnal birds of prey", "any of the diurnal birds of prey"},
+        {"his own law", "his own law"},
+        {"Newton's law of gravitation", "Newton's law of gravitation"},
+        {"12-hour unit", "12-hour unit"},
+        {"two-thirds of a unit", "two-thirds of a unit"},
+        {"taking a unit of length", "taking a unit of length"},
+        {"how much there is of a compound", "how much there is of a compound"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mkdisc::MeaningAsPredicate(c.meaning, CountedAndMassNouns()), c.predicate) << c.meaning;
+    // A name said as what a thing is called goes by its own meaning.
+    const struct {
+        const char* name;
+        const char* meaning;
+        const char* predicate;
+    } names[] = {
+        {"vegetable", "edible seeds or roots or stems", "a vegetable"},
+        {"cruciferous vegetable", "a vegetable of the mustard family", "a cruciferous vegetable"},
+        {"duck", "flesh of a duck (domestic or wild)", "duck"},
+        {"duck", "the flesh of a duck", "duck"},
+        {"meat", "the flesh of animals", "meat"},
+        {"frog legs", "edible legs of frogs", "frog legs"},
+        {"kestrel", "a small falcon", "kestrel"},
+        {"Unit", "a dish", "Unit"},
+    };
+    for (const auto& c : names)
+        EXPECT_EQ(mkdisc::NameAsPredicate(c.name, c.meaning, CountedAndMassNouns()), c.predicate) << c.name;
+}
+
 TEST_F(EditionSentenceTest, ClassesAndNamedWholesStandWithTheirArticle)
 {
     // An instance's class stands with "a" or "an"; a name of a whole that
@@ -482,6 +589,21 @@ TEST_F(EditionSentenceTest, MeaningsReadAsSentencesOfTheirWord)
             }
         }
     }
+    // A bare singular head English counts takes its article.
+    static const std::regex countedHead(
+        R"(^[A-Z][^.]* means (?!(a|an|the|any|one|each|every|some|someone|something) )(?:[a-z-]+ ){0,3}?(bird|insect|mammal|device|compound|instrument|engine|tool|shrub|potherb|plant|tree|genus|family|person|group|vehicle|container|structure|organ) (of|that|with|having|who|used|for|in|from|native|typically|usually)\b)");
+    for (const Built& built : edition->articles) {
+        if (!IsWord(built))
+            continue;
+        for (const Paragraph& p : Paragraphs(built.article))
+            EXPECT_FALSE(std::regex_search(p.text, countedHead)) << built.article.title << ": " << p.text;
+    }
+    ExpectSays({
+        {"Herb [flavorer]", "Herb means an aromatic potherb used in cookery"},
+        {"Water", "Water (also H2O) means a binary compound that occurs"},
+        {"Hawk", "Hawk means a diurnal bird of prey"},
+        {"Insect", "Insect means small air-breathing arthropod."},
+    });
     EXPECT_NE(AllText(Find("Falcon").article).find("Falcon means any of the diurnal birds of prey"), std::string::npos);
     EXPECT_NE(AllText(Find("Book [product]").article).find("means any of the physical objects consisting of"),
               std::string::npos);
@@ -516,7 +638,12 @@ TEST_F(EditionSentenceTest, WhatAnAnimalOrPlantGivesAsFoodIsNoPartOfIt)
     EXPECT_GT(foods, 0);
     const std::string herb = AllText(Find("Herb [vascular plant]").article);
     EXPECT_EQ(herb.find("Its parts include vegetable"), std::string::npos);
-    EXPECT_NE(herb.find("As food it is called vegetable."), std::string::npos);
+    EXPECT_NE(herb.find("As food it is called a vegetable."), std::string::npos);
+    // What is eaten of a duck is its flesh, and of cattle their meat.
+    for (const char* mass : {"As food it is called duck.", "As food it is called beef."})
+        EXPECT_TRUE(std::any_of(edition->articles.begin(), edition->articles.end(), [&](const Built& built) {
+            return AllText(built.article).find(mass) != std::string::npos;
+        })) << mass;
 }
 
 TEST_F(EditionSentenceTest, AWordIsFiledUnderTheSubjectItsMeaningGives)

@@ -211,8 +211,10 @@ SampleIndex::SampleIndex(Edition edition, const DataPaths& paths) : m_edition(ed
 
     m_synsets = ReadNouns(paths.wordnet);
     SpellPlacesAsCountryData(m_allCountries, m_synsets);
-    for (std::size_t i = 0; i < m_synsets.size(); ++i)
+    for (std::size_t i = 0; i < m_synsets.size(); ++i) {
         m_synsetIndex[m_synsets[i].offset] = i;
+        m_nouns.CountUses(m_synsets[i].gloss);
+    }
     ChooseWords(WordCount(edition));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mkdisc/Sample.h"
+#include "mkdisc/WordPhrases.h"
 
 #include <map>
 #include <string>
@@ -36,6 +37,8 @@ public:
     const std::vector<WordEntry>& Words() const { return m_words; }
     const WordEntry* FindWord(std::uint32_t offset) const;
     const Synset* FindSynset(std::uint32_t offset) const;
+    // How the glosses of all the lexicon's nouns use each noun.
+    const NounUses& Nouns() const { return m_nouns; }
 
     // The best-known articles of a category, for guides and picture hot
     // spots: the most populous countries, the lightest elements, then the
@@ -58,6 +61,7 @@ private:
     std::vector<ChemicalElement> m_elements;
     std::vector<Synset> m_synsets;
     std::map<std::uint32_t, std::size_t> m_synsetIndex;
+    NounUses m_nouns;
     std::vector<WordEntry> m_words;
     std::map<std::uint32_t, std::size_t> m_wordIndex;
 };

@@ -78,9 +78,10 @@ std::string ShownName(const Synset& synset)
 }
 
 // How the names of a list stand in the sentence: bare, as classes ("an
-// American state"), as wholes a thing is part of ("the Iberian Peninsula")
-// or as named parts and examples ("the Ross Sea", "Victoria Land").
-enum class Listing { Bare, Classes, Wholes, Names };
+// American state"), as wholes a thing is part of ("the Iberian Peninsula"),
+// as named parts and examples ("the Ross Sea", "Victoria Land") or as what
+// a thing is called ("a vegetable", "beef").
+enum class Listing { Bare, Classes, Wholes, Names, Predicates };
 
 // Titles of the edition's word articles that carry no qualifier, in lower
 // case: another sense written like one of them reads as that article. (A
@@ -200,6 +201,7 @@ std::string InText(const SampleIndex& index, const ListedName& item, Listing lis
     case Listing::Classes: return WithArticle(item.name);
     case Listing::Wholes: return WholeInText(item.name);
     case Listing::Names: return NamedBare(index, *item.synset) ? item.name : NameInList(item.name);
+    case Listing::Predicates: return NameAsPredicate(item.name, item.synset->gloss, index.Nouns());
     }
     return item.name;
 }
@@ -314,7 +316,7 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
     }
     if (!opening.usage.empty())
         a.Text(", " + opening.usage + ",");
-    a.Text(" means " + EndSentence(opening.meaning));
+    a.Text(" means " + EndSentence(MeaningAsPredicate(opening.meaning, index.Nouns())));
 
     if (!gloss.examples.empty()) {
         a.BeginSection("In use", 1);
@@ -382,7 +384,7 @@ void WriteWordArticle(const SampleIndex& index, const WordEntry& word, const std
         }
         if (!foods.empty()) {
             a.Text(gap + "As food it is called ");
-            NameList(a, index, foods);
+            NameList(a, index, foods, Listing::Predicates);
         }
     }
 
