@@ -660,10 +660,12 @@ TEST_F(BrowserAppTest, PicturesOpenedWithTheirDiscGoneSayTheOneDiscMessage)
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         frame->SendMessage(WM_COMMAND, ID_TB_ZOZUZAVADAV, 0);
         PostOwnedMessage<VTM_THUMBCLICK>(browser, 0, std::move(pictures[i]));
-        uitest::ProcessMessages();
-        auto* media = dynamic_cast<CMediaResourceMainWin*>(frame->GetCurrentMainWindow());
-        ASSERT_NE(media, nullptr) << i;
-        if (const CGrfPictureWin* picture = media->GetPictureWindow()) {
+        const auto media = [frame] { return dynamic_cast<CMediaResourceMainWin*>(frame->GetCurrentMainWindow()); };
+        // The item is shown once its window has read it; on a loaded
+        // machine that can take a while.
+        uitest::RunFor(3000, [&] { return media() && media()->GetPictureWindow(); });
+        ASSERT_NE(media(), nullptr) << i;
+        if (const CGrfPictureWin* picture = media()->GetPictureWindow()) {
             ++withWindow;
             EXPECT_FALSE(picture->HasPicture()) << i;
         }
