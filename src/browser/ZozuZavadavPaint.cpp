@@ -168,6 +168,8 @@ void CZozuZavadavMainWin::LayoutChildren()
     m_choices.Move(origin);
     m_find.Move(origin);
 
+    // The thumbnails keep their stacking under the panel's controls, so that
+    // Tab still comes to them last, in place order.
     const std::vector<CThumbnail*> thumbnails = m_grid.Thumbnails();
     for (std::size_t i = 0; i < thumbnails.size(); ++i) {
         CThumbnail* thumbnail = thumbnails[i];
@@ -175,7 +177,7 @@ void CZozuZavadavMainWin::LayoutChildren()
             continue;
         if (static_cast<int>(i) < m_grid.PlaceCount()) {
             const CPoint corner = m_grid.Corner(static_cast<int>(i));
-            thumbnail->SetWindowPos(&CWnd::wndTop, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+            thumbnail->SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             thumbnail->ShowWindow(SW_SHOW);
         } else {
             thumbnail->ShowWindow(SW_HIDE);

@@ -2,6 +2,7 @@
 
 #include "browser/rules/ZozuZavadavLayout.h"
 #include "content/cref.h"
+#include "platform/ui/WinStyles.h"
 #include "shell/Cthmbn.h"
 
 ZozuZavadavThumbnailGrid::ZozuZavadavThumbnailGrid() = default;
@@ -32,6 +33,13 @@ int ZozuZavadavThumbnailGrid::PutNext(std::unique_ptr<CThumbnail> thumbnail)
     Put(place, std::move(thumbnail));
     m_nextPlace = (m_nextPlace + 1) % PlaceCount();
     return place;
+}
+
+void ZozuZavadavThumbnailGrid::StackInPlaceOrder() const
+{
+    for (const auto& thumbnail : m_thumbnails)
+        if (thumbnail && thumbnail->GetSafeHwnd())
+            thumbnail->SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void ZozuZavadavThumbnailGrid::Clear()

@@ -33,6 +33,10 @@ public:
     int PutNext(std::unique_ptr<CThumbnail> thumbnail);
     // The next pick goes to the first place again.
     void RestartRound() { m_nextPlace = 0; }
+    // Puts the thumbnails' windows after their siblings, in place order:
+    // Tab comes to them after the panel's controls, in the order they stand
+    // round the panel.
+    void StackInPlaceOrder() const;
     // Deletes every thumbnail, the last place's first.
     void Clear();
 

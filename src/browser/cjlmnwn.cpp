@@ -11,6 +11,7 @@
 #include "navigation/NavigationService.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WinStyles.h"
 #include "shell/FrameServices.h"
 #include "shell/Cthmbn.h"
 #include "shell/rules/ServiceBases.h"
@@ -249,6 +250,8 @@ void CZozuZavadavMainWin::PlaceThumbnail(CThumbnail& thumbnail, int place)
 {
     const CPoint corner = m_grid.Corner(place);
     thumbnail.Create(this, corner.x, corner.y);
+    thumbnail.ModifyStyle(0, WS_TABSTOP);
+    m_grid.StackInPlaceOrder();
 }
 
 void CZozuZavadavMainWin::OnNewRandomThumbnails()

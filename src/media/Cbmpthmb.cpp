@@ -38,9 +38,8 @@ int CBitmapThumbnail::OnCreate(LPCREATESTRUCT cs)
     return 0;
 }
 
-void CBitmapThumbnail::OnPaint()
+void CBitmapThumbnail::PaintThumbnail(CDC& dc)
 {
-    CPaintDC dc(this);
     CSecondPaletteDC palette(&dc);
     dc.SelectStockObject(BLACK_PEN);
     dc.SelectStockObject(WHITE_BRUSH);

@@ -29,7 +29,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT cs) override;
-    void OnPaint() override;
+    void PaintThumbnail(CDC& dc) override;
 
 private:
     std::unique_ptr<CDib> m_picture;

@@ -286,9 +286,8 @@ BOOL CMiniArticleThumbnail::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CMiniArticleThumbnail::OnPaint()
+void CMiniArticleThumbnail::PaintThumbnail(CDC& paint)
 {
-    CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
     if (client.Width() <= 0 || client.Height() <= 0)

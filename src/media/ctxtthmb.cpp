@@ -350,9 +350,8 @@ void CTextThumbnail::OnSize(UINT type, int cx, int cy)
     m_textRect.DeflateRect(3, 3);
 }
 
-void CTextThumbnail::OnPaint()
+void CTextThumbnail::PaintThumbnail(CDC& dc)
 {
-    CPaintDC dc(this);
     CAppPaletteDC palette(&dc, TRUE);
     CBrush cream(kCream);
     CPen frame(PS_SOLID, 1, PALETTERGB(40, 4, 72));

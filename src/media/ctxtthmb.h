@@ -56,7 +56,7 @@ protected:
     // An owner that moves the thumbnail to another size (MoveTo) gets the
     // box drawn to that size.
     void OnSize(UINT type, int cx, int cy) override;
-    void OnPaint() override;
+    void PaintThumbnail(CDC& dc) override;
 
     CRect m_textRect;
     CRect m_windowRect;

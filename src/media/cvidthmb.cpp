@@ -118,11 +118,10 @@ int CVideoThumbnail::OnCreate(LPCREATESTRUCT cs)
     return 0;
 }
 
-void CVideoThumbnail::OnPaint()
+void CVideoThumbnail::PaintThumbnail(CDC& dc)
 {
-    CPaintDC dc(this);
     CSecondPaletteDC palette(&dc);
-    CPen frame(PS_INSIDEFRAME, 2, RGB(128, 128, 0));
+    CPen frame(PS_INSIDEFRAME, kFrameWidth, RGB(128, 128, 0));
     CPen* oldPen = dc.SelectObject(&frame);
     dc.Rectangle(0, 0, m_width, m_height);
     dc.SelectObject(oldPen);
@@ -178,8 +177,7 @@ void CVideoThumbnail::OnLButtonDown(UINT flags, CPoint point)
         Play();
         return;
     }
-    ClearStatus();
-    PostClick();
+    OpenItem();
 }
 
 void CVideoThumbnail::OnMouseMove(UINT flags, CPoint point)

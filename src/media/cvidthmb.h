@@ -26,6 +26,8 @@ class CVideoThumbnail : public CThumbnail {
 public:
     static constexpr UINT kPlayButtonId = 29004;
     static constexpr UINT kSoundCursor = 170;
+    // The olive frame round the picture and the strip.
+    static constexpr int kFrameWidth = 2;
 
     // Plays through `sound` (not owned; it outlives the thumbnail), takes
     // the picture (may be null) and copies the rest. Throws the framework's
@@ -52,7 +54,8 @@ public:
 protected:
     const CMessageMap* GetMessageMap() const override;
     int OnCreate(LPCREATESTRUCT cs) override;
-    void OnPaint() override;
+    void PaintThumbnail(CDC& dc) override;
+    int BorderWidth() const override { return kFrameWidth; }
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
 

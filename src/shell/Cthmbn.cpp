@@ -1,11 +1,14 @@
 #include "shell/Cthmbn.h"
 
 #include "content/cref.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowDC.h"
 #include "shell/rules/ShellIds.h"
 #include "toolkit/OwnedMessages.h"
 
@@ -66,22 +69,47 @@ void CThumbnail::OnDestroy()
     CVTScrollWnd::OnDestroy();
 }
 
+void CThumbnail::OpenItem()
+{
+    ClearStatus();
+    PostClick();
+}
+
 void CThumbnail::OnPaint()
 {
-    // Every kind paints itself; the base only validates.
-    PAINTSTRUCT paint;
-    BeginPaint(&paint);
-    EndPaint(&paint);
+    CPaintDC dc(this);
+    PaintThumbnail(dc);
+    if (GetFocus() != this)
+        return;
+    CRect mark;
+    GetClientRect(&mark);
+    mark.DeflateRect(BorderWidth(), BorderWidth());
+    dc.DrawFocusRect(&mark);
 }
 
 BOOL CThumbnail::OnEraseBkgnd(CDC*) { return TRUE; }
 
-void CThumbnail::OnLButtonDown(UINT, CPoint)
+void CThumbnail::OnSetFocus(CWnd* oldWnd)
 {
-    // The item opens: what the thumbnail said of it is done with.
-    ClearStatus();
-    PostClick();
+    CVTScrollWnd::OnSetFocus(oldWnd);
+    Invalidate(FALSE);
 }
+
+void CThumbnail::OnKillFocus(CWnd* newWnd)
+{
+    CVTScrollWnd::OnKillFocus(newWnd);
+    Invalidate(FALSE);
+}
+
+void CThumbnail::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
+{
+    if (ch == VK_SPACE || ch == VK_RETURN)
+        OpenItem();
+    else
+        CVTScrollWnd::OnKeyDown(ch, repeatCount, flags);
+}
+
+void CThumbnail::OnLButtonDown(UINT, CPoint) { OpenItem(); }
 
 void CThumbnail::OnMouseLeave() { ClearStatus(); }
 

@@ -16,6 +16,10 @@
 // leaving the frame altogether is tracked (WM_MOUSELEAVE). An online item
 // that is not downloaded yet shows a cursor of its own (179); the class
 // cursor is the pointing hand (106).
+//
+// An owner may make its thumbnails tab stops: a thumbnail with the focus
+// shows a dotted frame just inside its border, drawn over whatever the kind
+// paints, and Space or Enter opens its item as a press does.
 
 #include "platform/core/CString.h"
 #include "platform/core/Geometry.h"
@@ -23,6 +27,7 @@
 
 #include <memory>
 
+class CDC;
 class CReference;
 
 class CThumbnail : public CVTScrollWnd {
@@ -65,13 +70,24 @@ protected:
     void SetReference(const CReference& reference);
     // Posts 0x403 with a copy of the reference to the parent.
     void PostClick();
+    // What a press or Space or Enter does: the status text is done with and
+    // the item opens.
+    void OpenItem();
+    // Each kind draws itself here, into the paint context of its window.
+    virtual void PaintThumbnail(CDC& dc) {}
+    // How far inside the client area the kind's border ends, where the focus
+    // mark is drawn.
+    virtual int BorderWidth() const { return 1; }
     // Clears the status line if the status text is shown, and releases the
     // mouse.
     void ClearStatus();
 
     void OnDestroy() override;
-    void OnPaint() override;
+    void OnPaint() final;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnSetFocus(CWnd* oldWnd) override;
+    void OnKillFocus(CWnd* newWnd) override;
+    void OnKeyDown(UINT ch, UINT repeatCount, UINT flags) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnMouseLeave() override;

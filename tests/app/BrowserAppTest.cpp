@@ -9,10 +9,12 @@
 #include "../browser/BrowserFiles.h"
 
 #include "article/ArticleRegistration.h"
+#include "article/cartmnwn.h"
 #include "browser/BrowserRegistration.h"
 #include "browser/cjlmnwn.h"
 #include "content/DiscPresence.h"
 #include "content/WindowProtocol.h"
+#include "content/cartdoc.h"
 #include "content/cref.h"
 #include "content/mediakind.h"
 #include "media/CMERSMWN.h"
@@ -41,7 +43,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace browsertest;
 
@@ -518,6 +523,118 @@ TEST_F(BrowserAppTest, TabReachesTheCaptionsWhichOpenTheirListsFromTheKeyboard)
         uitest::ProcessMessages();
         EXPECT_FALSE(c.list.IsWindowVisible());
     }
+    EXPECT_EQ(EndProgram(app, frame), 0);
+}
+
+// The picks follow the panel's controls in the Tab round, in the order the
+// browser places them, also once a single pick has replaced the first one
+// and after a resize. NEW PICKS and CLEAR pressed from the keyboard keep
+// the focus while they make the thumbnails anew; a pick that Tab reaches
+// marks its focus and opens its item on Enter or Space.
+TEST_F(BrowserAppTest, TabReachesThePicksWhichOpenTheirItemsFromTheKeyboard)
+{
+    CBaseWindow* frame = StartProgram(app, messages.texts);
+    ASSERT_NE(frame, nullptr);
+    CZozuZavadavMainWin* browser = OpenBrowser(frame);
+    ASSERT_NE(browser, nullptr);
+    // Articles, so that every pick opens in the article window.
+    ChooseContent(*browser, 9);
+    ASSERT_EQ(browser->GetContentLetter(), 'N');
+    messages.texts.clear();
+    const auto tabTo = [&](const CWnd* wanted) {
+        for (int i = 0; i < 60 && CWnd::GetFocus() != wanted; ++i) {
+            uitest::PressKey(VK_TAB);
+            uitest::ProcessMessages();
+        }
+        return CWnd::GetFocus() == wanted;
+    };
+    const auto looks = [](CThumbnail& pick) {
+        pick.UpdateWindow();
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < pick.GetHeight(); ++y)
+            for (int x = 0; x < pick.GetWidth(); ++x)
+                pixels.push_back(uitest::ClientPixel(pick.GetSafeHwnd(), x, y));
+        return pixels;
+    };
+
+    for (const UINT id : {CZozuZavadavMainWin::kClearId, CZozuZavadavMainWin::kRandomId}) {
+        SCOPED_TRACE(id == CZozuZavadavMainWin::kClearId ? "CLEAR" : "NEW PICKS");
+        CWnd* button = browser->GetDlgItem(static_cast<int>(id));
+        ASSERT_NE(button, nullptr);
+        browser->SetFocus();
+        ASSERT_TRUE(tabTo(button)) << "Tab never came to the button";
+        uitest::PressKey(VK_RETURN);
+        uitest::ProcessMessages();
+        EXPECT_EQ(CWnd::GetFocus(), button) << "the button lost the focus";
+    }
+    // The picks on show, by place.
+    const auto shownPicks = [&] {
+        std::vector<CThumbnail*> picks;
+        for (CThumbnail* pick : browser->GetThumbnails())
+            if (pick && pick->IsWindowVisible())
+                picks.push_back(pick);
+        return picks;
+    };
+    CRect placement;
+    browser->GetWindowRect(&placement);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } rounds[] = {
+        {"NEW PICKS", [] {}},
+        {"a pick from the find list in the first place",
+         [&] {
+             const CThumbnail* first = browser->GetThumbnails().front();
+             browser->SendMessage(WM_COMMAND, CZozuZavadavMainWin::kFindButtonId, 0);
+             browser->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+             uitest::ProcessMessages();
+             EXPECT_NE(browser->GetThumbnails().front(), first);
+         }},
+        {"a resize",
+         [&] {
+             browser->SetWindowPos(nullptr, 0, 0, placement.Width() - 120, placement.Height() - 90,
+                                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+             uitest::ProcessMessages();
+         }},
+    };
+    std::vector<CThumbnail*> picks;
+    for (const auto& round : rounds) {
+        SCOPED_TRACE("after " + std::string(round.name));
+        round.change();
+        picks = shownPicks();
+        ASSERT_GE(picks.size(), 2u);
+        browser->GetDlgItem(static_cast<int>(CZozuZavadavMainWin::kRandomId))->SetFocus();
+        uitest::ProcessMessages();
+        for (std::size_t i = 0; i < picks.size(); ++i) {
+            SCOPED_TRACE("pick " + std::to_string(i));
+            const std::vector<COLORREF> plain = looks(*picks[i]);
+            uitest::PressKey(VK_TAB);
+            uitest::ProcessMessages();
+            ASSERT_EQ(CWnd::GetFocus(), picks[i]) << "Tab goes round the picks in their places' order";
+            EXPECT_NE(looks(*picks[i]), plain) << "the focused pick is not marked";
+        }
+    }
+
+    const struct {
+        const char* name;
+        CThumbnail* pick;
+        UINT key;
+    } opened[] = {{"the last pick on Enter", picks.back(), VK_RETURN}, {"the first on Space", picks.front(), VK_SPACE}};
+    for (const auto& c : opened) {
+        SCOPED_TRACE(c.name);
+        frame->SendMessage(WM_COMMAND, ID_TB_ZOZUZAVADAV, 0);
+        uitest::ProcessMessages();
+        ASSERT_EQ(frame->GetCurrentMainWindow(), browser);
+        ASSERT_TRUE(tabTo(c.pick));
+        const DWORD item = c.pick->GetReference()->GetRin();
+        uitest::PressKey(c.key);
+        uitest::ProcessMessages();
+        auto* article = dynamic_cast<CArticleMainWin*>(frame->GetCurrentMainWindow());
+        ASSERT_NE(article, nullptr) << "the pick's article is not on show";
+        ASSERT_NE(article->GetArticleDocument(), nullptr);
+        EXPECT_EQ(article->GetArticleDocument()->GetReference()->GetRin(), item);
+    }
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
     EXPECT_EQ(EndProgram(app, frame), 0);
 }
 
