@@ -62,20 +62,14 @@ CReference MakeItem(DWORD rin, int kind)
     return reference;
 }
 
-class PictureThumbnailTest : public ::testing::Test {
+class PictureThumbnailTest : public SampleThumbnailTest {
 protected:
-    void TearDown() override
-    {
-        CQTWin::ShutDownQuickTime();
-        uitest::DiscardPendingMessages();
-    }
 
     std::unique_ptr<CDib> Picture(COLORREF left = RGB(0, 0, 255))
     {
         return std::make_unique<CDib>(sample.folder.Write("picture.bmp", BmpFile(100, 80, left)).c_str());
     }
 
-    SampleThumbnails sample;
     ThumbnailHost host;
 };
 

@@ -8,12 +8,16 @@
 #include "content/clinkmgr.h"
 #include "content/creffact.h"
 #include "content/linkrec.h"
+#include "media/cqtwin.h"
 #include "media/cthbfact.h"
+#include "platform/testseam/TestSeam.h"
 #include "support/MessageCapture.h"
 #include "support/ProgramPalettes.h"
 #include "support/SampleDiscs.h"
 #include "support/TempFolder.h"
 #include "toolkit/cdib.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -72,4 +76,17 @@ public:
     CLinkManager links;
     CReferenceFactory references;
     ProgramPalettes palettes;
+};
+
+// A test of thumbnails over the small sample; the movie player and the
+// messages left behind go at its end.
+class SampleThumbnailTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        CQTWin::ShutDownQuickTime();
+        uitest::DiscardPendingMessages();
+    }
+
+    SampleThumbnails sample;
 };

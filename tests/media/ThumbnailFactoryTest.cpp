@@ -71,17 +71,12 @@ std::string FirstLineInDataBase(const std::filesystem::path& path, DWORD rin)
     return "<absent>";
 }
 
-class ThumbnailFactoryTest : public ::testing::Test {
+class ThumbnailFactoryTest : public SampleThumbnailTest {
 protected:
     void SetUp() override
     {
         if (sample.root.empty())
             GTEST_SKIP() << "VT_SAMPLE_DIR names the small sample";
-    }
-    void TearDown() override
-    {
-        CQTWin::ShutDownQuickTime();
-        uitest::DiscardPendingMessages();
     }
 
     std::unique_ptr<CThumbnail> Make(CThumbnailFactory& factory, const CReference& reference)
@@ -89,7 +84,6 @@ protected:
         return std::unique_ptr<CThumbnail>(factory.CreateThumbnail(reference));
     }
 
-    SampleThumbnails sample;
 };
 
 TEST_F(ThumbnailFactoryTest, MakesTheWindowThatSuitsEachKindOfItem)

@@ -65,17 +65,12 @@ std::vector<CPoint> Changed(const std::vector<COLORREF>& before, const std::vect
     return changed;
 }
 
-class ThumbnailFocusTest : public ::testing::Test {
+class ThumbnailFocusTest : public SampleThumbnailTest {
 protected:
     void SetUp() override
     {
         if (sample.root.empty())
             GTEST_SKIP() << "VT_SAMPLE_DIR names the small sample";
-    }
-    void TearDown() override
-    {
-        CQTWin::ShutDownQuickTime();
-        uitest::DiscardPendingMessages();
     }
 
     const LinkRecord* FirstWhere(const std::function<bool(const LinkRecord&)>& wanted) const
@@ -87,7 +82,6 @@ protected:
         return nullptr;
     }
 
-    SampleThumbnails sample;
 };
 
 TEST_F(ThumbnailFocusTest, EveryKindMarksTheFocusInsideItsBorderAndOpensOnSpaceOrEnter)
