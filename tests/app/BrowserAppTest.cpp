@@ -122,6 +122,17 @@ protected:
         EXPECT_FALSE(list.IsWindowVisible());
     }
 
+    // Presses Tab until the focus is on `wanted` (at most 60 times); whether
+    // it came there.
+    static bool TabTo(const CWnd* wanted)
+    {
+        for (int i = 0; i < 60 && CWnd::GetFocus() != wanted; ++i) {
+            uitest::PressKey(VK_TAB);
+            uitest::ProcessMessages();
+        }
+        return CWnd::GetFocus() == wanted;
+    }
+
     static void ChooseCategory(CZozuZavadavMainWin& browser, int index)
     {
         browser.GetCategoryList().GetListBox().SetCurSel(index);
@@ -508,13 +519,7 @@ TEST_F(BrowserAppTest, TabReachesTheCaptionsWhichOpenTheirListsFromTheKeyboard)
         browser->SetFocus();
         uitest::ProcessMessages();
         EXPECT_FALSE(marked(c.caption));
-        bool reached = false;
-        for (int i = 0; i < 30 && !reached; ++i) {
-            uitest::PressKey(VK_TAB);
-            uitest::ProcessMessages();
-            reached = CWnd::GetFocus() == &c.caption;
-        }
-        ASSERT_TRUE(reached) << "Tab never came to the caption";
+        ASSERT_TRUE(TabTo(&c.caption)) << "Tab never came to the caption";
         EXPECT_TRUE(marked(c.caption));
         uitest::PressKey(c.key, c.keys);
         uitest::ProcessMessages();
@@ -541,13 +546,6 @@ TEST_F(BrowserAppTest, TabReachesThePicksWhichOpenTheirItemsFromTheKeyboard)
     ChooseContent(*browser, 9);
     ASSERT_EQ(browser->GetContentLetter(), 'N');
     messages.texts.clear();
-    const auto tabTo = [&](const CWnd* wanted) {
-        for (int i = 0; i < 60 && CWnd::GetFocus() != wanted; ++i) {
-            uitest::PressKey(VK_TAB);
-            uitest::ProcessMessages();
-        }
-        return CWnd::GetFocus() == wanted;
-    };
     const auto looks = [](CThumbnail& pick) {
         pick.UpdateWindow();
         std::vector<COLORREF> pixels;
@@ -562,7 +560,7 @@ TEST_F(BrowserAppTest, TabReachesThePicksWhichOpenTheirItemsFromTheKeyboard)
         CWnd* button = browser->GetDlgItem(static_cast<int>(id));
         ASSERT_NE(button, nullptr);
         browser->SetFocus();
-        ASSERT_TRUE(tabTo(button)) << "Tab never came to the button";
+        ASSERT_TRUE(TabTo(button)) << "Tab never came to the button";
         uitest::PressKey(VK_RETURN);
         uitest::ProcessMessages();
         EXPECT_EQ(CWnd::GetFocus(), button) << "the button lost the focus";
@@ -625,7 +623,7 @@ TEST_F(BrowserAppTest, TabReachesThePicksWhichOpenTheirItemsFromTheKeyboard)
         frame->SendMessage(WM_COMMAND, ID_TB_ZOZUZAVADAV, 0);
         uitest::ProcessMessages();
         ASSERT_EQ(frame->GetCurrentMainWindow(), browser);
-        ASSERT_TRUE(tabTo(c.pick));
+        ASSERT_TRUE(TabTo(c.pick));
         const DWORD item = c.pick->GetReference()->GetRin();
         uitest::PressKey(c.key);
         uitest::ProcessMessages();
