@@ -224,27 +224,25 @@ std::string WriteAsideCopy(const ResolvedPath& path, const std::string& bytes)
 {
     for (int n = 1; n <= kMaxAsideNames; ++n) {
         const std::string suffix = AsideSuffix(n);
-        const std::string aside = path.native + suffix;
-        UniqueFd fd(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-        if (fd.get() < 0) {
-            if (errno == EEXIST)
+        const CString aside = path.path + suffix.c_str();
+        CFile copy;
+        CFileException error;
+        if (!copy.Open(aside, CFile::modeWrite | CFile::modeCreateNew | CFile::typeBinary, &error)) {
+            if (error.m_lOsError == EEXIST)
                 continue;
             return {};
         }
-        size_t written = 0;
-        while (written < bytes.size()) {
-            const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            written += static_cast<size_t>(n);
-        }
-        if (written != bytes.size() || ::fsync(fd.get()) != 0) {
-            ::unlink(aside.c_str());
+        try {
+            copy.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+            copy.Flush();
+            copy.Close();
+            return suffix;
+        } catch (CFileException* e) {
+            e->Delete();
+            copy.Abort();
+            ::unlink((path.native + suffix).c_str());
             return {};
         }
-        return suffix;
     }
     return {};
 }
