@@ -137,7 +137,7 @@ void CSearchResultList::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
         GetParent()->PostMessage(WM_KEYDOWN, ch, MAKELPARAM(repeatCount, flags));
     else if (MovesSelection(ch))
         CVTListWnd::OnKeyDown(ch, repeatCount, flags);
-    else if (ch == VK_RETURN && !((static_cast<LPARAM>(flags) << 16) & KF_REPEAT_BIT))
+    else if (ch == VK_RETURN && !IsRepeatedKey(flags))
         // As a double click on the selected line.
         SendTreeNotify(POINT{0, 0}, NM_DBLCLK);
 }

@@ -103,9 +103,11 @@ void CThumbnail::OnKillFocus(CWnd* newWnd)
 
 void CThumbnail::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
 {
-    if (ch == VK_SPACE || ch == VK_RETURN)
-        OpenItem();
-    else
+    // A key held down opens the item once.
+    if (ch == VK_SPACE || ch == VK_RETURN) {
+        if (!IsRepeatedKey(flags))
+            OpenItem();
+    } else
         CVTScrollWnd::OnKeyDown(ch, repeatCount, flags);
 }
 

@@ -218,9 +218,8 @@ void CVTVListWnd::OnPaint()
 const CVisibleItemRect* CVTVListWnd::FocusLine() const
 {
     const CVirtualVisibleRectArray& lines = m_layout.Lines();
-    for (int i = 0; i < lines.GetSize(); ++i)
-        if (lines.GetAt(i).key - 1 == m_layout.GetSelectedIndex())
-            return &lines.GetAt(i);
+    if (const CVisibleItemRect* selected = lines.FindKey(m_layout.GetSelectedIndex() + 1))
+        return selected;
     return lines.GetSize() > 0 ? &lines.GetAt(0) : nullptr;
 }
 

@@ -204,11 +204,6 @@ void CDibButton::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
         parent->PostMessage(WM_KEYDOWN, ch, 0);
 }
 
-bool CDibButton::IsRepeatedKey(UINT flags)
-{
-    return ((static_cast<LPARAM>(flags) << 16) & KF_REPEAT_BIT) != 0;
-}
-
 bool CDibButton::IsPushButton()
 {
     return (SendMessage(WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;

@@ -80,9 +80,6 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnKillFocus(CWnd* newWnd) override;
     void FreeStateBitmaps();
-    // Whether a key-down's flags (the high word of its lParam) mark a key
-    // held down and repeating.
-    static bool IsRepeatedKey(UINT flags);
     // Draws `dib` at (0, 0) under the button's palette.
     void DrawBitmap(CDC* dc, const CDib& dib) const;
     // The dotted focus rectangle inside the item's rectangle, for an item

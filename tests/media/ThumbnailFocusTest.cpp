@@ -131,6 +131,9 @@ TEST_F(ThumbnailFocusTest, EveryKindMarksTheFocusInsideItsBorderAndOpensOnSpaceO
             uitest::PressKey(key);
         uitest::ProcessMessages();
         EXPECT_EQ(host.clicks, std::vector<DWORD>(2, record->rin)) << "Space and Enter each open the item";
+        thumbnail->SendMessage(WM_KEYDOWN, VK_SPACE, KF_REPEAT_BIT | 1);
+        uitest::ProcessMessages();
+        EXPECT_EQ(host.clicks.size(), 2u) << "a key held down opens the item once";
         host.clicks.clear();
 
         host.SetFocus();

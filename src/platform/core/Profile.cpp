@@ -5,6 +5,7 @@
 #include "platform/core/FileReplacement.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/PathResolver.h"
+#include "platform/core/RemoveFileQuietly.h"
 #include "platform/core/UniqueFd.h"
 
 #include <algorithm>
@@ -240,7 +241,7 @@ std::string WriteAsideCopy(const ResolvedPath& path, const std::string& bytes)
         } catch (CFileException* e) {
             e->Delete();
             copy.Abort();
-            ::unlink((path.native + suffix).c_str());
+            RemoveFileQuietly(aside.GetString());
             return {};
         }
     }

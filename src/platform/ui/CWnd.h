@@ -95,7 +95,9 @@ public:
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT swpFlags = 0);
-    // The same for the extended style; FALSE when it does not change.
+    // The same for the extended style; FALSE when it does not change, or
+    // when it asks for WS_EX_TOPMOST or WS_EX_TOOLWINDOW, which only the
+    // creation sets (SetWindowPos changes the topmost state).
     BOOL ModifyStyleEx(DWORD remove, DWORD add);
     int GetDlgCtrlID() const;
     void SetWindowText(LPCTSTR text);

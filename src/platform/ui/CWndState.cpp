@@ -54,6 +54,9 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add)
     WindowState* s = m_state.get();
     if (!s)
         return FALSE;
+    // The window system takes these from the creation only.
+    if ((remove | add) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW))
+        return FALSE;
     const DWORD exStyle = (s->exStyle & ~remove) | add;
     if (exStyle == s->exStyle)
         return FALSE;

@@ -16,9 +16,8 @@ namespace {
 void SetUp(QPrintDialog& dialog, QPrinter& printer, const PrintDialogRequest& request, const PRINTDLG& pd)
 {
     const DWORD flags = request.flags;
-    const bool ranges = !request.setupOnly;
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, ranges && !(flags & PD_NOSELECTION));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, ranges && !(flags & PD_NOPAGENUMS));
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, !(flags & PD_NOSELECTION));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(flags & PD_NOPAGENUMS));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, !(flags & (PD_HIDEPRINTTOFILE | PD_DISABLEPRINTTOFILE)));
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

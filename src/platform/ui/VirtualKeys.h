@@ -99,3 +99,10 @@ inline constexpr LPARAM KF_EXTENDED_BIT = 1L << 24;
 inline constexpr LPARAM KF_ALTDOWN_BIT = 1L << 29;
 inline constexpr LPARAM KF_REPEAT_BIT = 1L << 30;
 inline constexpr LPARAM KF_UP_BIT = 1L << 31;
+
+// Whether a key-down handler's flags (the high word of its lParam) mark a
+// key held down and repeating.
+inline constexpr bool IsRepeatedKey(UINT flags)
+{
+    return ((static_cast<LPARAM>(flags) << 16) & KF_REPEAT_BIT) != 0;
+}
