@@ -134,6 +134,8 @@ TEST(PreciseTemperatures, AFinerFigureReplacesOnlyThePointTheElementDataGives)
     EXPECT_TRUE(elements[2].meltingPointToTenth);
     EXPECT_FALSE(elements[2].boilingPointToTenth);
     EXPECT_THROW(mkdisc::ReadPreciseTemperatures(bodr.Dir() / "missing", elements), std::runtime_error);
+    bodr.Write("elements.xml", "<list><atom id=\"H\"></atom></list>");
+    EXPECT_THROW(mkdisc::ReadPreciseTemperatures(bodr.Dir(), elements), std::runtime_error) << "a file without points";
 }
 
 TEST(TileInk, LetteringIsBlackOrWhiteWhicheverStandsOutMore)

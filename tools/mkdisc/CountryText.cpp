@@ -1,4 +1,5 @@
 #include "mkdisc/CountryText.h"
+#include "mkdisc/SampleText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,13 +18,6 @@ std::string LastWord(const std::string& name)
 {
     const std::size_t space = name.rfind(' ');
     return space == std::string::npos ? name : name.substr(space + 1);
-}
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return text;
 }
 
 // Names English writes with "the": plural names, unions of states and

@@ -4,6 +4,7 @@
 #include "mkdisc/SamplePictures.h"
 #include "mkdisc/SampleTemplates.h"
 #include "mkdisc/SampleText.h"
+#include "mkdisc/WordPhrases.h"
 
 #include <cctype>
 #include <cmath>
@@ -31,13 +32,6 @@ void Temperature(ArticleComposer& a, double kelvin, bool toTenth)
 std::string KelvinCell(double kelvin, bool toTenth)
 {
     return (toTenth ? "" : "about ") + FormatNumber(kelvin, toTenth ? 1 : 0) + " K";
-}
-
-// "a transition metal", "an actinoid".
-std::string WithArticle(const std::string& kind)
-{
-    const bool vowel = !kind.empty() && std::string("aeiou").find(kind[0]) != std::string::npos;
-    return (vowel ? "an " : "a ") + kind;
 }
 
 // "transition metals", "noble gases".

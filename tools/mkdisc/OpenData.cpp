@@ -3,6 +3,7 @@
 #include "mkdisc/CallingCodes.h"
 #include "mkdisc/CodePage.h"
 #include "mkdisc/Json.h"
+#include "mkdisc/SampleText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,14 +85,6 @@ std::vector<Polygon> Simplify(const std::vector<Polygon>& outline, double tolera
             out.push_back(std::move(simple));
     }
     return out;
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 std::uint32_t ParseOffset(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace mkdisc {
@@ -76,7 +77,11 @@ void Refine(double& point, bool& toTenth, double finer)
 
 void ReadPreciseTemperatures(const std::filesystem::path& bodrDir, std::vector<ChemicalElement>& elements)
 {
-    const std::vector<PrecisePoint> points = ParsePrecisePoints(ReadOpenDataFile(bodrDir / "elements.xml"));
+    const std::filesystem::path file = bodrDir / "elements.xml";
+    const std::vector<PrecisePoint> points = ParsePrecisePoints(ReadOpenDataFile(file));
+    // A file of another layout would leave every point "about" unnoticed.
+    if (points.empty())
+        throw std::runtime_error("no melting or boiling points in " + file.string());
     for (ChemicalElement& element : elements)
         for (const PrecisePoint& point : points)
             if (point.number == element.number) {

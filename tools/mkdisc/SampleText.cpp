@@ -45,6 +45,19 @@ std::string Capitalise(std::string text)
     return text;
 }
 
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+bool Capitalised(const std::string& word)
+{
+    return !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+}
+
 std::string EndSentence(std::string text)
 {
     if (text.empty() || text.back() != '.')

@@ -14,6 +14,10 @@ std::string JoinList(const std::vector<std::string>& items, std::string_view las
 // 1234567.8 with two decimals gives "1,234,567.80".
 std::string FormatNumber(double value, int decimals = 0);
 std::string Capitalise(std::string text);
+// The text with its letters A to Z in lower case; other bytes stay.
+std::string Lower(std::string text);
+// Whether the word begins with a capital A to Z.
+bool Capitalised(const std::string& word);
 // The text with a full stop after it, unless it already ends in one
 // ("Washington D.C.", "and the like, etc.").
 std::string EndSentence(std::string text);

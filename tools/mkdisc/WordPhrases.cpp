@@ -1,6 +1,7 @@
 #include "mkdisc/WordPhrases.h"
 
 #include "mkdisc/CountryText.h"
+#include "mkdisc/SampleText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,13 +11,6 @@
 
 namespace mkdisc {
 namespace {
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return text;
-}
 
 bool StartsWith(const std::string& text, const std::string& head)
 {
@@ -32,11 +26,6 @@ std::string LastWord(const std::string& name)
 {
     const std::size_t space = name.find_last_of(" -");
     return space == std::string::npos ? name : name.substr(space + 1);
-}
-
-bool Capitalised(const std::string& word)
-{
-    return !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
 }
 
 // "United Kingdom", not "Greek mythology".

@@ -53,11 +53,6 @@ std::string MendedGloss(std::string meaning)
     return meaning;
 }
 
-bool Capitalised(const std::string& word)
-{
-    return !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
-}
-
 // How a sense is named in running text: its word as the lexicon writes it
 // ("cheddar" a cheese, "Cheddar" the village); a person by the shortest
 // name of two to four words the lexicon gives ("Jules Feifer" rather than
@@ -88,13 +83,6 @@ enum class Listing { Bare, Classes, Wholes, Names, Predicates };
 // sense named like a country or an element is that country or element.)
 using PlainTitles = std::set<std::string>;
 
-std::string LowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return text;
-}
-
 struct ListedName {
     const Synset* synset;
     std::string name;
@@ -106,7 +94,7 @@ template <typename Usable>
 std::string OtherWord(const Synset& synset, const std::string& name, Usable&& usable)
 {
     for (const std::string& word : synset.words)
-        if (LowerCase(word) != LowerCase(name) && usable(word))
+        if (Lower(word) != Lower(name) && usable(word))
             return word;
     return {};
 }
@@ -117,11 +105,11 @@ std::string OtherWord(const Synset& synset, const std::string& name, Usable&& us
 void NameApartFromTitles(const SampleIndex& index, const PlainTitles& plainTitles, ListedName& item)
 {
     if (index.FindWord(item.synset->offset) != nullptr || !Capitalised(item.name)
-        || plainTitles.count(LowerCase(item.name)) == 0)
+        || plainTitles.count(Lower(item.name)) == 0)
         return;
-    const auto free = [&](const std::string& w) { return plainTitles.count(LowerCase(w)) == 0; };
+    const auto free = [&](const std::string& w) { return plainTitles.count(Lower(w)) == 0; };
     const auto holdingName = [&](const std::string& w) {
-        return free(w) && LowerCase(w).find(LowerCase(item.name)) != std::string::npos;
+        return free(w) && Lower(w).find(Lower(item.name)) != std::string::npos;
     };
     std::string other = OtherWord(*item.synset, item.name, holdingName);
     if (other.empty())
@@ -135,18 +123,18 @@ void NameApartFromTitles(const SampleIndex& index, const PlainTitles& plainTitle
 // shared name where it has no such word.
 std::string NameApartFromSenses(const std::vector<ListedName>& listed, std::size_t i)
 {
-    const std::string shared = LowerCase(listed[i].name);
+    const std::string shared = Lower(listed[i].name);
     const auto apart = [&](const std::string& word) {
         for (std::size_t j = 0; j < listed.size(); ++j) {
             const std::vector<std::string>& words = listed[j].synset->words;
-            if (j != i && LowerCase(listed[j].name) == shared
+            if (j != i && Lower(listed[j].name) == shared
                 && std::find(words.begin(), words.end(), word) != words.end())
                 return false;
         }
         return true;
     };
     const bool sharing = std::any_of(listed.begin(), listed.end(), [&](const ListedName& other) {
-        return &other != &listed[i] && LowerCase(other.name) == shared;
+        return &other != &listed[i] && Lower(other.name) == shared;
     });
     const std::string other = sharing ? OtherWord(*listed[i].synset, listed[i].name, apart) : std::string();
     return other.empty() ? listed[i].name : other;
@@ -169,7 +157,7 @@ std::vector<ListedName> ListedNames(const SampleIndex& index, const std::vector<
     for (std::size_t i = 0; i < listed.size(); ++i) {
         const ListedName item{listed[i].synset, NameApartFromSenses(listed, i), listed[i].uses};
         const auto named = std::find_if(out.begin(), out.end(), [&](const ListedName& o) {
-            return LowerCase(o.name) == LowerCase(item.name);
+            return Lower(o.name) == Lower(item.name);
         });
         if (named == out.end())
             out.push_back(item);
@@ -230,7 +218,7 @@ std::vector<ListedName> BestKnown(std::vector<ListedName> names)
     });
     names.resize(kMaxListed);
     std::sort(names.begin(), names.end(), [](const ListedName& x, const ListedName& y) {
-        return LowerCase(x.synset->words[0]) < LowerCase(y.synset->words[0]);
+        return Lower(x.synset->words[0]) < Lower(y.synset->words[0]);
     });
     return names;
 }
@@ -279,7 +267,7 @@ std::vector<const WordEntry*> WithArticles(const SampleIndex& index, const std::
 // A title in lower case without its qualifier: "doctor" for "Doctor [play]".
 std::string TitleBase(const std::string& title)
 {
-    return LowerCase(title.substr(0, title.find(" [")));
+    return Lower(title.substr(0, title.find(" [")));
 }
 
 // The parts of a living thing that are eaten ("beef" of cattle, "vegetable"
@@ -448,7 +436,7 @@ void WriteWords(const SampleIndex& index, SampleSink& sink)
     PlainTitles plainTitles;
     for (const WordEntry& word : index.Words())
         if (word.title.find('[') == std::string::npos)
-            plainTitles.insert(LowerCase(word.title));
+            plainTitles.insert(Lower(word.title));
     for (const WordEntry& word : index.Words())
         WriteWordArticle(index, word, titles, plainTitles, sink);
 }
