@@ -118,7 +118,6 @@ protected:
         start = mkdisc::BuildSample(mkdisc::Edition::Default, {kSample / "node_modules", kWordNet}, *edition);
         countries = mkdisc::ReadCountries(kSample / "node_modules/world-countries");
         elements = mkdisc::ReadElements(kSample / "node_modules/periodic-table");
-        mkdisc::SpellElementsBritish(elements);
     }
     static void TearDownTestSuite() { edition.reset(); }
 

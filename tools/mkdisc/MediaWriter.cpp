@@ -240,7 +240,6 @@ void WriteMedia(const MediaPlan& plan, Edition edition, const DataPaths& data, c
     const MovieSize size = MovieSizeFor(edition);
     const std::vector<Country> countries = ReadCountries(data.nodeModules / "world-countries");
     std::vector<ChemicalElement> elements = ReadElements(data.nodeModules / "periodic-table");
-    SpellElementsBritish(elements);
     int movies = 0;
     int panoramas = 0;
     for (const MediaPlan::Item& item : plan.discTwo) {

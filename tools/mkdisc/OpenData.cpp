@@ -287,6 +287,21 @@ void CorrectCountries(std::vector<Country>& countries)
     }
 }
 
+namespace {
+
+void SpellElementsBritish(std::vector<ChemicalElement>& elements)
+{
+    static const std::pair<const char*, const char*> kBritish[] = {{"Cesium", "Caesium"}, {"Aluminum", "Aluminium"}};
+    for (ChemicalElement& element : elements)
+        for (const auto& [data, british] : kBritish)
+            if (element.name == data) {
+                element.otherNames.push_back(element.name);
+                element.name = british;
+            }
+}
+
+}  // namespace
+
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir)
 {
     const JsonValue document = JsonValue::Parse(ReadOpenDataFile(packageDir / "data.json"));
@@ -320,6 +335,7 @@ std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDi
     }
     if (elements.empty())
         throw std::runtime_error("no elements in " + (packageDir / "data.json").string());
+    SpellElementsBritish(elements);
     return elements;
 }
 
@@ -350,17 +366,6 @@ std::map<std::string, int> TagCounts(const std::filesystem::path& path)
 }
 
 }  // namespace
-
-void SpellElementsBritish(std::vector<ChemicalElement>& elements)
-{
-    static const std::pair<const char*, const char*> kBritish[] = {{"Cesium", "Caesium"}, {"Aluminum", "Aluminium"}};
-    for (ChemicalElement& element : elements)
-        for (const auto& [data, british] : kBritish)
-            if (element.name == data) {
-                element.otherNames.push_back(element.name);
-                element.name = british;
-            }
-}
 
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir)
 {

@@ -95,10 +95,9 @@ void ReadPopulations(const std::filesystem::path& packageDir, std::vector<Countr
 // country's own special administrative regions named as its neighbours, a
 // capital for a region that has none, another country's calling code.
 void CorrectCountries(std::vector<Country>& countries);
+// The elements, named in the British spelling of the edition ("Caesium",
+// "Aluminium") with the data's spelling kept as another name.
 std::vector<ChemicalElement> ReadElements(const std::filesystem::path& packageDir);
-// Gives the elements the British spelling of the edition ("Caesium",
-// "Aluminium"), keeping the data's spelling as another name.
-void SpellElementsBritish(std::vector<ChemicalElement>& elements);
 // The nouns of data.noun, with the tag counts of cntlist.rev where the
 // lexicon has that file.
 std::vector<Synset> ReadNouns(const std::filesystem::path& wordnetDir);

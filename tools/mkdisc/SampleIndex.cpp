@@ -203,7 +203,6 @@ SampleIndex::SampleIndex(Edition edition, const DataPaths& paths) : m_edition(ed
 
     m_elements = ReadElements(paths.nodeModules / "periodic-table");
     ReadPreciseTemperatures(paths.blueObelisk, m_elements);
-    SpellElementsBritish(m_elements);
     std::sort(m_elements.begin(), m_elements.end(),
               [](const ChemicalElement& a, const ChemicalElement& b) { return a.number < b.number; });
     if (edition == Edition::Small)
