@@ -180,12 +180,18 @@ BOOL CAtlasMapSearch::PreTranslateMessage(MSG* msg)
     if (!m_placeList || msg->hwnd != m_placeList->m_hWnd)
         return CGenericTabWin::PreTranslateMessage(msg);
     const int selected = m_placeList->GetSelectedKey();
+    CVListDataSource* places = m_placeList->GetDataSource();
     switch (msg->wParam) {
     case VK_RETURN:
-        if (selected > 0)
+        // A key held down opens the place once.
+        if (selected > 0 && !IsRepeatedKey(HIWORD(msg->lParam)))
             GoToSelectedPlace();
         return TRUE;
-    case VK_DOWN: m_placeList->ScrollToItem(selected + 1); return TRUE;
+    case VK_DOWN:
+        // The keys run from 1 to the count; Down stops at the last place.
+        if (places && selected < places->GetCount())
+            m_placeList->ScrollToItem(selected + 1);
+        return TRUE;
     case VK_UP:
         if (selected > 1)
             m_placeList->ScrollToItem(selected - 1);

@@ -45,7 +45,8 @@ bool CZozuZavadavMainWin::IsCaptionOpenKey(const MSG& msg)
         msg.hwnd == m_choices.ContentCaption().m_hWnd || msg.hwnd == m_choices.CategoryCaption().m_hWnd;
     const bool openKey = (msg.message == WM_KEYDOWN && (msg.wParam == VK_SPACE || msg.wParam == VK_RETURN)) ||
                          (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_DOWN);
-    return onCaption && openKey;
+    // A key held down opens the list once instead of opening and closing it.
+    return onCaption && openKey && !IsRepeatedKey(HIWORD(msg.lParam));
 }
 
 BOOL CZozuZavadavMainWin::CloseOnEscape()

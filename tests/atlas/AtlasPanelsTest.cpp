@@ -135,6 +135,13 @@ TEST_F(AtlasPanelsTest, TheKeyboardReachesTheBoxCloseAndTheList)
     uitest::PressKey(VK_UP);
     uitest::ProcessMessages();
     EXPECT_EQ(list->GetSelectedKey(), top + 1);
+    // Down stops at the last place.
+    const int last = list->GetDataSource()->GetCount();
+    list->ScrollToItem(last);
+    uitest::PressKey(VK_DOWN);
+    uitest::ProcessMessages();
+    EXPECT_EQ(list->GetSelectedKey(), last);
+    list->ScrollToItem(top + 1);
     uitest::PressKey(VK_RETURN);
     uitest::ProcessMessages();
     EXPECT_EQ(frame.shown.size(), 1u);
