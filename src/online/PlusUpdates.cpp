@@ -218,20 +218,9 @@ void CVTPlusMainWin::DownloadMonths(const std::vector<int>& items, PlusUpdatesPa
 
 bool CVTPlusMainWin::ListMonthsLeft()
 {
-    try {
-        const CString cache = CacheFolder();
-        const COnlineUpdateFile index(COnlineUpdateFile::GetPath(cache));
-        const MonthListing listing = MonthsNewerOnline(index, cache);
-        if (!listing.message.IsEmpty())
-            return false;
-        FillMonthList(listing.months);
-        return !listing.months.empty();
-    } catch (COnlineUpdateFileException* e) {
-        e->Delete();
-    } catch (CFileException* e) {
-        e->Delete();
-    }
-    return false;
+    const CachedUpdates cached = ReadCachedUpdates(CacheFolder());
+    FillMonthList(cached.newerOnline);
+    return !cached.newerOnline.empty();
 }
 
 void CVTPlusMainWin::LoadMiniArticleList()
