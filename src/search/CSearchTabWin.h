@@ -13,7 +13,10 @@
 //
 // Messages: 0x7E8 (0, mask) and 0x7E9 from the filter popup; 0x7EA (0,
 // reference, still the list's) from the result list; 0x7EB to itself once
-// a cross-reference was opened, to search its heading; 0x418 prints the
+// a cross-reference was opened, to search its heading; 0x7EC (control id)
+// to itself to give the keys back to a control once an article the search
+// opened has taken them (the article's view takes the focus when its notes
+// arrive); 0x418 prints the
 // current result list; 0x41C answers whether it holds references. It sends
 // the frame 0x41A (8001, new reference) for an article, 0x401 (8003, new
 // reference) for a map, 0x402 (8005, new media entry) for other kinds, and
